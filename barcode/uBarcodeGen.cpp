@@ -1,0 +1,97 @@
+#include "uBarcodeGen.h"
+
+#include <QColor>
+
+#include <zint.h>
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int kQrCode = BARCODE_QRCODE;
+constexpr int kMicroQrCode = BARCODE_MICROQR;
+
+void CopyHex(char* field, ColorValue color) {
+    const QByteArray hex = ColorToHex(color).toLatin1();
+    std::memcpy(field, hex.constData(), 7); // six digits and the terminator
+}
+
+void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target) {
+    const int width = symbol.bitmap_width;
+    const int height = symbol.bitmap_height;
+    if (target.width() != width || target.height() != height || target.format() != QImage::Format_RGB888)
+        target = QImage(width, height, QImage::Format_RGB888);
+    if (target.isNull())
+        throw std::bad_alloc();
+    // libzint's rows are R, G, B triplets without padding; the image's rows are the same bytes, padded.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    const unsigned char* source = symbol.bitmap;
+    for (int y = 0; y < height; ++y, source += rowBytes)
+        std::memcpy(target.scanLine(y), source, rowBytes);
+}
+
+} // namespace
+
+void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
+
+QString ColorToHex(ColorValue color) {
+    const unsigned red = color & 0xFF;
+    const unsigned green = (color >> 8) & 0xFF;
+    const unsigned blue = (color >> 16) & 0xFF;
+    return QString::asprintf("%02X%02X%02X", red, green, blue);
+}
+
+QColor ColorToQColor(ColorValue color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+ColorValue QColorToColor(const QColor& color) {
+    return ColorValue(color.red()) | (ColorValue(color.green()) << 8) | (ColorValue(color.blue()) << 16);
+}
+
+bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
+                     const BarcodeSettings& settings, QString& errorText) {
+    symbol.reset();
+    symbol.reset(ZBarcode_Create());
+    if (!symbol)
+        throw std::bad_alloc();
+    zint_symbol& s = *symbol;
+
+    s.symbology = settings.symbology;
+    CopyHex(s.bgcolour, settings.backgroundColor);
+    CopyHex(s.fgcolour, settings.foregroundColor);
+    s.whitespace_width = settings.whitespace;
+    s.height = float(settings.barHeight);
+    s.output_options = settings.borderFlags;
+    s.border_width = settings.borderWidth;
+    s.scale = settings.scale;
+    // QR Code and Micro QR Code take the UTF-8 bytes as they are; every other symbology gets them
+    // reduced to ISO 8859-1 by libzint, which rejects characters above U+00FF.
+    const bool bytesAsGiven = settings.symbology == kQrCode || settings.symbology == kMicroQrCode;
+    s.input_mode = bytesAsGiven ? DATA_MODE : UNICODE_MODE;
+
+    const QByteArray utf8 = text.toUtf8();
+    bool ok = ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+
+    if (!settings.showText)
+        std::memset(s.text, 0, std::strlen(reinterpret_cast<const char*>(s.text)));
+
+    if (ok) {
+        ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
+        if (ok)
+            CopyRaster(s, target);
+    }
+    errorText = QString::fromLocal8Bit(s.errtxt);
+    return ok;
+}
+
+bool BarcodeGenerator::GenerateBarcode(BarcodeBitmap& target, const QString& text,
+                                       const BarcodeSettings& settings, QString& errorText) {
+    return ::GenerateBarcode(symbol, target, text, settings, errorText);
+}
+
+bool BarcodeGenerator::GenerateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {
+    QString dropped;
+    return ::GenerateBarcode(symbol, target, text, settings, dropped);
+}

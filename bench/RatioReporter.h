@@ -1,0 +1,56 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+// Prints Google Benchmark's usual table, then for every "<ours>/<case>" run that has a matching
+// "<peer>/<case>" run the ratio of their times per iteration: how much our path costs against the peer's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter(std::string ours, std::string peer) : m_ours(std::move(ours)), m_peer(std::move(peer)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.benchmark_name();
+            const auto slash = name.find('/');
+            if (slash == std::string::npos)
+                continue;
+            m_times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void PrintRatios() const {
+        const auto ours = m_times.find(m_ours);
+        const auto peer = m_times.find(m_peer);
+        if (ours == m_times.end() || peer == m_times.end())
+            return;
+        std::printf("\n%-40s %12s\n", "case", (m_ours + " / " + m_peer).c_str());
+        for (const auto& [name, time] : ours->second) {
+            const auto match = peer->second.find(name);
+            if (match != peer->second.end() && match->second > 0)
+                std::printf("%-40s %12.3f\n", name.c_str(), time / match->second);
+        }
+    }
+
+private:
+    std::string m_ours;
+    std::string m_peer;
+    std::map<std::string, std::map<std::string, double>> m_times;
+};
+
+// main() for a benchmark program that compares `ours` with `peer`.
+#define VANTREL_RATIO_BENCHMARK_MAIN(ours, peer)                                                               \
+    int main(int argc, char** argv) {                                                                          \
+        benchmark::Initialize(&argc, argv);                                                                    \
+        RatioReporter reporter(ours, peer);                                                                    \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                                                          \
+        reporter.PrintRatios();                                                                                \
+        benchmark::Shutdown();                                                                                 \
+        return 0;                                                                                              \
+    }

@@ -1,0 +1,46 @@
+// GenerateBarcode against bare libzint (create, encode, buffer, delete) for every catalogue example.
+#include "RatioReporter.h"
+#include "uBarcodeGen.h"
+#include "uSymbology.h"
+
+#include <zint.h>
+
+namespace {
+
+void BareLibzint(benchmark::State& state, const SymbologyEntry* row) {
+    for (auto _ : state) {
+        zint_symbol* symbol = ZBarcode_Create();
+        symbol->symbology = row->symbology;
+        symbol->height = 50;
+        symbol->input_mode = UNICODE_MODE;
+        ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(row->example), 0);
+        ZBarcode_Buffer(symbol, 0);
+        benchmark::DoNotOptimize(symbol->bitmap);
+        ZBarcode_Delete(symbol);
+    }
+}
+
+void Generation(benchmark::State& state, const SymbologyEntry* row) {
+    BarcodeSettings settings;
+    settings.symbology = row->symbology;
+    const QString text = QString::fromLatin1(row->example);
+    SymbolPtr symbol;
+    BarcodeBitmap target;
+    QString error;
+    for (auto _ : state) {
+        GenerateBarcode(symbol, target, text, settings, error);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+const bool registered = [] {
+    for (const SymbologyEntry& row : SymbologyCatalogue) {
+        benchmark::RegisterBenchmark((std::string("libzint/") + row.name).c_str(), BareLibzint, &row);
+        benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + row.name).c_str(), Generation, &row);
+    }
+    return true;
+}();
+
+} // namespace
+
+VANTREL_RATIO_BENCHMARK_MAIN("GenerateBarcode", "libzint")

@@ -1,0 +1,111 @@
+#include "Decoder.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+#include "ZbarReader.h"
+
+
+namespace {
+
+// The background is taken to be the lightest colour: libzint leaves no quiet zone around many symbols,
+// so neither the corners nor the most common colour tell it reliably.
+QRgb LightestColour(const QImage& image) {
+    QRgb lightest = image.pixel(0, 0);
+    const int stepX = std::max(1, image.width() / 64);
+    const int stepY = std::max(1, image.height() / 64);
+    for (int y = 0; y < image.height(); y += stepY)
+        for (int x = 0; x < image.width(); x += stepX)
+            if (qGray(image.pixel(x, y)) > qGray(lightest))
+                lightest = image.pixel(x, y);
+    return lightest;
+}
+
+QImage Prepare(const QImage& image) {
+    const int factor = image.width() < 400 ? 3 : 1;
+    const int margin = 20 * factor;
+    QImage grey(image.width() * factor + 2 * margin, image.height() * factor + 2 * margin,
+                QImage::Format_Grayscale8);
+    grey.fill(QColor(LightestColour(image)));
+    QPainter painter(&grey);
+    painter.drawImage(QRect(margin, margin, image.width() * factor, image.height() * factor), image);
+    painter.end();
+    return grey;
+}
+
+std::optional<DecodedBarcode> ReadWithZxing(const QImage& grey) {
+    ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                          int(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    hints.setTryCode39ExtendedMode(true);
+    hints.setReturnCodabarStartEnd(true);
+    hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return std::nullopt;
+    return DecodedBarcode{QString::fromStdString(result.text()),
+                          QString::fromStdString(ZXing::ToString(result.format()))};
+}
+
+std::optional<DecodedBarcode> ReadWithZbar(const QImage& grey) {
+    QByteArray packed;
+    packed.reserve(grey.width() * grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        packed.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+    std::string text, format;
+    if (!ReadLuminanceWithZbar(reinterpret_cast<const unsigned char*>(packed.constData()), grey.width(),
+                               grey.height(), text, format))
+        return std::nullopt;
+    return DecodedBarcode{QString::fromStdString(text), QString::fromStdString(format)};
+}
+
+QImage RunRenderer(const QString& program, const QStringList& arguments, const QString& output,
+                   QString* errors) {
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(120000);
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (errors)
+            *errors = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
+        return {};
+    }
+    const QByteArray printed = process.readAllStandardError() + process.readAllStandardOutput();
+    if (errors)
+        *errors = QString::fromLocal8Bit(printed);
+    return QImage(output);
+}
+
+} // namespace
+
+std::optional<DecodedBarcode> DecodeBarcode(const QImage& image) {
+    if (image.isNull())
+        return std::nullopt;
+    const QImage grey = Prepare(image);
+    if (auto decoded = ReadWithZxing(grey))
+        return decoded;
+    return ReadWithZbar(grey);
+}
+
+QImage RenderSvgFile(const QString& svgPath, QString* errors) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("render.png"));
+    return RunRenderer(QStringLiteral("rsvg-convert"),
+                       {QStringLiteral("--background-color=white"), QStringLiteral("-o"), output, svgPath},
+                       output, errors);
+}
+
+QImage RenderEpsFile(const QString& epsPath, QString* errors) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("render.png"));
+    return RunRenderer(QStringLiteral("gs"),
+                       {QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                        QStringLiteral("-dEPSCrop"), QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r144"),
+                        QStringLiteral("-sOutputFile=") + output, epsPath},
+                       output, errors);
+}

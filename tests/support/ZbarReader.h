@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// zbar's header clashes with Qt's, so it is kept in a unit of its own. `luminance` holds width x height
+// bytes without padding. Returns false when zbar finds no barcode.
+bool ReadLuminanceWithZbar(const unsigned char* luminance, int width, int height, std::string& text,
+                           std::string& format);
