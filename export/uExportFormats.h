@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uBarcodeGen.h"
+
 #include <QString>
 
 #include <array>
@@ -38,3 +40,9 @@ inline QString FilterText(ExportFormat format) {
     const ExportFormatInfo& info = FormatInfo(format);
     return QString::fromLatin1(info.filterLabel) + QLatin1Char('|') + QString::fromLatin1(info.filterPattern);
 }
+
+// Writes one file in `format`: the raster writers take `bitmap`, SVG and EPS draw `symbol` (the symbol
+// that the bitmap was generated from; `currentSymbology` is the symbology setting it was made with).
+// Throws AppError as the writers do.
+void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
+                    zint_symbol* symbol, int currentSymbology);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct zint_symbol;
+
+// Replaces `output` with the Encapsulated PostScript document of the encoded `symbol` at the symbol's
+// own scale. Returns 0, or 8 when a colour of the symbol is malformed (`output` is then untouched).
+int RenderEps(zint_symbol* symbol, QByteArray& output);
+
+// Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps").
+// Throws AppError naming the path and the reason when the file cannot be written.
+void SaveAsPS(const QString& fileName, zint_symbol* symbol);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct zint_symbol;
+
+// Replaces `output` with the SVG document of the encoded `symbol` at the symbol's own scale. Returns 0,
+// or 8 when a colour of the symbol is malformed (message in its errtxt; `output` is then untouched).
+int RenderSvg(zint_symbol* symbol, QByteArray& output);
+
+// Writes the SVG of `symbol` to `fileName` (empty gives "default.svg", no extension gets ".svg"), drawn
+// at the raster's whole-number scale, 4 for Maxicode (`currentSymbology` 57). The symbol's scale is
+// restored afterwards. Throws AppError naming the path and the reason when the file cannot be written.
+void SaveAsSVG(const QString& fileName, zint_symbol* symbol, int currentSymbology);
