@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+enum class MessageKind { Plain, Information, Warning, Confirmation, Error };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Every question the program asks the user goes through one object, so that tests can answer them.
+// The default shows Qt's standard dialogs; each call is modal over `parent`.
+class TPrompts {
+public:
+    virtual ~TPrompts() = default;
+
+    // Closing the box without a button gives Cancel where there is one, else No, else Ok.
+    virtual MessageAnswer ShowMessage(QWidget* parent, MessageKind kind, const QString& text,
+                                      MessageButtons buttons) = 0;
+    // `filter` is "label|pattern" ("JPG|*.jpg;*.jpeg") or empty for no filter. Empty when cancelled.
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+                                                   const QString& startName) = 0;
+    virtual std::optional<QString> AskOpenFileName(QWidget* parent) = 0;
+    virtual std::optional<QColor> AskColor(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<QString> AskFolder(QWidget* parent, const QString& title,
+                                             const QString& initialFolder) = 0;
+};
+
+// The prompts in use: Qt's dialogs unless a test installed its own with SetPrompts (nullptr restores).
+TPrompts& Prompts();
+void SetPrompts(TPrompts* prompts);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "uPrompts.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <stdexcept>
+
+// Answers the program's questions from queues the test fills, and records what was asked.
+// An unexpected question fails loudly instead of blocking on a modal dialog.
+class ScriptedPrompts : public TPrompts {
+public:
+    ScriptedPrompts() { SetPrompts(this); }
+    ~ScriptedPrompts() override { SetPrompts(nullptr); }
+
+    std::deque<MessageAnswer> answers;
+    std::deque<std::optional<QString>> fileNames; // save and open dialogs, in order
+    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<QString>> folders;
+
+    QStringList messages;         // texts of the message boxes shown
+    std::vector<MessageKind> kinds;
+    QStringList filters;          // filters of the save dialogs shown
+    QStringList folderTitles;
+    QStringList folderStarts;
+
+    MessageAnswer ShowMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
+        messages.append(text);
+        kinds.push_back(kind);
+        return answers.empty() ? MessageAnswer::Ok : Take(answers);
+    }
+    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter, const QString&) override {
+        filters.append(filter);
+        return Take(fileNames);
+    }
+    std::optional<QString> AskOpenFileName(QWidget*) override { return Take(fileNames); }
+    std::optional<QColor> AskColor(QWidget*, const QColor&) override { return Take(colors); }
+    std::optional<QString> AskFolder(QWidget*, const QString& title, const QString& start) override {
+        folderTitles.append(title);
+        folderStarts.append(start);
+        return Take(folders);
+    }
+
+private:
+    template <typename T> static T Take(std::deque<T>& queue) {
+        if (queue.empty())
+            throw std::logic_error("the test gave no answer for this question");
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
