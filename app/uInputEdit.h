@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// The input box that is either a single-line edit (type 1) or a multi-line text box (type 2) and keeps its
+// text across a switch. It is no widget itself: it owns the control it shows on its host panel and
+// re-creates that control on every SetType.
+class TInputEdit {
+public:
+    // Called with the control as sender whenever the shown text really changes: typing, pasting, SetText
+    // with another text, SetType of a non-empty text, LoadFromFile. Empty by default.
+    std::function<void(QWidget* sender)> onChange;
+
+    // Creates a single-line edit (type 1, 28 pixels high) on `parent`, which owns and lays it out.
+    explicit TInputEdit(QWidget* parent);
+    virtual ~TInputEdit();
+    TInputEdit(const TInputEdit&) = delete;
+    TInputEdit& operator=(const TInputEdit&) = delete;
+
+    // Replaces the control by a multi-line text box (2) or a single-line edit (any other value), keeping
+    // the text. Always creates a new control, so a non-empty text raises a change.
+    void SetType(int type);
+    int type() const { return m_type; }
+
+    // Shows `text`; the same text as shown raises no change.
+    void SetText(const QString& text);
+    // The control's current text (line breaks of the multi-line box as "\n").
+    QString GetText();
+
+    // Type 2 only: replaces the text by the lines of the text file at `path` (byte-order mark, else UTF-8,
+    // else Windows-1252), joined by "\n". Does nothing with type 1. Throws AppError when the file cannot be
+    // read; the text stays as it was.
+    void LoadFromFile(const QString& path);
+
+    // The QLineEdit or QPlainTextEdit now shown.
+    QWidget* control() const { return m_control; }
+
+private:
+    void CreateControl();
+    QString ControlText() const;
+    void SetControlText(const QString& text);
+    void ControlChanged();
+
+    int m_type = 1;
+    QWidget* m_parent;
+    QPointer<QWidget> m_control; // gone if the host panel was destroyed first
+    QString m_cachedText;
+    QString m_shownText; // what the control showed at its last change: changes are reported against it
+};

@@ -1,0 +1,136 @@
+#include "TempDir.h"
+#include "uAppError.h"
+#include "uInputEdit.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An editor on a shown host panel that counts its change notifications.
+class InputEditTest : public TempDirTest {
+protected:
+    InputEditTest() {
+        m_host.resize(300, 120);
+        m_edit.onChange = [this](QWidget* sender) {
+            ++m_changes;
+            m_sender = sender;
+        };
+        m_host.show();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QWidget m_host;
+    TInputEdit m_edit{&m_host};
+    int m_changes = 0;
+    QWidget* m_sender = nullptr;
+};
+
+} // namespace
+
+TEST_F(InputEditTest, StartsAsASingleLineEditPlacedWithItsMargins) {
+    auto* edit = qobject_cast<QLineEdit*>(m_edit.control());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(m_edit.type(), 1);
+    EXPECT_EQ(edit->height(), 28);
+    QTest::qWait(0);
+    EXPECT_EQ(edit->geometry().topLeft(), QPoint(8, 3));
+    EXPECT_EQ(edit->width(), m_host.width() - 8);
+    EXPECT_FALSE(edit->font().bold());
+}
+
+TEST_F(InputEditTest, SwitchingTypesKeepsTheTypedText) {
+    QTest::keyClicks(m_edit.control(), QStringLiteral("abc"));
+    EXPECT_EQ(m_changes, 3);
+    m_edit.SetType(2);
+    auto* memo = qobject_cast<QPlainTextEdit*>(m_edit.control());
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(memo->height(), 89);
+    m_edit.SetType(1);
+    auto* edit = qobject_cast<QLineEdit*>(m_edit.control());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+    EXPECT_EQ(m_edit.GetText(), QStringLiteral("abc"));
+}
+
+TEST_F(InputEditTest, SetTypeAlwaysRecreatesTheControlAndRaisesAChangeForText) {
+    const std::vector<std::pair<QString, int>> cases = {{QString(), 0}, {QStringLiteral("x"), 1}};
+    for (const auto& [text, changes] : cases) {
+        m_edit.SetText(text);
+        m_changes = 0;
+        const QPointer<QWidget> before = m_edit.control();
+        m_edit.SetType(1);
+        EXPECT_TRUE(before.isNull());
+        EXPECT_EQ(m_changes, changes) << text.toStdString();
+        if (changes) {
+            EXPECT_EQ(m_sender, m_edit.control());
+        }
+    }
+}
+
+TEST_F(InputEditTest, SetTextRaisesAChangeOnlyForAnotherText) {
+    for (int type : {1, 2}) {
+        m_edit.SetType(type);
+        m_edit.SetText(QStringLiteral("one"));
+        m_changes = 0;
+        m_edit.SetText(QStringLiteral("one"));
+        EXPECT_EQ(m_changes, 0) << "type " << type;
+        m_edit.SetText(QStringLiteral("two"));
+        EXPECT_EQ(m_changes, 1) << "type " << type;
+        EXPECT_EQ(m_edit.GetText(), QStringLiteral("two"));
+    }
+}
+
+TEST_F(InputEditTest, LoadsTheLinesOfATextFileWhateverItsMark) {
+    const std::vector<std::pair<const char*, QByteArray>> files = {
+        {"utf8-bom", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nB\r\n")},
+        {"utf16le-bom", QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0B\0", 16)},
+        {"utf16be-bom", QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0B", 14)},
+        {"utf8", QByteArray("caf\xC3\xA9\rB")},
+        {"windows-1252", QByteArray("caf\xE9\nB\n")},
+    };
+    m_edit.SetType(2);
+    for (const auto& [name, bytes] : files) {
+        m_edit.SetText(QString());
+        m_changes = 0;
+        m_edit.LoadFromFile(writeFile(QString::fromLatin1(name), bytes));
+        EXPECT_EQ(m_edit.GetText(), QStringLiteral("caf\u00E9\nB")) << name;
+        EXPECT_EQ(m_changes, 1) << name;
+    }
+}
+
+TEST_F(InputEditTest, AMissingFileThrowsAndKeepsTheText) {
+    m_edit.SetType(2);
+    m_edit.SetText(QStringLiteral("kept"));
+    m_changes = 0;
+    EXPECT_THROW(m_edit.LoadFromFile(path(QStringLiteral("missing.txt"))), AppError);
+    EXPECT_EQ(m_edit.GetText(), QStringLiteral("kept"));
+    EXPECT_EQ(m_changes, 0);
+}
+
+TEST_F(InputEditTest, LoadFromFileDoesNothingForTheSingleLineEdit) {
+    m_edit.SetText(QStringLiteral("kept"));
+    m_changes = 0;
+    m_edit.LoadFromFile(writeFile(QStringLiteral("a.txt"), "other"));
+    EXPECT_EQ(m_edit.GetText(), QStringLiteral("kept"));
+    EXPECT_EQ(m_changes, 0);
+}
+
+TEST_F(InputEditTest, WithoutACallbackChangesAreDropped) {
+    m_edit.onChange = nullptr;
+    QTest::keyClicks(m_edit.control(), QStringLiteral("ab"));
+    EXPECT_EQ(m_edit.GetText(), QStringLiteral("ab"));
+}
