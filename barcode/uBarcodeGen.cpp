@@ -12,9 +12,15 @@ namespace {
 constexpr int kQrCode = BARCODE_QRCODE;
 constexpr int kMicroQrCode = BARCODE_MICROQR;
 
-void CopyHex(char* field, ColorValue color) {
-    const QByteArray hex = ColorToHex(color).toLatin1();
-    std::memcpy(field, hex.constData(), 7); // six digits and the terminator
+// Writes six hexadecimal digits and a terminator; generation runs on every keystroke, so no QString here.
+void WriteHex(char* out, ColorValue color) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const unsigned channels[] = {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
+    for (unsigned channel : channels) {
+        *out++ = kDigits[channel >> 4];
+        *out++ = kDigits[channel & 0xF];
+    }
+    *out = '\0';
 }
 
 void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target) {
@@ -36,10 +42,9 @@ void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target) {
 void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
 
 QString ColorToHex(ColorValue color) {
-    const unsigned red = color & 0xFF;
-    const unsigned green = (color >> 8) & 0xFF;
-    const unsigned blue = (color >> 16) & 0xFF;
-    return QString::asprintf("%02X%02X%02X", red, green, blue);
+    char hex[7];
+    WriteHex(hex, color);
+    return QString::fromLatin1(hex);
 }
 
 QColor ColorToQColor(ColorValue color) {
@@ -59,8 +64,8 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     zint_symbol& s = *symbol;
 
     s.symbology = settings.symbology;
-    CopyHex(s.bgcolour, settings.backgroundColor);
-    CopyHex(s.fgcolour, settings.foregroundColor);
+    WriteHex(s.bgcolour, settings.backgroundColor);
+    WriteHex(s.fgcolour, settings.foregroundColor);
     s.whitespace_width = settings.whitespace;
     s.height = float(settings.barHeight);
     s.output_options = settings.borderFlags;
@@ -82,7 +87,7 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
         if (ok)
             CopyRaster(s, target);
     }
-    errorText = QString::fromLocal8Bit(s.errtxt);
+    errorText = s.errtxt[0] == '\0' ? QString() : QString::fromLocal8Bit(s.errtxt);
     return ok;
 }
 

@@ -15,13 +15,17 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
+            // With repetitions the median stands for the case; without, the single run does.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median)
                 continue;
-            const std::string name = run.benchmark_name();
+            const std::string name = run.run_name.function_name;
             const auto slash = name.find('/');
             if (slash == std::string::npos)
                 continue;
-            m_times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
+            auto& time = m_times[name.substr(0, slash)][name.substr(slash + 1)];
+            if (median || run.repetitions <= 1)
+                time = run.GetAdjustedRealTime();
         }
     }
 

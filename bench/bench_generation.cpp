@@ -12,7 +12,8 @@ void BareLibzint(benchmark::State& state, const SymbologyEntry* row) {
         zint_symbol* symbol = ZBarcode_Create();
         symbol->symbology = row->symbology;
         symbol->height = 50;
-        symbol->input_mode = UNICODE_MODE;
+        symbol->input_mode =
+            row->symbology == BARCODE_QRCODE || row->symbology == BARCODE_MICROQR ? DATA_MODE : UNICODE_MODE;
         ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(row->example), 0);
         ZBarcode_Buffer(symbol, 0);
         benchmark::DoNotOptimize(symbol->bitmap);
