@@ -15,11 +15,11 @@ namespace {
 
 QString FullPath(const QString& fileName) { return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath()); }
 
-[[noreturn]] void RaiseFileError(const QString& fileName, const QString& reason) {
+} // namespace
+
+void RaiseFileError(const QString& fileName, const QString& reason) {
     throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(FullPath(fileName)), reason));
 }
-
-} // namespace
 
 QString FileExtension(const QString& fileName) {
     const int slash = fileName.lastIndexOf(QLatin1Char('/'));
@@ -41,12 +41,16 @@ void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
         RaiseFileError(fileName, file.errorString());
 }
 
-void WriteViaTemporaryFile(const QString& fileName, const std::function<void(const QString& tempPath)>& write) {
+void WriteViaTemporaryFile(const QString& fileName, const std::function<void(const QString& tempPath)>& write,
+                           const QString& openFailureText) {
     const QFileInfo target(fileName);
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".XXXXXX"));
-    if (!temp.open())
+    if (!temp.open()) {
+        if (!openFailureText.isEmpty())
+            throw AppError(openFailureText);
         RaiseFileError(fileName, temp.errorString());
+    }
     temp.close();
     write(temp.fileName());
     const auto permissions = target.exists() ? target.permissions()
