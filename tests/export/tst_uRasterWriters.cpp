@@ -22,6 +22,8 @@
 
 namespace {
 
+using RasterWriter = TempDirTest;
+
 constexpr ColorValue kRed = 0x0000FF;
 constexpr ColorValue kLightYellow = 0x80FFFF;
 
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(QtReadableFormats, ReadBack, ::testing::ValuesIn(kReada
 
 // ---- BMP
 
-TEST_F(TempDirTest, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
+TEST_F(RasterWriter, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
     QImage bitmap(3, 2, QImage::Format_RGB888);
     bitmap.setPixelColor(0, 0, QColor(0x01, 0x02, 0x03));
     bitmap.setPixelColor(1, 0, QColor(0x04, 0x05, 0x06));
@@ -261,7 +263,7 @@ TEST_F(TempDirTest, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
 
 // ---- PNG
 
-TEST_F(TempDirTest, PngIsTruecolourWithEightBitsPerSampleAndNoTransparency) {
+TEST_F(RasterWriter, PngIsTruecolourWithEightBitsPerSampleAndNoTransparency) {
     const QImage bitmap = Korvath();
     SaveAsPNG(path(QStringLiteral("label")), bitmap);
     const QByteArray bytes = ReadAll(path(QStringLiteral("label.png")));
@@ -306,7 +308,7 @@ JpegTables ReadJpegTables(const QByteArray& bytes) {
     return tables;
 }
 
-TEST_F(TempDirTest, JpgIsTwentyFourBitColourAtQualityHundred) {
+TEST_F(RasterWriter, JpgIsTwentyFourBitColourAtQualityHundred) {
     SaveAsJPG(path(QStringLiteral("label")), Korvath());
     const JpegTables tables = ReadJpegTables(ReadAll(path(QStringLiteral("label.jpg"))));
     EXPECT_EQ(tables.components, 3);
@@ -341,7 +343,7 @@ QRgb PaletteColor(const ColorMapObject* map, int index) {
     return qRgb(color.Red, color.Green, color.Blue);
 }
 
-TEST_F(TempDirTest, GifPaletteHoldsExactlyTheBarcodesTwoColoursAndEveryPixelKeepsItsColour) {
+TEST_F(RasterWriter, GifPaletteHoldsExactlyTheBarcodesTwoColoursAndEveryPixelKeepsItsColour) {
     const QImage bitmap = Korvath();
     SaveAsGIF(path(QStringLiteral("label")), bitmap);
     const GifPtr gif = SlurpGif(path(QStringLiteral("label.gif")));
@@ -363,7 +365,7 @@ TEST_F(TempDirTest, GifPaletteHoldsExactlyTheBarcodesTwoColoursAndEveryPixelKeep
                 << "pixel " << x << ", " << y;
 }
 
-TEST_F(TempDirTest, GifOfMoreThan256ColoursIsAValidDitheredImage) {
+TEST_F(RasterWriter, GifOfMoreThan256ColoursIsAValidDitheredImage) {
     const QImage bitmap = ManyColours(128, 96);
     SaveAsGIF(path(QStringLiteral("many")), bitmap);
     const GifPtr gif = SlurpGif(path(QStringLiteral("many.gif")));
