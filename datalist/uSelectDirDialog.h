@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A modal folder chooser, created on the caller's stack and executed once.
+class CSelectDirDialog {
+public:
+    virtual ~CSelectDirDialog() = default;
+
+    // Shows the chooser; true when a folder was chosen and stored in `path`.
+    virtual bool Execute() = 0;
+
+    QString path; // the chosen folder; empty until a choice was made
+};
+
+// The folder chooser of the desktop, asked through Prompts() so that tests can answer it.
+class CQtSelectDirDialog : public CSelectDirDialog {
+public:
+    // An empty `initialDir` preselects no folder.
+    CQtSelectDirDialog(QWidget* owner, QString title, QString initialDir);
+
+    bool Execute() override;
+
+private:
+    QWidget* m_owner;
+    QString m_title;
+    QString m_initialDir;
+};
