@@ -88,8 +88,10 @@ void TfrmExportSeparatedFiles::BuildControls() {
                           "File names will be the number in data list.");
     rbFNFromData = Named(new QRadioButton(QStringLiteral("From data"), gbFilenamesOptions), "rbFNFromData",
                          "File names will be input data for barcodes.");
+    QFont plain = boldTitle;
+    plain.setBold(false); // only the group's title is bold
     for (QRadioButton* option : {rbFNNumInList, rbFNFromData})
-        option->setFont(font()); // only the group's title is bold
+        option->setFont(plain);
     rbFNNumInList->setChecked(true);
     auto* namingLayout = new QVBoxLayout(gbFilenamesOptions);
     namingLayout->addWidget(rbFNNumInList);
