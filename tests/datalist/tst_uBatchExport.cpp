@@ -1,0 +1,89 @@
+#include "TempDir.h"
+#include "uAppError.h"
+#include "uBatchExport.h"
+
+#include <QFile>
+
+#include <zint.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Records when the run reports and asks, and cancels once a given number of rows is done.
+class RecordingObserver : public BatchObserver {
+public:
+    explicit RecordingObserver(int cancelAfterRows = -1) : m_cancelAfterRows(cancelAfterRows) {}
+
+    void RowDone(const BatchCounts& counts) override { rows.push_back(counts); }
+    void ProcessPendingEvents() override { eventPoints.push_back(int(rows.size())); }
+    bool CancelRequested() const override { return int(rows.size()) == m_cancelAfterRows; }
+
+    std::vector<BatchCounts> rows;
+    std::vector<int> eventPoints; // rows done when events were processed
+
+private:
+    int m_cancelAfterRows;
+};
+
+QStringList Codes(int count) {
+    QStringList codes;
+    for (int i = 1; i <= count; ++i)
+        codes << QStringLiteral("C%1").arg(i);
+    return codes;
+}
+
+class BatchRunTest : public TempDirTest {
+protected:
+    void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
+    BatchOptions Options(int format = 2) const { return {FolderWithDelimiter(dir()), format, false, false}; }
+    QStringList Files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
+
+    BarcodeGenerator generator;
+};
+
+} // namespace
+
+TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
+    EXPECT_EQ(FolderWithDelimiter(QString()), QStringLiteral("/"));
+    EXPECT_EQ(FolderWithDelimiter(QStringLiteral("/tmp/out")), QStringLiteral("/tmp/out/"));
+    EXPECT_EQ(FolderWithDelimiter(QStringLiteral("/tmp/out/")), QStringLiteral("/tmp/out/"));
+}
+
+TEST_F(BatchRunTest, ProcessesEventsAfterRowsOneElevenTwentyOne) {
+    RecordingObserver observer;
+    const BatchCounts counts = RunBatchExport(generator, CodesFromList(Codes(23)), Options(), observer);
+    EXPECT_EQ(counts.total, 23);
+    EXPECT_EQ(counts.saved, 23);
+    EXPECT_EQ(counts.errors, 0);
+    EXPECT_EQ(observer.rows.size(), 23u);
+    EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21}));
+    EXPECT_EQ(Files().size(), 23);
+}
+
+TEST_F(BatchRunTest, CancelStopsBeforeTheNextRow) {
+    RecordingObserver observer(4);
+    const BatchCounts counts = RunBatchExport(generator, CodesFromList(Codes(10)), Options(), observer);
+    EXPECT_EQ(counts.saved, 4);
+    EXPECT_EQ(counts.total, 10);
+    EXPECT_EQ(Files(), QStringList({"1.png", "2.png", "3.png", "4.png"}));
+}
+
+TEST_F(BatchRunTest, LeavesTheLastRowsSymbolWithTheGenerator) {
+    RecordingObserver observer;
+    RunBatchExport(generator, CodesFromList({"FIRST", "LAST"}), Options(6), observer);
+    ASSERT_NE(generator.symbol, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "LAST");
+}
+
+TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("3.png")));
+    RecordingObserver observer;
+    BatchOptions options = Options();
+    options.overwriteExisting = true;
+    EXPECT_THROW(RunBatchExport(generator, CodesFromList(Codes(5)), options, observer), AppError);
+    EXPECT_EQ(observer.rows.size(), 2u);
+    EXPECT_EQ(Files(), QStringList({"1.png", "2.png"}));
+}
