@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TInputEdit;
+
+// The modal dialog in which the user types one code for a data list: "Add" in add mode (0), "Save" in
+// edit mode (1). It only collects the text; the command that opened it decides what to do with it.
+class TfrmAddCode : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAddCode(QWidget* parent = nullptr);
+    ~TfrmAddCode() override;
+
+    void SetCharset(const QString& charset);
+    // 1: single-line editor, 160 pixels high; 2: multi-line editor, 208 pixels high. The text stays.
+    void SetKind(int kind);
+    void SetMode(int mode);
+    void SetCode(const QString& code);
+    QString GetCode();
+
+    int mode() const { return m_mode; }
+    TInputEdit& codeEdit() const { return *m_codeEdit; }
+
+protected:
+    // Escape does not close the dialog: only Cancel and the window's close button do.
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QGroupBox* gpCode;
+    QWidget* edPanel;
+    QLabel* lblCharset;
+    QPushButton* btnOkAction;
+    QPushButton* btnCancel;
+    std::unique_ptr<TInputEdit> m_codeEdit;
+    int m_mode = 0;
+};

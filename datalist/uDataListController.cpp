@@ -1,0 +1,289 @@
+#include "uDataListController.h"
+
+#include "uAddCode.h"
+#include "uAddSequenceForm.h"
+#include "uAppError.h"
+#include "uDataListModel.h"
+#include "uDataListText.h"
+#include "uDataListView.h"
+#include "uInPlaceCodeEditor.h"
+#include "uInputEdit.h"
+#include "uPrompts.h"
+#include "uWaitCursor.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+#include <optional>
+
+QString TInputEditCodeInput::GetText() { return m_edit.GetText(); }
+
+void TInputEditCodeInput::SetText(const QString& text) { m_edit.SetText(text); }
+
+namespace {
+
+QList<int> RowsOf(const QItemSelection& selection) {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+} // namespace
+
+// Many rows at once: the view neither repaints nor scrolls until the last one is in. Nothing is painted
+// during such a loop anyway; this only spares the view from working out regions it would repaint.
+class TDataListController::TUpdateBracket {
+public:
+    explicit TUpdateBracket(TDataListController& owner)
+        : m_owner(owner), m_wasBulk(owner.m_bulk), m_wasEnabled(owner.m_view->updatesEnabled()) {
+        m_owner.m_bulk = true;
+        m_owner.m_view->setUpdatesEnabled(false);
+    }
+    ~TUpdateBracket() {
+        m_owner.m_bulk = m_wasBulk;
+        m_owner.m_view->setUpdatesEnabled(m_wasEnabled);
+        const QModelIndex current = m_owner.m_view->selectionModel()->currentIndex();
+        if (!m_wasBulk && current.isValid())
+            m_owner.m_view->scrollTo(current);
+    }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    TDataListController& m_owner;
+    bool m_wasBulk;
+    bool m_wasEnabled;
+};
+
+TDataListController::TDataListController(QTableView* view, TCodeInput& input, TDataListHost host,
+                                         QObject* parent)
+    : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
+      m_model(new TDataListModel(this)) {
+    SetupDataListView(view, m_model);
+    m_inPlace = new TInPlaceCodeEditor(view, m_model, this);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TDataListController::SelectionChanged);
+    view->installEventFilter(this);
+}
+
+TDataListController::~TDataListController() = default;
+
+QWidget* TDataListController::window() const { return m_view->window(); }
+
+QList<int> TDataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
+
+bool TDataListController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::Resize)
+        FitCommentColumn();
+    return QObject::eventFilter(watched, event);
+}
+
+void TDataListController::FitCommentColumn() {
+    int width = m_view->width() - 4;
+    for (int column = 0; column < TDataListModel::CommentColumn; ++column)
+        width -= m_view->columnWidth(column);
+    m_view->setColumnWidth(TDataListModel::CommentColumn, std::max(width, 0));
+}
+
+void TDataListController::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (m_ignoreSelection)
+        return;
+    // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
+    for (const QItemSelection* change : {&deselected, &selected}) {
+        for (const int row : RowsOf(*change)) {
+            if (row < m_model->rowCount())
+                m_input.SetText(m_model->Code(row));
+        }
+    }
+}
+
+void TDataListController::SelectRow(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    m_view->selectionModel()->setCurrentIndex(index,
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!m_bulk)
+        m_view->scrollTo(index);
+}
+
+void TDataListController::AddToDataList(const QString& code, bool selectExisting) {
+    if (code.isEmpty())
+        return;
+    const int match = m_model->FindCode(code);
+    m_view->selectionModel()->clearSelection();
+    if (match < 0)
+        SelectRow(m_model->AppendCode(code));
+    else if (selectExisting)
+        SelectRow(match);
+}
+
+void TDataListController::UpdateDataListStatus(bool isError, const QString& errorText) {
+    m_model->StampStatus(m_input.GetText(), isError, errorText);
+}
+
+void TDataListController::AddAll(const QStringList& codes) {
+    for (const QString& code : codes)
+        AddToDataList(code, false);
+}
+
+void TDataListController::FocusList() {
+    if (m_view->isVisible() && m_view->isEnabled())
+        m_view->setFocus();
+}
+
+void TDataListController::ToList() { AddToDataList(m_input.GetText(), true); }
+
+void TDataListController::AddCode() {
+    FocusList();
+    TfrmAddCode dialog(window());
+    dialog.SetCharset(m_host.charsetText());
+    dialog.SetKind(m_host.selectedSymbologyKind());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString code = dialog.GetCode();
+    if (!code.isEmpty())
+        AddToDataList(code, true);
+}
+
+void TDataListController::EditCode() {
+    FocusList();
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty()) {
+        Prompts().ShowMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
+                              MessageButtons::Ok);
+        return;
+    }
+    const int row = rows.constFirst();
+    TfrmAddCode dialog(window());
+    dialog.SetMode(1);
+    dialog.SetCharset(m_host.charsetText());
+    dialog.SetKind(m_host.selectedSymbologyKind());
+    dialog.SetCode(m_model->Code(row));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString code = dialog.GetCode();
+    if (!code.isEmpty())
+        m_model->SetCode(row, code);
+}
+
+void TDataListController::DeleteCode() {
+    m_inPlace->Hide();
+    const QList<int> rows = SelectedRows();
+    const int first = rows.isEmpty() ? 0 : rows.constFirst();
+    {
+        // Deleted rows load nothing into the input.
+        const QScopedValueRollback ignore(m_ignoreSelection, true);
+        m_model->RemoveRows(rows);
+    }
+    if (m_model->rowCount() >= 2)
+        SelectRow(first - 1 > 0 ? first - 1 : 0);
+}
+
+void TDataListController::DeleteAllCodes() {
+    m_inPlace->Hide();
+    const TWaitCursor wait;
+    {
+        const QScopedValueRollback ignore(m_ignoreSelection, true);
+        m_model->Clear();
+    }
+    m_input.SetText(QString());
+}
+
+void TDataListController::AddSequence() {
+    FocusList();
+    QWidget* mainWindow = window();
+    const QString caption = mainWindow->windowTitle();
+    const auto restoreCaption = qScopeGuard([&] { mainWindow->setWindowTitle(caption); });
+    TfrmAddSequence dialog(mainWindow);
+    mainWindow->setWindowTitle(caption + QStringLiteral(" [WAIT]"));
+    dialog.SetCharset(m_host.charsetText());
+    dialog.SetKind(m_host.selectedSymbologyKind());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const TWaitCursor wait;
+    const TUpdateBracket bracket(*this);
+    AddAll(dialog.Codes());
+    if (SelectedRows().isEmpty() && m_model->rowCount() > 0)
+        SelectRow(m_model->rowCount() - 1);
+}
+
+void TDataListController::ViewDataList() {
+    // The page of the tab widget that holds the list.
+    QWidget* page = m_view;
+    for (QWidget* parent = m_view->parentWidget(); parent; page = parent, parent = parent->parentWidget()) {
+        auto* tabs = qobject_cast<QStackedWidget*>(parent) ? qobject_cast<QTabWidget*>(parent->parentWidget())
+                                                            : nullptr;
+        if (tabs) {
+            tabs->setCurrentWidget(page);
+            return;
+        }
+    }
+}
+
+void TDataListController::RunReporting(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const AppError& error) {
+        Prompts().ShowMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
+    }
+}
+
+namespace {
+
+// The save dialog, then "overwrite?" for as long as the chosen file exists: No chooses again (a
+// cancelled choice keeps the name), Cancel gives up.
+std::optional<QString> AskExportFileName(QWidget* parent) {
+    std::optional<QString> name = Prompts().AskSaveFileName(parent, QString(), QString());
+    while (name && QFileInfo::exists(*name)) {
+        const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
+        switch (Prompts().ShowMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            return name;
+        case MessageAnswer::No:
+            if (std::optional<QString> again = Prompts().AskSaveFileName(parent, QString(), QString()))
+                name = again;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+void TDataListController::SimpleExport() {
+    if (m_model->rowCount() == 0)
+        return;
+    RunReporting([this] {
+        const std::optional<QString> name = AskExportFileName(window());
+        if (!name)
+            return;
+        const TWaitCursor wait;
+        WriteTextFile(*name, m_model->Codes());
+    });
+}
+
+void TDataListController::SimpleImport() {
+    RunReporting([this] {
+        const std::optional<QString> name = Prompts().AskOpenFileName(window());
+        if (!name)
+            return;
+        const TWaitCursor wait;
+        // Read completely first: a file that fails part way adds nothing.
+        const QStringList lines = SplitLines(ReadTextFile(*name));
+        const TUpdateBracket bracket(*this);
+        AddAll(lines);
+    });
+}

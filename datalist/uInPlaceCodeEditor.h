@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPersistentModelIndex>
+
+class QLineEdit;
+class QTableView;
+class TDataListModel;
+
+// The single-line editor that a click on a row's code cell opens over that cell. Enter or losing the
+// focus writes its text into the row's code (status and comment stay) and hides it; no check is made.
+class TInPlaceCodeEditor : public QObject {
+    Q_OBJECT
+public:
+    TInPlaceCodeEditor(QTableView* view, TDataListModel* model, QObject* parent);
+
+    // A click at `pos` (viewport coordinates): a pending edit is committed first, then the editor opens
+    // over the code cell of the row at that height if the click fell within that cell.
+    void Click(const QPoint& pos);
+    // Writes the text into the edited row, if it still exists, and hides the editor. Nothing when hidden.
+    void Commit();
+    // Hides the editor without writing anything.
+    void Hide();
+
+    QLineEdit* editor() const { return edInPlaceCode; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* m_view;
+    TDataListModel* m_model;
+    QLineEdit* edInPlaceCode;
+    QPersistentModelIndex inPlaceRow; // follows its row through insertions and deletions
+};

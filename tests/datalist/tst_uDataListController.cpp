@@ -1,0 +1,276 @@
+#include "DataListFixture.h"
+
+namespace {
+
+using DataList = DataListFixture;
+
+} // namespace
+
+TEST_F(DataList, AddingSelectsAndGeneratesEachNewRow) {
+    controller->AddToDataList(QString(), true);
+    EXPECT_EQ(model().rowCount(), 0);
+
+    controller->AddToDataList(QStringLiteral("abc"), false);
+    controller->AddToDataList(QStringLiteral("ABC"), false);
+    EXPECT_EQ(Codes(), QStringList({"abc", "ABC"}));
+    EXPECT_EQ(Selected(), QList<int>({1}));
+    EXPECT_EQ(Input(), "ABC");
+    EXPECT_EQ(Comment(0), "OK");
+    EXPECT_EQ(Comment(1), "OK");
+    EXPECT_EQ(model().data(model().index(1, 0)).toString(), "2");
+}
+
+TEST_F(DataList, DuplicateSelectsTheExistingRowOnlyWhenAsked) {
+    struct Case {
+        bool selectExisting;
+        QList<int> selected;
+    };
+    for (const Case& c : {Case{true, {0}}, Case{false, {}}}) {
+        controller->DeleteAllCodes();
+        AddRows({"ABC", "XYZ"});
+        controller->AddToDataList(QStringLiteral("ABC"), c.selectExisting);
+        EXPECT_EQ(Codes(), QStringList({"ABC", "XYZ"}));
+        EXPECT_EQ(Selected(), c.selected) << c.selectExisting;
+        // Deselecting XYZ loaded it; selecting ABC loads ABC again.
+        EXPECT_EQ(Input(), c.selectExisting ? "ABC" : "XYZ");
+    }
+}
+
+TEST_F(DataList, ToListWithoutSelectionKeepsTheRowUngenerated) {
+    inputEdit->SetText(QStringLiteral("ABC"));
+    const int before = generations;
+    controller->ToList();
+    EXPECT_EQ(Codes(), QStringList({"ABC"}));
+    EXPECT_EQ(generations, before); // the input already held ABC
+    EXPECT_EQ(Status(0), dlsNone);
+    EXPECT_EQ(Comment(0), "none");
+    EXPECT_EQ(Selected(), QList<int>({0}));
+}
+
+TEST_F(DataList, ToListWithASelectedRowLoadsItThenTheNewCode) {
+    controller->AddToDataList(QStringLiteral("XYZ"), true);
+    inputEdit->SetText(QStringLiteral("ABC"));
+    controller->ToList();
+    EXPECT_EQ(Codes(), QStringList({"XYZ", "ABC"}));
+    EXPECT_EQ(Selected(), QList<int>({1}));
+    EXPECT_EQ(Input(), "ABC");
+    EXPECT_EQ(Status(1), dlsOk);
+    EXPECT_EQ(Comment(1), "OK");
+}
+
+TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
+    generator.settings.symbology = 1; // Code 11: digits and "-" only
+    AddRows({"123", "ABC"});
+    EXPECT_EQ(Status(0), dlsOk);
+    EXPECT_EQ(Status(1), dlsError);
+    EXPECT_FALSE(Comment(1).isEmpty());
+    EXPECT_NE(Comment(1), "OK");
+
+    generator.settings.symbology = 20; // a symbology change regenerates the current input
+    Regenerate();
+    EXPECT_EQ(Status(1), dlsOk);
+    EXPECT_EQ(Comment(1), "OK");
+    EXPECT_EQ(Status(0), dlsOk);
+}
+
+TEST_F(DataList, RowsSharingACodeAreStampedTogether) {
+    generator.settings.symbology = 1;
+    AddRows({"1", "2", "3"});
+    model().SetCode(2, QStringLiteral("ABC"));
+    model().SetCode(0, QStringLiteral("ABC"));
+    inputEdit->SetText(QStringLiteral("ABC"));
+    EXPECT_EQ(Status(0), dlsError);
+    EXPECT_EQ(Status(2), dlsError);
+    EXPECT_EQ(Comment(0), Comment(2));
+    EXPECT_EQ(Status(1), dlsOk);
+}
+
+TEST_F(DataList, DeleteCodeRenumbersAndSelectsTheRowBefore) {
+    struct Case {
+        const char* label;
+        QStringList codes;
+        QList<int> select;
+        QStringList left;
+        QList<int> selected;
+    };
+    const std::vector<Case> cases = {
+        {"third of three", {"1", "2", "3"}, {2}, {"1", "2"}, {1}},
+        {"first of two", {"1", "2"}, {0}, {"2"}, {}},
+        {"nothing selected", {"1", "2", "3"}, {}, {"1", "2", "3"}, {0}},
+        {"first of three", {"1", "2", "3"}, {0}, {"2", "3"}, {0}},
+        {"two of four", {"1", "2", "3", "4"}, {1, 3}, {"1", "3"}, {0}},
+    };
+    for (const Case& c : cases) {
+        controller->DeleteAllCodes();
+        AddRows(c.codes);
+        view->clearSelection();
+        for (int row : c.select)
+            view->selectionModel()->select(model().index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        controller->DeleteCode();
+        EXPECT_EQ(Codes(), c.left) << c.label;
+        EXPECT_EQ(Selected(), c.selected) << c.label;
+        for (int row = 0; row < model().rowCount(); ++row)
+            EXPECT_EQ(model().data(model().index(row, 0)).toString(), QString::number(row + 1)) << c.label;
+        if (!c.selected.isEmpty()) {
+            EXPECT_EQ(Input(), c.left[c.selected[0]]) << c.label;
+        }
+    }
+}
+
+TEST_F(DataList, DeleteAllEmptiesListAndInput) {
+    AddRows({"A", "B"});
+    controller->DeleteAllCodes();
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_EQ(Input(), "");
+    controller->AddToDataList(QStringLiteral("A"), false); // the index forgot the old rows
+    EXPECT_EQ(Codes(), QStringList({"A"}));
+}
+
+TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
+    AddRows({"A", "B"});
+    QLineEdit* editor = controller->inPlaceEditor().editor();
+
+    ClickCell(0, TDataListModel::CommentColumn);
+    EXPECT_FALSE(editor->isVisible());
+    ClickCell(0, TDataListModel::NumberColumn);
+    EXPECT_FALSE(editor->isVisible());
+
+    ClickCell(0, TDataListModel::CodeColumn);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "A");
+    const QRect cell = view->visualRect(model().index(0, TDataListModel::CodeColumn));
+    EXPECT_EQ(editor->geometry().left(), 50 + 50 + 2);
+    EXPECT_EQ(editor->geometry().top(), cell.top());
+    EXPECT_EQ(editor->width(), 250 - 2);
+}
+
+TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
+    generator.settings.symbology = 1;
+    AddRows({"A", "2", "3"});
+    QLineEdit* editor = controller->inPlaceEditor().editor();
+
+    ClickCell(0, TDataListModel::CodeColumn);
+    editor->selectAll();
+    QTest::keyClicks(editor, "123");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Codes(), QStringList({"123", "2", "3"}));
+    EXPECT_EQ(Status(0), dlsError); // status and comment stay until the code is generated again
+    EXPECT_NE(Comment(0), "OK");
+
+    ClickCell(1, TDataListModel::CodeColumn);
+    editor->selectAll();
+    QTest::keyClicks(editor, "3");
+    ClickCell(2, TDataListModel::CodeColumn);
+    EXPECT_EQ(Codes(), QStringList({"123", "3", "3"})); // duplicates are not checked
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "3");
+
+    editor->clear();
+    QTest::keyClick(editor, Qt::Key_Enter);
+    EXPECT_EQ(Codes(), QStringList({"123", "3", ""}));
+}
+
+TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
+    AddRows({"A", "B"});
+    QLineEdit* editor = controller->inPlaceEditor().editor();
+    ClickCell(1, TDataListModel::CodeColumn);
+    QTest::keyClicks(editor, "x");
+    controller->DeleteCode();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Codes(), QStringList({"A"}));
+}
+
+TEST_F(DataList, EditCodeNeedsASelectedRow) {
+    AddRows({"A"});
+    view->clearSelection();
+    controller->EditCode();
+    ASSERT_EQ(prompts.messages, QStringList({"Select row first!"}));
+    EXPECT_EQ(prompts.kinds[0], MessageKind::Information);
+}
+
+TEST_F(DataList, EditCodeWritesTheFirstSelectedRowKeepingItsStatus) {
+    generator.settings.symbology = 1;
+    AddRows({"1", "X", "3"});
+    view->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QString shownCode, button;
+    WhenModal([&](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl"));
+        ASSERT_NE(edit, nullptr);
+        shownCode = edit->text();
+        button = dialog->findChild<QPushButton*>(QStringLiteral("btnOkAction"))->text();
+        edit->setText(QStringLiteral("1"));
+        Click(dialog, "btnOkAction");
+    });
+    controller->EditCode();
+    EXPECT_EQ(shownCode, "X");
+    EXPECT_EQ(button, "Save");
+    EXPECT_EQ(Codes(), QStringList({"1", "1", "3"}));
+    EXPECT_EQ(Status(1), dlsError);
+}
+
+TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {
+    AddRows({"A", "B"});
+    for (const char* code : {"C", "A", ""}) {
+        WhenModal([code](QWidget* dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl")), code);
+            Click(dialog, "btnOkAction");
+        });
+        controller->AddCode();
+    }
+    EXPECT_EQ(Codes(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(Selected(), QList<int>({0}));
+
+    WhenModal([](QWidget* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl")), "D");
+        Click(dialog, "btnCancel");
+    });
+    controller->AddCode();
+    EXPECT_EQ(model().rowCount(), 3);
+}
+
+TEST_F(DataList, ViewSwitchesToTheDataListPage) {
+    tabs->setCurrentIndex(0);
+    controller->ViewDataList();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    controller->ViewDataList();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+TEST_F(DataList, CommentColumnTakesTheRestOfTheWidth) {
+    view->resize(900, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(TDataListModel::CommentColumn), 900 - 50 - 50 - 250 - 4);
+}
+
+TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
+    AddRows({"S2"});
+    QString captionWhileOpen;
+    WhenModal([&](QWidget* dialog) {
+        captionWhileOpen = window.windowTitle();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edPrefix")), "S");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edCodeFrom")), "1");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edCodeTo")), "3");
+        Click(dialog, "btnGenerate");
+        Click(dialog, "btnGenerate");
+        Click(dialog, "btnAdd");
+    });
+    controller->AddSequence();
+    EXPECT_EQ(captionWhileOpen, "Vantrel [WAIT]");
+    EXPECT_EQ(window.windowTitle(), "Vantrel");
+    EXPECT_EQ(Codes(), QStringList({"S2", "S1", "S3"}));
+    EXPECT_EQ(Selected(), QList<int>({2})); // the last duplicate left nothing selected
+    EXPECT_EQ(Status(1), dlsOk);
+}
+
+TEST_F(DataList, CancelledSequenceAddsNothingAndRestoresTheCaption) {
+    WhenModal([](QWidget* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edCodeTo")), "3");
+        Click(dialog, "btnCancel");
+    });
+    controller->AddSequence();
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_EQ(window.windowTitle(), "Vantrel");
+}
