@@ -1,6 +1,5 @@
 #include "uExportSeparatedFiles.h"
 
-#include "uAppError.h"
 #include "uBatchFileNames.h"
 #include "uPrompts.h"
 #include "uSelectDirDialog.h"
@@ -203,13 +202,10 @@ void TfrmExportSeparatedFiles::btnOkClick() {
     const QString folder = FolderWithDelimiter(eSavePath->text());
     if (!EnsureFolder(folder))
         return;
-    try {
-        RunExport(folder, format);
-    } catch (const AppError& error) {
-        // The run ends at the row that could not be written; the files before it stay.
-        Prompts().ShowMessage(this, MessageKind::Error, error.text(), MessageButtons::Ok);
-    }
-    accept();
+    // A writer's AppError ends the run at its row and goes on to the application's handler, which shows
+    // its text; the dialog closes with OK after every run, that one included.
+    const auto close = qScopeGuard([this] { accept(); });
+    RunExport(folder, format);
 }
 
 void TfrmExportSeparatedFiles::RunExport(const QString& folder, int format) {

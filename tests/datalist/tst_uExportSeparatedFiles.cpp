@@ -1,6 +1,7 @@
 #include "Decoder.h"
 #include "ScriptedPrompts.h"
 #include "TempDir.h"
+#include "uAppError.h"
 #include "uExportSeparatedFiles.h"
 
 #include <QApplication>
@@ -286,13 +287,20 @@ TEST_F(ExportDialogTest, WriterErrorEndsTheRunKeepsEarlierFilesAndShowsNoSummary
     dialog.rbFNFromData->setChecked(true);
     prompts.answers = {MessageAnswer::Yes};
     dialog.cbOverwriteExisting->click();
-    Run(dialog);
-    ASSERT_EQ(prompts.messages.size(), 2);
-    EXPECT_TRUE(prompts.messages[1].contains(path("B.png"))) << prompts.messages[1].toStdString();
-    EXPECT_EQ(prompts.kinds.back(), MessageKind::Error);
+    // The application's handler shows the error; here the test stands in for it.
+    QString error;
+    try {
+        dialog.btnOkClick();
+    } catch (const AppError& raised) {
+        error = raised.text();
+    }
+    EXPECT_TRUE(error.contains(path("B.png"))) << error.toStdString();
+    EXPECT_EQ(prompts.messages.size(), 1); // the overwrite question, no summary
+    EXPECT_EQ(dialog.lblProgressInfo->text(), QStringLiteral("1 from 3. 0 errors."));
     EXPECT_EQ(Files(), QStringList({"A.png"})); // no partial or temporary file left
     EXPECT_EQ(DecodedFile(path("A.png")), QStringLiteral("A"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.btnOk->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -1,0 +1,43 @@
+// Our side of bench_batch: exports a code list through the batch run the dialog uses, without the dialog.
+// Usage: batch_export_run <symbology> <ExportFormat number> <list file> <empty output folder>
+// Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
+#include "uBatchExport.h"
+#include "uDataListText.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <symbology> <format> <list file> <output folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        BarcodeGenerator generator;
+        generator.settings.symbology = QString::fromLocal8Bit(argv[1]).toInt();
+        const BatchOptions options{FolderWithDelimiter(QString::fromLocal8Bit(argv[4])),
+                                   QString::fromLocal8Bit(argv[2]).toInt(), false, true};
+        const BatchCodes codes = CodesFromList(SplitLines(ReadTextFile(QString::fromLocal8Bit(argv[3]))));
+        BatchObserver silent;
+
+        QElapsedTimer timer;
+        timer.start();
+        const BatchCounts counts = RunBatchExport(generator, codes, options, silent);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("files %d errors %d seconds %.3f peak_rss_kb %ld\n", counts.saved, counts.errors, seconds,
+                    usage.ru_maxrss);
+        return counts.errors == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
