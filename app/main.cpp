@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "uApplication.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantrel"));
-    window.resize(717, 523);
-    window.show();
-    return app.exec();
+    TApplication application(argc, argv);
+    return RunMainWindow(application);
 }

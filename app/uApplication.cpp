@@ -1,0 +1,53 @@
+#include "uApplication.h"
+
+#include "uAppError.h"
+#include "uBarcodeForm.h"
+#include "uPrompts.h"
+
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Vantrel"));
+    setApplicationDisplayName(QStringLiteral("Vantrel"));
+    setDesktopFileName(QStringLiteral("vantrel"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
+        return false;
+    }
+}
+
+void TApplication::ShowCurrentException() {
+    QString text;
+    try {
+        throw;
+    } catch (const AppError& error) {
+        text = error.text();
+    } catch (const std::exception& error) {
+        text = QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    Prompts().ShowMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
+}
+
+int RunMainWindow(TApplication& application) {
+    try {
+        auto window = std::make_unique<TfrmBarcode>();
+        window->show();
+        // Measurement hook for the start-up benchmark (bench/bench_mainwindow.cpp): with this variable set
+        // the program quits as soon as the shown window has been painted once. Users never set it.
+        if (qEnvironmentVariableIsSet("VANTREL_QUIT_AFTER_SHOW"))
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        application.exec();
+    } catch (...) {
+        TApplication::ShowCurrentException();
+    }
+    return 0;
+}

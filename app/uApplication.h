@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: an exception that escapes an event handler is shown in an error box with its
+// text, and the program goes on.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows the text of the exception being handled (AppError, std::exception, or an empty text for
+    // anything else) in an error box. Call it only inside a catch block.
+    static void ShowCurrentException();
+};
+
+// Creates the main window, shows it and runs the message loop until it closes; returns 0.
+int RunMainWindow(TApplication& application);

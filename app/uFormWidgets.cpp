@@ -1,0 +1,65 @@
+#include "uFormWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TLinkLabel::SetUnderline(bool underline) {
+    QFont changed = font();
+    changed.setUnderline(underline);
+    setFont(changed);
+}
+
+void TLinkLabel::enterEvent(QEnterEvent* event) {
+    SetUnderline(true);
+    QLabel::enterEvent(event);
+}
+
+void TLinkLabel::leaveEvent(QEvent* event) {
+    SetUnderline(false);
+    QLabel::leaveEvent(event);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TPaintBox::TPaintBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QImage& picture = *m_picture;
+    const int x = width() / 2 - picture.width() / 2;
+    const int y = height() / 2 - picture.height() / 2;
+    // Opaque: whatever the picture leaves uncovered is painted too.
+    if (x > 0 || y > 0 || picture.width() < width() || picture.height() < height())
+        painter.fillRect(rect(), Qt::white);
+    painter.drawImage(x, y, picture);
+}
+
+TStatusPanel::TStatusPanel(QWidget* parent) : QWidget(parent) {}
+
+void TStatusPanel::setText(const QString& text) {
+    m_text = text;
+    update();
+}
+
+void TStatusPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::StyledPanel;
+    frame.lineWidth = 1;
+    style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, this);
+    if (onDraw)
+        onDraw(painter, m_text);
+}
