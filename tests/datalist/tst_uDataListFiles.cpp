@@ -1,0 +1,165 @@
+// The data list's text file export and import, driven through the controller's commands.
+#include "DataListFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class DataListFiles : public DataListFixture {
+protected:
+    void TearDown() override {
+        if (HasFailure())
+            m_files.setAutoRemove(false);
+    }
+    QString path(const QString& name) const { return QDir(m_files.path()).filePath(name); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    static QByteArray ReadFile(const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void Import(const QString& fileName) {
+        prompts.fileNames.push_back(fileName);
+        controller->SimpleImport();
+    }
+
+    QTemporaryDir m_files;
+};
+
+} // namespace
+
+TEST_F(DataListFiles, ExportWritesOneCodePerLineWithCrLf) {
+    AddRows({"A", "B", "C"});
+    const QString list = path(QStringLiteral("list")); // no extension is added
+    prompts.fileNames.push_back(list);
+    controller->SimpleExport();
+    EXPECT_EQ(ReadFile(list).toHex(' '), "41 0d 0a 42 0d 0a 43 0d 0a");
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(DataListFiles, ExportOfAnEmptyListAsksNothing) {
+    controller->SimpleExport(); // the scripted prompts would throw on a question
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(DataListFiles, OverwriteQuestionRepeatsUntilYesCancelOrAFreeName) {
+    AddRows({"A"});
+    const QString existing = WriteFile(QStringLiteral("old.txt"), "old");
+    const QString question = QStringLiteral("File ") + existing + QStringLiteral(" is exists. Ovewrite?");
+    const QString fresh = path(QStringLiteral("new.txt"));
+    struct Case {
+        const char* label;
+        std::vector<std::optional<QString>> names;
+        std::vector<MessageAnswer> answers;
+        QByteArray existingAfter;
+        bool freshWritten;
+    };
+    const std::vector<Case> cases = {
+        {"yes", {existing}, {MessageAnswer::Yes}, "A\r\n", false},
+        {"cancel", {existing}, {MessageAnswer::Cancel}, "old", false},
+        {"no, dialog cancelled, asked again, cancel",
+         {existing, std::nullopt},
+         {MessageAnswer::No, MessageAnswer::Cancel},
+         "old",
+         false},
+        {"no, dialog cancelled, asked again, yes",
+         {existing, std::nullopt},
+         {MessageAnswer::No, MessageAnswer::Yes},
+         "A\r\n",
+         false},
+        {"no, then a free name", {existing, fresh}, {MessageAnswer::No}, "old", true},
+    };
+    for (const Case& c : cases) {
+        WriteFile(QStringLiteral("old.txt"), "old");
+        QFile::remove(fresh);
+        prompts.messages.clear();
+        prompts.fileNames.assign(c.names.begin(), c.names.end());
+        prompts.answers.assign(c.answers.begin(), c.answers.end());
+        controller->SimpleExport();
+        EXPECT_EQ(ReadFile(existing), c.existingAfter) << c.label;
+        EXPECT_EQ(QFile::exists(fresh), c.freshWritten) << c.label;
+        EXPECT_EQ(prompts.messages, QStringList(QList<QString>(qsizetype(c.answers.size()), question)))
+            << c.label;
+        EXPECT_TRUE(prompts.fileNames.empty() && prompts.answers.empty()) << c.label;
+    }
+}
+
+TEST_F(DataListFiles, ExportFailureIsShownAndKeepsTheList) {
+    AddRows({"A"});
+    const QString blocker = WriteFile(QStringLiteral("file"), "x");
+    prompts.fileNames.push_back(blocker + QStringLiteral("/list.txt")); // below a regular file
+    controller->SimpleExport();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.kinds[0], MessageKind::Error);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("list.txt")));
+    EXPECT_EQ(Codes(), QStringList({"A"}));
+}
+
+TEST_F(DataListFiles, ImportReadsEveryLineEndingAndEncoding) {
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QStringList codes;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", "A\r\nB\r\nC\r\n", {"A", "B", "C"}},
+        {"LF only", "A\nB\nC", {"A", "B", "C"}},
+        {"CR only", "A\rB\rC\r", {"A", "B", "C"}},
+        {"empty lines skipped, spaces kept", "A\r\n\r\n  \r\n B \r\n\n", {"A", "  ", " B "}},
+        {"repeated lines once", "A\nB\nA\n", {"A", "B"}},
+        {"UTF-8 mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", {QStringLiteral("caf\u00E9")}},
+        {"UTF-8 without mark", "caf\xC3\xA9\r\n", {QStringLiteral("caf\u00E9")}},
+        {"Windows-1252 without mark", "caf\xE9\r\n", {QStringLiteral("caf\u00E9")}},
+        {"UTF-16 LE mark", QByteArray("\xFF\xFE" "A\0\n\0B\0", 8), {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        controller->DeleteAllCodes();
+        Import(WriteFile(QStringLiteral("in.txt"), c.bytes));
+        EXPECT_EQ(Codes(), c.codes) << c.label;
+        for (int row = 0; row < model().rowCount(); ++row)
+            EXPECT_EQ(model().data(model().index(row, 0)).toString(), QString::number(row + 1)) << c.label;
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(DataListFiles, ImportingTheSameFileTwiceAddsNothingAndKeepsExistingRows) {
+    AddRows({"X"});
+    const QString file = WriteFile(QStringLiteral("abc.txt"), "A\r\nB\r\nC\r\n");
+    Import(file);
+    EXPECT_EQ(Codes(), QStringList({"X", "A", "B", "C"}));
+    EXPECT_EQ(Status(3), dlsOk); // each new row was selected and generated
+    EXPECT_EQ(Selected(), QList<int>({3}));
+    Import(file);
+    EXPECT_EQ(Codes(), QStringList({"X", "A", "B", "C"}));
+    EXPECT_TRUE(Selected().isEmpty());
+}
+
+TEST_F(DataListFiles, UnreadableFileAddsNothingAndIsShown) {
+    AddRows({"X"});
+    Import(path(QStringLiteral("missing.txt")));
+    EXPECT_EQ(Codes(), QStringList({"X"}));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.kinds[0], MessageKind::Error);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("missing.txt")));
+
+    prompts.fileNames.push_back(std::nullopt); // cancelled dialog
+    controller->SimpleImport();
+    EXPECT_EQ(prompts.messages.size(), 1);
+}
+
+TEST_F(DataListFiles, ExportedListImportsBackIntoAnEmptyList) {
+    AddRows({"A", " B", QStringLiteral("\u00E9")});
+    const QString file = path(QStringLiteral("round.txt"));
+    prompts.fileNames.push_back(file);
+    controller->SimpleExport();
+    controller->DeleteAllCodes();
+    Import(file);
+    EXPECT_EQ(Codes(), QStringList({"A", " B", QStringLiteral("\u00E9")}));
+}
