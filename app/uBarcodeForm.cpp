@@ -1,6 +1,7 @@
 #include "uBarcodeForm.h"
 
 #include "uAboutForm.h"
+#include "uDataListController.h"
 #include "uFormWidgets.h"
 #include "uIcons.h"
 #include "uInputEdit.h"
@@ -113,6 +114,7 @@ void TfrmBarcode::FormCreate() {
     ShowSymbologyTexts(QString(), QString());
     FillSymbologyList();
     cbBorderType->setCurrentIndex(0);
+    ConnectDataList();
 }
 
 void TfrmBarcode::ConnectActions() {

@@ -27,7 +27,9 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 class QToolButton;
+class TDataListController;
 class TInputEdit;
+class TInputEditCodeInput;
 class TLinkLabel;
 class TPaintBox;
 class TStatusPanel;
@@ -52,6 +54,7 @@ public:
     BarcodeGenerator& Generator() { return generator; }
     BarcodeSettings& Settings() { return generator.settings; }
     TInputEdit& InputEdit() { return *inputEdit; }
+    TDataListController& DataList() { return *dataList; }
 
     // Hosts that the data list fills in.
     QTableView* DataListView() const { return lvDataList; }
@@ -110,6 +113,8 @@ private:
     QAction* NewAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
 
     void FormCreate();
+    // The data list's controller takes over the list view, its actions and "To List" (uBarcodeFormDataList.cpp).
+    void ConnectDataList();
     void FillSymbologyList();
     void PaintStatusPanel(QPainter& painter, const QString& text);
     void ShowNoImage();
@@ -179,4 +184,6 @@ private:
     QImage preview;
     std::vector<CSymbologyItem> symbologyItems;
     QString saveDialogName; // the save dialog starts from the name chosen last
+    std::unique_ptr<TInputEditCodeInput> dataListInput;
+    std::unique_ptr<TDataListController> dataList;
 };

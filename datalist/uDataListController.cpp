@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -216,19 +214,6 @@ void TDataListController::AddSequence() {
     AddAll(dialog.Codes());
     if (SelectedRows().isEmpty() && m_model->rowCount() > 0)
         SelectRow(m_model->rowCount() - 1);
-}
-
-void TDataListController::ViewDataList() {
-    // The page of the tab widget that holds the list.
-    QWidget* page = m_view;
-    for (QWidget* parent = m_view->parentWidget(); parent; page = parent, parent = parent->parentWidget()) {
-        auto* tabs = qobject_cast<QStackedWidget*>(parent) ? qobject_cast<QTabWidget*>(parent->parentWidget())
-                                                            : nullptr;
-        if (tabs) {
-            tabs->setCurrentWidget(page);
-            return;
-        }
-    }
 }
 
 void TDataListController::RunReporting(const std::function<void()>& command) {

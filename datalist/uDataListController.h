@@ -65,7 +65,6 @@ public:
     void DeleteCode();
     void DeleteAllCodes();
     void AddSequence();
-    void ViewDataList();
     void SimpleExport();
     void SimpleImport();
 

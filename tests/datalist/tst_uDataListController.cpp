@@ -231,14 +231,6 @@ TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {
     EXPECT_EQ(model().rowCount(), 3);
 }
 
-TEST_F(DataList, ViewSwitchesToTheDataListPage) {
-    tabs->setCurrentIndex(0);
-    controller->ViewDataList();
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    controller->ViewDataList();
-    EXPECT_EQ(tabs->currentIndex(), 1);
-}
-
 TEST_F(DataList, CommentColumnTakesTheRestOfTheWidth) {
     view->resize(900, 300);
     QApplication::processEvents();
