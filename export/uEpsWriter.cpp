@@ -46,7 +46,7 @@ std::array<float, 3> Components(const char* colour) {
 // (TE) when a pair is there to discard.
 class EpsDocument {
 public:
-    EpsDocument(zint_symbol& symbol, VectorLayout& layout, QByteArray& out)
+    EpsDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
         : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(Components(symbol.fgcolour)),
           m_paper(Components(symbol.bgcolour)), m_text(SymbolText(symbol)),
           m_escapedText(PostScriptEscaped(m_text)) {}
@@ -66,24 +66,24 @@ public:
             NewGroup();
             Text(DefaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, m_escapedText);
         }
-        m_out.append("\nshowpage\n");
+        m_out.Append("\nshowpage\n");
     }
 
 private:
     void WriteHeader() {
         const float width = DrawingWidth(m_symbol, m_layout);
         const float height = DrawingHeight(m_symbol, m_layout);
-        m_out.append("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: Vantrel\n");
+        m_out.Append("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: Vantrel\n");
         if (m_text.isEmpty())
-            m_out.append("%%Title: Vantrel Symbol\n");
+            m_out.Append("%%Title: Vantrel Symbol\n");
         else
-            AppendAll(m_out, "%%Title: ", m_text, "\n");
-        AppendAll(m_out, "%%Pages: 0\n%%BoundingBox: 0 0 ", RoundUpSize(width * m_s), " ",
+            m_out.Append("%%Title: ", m_text, "\n");
+        m_out.Append("%%Pages: 0\n%%BoundingBox: 0 0 ", RoundUpSize(width * m_s), " ",
                   RoundUpSize(height * m_s), "\n%%EndComments\n");
-        m_out.append(kProlog);
+        m_out.Append(kProlog);
         Colour(m_ink);
         Colour(m_paper);
-        AppendAll(m_out, Fixed2{height * m_s}, " 0.00 TB 0.00 ", Fixed2{width * m_s}, " TR\n");
+        m_out.Append(Fixed2{height * m_s}, " 0.00 TB 0.00 ", Fixed2{width * m_s}, " TR\n");
         m_pendingPairs = 1;
     }
 
@@ -107,18 +107,19 @@ private:
         for (std::size_t i = 0; i < kBullseyeRadii.size(); i += 2) {
             const float outer = kBullseyeRadii[i];
             const float inner = kBullseyeRadii[i + 1];
-            AppendAll(m_out, Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{outer * m_s}, " ",
+            m_out.Append(Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{outer * m_s}, " ",
                       Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{inner * m_s}, " ",
                       Fixed2{(cx + inner) * m_s}, " ", Fixed2{cy * m_s}, " TC\n");
         }
         ForEachHexagon(m_symbol, m_layout, false, [this](const Hexagon& corners) {
             for (float value : corners)
-                AppendAll(m_out, Fixed2{value * m_s}, " ");
-            m_out.append("TH\n");
+                m_out.Append(Fixed2{value * m_s}, " ");
+            m_out.Append("TH\n");
         });
     }
 
     void WriteRows() {
+        WholeModuleNumbers modules(m_s, m_symbol.width + 2 * m_layout.xOffset);
         float base = float(m_layout.textOffset + m_layout.yOffset);
         for (int row = m_symbol.rows - 1; row >= 0; --row) {
             const float height = RowHeight(m_symbol, m_layout, row);
@@ -131,7 +132,7 @@ private:
                     Prefix(height - kAddonDrop, base - kAddonDrop);
                     m_addonTextBaseline = base + height - kAddonTextBelowTop;
                 },
-                [&](float x, float width, bool) { GroupRect(x, width); });
+                [&](int x, int width, bool) { m_out.Append("TB ", modules(x), " ", modules(width), " TR\n"); });
             base += height;
         }
     }
@@ -180,34 +181,34 @@ private:
     // Closes the pending group, if any is open, and selects the ink for the next one.
     void NewGroup() {
         if (m_pendingPairs > 0) {
-            m_out.append("TE\n");
+            m_out.Append("TE\n");
             --m_pendingPairs;
         }
         Colour(m_ink);
     }
 
     void Colour(const std::array<float, 3>& components) {
-        AppendAll(m_out, Fixed2{components[0]}, " ", Fixed2{components[1]}, " ", Fixed2{components[2]},
+        m_out.Append(Fixed2{components[0]}, " ", Fixed2{components[1]}, " ", Fixed2{components[2]},
                   " setrgbcolor\n");
     }
 
     void Prefix(float height, float y) {
-        AppendAll(m_out, Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " ");
+        m_out.Append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " ");
         ++m_pendingPairs;
     }
 
     void GroupRect(float x, float width) {
-        AppendAll(m_out, "TB ", Fixed2{x * m_s}, " ", Fixed2{width * m_s}, " TR\n");
+        m_out.Append("TB ", Fixed2{x * m_s}, " ", Fixed2{width * m_s}, " TR\n");
     }
 
     void Rect(float height, float y, float x, float width) {
-        AppendAll(m_out, Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " TB ", Fixed2{x * m_s}, " ",
+        m_out.Append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " TB ", Fixed2{x * m_s}, " ",
                   Fixed2{width * m_s}, " TR\n");
         ++m_pendingPairs;
     }
 
     void Text(float x, float baseline, float fontSize, const QByteArray& characters) {
-        AppendAll(m_out, "matrix currentmatrix\n/Helvetica findfont\n", Fixed2{fontSize * m_s},
+        m_out.Append("matrix currentmatrix\n/Helvetica findfont\n", Fixed2{fontSize * m_s},
                   " scalefont setfont\n 0 0 moveto ", Fixed2{x * m_s}, " ", Fixed2{baseline * m_s},
                   " translate 0.00 rotate 0 0 moveto\n (", characters, ") stringwidth\npop\n-2 div 0 rmoveto\n (",
                   characters, ") show\nsetmatrix\n");
@@ -215,7 +216,7 @@ private:
 
     const zint_symbol& m_symbol;
     VectorLayout& m_layout;
-    QByteArray& m_out;
+    TextBuffer& m_out;
     const float m_s;
     const std::array<float, 3> m_ink;
     const std::array<float, 3> m_paper;
@@ -232,9 +233,8 @@ int RenderEps(zint_symbol* symbol, QByteArray& output) {
     VectorLayout layout;
     if (PrepareVectorLayout(symbol, layout) != 0)
         return kLayoutColourError;
-    output.clear();
-    output.reserve(1024 + qsizetype(symbol->rows) * symbol->width * 12);
-    EpsDocument(*symbol, layout, output).Write();
+    TextBuffer buffer(output, 1024 + qsizetype(symbol->rows) * symbol->width * 6);
+    EpsDocument(*symbol, layout, buffer).Write();
     return 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace {
 
 constexpr float kMaxicodeSvgScale = 4.0f;
@@ -31,7 +33,7 @@ QByteArray XmlEscaped(const QByteArray& text) {
 // One call of RenderSvg: y grows downwards from the top edge of the drawing.
 class SvgDocument {
 public:
-    SvgDocument(zint_symbol& symbol, VectorLayout& layout, QByteArray& out)
+    SvgDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
         : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(symbol.fgcolour),
           m_paper(symbol.bgcolour), m_text(XmlEscaped(SymbolText(symbol))) {}
 
@@ -49,24 +51,24 @@ public:
         }
         if (m_layout.plotText && !m_layout.textDone)
             Text(DefaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, m_text);
-        m_out.append("\t</g>\n</svg>\n");
+        m_out.Append("\t</g>\n</svg>\n");
     }
 
 private:
     void WriteHeader() {
         const int width = RoundUpSize(DrawingWidth(m_symbol, m_layout) * m_s);
         const int height = RoundUpSize(DrawingHeight(m_symbol, m_layout) * m_s);
-        m_out.append("<?xml version=\"1.0\"?>\n"
+        m_out.Append("<?xml version=\"1.0\"?>\n"
                      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
                      "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
-        AppendAll(m_out, "<svg width=\"", width, "\" height=\"", height, "\" version=\"1.1\"\n",
+        m_out.Append("<svg width=\"", width, "\" height=\"", height, "\" version=\"1.1\"\n",
                   "\txmlns=\"http://www.w3.org/2000/svg\">\n");
         if (m_text.isEmpty())
-            m_out.append("\t<desc>Vantrel</desc>\n");
+            m_out.Append("\t<desc>Vantrel</desc>\n");
         else
-            AppendAll(m_out, "\t<desc>\n", m_text, "\n\t</desc>\n");
-        AppendAll(m_out, "\t<g id=\"barcode\" fill=\"#", m_ink, "\">\n");
-        AppendAll(m_out, "\t\t<rect x=\"0\" y=\"0\" width=\"", width, "\" height=\"", height, "\" fill=\"#", m_paper,
+            m_out.Append("\t<desc>\n", m_text, "\n\t</desc>\n");
+        m_out.Append("\t<g id=\"barcode\" fill=\"#", m_ink, "\">\n");
+        m_out.Append("\t\t<rect x=\"0\" y=\"0\" width=\"", width, "\" height=\"", height, "\" fill=\"#", m_paper,
                   "\" />\n");
     }
 
@@ -84,27 +86,34 @@ private:
         const float cx = kBullseyeX + float(m_layout.xOffset);
         const float cy = kBullseyeY + float(m_layout.yOffset);
         for (std::size_t i = 0; i < kBullseyeRadii.size(); ++i)
-            AppendAll(m_out, "\t\t<circle cx=\"", Fixed2{cx * m_s}, "\" cy=\"", Fixed2{cy * m_s}, "\" r=\"",
+            m_out.Append("\t\t<circle cx=\"", Fixed2{cx * m_s}, "\" cy=\"", Fixed2{cy * m_s}, "\" r=\"",
                       Fixed2{kBullseyeRadii[i] * m_s}, "\" fill=\"#", i % 2 == 0 ? m_ink : m_paper, "\" />\n");
         ForEachHexagon(m_symbol, m_layout, true, [this](const Hexagon& corners) {
-            m_out.append("\t\t<path d=\"M ");
-            for (std::size_t i = 0; i < corners.size(); i += 2)
-                AppendAll(m_out, i == 0 ? "" : " L ", Fixed2{corners[i] * m_s}, " ", Fixed2{corners[i + 1] * m_s});
-            m_out.append(" Z\" />\n");
+            m_out.Append("\t\t<path d=\"M ", Fixed2{corners[0] * m_s}, " ", Fixed2{corners[1] * m_s});
+            for (std::size_t i = 2; i < corners.size(); i += 2)
+                m_out.Append(" L ", Fixed2{corners[i] * m_s}, " ", Fixed2{corners[i + 1] * m_s});
+            m_out.Append(" Z\" />\n");
         });
     }
 
     void WriteRows() {
+        WholeModuleNumbers modules(m_s, m_symbol.width + 2 * m_layout.xOffset);
         float top = float(m_layout.yOffset);
         for (int row = 0; row < m_symbol.rows; ++row) {
             const float height = RowHeight(m_symbol, m_layout, row);
+            // Every bar of a row shares its y and height, so they are formatted once.
+            std::optional<FormattedFixed2> y(std::in_place, top * m_s);
+            std::optional<FormattedFixed2> barHeight(std::in_place, height * m_s);
             ForEachBar(
-                m_symbol, m_layout, row, [&] { m_addonTextBaseline = top + kAddonTextBaseline; },
-                [&](float x, float width, bool addon) {
-                    if (addon)
-                        Rect(x, top + kAddonTop, width, height - kAddonShorten);
-                    else
-                        Rect(x, top, width, height);
+                m_symbol, m_layout, row,
+                [&] {
+                    m_addonTextBaseline = top + kAddonTextBaseline;
+                    y.emplace((top + kAddonTop) * m_s);
+                    barHeight.emplace((height - kAddonShorten) * m_s);
+                },
+                [&](int x, int width, bool) {
+                    m_out.Append("\t\t<rect x=\"", modules(x), "\" y=\"", y->view(), "\" width=\"", modules(width),
+                                 "\" height=\"", barHeight->view(), "\" />\n");
                 });
             // The guard extensions hang below the last row, whatever gives that row its height.
             m_guardTop = top + height;
@@ -144,12 +153,12 @@ private:
     }
 
     void Rect(float x, float y, float width, float height) {
-        AppendAll(m_out, "\t\t<rect x=\"", Fixed2{x * m_s}, "\" y=\"", Fixed2{y * m_s}, "\" width=\"",
+        m_out.Append("\t\t<rect x=\"", Fixed2{x * m_s}, "\" y=\"", Fixed2{y * m_s}, "\" width=\"",
                   Fixed2{width * m_s}, "\" height=\"", Fixed2{height * m_s}, "\" />\n");
     }
 
     void Text(float x, float baseline, float fontSize, const QByteArray& characters) {
-        AppendAll(m_out, "\t\t<text x=\"", Fixed2{x * m_s}, "\" y=\"", Fixed2{baseline * m_s},
+        m_out.Append("\t\t<text x=\"", Fixed2{x * m_s}, "\" y=\"", Fixed2{baseline * m_s},
                   "\" text-anchor=\"middle\"\n", "\t\t\tfont-family=\"Helvetica\" font-size=\"",
                   Fixed1{fontSize * m_s}, "\" fill=\"#", m_ink, "\" >\n", "\t\t\t", characters, "\n",
                   "\t\t</text>\n");
@@ -157,7 +166,7 @@ private:
 
     const zint_symbol& m_symbol;
     VectorLayout& m_layout;
-    QByteArray& m_out;
+    TextBuffer& m_out;
     const float m_s;
     const QByteArray m_ink;
     const QByteArray m_paper;
@@ -178,9 +187,8 @@ int RenderSvg(zint_symbol* symbol, QByteArray& output) {
     VectorLayout layout;
     if (PrepareVectorLayout(symbol, layout) != 0)
         return kLayoutColourError;
-    output.clear();
-    output.reserve(1024 + qsizetype(symbol->rows) * symbol->width * 24);
-    SvgDocument(*symbol, layout, output).Write();
+    TextBuffer buffer(output, 1024 + qsizetype(symbol->rows) * symbol->width * 16);
+    SvgDocument(*symbol, layout, buffer).Write();
     return 0;
 }
 

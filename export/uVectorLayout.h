@@ -7,10 +7,13 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -54,16 +57,49 @@ int PrepareVectorLayout(zint_symbol* symbol, VectorLayout& layout);
 // The whole number that a drawing size is stated as: up only when the fraction exceeds 0.1.
 int RoundUpSize(float value);
 
-bool IsModuleDark(const zint_symbol& symbol, int row, int column);
+inline bool IsModuleDark(const zint_symbol& symbol, int row, int column) {
+    if (column < 0 || column >= symbol.width)
+        return false;
+    return (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
+}
+
 // Length of the run of equally dark modules from `column`; runs end at `width` (at least 1 module).
-int RunLength(const zint_symbol& symbol, int row, int column);
+inline int RunLength(const zint_symbol& symbol, int row, int column) {
+    if (column < 0 || column >= symbol.width)
+        return 1;
+    const unsigned char* bits = symbol.encoded_data[row];
+    const bool dark = IsModuleDark(symbol, row, column);
+    int end = column;
+    // Up to 57 modules at a time: the bits from `end` on, flipped so that the run's modules read as 1.
+    while (end < symbol.width) {
+        const int byte = end >> 3;
+        const int available = std::min<int>(8, int(sizeof symbol.encoded_data[0]) - byte);
+        std::uint64_t word = 0;
+        if (std::endian::native == std::endian::little && available == 8) {
+            std::memcpy(&word, bits + byte, 8);
+        } else {
+            for (int i = 0; i < available; ++i)
+                word |= std::uint64_t(bits[byte + i]) << (8 * i);
+        }
+        word >>= end & 7;
+        if (!dark)
+            word = ~word;
+        const int usable = available * 8 - (end & 7);
+        const int same = std::min(std::countr_one(word), usable);
+        end += same;
+        if (same < usable)
+            break;
+    }
+    return std::min(end, symbol.width) - column;
+}
 float RowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
 
 // Size of the whole drawing in modules.
 float DrawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
 float DrawingHeight(const zint_symbol& symbol, const VectorLayout& layout);
 
-// Calls onBar(left, width, isAddon) for every dark run of `row`, left already shifted by xOffset. In the
+// Calls onBar(left, width, isAddon) for every dark run of `row`, in whole modules, left already shifted
+// by xOffset. In the
 // last row, onAddonSwitch() is called once, before the first run that starts beyond mainWidth.
 template <class OnAddonSwitch, class OnBar>
 void ForEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, OnAddonSwitch&& onAddonSwitch,
@@ -77,7 +113,7 @@ void ForEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, 
             onAddonSwitch();
         }
         if (IsModuleDark(symbol, row, column))
-            onBar(float(layout.xOffset + column), float(length), addon);
+            onBar(layout.xOffset + column, length, addon);
         column += length;
     }
 }
@@ -138,8 +174,7 @@ float DefaultTextX(const zint_symbol& symbol, const VectorLayout& layout);
 
 QByteArray SymbolText(const zint_symbol& symbol);
 
-// Output formatting: printf's "%.2f", "%.1f" and "%d" with a full stop whatever the locale, appended
-// without temporary strings.
+// Output formatting: printf's "%.2f", "%.1f" and "%d" with a full stop whatever the locale.
 struct Fixed2 {
     float value;
 };
@@ -147,20 +182,90 @@ struct Fixed1 {
     float value;
 };
 
+inline constexpr qsizetype kMaxFixedLength = 48; // "-" and 39 digits of FLT_MAX, ".", decimals
+// `decimals` is 1 or 2; PutFixed writes at most kMaxFixedLength bytes and returns their end.
+char* PutFixed(char* out, float value, int decimals);
 void AppendFixed(QByteArray& out, float value, int decimals);
 
-inline void AppendPiece(QByteArray& out, const char* text) { out.append(text); }
-inline void AppendPiece(QByteArray& out, std::string_view text) { out.append(text.data(), qsizetype(text.size())); }
-inline void AppendPiece(QByteArray& out, const QByteArray& text) { out.append(text); }
-inline void AppendPiece(QByteArray& out, Fixed2 number) { AppendFixed(out, number.value, 2); }
-inline void AppendPiece(QByteArray& out, Fixed1 number) { AppendFixed(out, number.value, 1); }
-inline void AppendPiece(QByteArray& out, int number) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end - digits);
-}
+// A number formatted once and written many times, such as the y and height shared by a row's bars.
+class FormattedFixed2 {
+public:
+    explicit FormattedFixed2(float value) : m_length(std::size_t(PutFixed(m_text, value, 2) - m_text)) {}
+    std::string_view view() const { return {m_text, m_length}; }
 
-template <class... Pieces>
-void AppendAll(QByteArray& out, const Pieces&... pieces) {
-    (AppendPiece(out, pieces), ...);
+private:
+    char m_text[kMaxFixedLength];
+    std::size_t m_length;
+};
+
+// The products n × scale for whole module counts n from 0 to `count`, formatted once: bars start and
+// end on whole modules, so a large symbol formats each of its few distinct numbers only once.
+class WholeModuleNumbers {
+public:
+    WholeModuleNumbers(float scale, int count);
+    // `modules` outside 0..count is formatted on the spot.
+    std::string_view operator()(int modules);
+
+private:
+    float m_scale;
+    std::vector<char> m_text;
+    std::vector<std::size_t> m_starts; // entry n spans m_starts[n] to m_starts[n + 1]
+    char m_spare[kMaxFixedLength];
+};
+
+namespace layout_detail {
+
+template <std::size_t N>
+constexpr qsizetype MaxLength(const char (&)[N]) { return N - 1; }
+inline qsizetype MaxLength(std::string_view text) { return qsizetype(text.size()); }
+inline qsizetype MaxLength(const QByteArray& text) { return text.size(); }
+constexpr qsizetype MaxLength(Fixed2) { return kMaxFixedLength; }
+constexpr qsizetype MaxLength(Fixed1) { return kMaxFixedLength; }
+constexpr qsizetype MaxLength(int) { return 11; }
+
+template <std::size_t N>
+char* Put(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
 }
+inline char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+inline char* Put(char* out, const QByteArray& text) {
+    std::memcpy(out, text.constData(), std::size_t(text.size()));
+    return out + text.size();
+}
+inline char* Put(char* out, Fixed2 number) { return PutFixed(out, number.value, 2); }
+inline char* Put(char* out, Fixed1 number) { return PutFixed(out, number.value, 1); }
+inline char* Put(char* out, int number) { return std::to_chars(out, out + 11, number).ptr; }
+
+} // namespace layout_detail
+
+// Writes a document straight into a byte array's own storage, a line at a time, without temporary
+// strings or a call into the array per piece. The array holds exactly the written bytes once the
+// buffer is destroyed.
+class TextBuffer {
+public:
+    // Replaces `out`'s content; `expectedSize` is a first guess, the buffer grows as needed.
+    TextBuffer(QByteArray& out, qsizetype expectedSize);
+    ~TextBuffer();
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    template <class... Pieces>
+    void Append(const Pieces&... pieces) {
+        using namespace layout_detail;
+        const qsizetype needed = (MaxLength(pieces) + ...);
+        if (m_end - m_pos < needed)
+            Grow(needed);
+        ((m_pos = Put(m_pos, pieces)), ...);
+    }
+
+private:
+    void Grow(qsizetype needed);
+
+    QByteArray& m_out;
+    char* m_pos;
+    char* m_end;
+};

@@ -170,12 +170,12 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
     SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012+12");
     const VectorLayout layout = Prepared(symbol.get());
     int switches = 0;
-    std::vector<std::tuple<float, float, bool>> bars;
+    std::vector<std::tuple<int, int, bool>> bars;
     ForEachBar(*symbol, layout, 0, [&] { ++switches; },
-               [&](float x, float width, bool addon) { bars.emplace_back(x, width, addon); });
+               [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
     EXPECT_EQ(switches, 1);
     ASSERT_FALSE(bars.empty());
-    EXPECT_EQ(bars.front(), std::make_tuple(10.0f, 1.0f, false));
+    EXPECT_EQ(bars.front(), std::make_tuple(10, 1, false));
     for (const auto& [x, width, addon] : bars)
         EXPECT_EQ(addon, x - 10 > 96) << x;
     EXPECT_TRUE(std::get<2>(bars.back()));
@@ -184,8 +184,8 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
     const VectorLayout plainLayout = Prepared(plain.get());
     bars.clear();
     ForEachBar(*plain, plainLayout, 0, [&] { ++switches; },
-               [&](float x, float width, bool addon) { bars.emplace_back(x, width, addon); });
-    EXPECT_EQ(bars, (std::vector<std::tuple<float, float, bool>>{{1, 2, false}, {4, 1, false}, {7, 3, false}}));
+               [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
+    EXPECT_EQ(bars, (std::vector<std::tuple<int, int, bool>>{{1, 2, false}, {4, 1, false}, {7, 3, false}}));
 }
 
 TEST(MaxicodeHexagon, PlacesCornersOnTheOffsetGridWithOddRowsShifted) {
@@ -231,9 +231,9 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     layout = Prepared(upcA.get());
     text = EanUpcTextOf(*upcA, layout);
     std::vector<std::pair<float, float>> left;
-    ForEachBar(*upcA, layout, 0, [] {}, [&](float x, float width, bool) {
+    ForEachBar(*upcA, layout, 0, [] {}, [&](int x, int width, bool) {
         if (x - 10 < 11 || x - 10 >= 85)
-            left.emplace_back(x, width);
+            left.emplace_back(float(x), float(width));
     });
     std::vector<std::pair<float, float>> guards;
     for (const GuardBar& guard : text.guards)
@@ -315,7 +315,21 @@ TEST(AppendFixed, MatchesPrintfForEveryFloat) {
             ASSERT_EQ(actual, QByteArray(expected)) << value;
         }
     }
-    QByteArray line;
-    AppendAll(line, "x=", Fixed2{35.0f}, " size ", Fixed1{11.0f}, " n ", -12, std::string_view(" end"));
-    EXPECT_EQ(line, "x=35.00 size 11.0 n -12 end");
+    for (float scale : {1.0f, 2.5f, 0.37f, 4.0f}) {
+        WholeModuleNumbers numbers(scale, 200);
+        for (int modules : {-3, 0, 1, 17, 199, 200, 201, 5000}) {
+            QByteArray expected;
+            AppendFixed(expected, float(modules) * scale, 2);
+            EXPECT_EQ(QByteArray(numbers(modules).data(), qsizetype(numbers(modules).size())), expected)
+                << modules << " at " << scale;
+        }
+    }
+    QByteArray line("replaced");
+    {
+        TextBuffer buffer(line, 4); // grows past its first guess
+        for (int i = 0; i < 100; ++i)
+            buffer.Append("x=", Fixed2{35.0f}, " size ", Fixed1{11.0f}, " n ", -12, std::string_view(" end"),
+                          QByteArray("\n"));
+    }
+    EXPECT_EQ(line, QByteArray("x=35.00 size 11.0 n -12 end\n").repeated(100));
 }
