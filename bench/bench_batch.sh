@@ -7,7 +7,8 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 OURS="$HERE/batch_export_run"
 ROWS=10000
-WORK="$(mktemp -d)"
+# BENCH_BATCH_DIR picks the file system written to (e.g. /dev/shm to leave the disk's syncing out).
+WORK="$(mktemp -d "${BENCH_BATCH_DIR:-${TMPDIR:-/tmp}}/bench_batch.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 
 if ! command -v zint >/dev/null; then

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,8 +66,6 @@ TfrmExportSeparatedFiles::TfrmExportSeparatedFiles(QWidget* owner, BarcodeGenera
     FormCreate();
 }
 
-TfrmExportSeparatedFiles::~TfrmExportSeparatedFiles() { SetBusy(false); }
-
 void TfrmExportSeparatedFiles::BuildControls() {
     lblPath = Named(BoldLabel(QStringLiteral("Path:"), this), "lblPath");
     eSavePath = Named(new QLineEdit(this), "eSavePath", "Destination path.");
@@ -92,9 +91,6 @@ void TfrmExportSeparatedFiles::BuildControls() {
     for (QRadioButton* option : {rbFNNumInList, rbFNFromData})
         option->setFont(plain);
     rbFNNumInList->setChecked(true);
-    auto* namingLayout = new QVBoxLayout(gbFilenamesOptions);
-    namingLayout->addWidget(rbFNNumInList);
-    namingLayout->addWidget(rbFNFromData);
 
     lblProgressInfo = Named(new QLabel(this), "lblProgressInfo");
     lblProgressInfo->setAlignment(Qt::AlignCenter);
@@ -108,7 +104,18 @@ void TfrmExportSeparatedFiles::BuildControls() {
     }
     btnOk = Named(PlainButton(QStringLiteral("Ok"), this), "btnOk");
     btnCancel = Named(PlainButton(QStringLiteral("Cancel"), this), "btnCancel");
+    LayOutControls();
 
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnBrowseClick);
+    connect(cbOverwriteExisting, &QCheckBox::toggled, this, &TfrmExportSeparatedFiles::cbOverwriteExistingClick);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnCancelClick);
+}
+
+void TfrmExportSeparatedFiles::LayOutControls() {
+    auto* namingLayout = new QVBoxLayout(gbFilenamesOptions);
+    namingLayout->addWidget(rbFNNumInList);
+    namingLayout->addWidget(rbFNFromData);
     auto* formatColumn = new QVBoxLayout;
     formatColumn->addWidget(lblFormat);
     formatColumn->addWidget(cbExportType);
@@ -132,11 +139,6 @@ void TfrmExportSeparatedFiles::BuildControls() {
     layout->setRowStretch(5, 1);
     layout->addLayout(buttons, 6, 0, 1, 3);
     layout->setColumnStretch(1, 1);
-
-    connect(btnBrowse, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnBrowseClick);
-    connect(cbOverwriteExisting, &QCheckBox::toggled, this, &TfrmExportSeparatedFiles::cbOverwriteExistingClick);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnCancelClick);
 }
 
 void TfrmExportSeparatedFiles::FormCreate() {

@@ -25,7 +25,6 @@ class TfrmExportSeparatedFiles : public QDialog, private BatchObserver {
     Q_OBJECT
 public:
     TfrmExportSeparatedFiles(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes);
-    ~TfrmExportSeparatedFiles() override;
 
     QLabel* lblPath;
     QLineEdit* eSavePath;
@@ -60,6 +59,7 @@ protected:
 
 private:
     void BuildControls();
+    void LayOutControls();
     void FormCreate();
     // The ExportFormat number of the chosen item; -1 when the text was edited to no item.
     int SelectedFormat() const;

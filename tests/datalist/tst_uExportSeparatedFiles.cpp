@@ -280,6 +280,17 @@ TEST_F(ExportDialogTest, CancelIsTakenAfterTheEleventhRowAndStillSummarises) {
     EXPECT_TRUE(dialog.btnOk->isEnabled());
 }
 
+TEST_F(ExportDialogTest, ClosingTheWindowDuringARunCancelsIt) {
+    auto& dialog = Open({"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8"});
+    QObject::connect(dialog.pbProgress, &QProgressBar::valueChanged, &dialog, [&dialog](int value) {
+        if (value == 3)
+            dialog.close();
+    });
+    EXPECT_EQ(Run(dialog), QStringLiteral("Canceled.\nWas saved 3 from 8 barcodes."));
+    EXPECT_EQ(Files().size(), 3);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(ExportDialogTest, WriterErrorEndsTheRunKeepsEarlierFilesAndShowsNoSummary) {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("B.png"))); // a folder where the second file should go
     auto& dialog = Open({"A", "B", "C"});
