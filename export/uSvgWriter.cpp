@@ -5,8 +5,6 @@
 
 #include <QScopeGuard>
 
-#include <optional>
-
 namespace {
 
 constexpr float kMaxicodeSvgScale = 4.0f;
@@ -102,18 +100,18 @@ private:
         for (int row = 0; row < m_symbol.rows; ++row) {
             const float height = RowHeight(m_symbol, m_layout, row);
             // Every bar of a row shares its y and height, so they are formatted once.
-            std::optional<FormattedFixed2> y(std::in_place, top * m_s);
-            std::optional<FormattedFixed2> barHeight(std::in_place, height * m_s);
+            FormattedFixed2 y(top * m_s);
+            FormattedFixed2 barHeight(height * m_s);
             ForEachBar(
                 m_symbol, m_layout, row,
                 [&] {
                     m_addonTextBaseline = top + kAddonTextBaseline;
-                    y.emplace((top + kAddonTop) * m_s);
-                    barHeight.emplace((height - kAddonShorten) * m_s);
+                    y = FormattedFixed2((top + kAddonTop) * m_s);
+                    barHeight = FormattedFixed2((height - kAddonShorten) * m_s);
                 },
                 [&](int x, int width, bool) {
-                    m_out.Append("\t\t<rect x=\"", modules(x), "\" y=\"", y->view(), "\" width=\"", modules(width),
-                                 "\" height=\"", barHeight->view(), "\" />\n");
+                    m_out.Append("\t\t<rect x=\"", modules(x), "\" y=\"", y.view(), "\" width=\"", modules(width),
+                                 "\" height=\"", barHeight.view(), "\" />\n");
                 });
             // The guard extensions hang below the last row, whatever gives that row its height.
             m_guardTop = top + height;
