@@ -2,6 +2,8 @@
 
 #include "uAboutForm.h"
 #include "uDataListController.h"
+#include "uDataListModel.h"
+#include "uExportSeparatedFiles.h"
 #include "uFormWidgets.h"
 #include "uIcons.h"
 #include "uInputEdit.h"
@@ -141,6 +143,7 @@ void TfrmBarcode::ConnectActions() {
     connect(btnBackColor, &QToolButton::clicked, Action("actBackgroundColor"), &QAction::trigger);
     connect(btnForeColor, &QToolButton::clicked, Action("actForegroundColor"), &QAction::trigger);
     connect(Action("actViewDataList"), &QAction::triggered, this, &TfrmBarcode::actViewDataListExecute);
+    connect(Action("actSaveAllSeparated"), &QAction::triggered, this, &TfrmBarcode::actSaveAllSeparatedExecute);
     connect(Action("actWebSite"), &QAction::triggered, this, &TfrmBarcode::actWebSiteExecute);
     connect(Action("actAbout"), &QAction::triggered, this, &TfrmBarcode::actAboutExecute);
     connect(Action("actIncreaseSize"), &QAction::triggered, this, &TfrmBarcode::actIncreaseSizeExecute);
@@ -429,6 +432,12 @@ void TfrmBarcode::sbNormalClick() {
 // ---- Small commands ----
 
 void TfrmBarcode::actViewDataListExecute() { pcData->setCurrentIndex(1); }
+
+void TfrmBarcode::actSaveAllSeparatedExecute() {
+    const TDataListModel& list = dataList->model();
+    const BatchCodes codes{list.rowCount(), [&list](int row) { return list.Code(row); }};
+    ExportSeparatedFiles(this, generator, codes, [this] { actViewDataListExecute(); });
+}
 
 void TfrmBarcode::actWebSiteExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
 

@@ -137,6 +137,8 @@ private:
     void sbNormalClick();
     void btnLoadFromFileClick();
     void actViewDataListExecute();
+    // "Export All": one file per data list row (uExportSeparatedFiles).
+    void actSaveAllSeparatedExecute();
     void actWebSiteExecute();
     void actAboutExecute();
 
