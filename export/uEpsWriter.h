@@ -6,7 +6,8 @@
 struct zint_symbol;
 
 // Replaces `output` with the Encapsulated PostScript document of the encoded `symbol` at the symbol's
-// own scale. Returns 0, or 8 when a colour of the symbol is malformed (`output` is then untouched).
+// own scale, the text's parentheses and backslashes escaped. Returns 0, or 8 when a colour of the
+// symbol is malformed (message in its errtxt; `output` is then untouched).
 int RenderEps(zint_symbol* symbol, QByteArray& output);
 
 // Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps").

@@ -5,8 +5,9 @@
 
 struct zint_symbol;
 
-// Replaces `output` with the SVG document of the encoded `symbol` at the symbol's own scale. Returns 0,
-// or 8 when a colour of the symbol is malformed (message in its errtxt; `output` is then untouched).
+// Replaces `output` with the SVG document of the encoded `symbol` at the symbol's own scale, the text
+// with XML's reserved characters escaped. Returns 0, or 8 when a colour of the symbol is malformed
+// (message in its errtxt; `output` is then untouched).
 int RenderSvg(zint_symbol* symbol, QByteArray& output);
 
 // Writes the SVG of `symbol` to `fileName` (empty gives "default.svg", no extension gets ".svg"), drawn

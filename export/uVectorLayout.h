@@ -92,6 +92,8 @@ inline int RunLength(const zint_symbol& symbol, int row, int column) {
     }
     return std::min(end, symbol.width) - column;
 }
+
+// The row's own height, or the shared height when it has none.
 float RowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
 
 // Size of the whole drawing in modules.
@@ -99,8 +101,8 @@ float DrawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
 float DrawingHeight(const zint_symbol& symbol, const VectorLayout& layout);
 
 // Calls onBar(left, width, isAddon) for every dark run of `row`, in whole modules, left already shifted
-// by xOffset. In the
-// last row, onAddonSwitch() is called once, before the first run that starts beyond mainWidth.
+// by xOffset. In the last row, onAddonSwitch() is called once, before the first run (dark or light)
+// that starts beyond mainWidth.
 template <class OnAddonSwitch, class OnBar>
 void ForEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, OnAddonSwitch&& onAddonSwitch,
                 OnBar&& onBar) {

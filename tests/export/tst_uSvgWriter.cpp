@@ -288,6 +288,20 @@ TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_CODE128;
+    ASSERT_FALSE(GenerateBarcode(symbol, bitmap, QString(), settings, error));
+    SaveAsSVG(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128);
+    EXPECT_EQ(symbol->scale, 1.0f);
+    const QByteArray svg = ReadFile(path(QStringLiteral("failed.svg")));
+    EXPECT_TRUE(Parse(svg).error.isEmpty());
+    EXPECT_FALSE(svg.contains("<rect x=\"0.00\""));
+}
+
 TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
     Run(
         QStringLiteral(".svg"), [](const QString& file, zint_symbol* symbol, int symbology) { SaveAsSVG(file, symbol, symbology); },
