@@ -42,9 +42,12 @@ int RunMainWindow(TApplication& application) {
         auto window = std::make_unique<TfrmBarcode>();
         window->show();
         // Measurement hook for the start-up benchmark (bench/bench_mainwindow.cpp): with this variable set
-        // the program quits as soon as the shown window has been painted once. Users never set it.
+        // the program paints the shown window once and quits. Users never set it.
         if (qEnvironmentVariableIsSet("VANTREL_QUIT_AFTER_SHOW"))
-            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+            QTimer::singleShot(0, window.get(), [&] {
+                window->repaint();
+                application.quit();
+            });
         application.exec();
     } catch (...) {
         TApplication::ShowCurrentException();

@@ -1,0 +1,135 @@
+// The main window: from a key press in the input editor to the repainted preview, against GenerateBarcode
+// alone for the same text; and the program's start-up up to its first painted window.
+#include "RatioReporter.h"
+#include "uApplication.h"
+#include "uBarcodeForm.h"
+#include "uInputEdit.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+struct Case {
+    const char* label;
+    const char* symbology; // entry of the symbology list
+    int length;
+};
+
+const Case kCases[] = {{"Code128/10", "Code 128 (ISO 15417)", 10},  {"Code128/100", "Code 128 (ISO 15417)", 100},
+                       {"Code128/1000", "Code 128 (ISO 15417)", 1000}, {"QRCode/10", "QR Code (ISO 18004)", 10},
+                       {"QRCode/100", "QR Code (ISO 18004)", 100},  {"QRCode/1000", "QR Code (ISO 18004)", 1000}};
+
+// Digits for Code 128, which packs two of them into one symbol character (its limit is 60 symbol characters
+// and 160 input characters, so 1,000 characters measure a failed generation); letters for QR Code.
+QString Text(const Case* c) {
+    const bool digits = QString::fromLatin1(c->symbology).startsWith(QLatin1String("Code"));
+    QString text;
+    for (int i = 0; i < c->length; ++i)
+        text += QLatin1Char(digits ? char('0' + i % 10) : char('A' + i % 26));
+    return text;
+}
+
+// Selects the editor's last character so that the next key press replaces it: the length stays the same.
+void SelectLast(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setSelection(edit->text().size() - 1, 1);
+        return;
+    }
+    auto* memo = static_cast<QPlainTextEdit*>(control);
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+}
+
+void Keystroke(benchmark::State& state, const Case* c) {
+    TfrmBarcode form;
+    form.show();
+    auto* combo = form.findChild<QComboBox*>(QStringLiteral("cbSymbology"));
+    const int index = combo->findText(QString::fromLatin1(c->symbology));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    form.InputEdit().SetText(Text(c));
+    QWidget* paintArea = form.findChild<QWidget*>(QStringLiteral("PaintArea"));
+    QCoreApplication::processEvents();
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget* control = form.InputEdit().control();
+        SelectLast(control);
+        flip = !flip;
+        state.ResumeTiming();
+        QTest::keyClick(control, flip ? Qt::Key_1 : Qt::Key_2);
+        paintArea->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(form.HasError() ? "generation failed: " + form.StatusText(0).toStdString() : "");
+}
+
+void Generation(benchmark::State& state, const Case* c) {
+    BarcodeGenerator generator;
+    generator.settings.symbology = QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20;
+    const QString text = Text(c);
+    BarcodeBitmap bitmap;
+    QString error;
+    for (auto _ : state) {
+        generator.GenerateBarcode(bitmap, text, generator.settings, error);
+        benchmark::DoNotOptimize(bitmap.constBits());
+    }
+}
+
+// Launches the program with the measurement hook that quits after the first painted window.
+void Startup(benchmark::State& state) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/vantrel");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_QUIT_AFTER_SHOW"), QStringLiteral("1"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {});
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError(("cannot run " + program.toStdString()).c_str());
+            return;
+        }
+    }
+}
+
+const bool registered = [] {
+    for (const Case& c : kCases) {
+        benchmark::RegisterBenchmark((std::string("Keystroke/") + c.label).c_str(), Keystroke, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + c.label).c_str(), Generation, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
+    benchmark::RegisterBenchmark("Startup/process", Startup)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+    return true;
+}();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter("Keystroke", "GenerateBarcode");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
