@@ -97,7 +97,10 @@ TfrmBarcode::TfrmBarcode(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmBarcode::~TfrmBarcode() {
-    // The editor's control belongs to Panel9: it goes before the panels do.
+    // The data list works on the editor, and the editor's control belongs to Panel9: both go before the
+    // panels do, the data list first.
+    dataList.reset();
+    dataListInput.reset();
     inputEdit.reset();
 }
 
