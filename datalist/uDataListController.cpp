@@ -22,7 +22,11 @@
 
 QString TInputEditCodeInput::GetText() { return m_edit.GetText(); }
 
-void TInputEditCodeInput::SetText(const QString& text) { m_edit.SetText(text); }
+void TInputEditCodeInput::SetText(const QString& text) {
+    // The same text changes nothing; not setting it again spares the edit laying it out anew.
+    if (m_edit.GetText() != text)
+        m_edit.SetText(text);
+}
 
 namespace {
 
@@ -51,9 +55,14 @@ public:
     ~TUpdateBracket() {
         m_owner.m_bulk = m_wasBulk;
         m_owner.m_view->setUpdatesEnabled(m_wasEnabled);
-        const QModelIndex current = m_owner.m_view->selectionModel()->currentIndex();
-        if (!m_wasBulk && current.isValid())
-            m_owner.m_view->scrollTo(current);
+        if (m_wasBulk)
+            return;
+        QItemSelectionModel* selection = m_owner.m_view->selectionModel();
+        const QList<int> selected = RowsOf(selection->selection());
+        if (!selected.isEmpty())
+            selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
+        if (selection->currentIndex().isValid())
+            m_owner.m_view->scrollTo(selection->currentIndex());
     }
     TUpdateBracket(const TUpdateBracket&) = delete;
     TUpdateBracket& operator=(const TUpdateBracket&) = delete;
@@ -108,10 +117,15 @@ void TDataListController::SelectionChanged(const QItemSelection& selected, const
 
 void TDataListController::SelectRow(int row) {
     const QModelIndex index = m_model->index(row, 0);
-    m_view->selectionModel()->setCurrentIndex(index,
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (!m_bulk)
-        m_view->scrollTo(index);
+    const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (m_bulk) {
+        // A new current row makes the view repaint and scroll to it, which costs a pass over all row
+        // positions after each insertion; the bracket moves the current row once at its end.
+        m_view->selectionModel()->select(index, flags);
+        return;
+    }
+    m_view->selectionModel()->setCurrentIndex(index, flags);
+    m_view->scrollTo(index);
 }
 
 void TDataListController::AddToDataList(const QString& code, bool selectExisting) {
