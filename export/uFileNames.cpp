@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -33,26 +32,17 @@ QString ResolveFileName(const QString& fileName, const QString& defaultName, con
     return FileExtension(fileName).isEmpty() ? fileName + extension : fileName;
 }
 
-void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseFileError(fileName, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        RaiseFileError(fileName, file.errorString());
+namespace {
+
+QString TemporaryTemplate(const QFileInfo& target) {
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX");
 }
 
-void WriteViaTemporaryFile(const QString& fileName, const std::function<void(const QString& tempPath)>& write,
-                           const QString& openFailureText) {
+// Gives the finished temporary file the target's permissions (or the usual ones for a new file) and
+// moves it over the target. No sync to disk: that cost milliseconds per file in batch runs, and the
+// rename alone already keeps the old file whole when writing fails.
+void ReplaceWithTemporary(QTemporaryFile& temp, const QString& fileName) {
     const QFileInfo target(fileName);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        if (!openFailureText.isEmpty())
-            throw AppError(openFailureText);
-        RaiseFileError(fileName, temp.errorString());
-    }
-    temp.close();
-    write(temp.fileName());
     const auto permissions = target.exists() ? target.permissions()
                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -62,4 +52,29 @@ void WriteViaTemporaryFile(const QString& fileName, const std::function<void(con
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         RaiseFileError(fileName, QString::fromLocal8Bit(std::strerror(errno)));
     temp.setAutoRemove(false);
+}
+
+} // namespace
+
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
+    QTemporaryFile temp(TemporaryTemplate(QFileInfo(fileName)));
+    if (!temp.open())
+        RaiseFileError(fileName, temp.errorString());
+    if (temp.write(bytes) != bytes.size() || !temp.flush())
+        RaiseFileError(fileName, temp.errorString());
+    temp.close();
+    ReplaceWithTemporary(temp, fileName);
+}
+
+void WriteViaTemporaryFile(const QString& fileName, const std::function<void(const QString& tempPath)>& write,
+                           const QString& openFailureText) {
+    QTemporaryFile temp(TemporaryTemplate(QFileInfo(fileName)));
+    if (!temp.open()) {
+        if (!openFailureText.isEmpty())
+            throw AppError(openFailureText);
+        RaiseFileError(fileName, temp.errorString());
+    }
+    temp.close();
+    write(temp.fileName());
+    ReplaceWithTemporary(temp, fileName);
 }
