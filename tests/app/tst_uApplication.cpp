@@ -3,7 +3,6 @@
 #include "uAppError.h"
 #include "uApplication.h"
 
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,20 +18,40 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
+namespace {
+
+// An object whose event handler throws whatever the test gives it.
+class Thrower : public QObject {
+public:
+    std::function<void()> action;
+    int handled = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++handled;
+        action();
+        return true;
+    }
+};
+
+} // namespace
+
 TEST(Application, ShowsAnEscapingExceptionsTextAndGoesOn) {
     ScriptedPrompts prompts;
-    QPushButton button(QStringLiteral("Go"));
-    int clicks = 0;
+    Thrower thrower;
     const std::function<void()> throws[] = {
         [] { throw AppError(QStringLiteral("Cannot create file \"/x/y.png\". No such file")); },
         [] { throw std::runtime_error("plain failure"); },
         [] { throw 42; },
     };
-    QObject::connect(&button, &QPushButton::clicked, [&] { throws[clicks++](); });
-    button.show();
-    for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 3) << "the program went on after every exception";
+    for (const auto& action : throws) {
+        thrower.action = action;
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QCoreApplication::processEvents(); // through the event loop, as a real handler runs
+    }
+    EXPECT_EQ(thrower.handled, 3) << "the program went on after every exception";
     EXPECT_EQ(prompts.messages, QStringList({QStringLiteral("Cannot create file \"/x/y.png\". No such file"),
                                              QStringLiteral("plain failure"), QString()}));
     EXPECT_EQ(prompts.kinds, std::vector<MessageKind>(3, MessageKind::Error));
