@@ -26,8 +26,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
                                        "comprises of linear and 2 dimensional symbologies"),
                         this);
     stText->setObjectName(QStringLiteral("stText"));
-    stText->setGeometry(88, 16, 267, 39);
+    stText->setGeometry(84, 14, 267, 39);
     stText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stText->setWordWrap(true); // fonts wider than Tahoma wrap instead of being cut off
 
     lblSite = new TLinkLabel(QString::fromLatin1(kWebSite), this);
     lblSite->setObjectName(QStringLiteral("lblSite"));
