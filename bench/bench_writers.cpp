@@ -50,7 +50,9 @@ const QTemporaryDir& OutputDir() {
     return dir;
 }
 
-QString OutputFile(const std::string& name) { return OutputDir().filePath(QString::fromStdString(name)); }
+QString OutputFile(const std::string& name) {
+    return OutputDir().filePath(QString::fromStdString(name));
+}
 
 using Writer = void (*)(const QString&, const BarcodeBitmap&);
 
@@ -103,8 +105,8 @@ void PaletteBitPng(benchmark::State& state, const RasterCase* raster) {
     for (int y = 0; y < rgb.height(); ++y)
         rows.push_back(packed.data() + std::size_t(y) * rowBytes);
     const QColor background = rgb.pixelColor(0, 0);
-    png_color palette[2] = {{png_byte(background.red()), png_byte(background.green()), png_byte(background.blue())},
-                            {0, 0, 0}};
+    png_color palette[2] = {
+        {png_byte(background.red()), png_byte(background.green()), png_byte(background.blue())}, {0, 0, 0}};
     const QByteArray file = QFile::encodeName(OutputFile(raster->name + "_1bit.png"));
     for (auto _ : state) {
         PackBits(rgb, packed, rowBytes);
@@ -120,7 +122,7 @@ struct WriterRow {
 };
 
 const WriterRow kWriters[] = {
-    {"SaveAsBMP", SaveAsBMP, ".bmp"}, {"SaveAsJPG", SaveAsJPG, ".jpg"}, {"SaveAsPNG", SaveAsPNG, ".png"},
+    {"SaveAsBMP", SaveAsBMP, ".bmp"}, {"SaveAsJPG", SaveAsJPG, ".jpg"},   {"SaveAsPNG", SaveAsPNG, ".png"},
     {"SaveAsGIF", SaveAsGIF, ".gif"}, {"SaveAsTIFF", SaveAsTIFF, ".tif"}, {"SaveAsEMF", SaveAsEMF, ".emf"},
 };
 

@@ -17,8 +17,8 @@ constexpr std::uint32_t kEmfVersion = 0x00010000;
 constexpr std::uint32_t kSrcCopy = 0x00CC0020;
 constexpr std::uint32_t kDibRgbColors = 0;
 
-constexpr int kHeaderSize = 108;         // with both header extensions (pixel format, micrometres)
-constexpr int kStretchDiBitsSize = 80;   // before its BITMAPINFOHEADER and pixels
+constexpr int kHeaderSize = 108;       // with both header extensions (pixel format, micrometres)
+constexpr int kStretchDiBitsSize = 80; // before its BITMAPINFOHEADER and pixels
 constexpr int kDibInfoHeaderSize = 40;
 constexpr int kEofSize = 20;
 constexpr double kNominalDpi = 96.0;
@@ -26,7 +26,7 @@ constexpr QSize kNominalScreen(1920, 1080);
 
 // Appends little-endian fields, the byte order of every BMP and EMF structure.
 class LittleEndianWriter {
-public:
+  public:
     explicit LittleEndianWriter(QByteArray& bytes) : m_bytes(bytes) {}
     LittleEndianWriter& u16(std::uint16_t value) { return append(value); }
     LittleEndianWriter& u32(std::uint32_t value) { return append(value); }
@@ -35,7 +35,7 @@ public:
         return i32(left).i32(top).i32(right).i32(bottom);
     }
 
-private:
+  private:
     template <typename T> LittleEndianWriter& append(T value) {
         const T little = qToLittleEndian(value);
         m_bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
@@ -44,7 +44,9 @@ private:
     QByteArray& m_bytes;
 };
 
-int DibStride(const QImage& rgb) { return (rgb.width() * 3 + 3) & ~3; }
+int DibStride(const QImage& rgb) {
+    return (rgb.width() * 3 + 3) & ~3;
+}
 
 // Hundredths of a millimetre covered by `pixels` on a device of `devicePixels` and `deviceMillimetres`.
 std::int32_t Hundredths(int pixels, double deviceMillimetres, int devicePixels) {

@@ -93,7 +93,7 @@ void FlushNothing(png_structp) {}
 }
 
 class PngWriteStruct {
-public:
+  public:
     explicit PngWriteStruct(PngOutput& output)
         : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, OnPngError, nullptr)),
           m_info(m_png != nullptr ? png_create_info_struct(m_png) : nullptr) {}
@@ -104,7 +104,7 @@ public:
     png_structp png() const { return m_png; }
     png_infop info() const { return m_info; }
 
-private:
+  private:
     png_structp m_png;
     png_infop m_info;
 };
@@ -164,8 +164,9 @@ std::optional<IndexedImage> ExactPalette(const QImage& rgb) {
         for (int x = 0; x < rgb.width(); ++x, pixel += 3) {
             // Runs are long, so the previous pixel's index is nearly always the answer.
             if (indexed.palette.empty() || !SameColor(indexed.palette[index], pixel)) {
-                const auto found = std::find_if(indexed.palette.begin(), indexed.palette.end(),
-                                                [pixel](const GifColorType& color) { return SameColor(color, pixel); });
+                const auto found =
+                    std::find_if(indexed.palette.begin(), indexed.palette.end(),
+                                 [pixel](const GifColorType& color) { return SameColor(color, pixel); });
                 if (found != indexed.palette.end()) {
                     index = GifPixelType(found - indexed.palette.begin());
                 } else {
@@ -184,8 +185,17 @@ std::optional<IndexedImage> ExactPalette(const QImage& rgb) {
 // A uniform 6 x 7 x 6 colour cube (green gets the extra level, the eye being most sensitive to it).
 constexpr std::array<int, 3> kCubeLevels = {6, 7, 6};
 
-int CubeLevel(int channel, int value) { return (value * (kCubeLevels[std::size_t(channel)] - 1) + 127) / 255; }
-int CubeValue(int channel, int level) { return (level * 255 + (kCubeLevels[std::size_t(channel)] - 1) / 2) / (kCubeLevels[std::size_t(channel)] - 1); }
+int CubeLevel(int channel, int value) {
+    return (value * (kCubeLevels[std::size_t(channel)] - 1) + 127) / 255;
+}
+int CubeValue(int channel, int level) {
+    return (level * 255 + (kCubeLevels[std::size_t(channel)] - 1) / 2) /
+           (kCubeLevels[std::size_t(channel)] - 1);
+}
+
+int RoundedSixteenths(int error) {
+    return (error >= 0 ? error + 8 : error - 8) / 16;
+}
 
 // Maps a many-coloured image onto the colour cube with Floyd-Steinberg error diffusion.
 IndexedImage DitheredToColorCube(const QImage& rgb) {
@@ -193,8 +203,8 @@ IndexedImage DitheredToColorCube(const QImage& rgb) {
     for (int r = 0; r < kCubeLevels[0]; ++r)
         for (int g = 0; g < kCubeLevels[1]; ++g)
             for (int b = 0; b < kCubeLevels[2]; ++b)
-                indexed.palette.push_back(
-                    {GifByteType(CubeValue(0, r)), GifByteType(CubeValue(1, g)), GifByteType(CubeValue(2, b))});
+                indexed.palette.push_back({GifByteType(CubeValue(0, r)), GifByteType(CubeValue(1, g)),
+                                           GifByteType(CubeValue(2, b))});
 
     const int width = rgb.width();
     indexed.pixels.resize(std::size_t(width) * std::size_t(rgb.height()));
@@ -208,7 +218,7 @@ IndexedImage DitheredToColorCube(const QImage& rgb) {
             std::array<int, 3> level{};
             for (std::size_t c = 0; c < 3; ++c) {
                 const std::size_t slot = std::size_t(x + 1) * 3 + c;
-                const int wanted = std::clamp(pixel[c] + (current[slot] + 8) / 16, 0, 255);
+                const int wanted = std::clamp(pixel[c] + RoundedSixteenths(current[slot]), 0, 255);
                 level[c] = CubeLevel(int(c), wanted);
                 const int error = wanted - CubeValue(int(c), level[c]);
                 current[slot + 3] += error * 7;
@@ -242,7 +252,8 @@ struct ColorMapFreer {
 
 QByteArray EncodeGif(const QString& fileName, const QImage& rgb) {
     if (rgb.width() > kGifMaxSide || rgb.height() > kGifMaxSide)
-        RaiseFileError(fileName, QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
+        RaiseFileError(fileName,
+                       QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
     std::optional<IndexedImage> exact = ExactPalette(rgb);
     IndexedImage indexed = exact ? std::move(*exact) : DitheredToColorCube(rgb);
     // giflib wants a power of two entries; repeating a used colour adds no colour the image lacks.
@@ -264,8 +275,8 @@ QByteArray EncodeGif(const QString& fileName, const QImage& rgb) {
         EGifPutImageDesc(gif.get(), 0, 0, rgb.width(), rgb.height(), false, nullptr) == GIF_ERROR)
         fail(gif->Error);
     for (int y = 0; y < rgb.height(); ++y)
-        if (EGifPutLine(gif.get(), indexed.pixels.data() + std::size_t(y) * std::size_t(rgb.width()), rgb.width()) ==
-            GIF_ERROR)
+        if (EGifPutLine(gif.get(), indexed.pixels.data() + std::size_t(y) * std::size_t(rgb.width()),
+                        rgb.width()) == GIF_ERROR)
             fail(gif->Error);
     if (EGifCloseFile(gif.release(), &error) == GIF_ERROR)
         fail(error);
@@ -274,7 +285,9 @@ QByteArray EncodeGif(const QString& fileName, const QImage& rgb) {
 
 // ---- EMF
 
-QByteArray EncodeEmfForScreen(const QString&, const QImage& rgb) { return EncodeEmf(rgb, ScreenReferenceDevice()); }
+QByteArray EncodeEmfForScreen(const QString&, const QImage& rgb) {
+    return EncodeEmf(rgb, ScreenReferenceDevice());
+}
 
 } // namespace
 

@@ -27,7 +27,8 @@ bool SetTags(TIFF* tiff, const QImage& rgb) {
     std::snprintf(pageName, sizeof pageName, "Page %d", kPageNumber);
     return TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, std::uint32_t(rgb.width())) == 1 &&
            TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, std::uint32_t(rgb.height())) == 1 &&
-           TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8) == 1 && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3) == 1 &&
+           TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8) == 1 &&
+           TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3) == 1 &&
            TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_PACKBITS) == 1 &&
            TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) == 1 &&
            TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, std::uint32_t(0xFFFFFFFF)) == 1 && // one strip
@@ -35,7 +36,8 @@ bool SetTags(TIFF* tiff, const QImage& rgb) {
            TIFFSetField(tiff, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) == 1 &&
            TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) == 1 &&
            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) == 1 &&
-           TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 100.0) == 1 && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 100.0) == 1 &&
+           TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 100.0) == 1 &&
+           TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 100.0) == 1 &&
            TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE) == 1 &&
            TIFFSetField(tiff, TIFFTAG_PAGENUMBER, kPageNumber, kPageCount) == 1 &&
            TIFFSetField(tiff, TIFFTAG_PAGENAME, pageName) == 1;

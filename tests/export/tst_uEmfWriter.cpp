@@ -29,7 +29,9 @@ struct EmfRecord {
 
     quint32 u32(int offset) const { return qFromLittleEndian<quint32>(bytes.constData() + offset); }
     qint32 i32(int offset) const { return qFromLittleEndian<qint32>(bytes.constData() + offset); }
-    std::vector<qint32> rect(int offset) const { return {i32(offset), i32(offset + 4), i32(offset + 8), i32(offset + 12)}; }
+    std::vector<qint32> rect(int offset) const {
+        return {i32(offset), i32(offset + 4), i32(offset + 8), i32(offset + 12)};
+    }
 };
 
 // Splits a metafile into its records; empty when a record's size does not fit the file.
@@ -87,14 +89,14 @@ TEST_F(EmfWriter, HeaderGivesTheBitmapsSizeAsBoundsAndFrame) {
 
     const EmfRecord& header = records[0];
     ASSERT_GE(header.size, 108u);
-    EXPECT_EQ(header.rect(8), (std::vector<qint32>{0, 0, 299, 119}));  // bounds in pixels, inclusive
+    EXPECT_EQ(header.rect(8), (std::vector<qint32>{0, 0, 299, 119}));    // bounds in pixels, inclusive
     EXPECT_EQ(header.rect(24), (std::vector<qint32>{0, 0, 7500, 3000})); // frame: 0.25 mm per pixel
     EXPECT_EQ(header.u32(40), 0x464D4520u);                              // " EMF"
     EXPECT_EQ(header.u32(44), 0x00010000u);
     EXPECT_EQ(header.u32(48), quint32(file.size()));
     EXPECT_EQ(header.u32(52), 3u);
-    EXPECT_EQ(header.u32(56) & 0xFFFF, 1u); // handles: only the reserved one
-    EXPECT_EQ(header.u32(60), 0u);          // no description
+    EXPECT_EQ(header.u32(56) & 0xFFFF, 1u);                                  // handles: only the reserved one
+    EXPECT_EQ(header.u32(60), 0u);                                           // no description
     EXPECT_EQ(header.rect(72), (std::vector<qint32>{2000, 1000, 500, 250})); // device pixels, millimetres
     EXPECT_EQ(header.u32(100), 500000u);                                     // micrometres
     EXPECT_EQ(header.u32(104), 250000u);
@@ -111,20 +113,20 @@ TEST_F(EmfWriter, OneBitmapRecordDrawsThePixelsOnceAtTheOriginUnscaled) {
     ASSERT_EQ(records.size(), 3u);
     const EmfRecord& draw = records[1];
     EXPECT_EQ(draw.rect(8), (std::vector<qint32>{0, 0, 300, 119}));
-    EXPECT_EQ(draw.rect(24), (std::vector<qint32>{0, 0, 0, 0}));     // destination and source origin
+    EXPECT_EQ(draw.rect(24), (std::vector<qint32>{0, 0, 0, 0}));       // destination and source origin
     EXPECT_EQ(draw.rect(40), (std::vector<qint32>{301, 120, 80, 40})); // source size, BITMAPINFO at 80
     EXPECT_EQ(draw.u32(56), 120u);                                     // pixels after it
-    EXPECT_EQ(draw.u32(60), 904u * 120u);  // rows of 903 bytes padded to 904
-    EXPECT_EQ(draw.u32(64), 0u);          // DIB_RGB_COLORS
-    EXPECT_EQ(draw.u32(68), 0x00CC0020u); // SRCCOPY
-    EXPECT_EQ(draw.i32(72), 301);         // destination size equals the source size
+    EXPECT_EQ(draw.u32(60), 904u * 120u);                              // rows of 903 bytes padded to 904
+    EXPECT_EQ(draw.u32(64), 0u);                                       // DIB_RGB_COLORS
+    EXPECT_EQ(draw.u32(68), 0x00CC0020u);                              // SRCCOPY
+    EXPECT_EQ(draw.i32(72), 301); // destination size equals the source size
     EXPECT_EQ(draw.i32(76), 120);
 
-    EXPECT_EQ(draw.u32(80), 40u);   // BITMAPINFOHEADER
+    EXPECT_EQ(draw.u32(80), 40u); // BITMAPINFOHEADER
     EXPECT_EQ(draw.i32(84), 301);
-    EXPECT_EQ(draw.i32(88), 120);   // positive: bottom row first
+    EXPECT_EQ(draw.i32(88), 120);         // positive: bottom row first
     EXPECT_EQ(draw.u32(92), 0x00180001u); // one plane, 24 bits
-    EXPECT_EQ(draw.u32(96), 0u);    // uncompressed
+    EXPECT_EQ(draw.u32(96), 0u);          // uncompressed
     EXPECT_EQ(ReadDib(draw), bitmap);
 }
 

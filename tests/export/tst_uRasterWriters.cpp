@@ -39,14 +39,17 @@ QImage Generate(int symbology, const QString& text, ColorValue foreground, Color
     return bitmap;
 }
 
-QImage Korvath() { return Generate(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow); }
+QImage Korvath() {
+    return Generate(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow);
+}
 
 // Every pixel a colour of its own: far more than a GIF palette holds.
 QImage ManyColours(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixelColor(x, y, QColor(x * 255 / (width - 1), y * 255 / (height - 1), (x * 7 + y * 3) % 256));
+            image.setPixelColor(x, y,
+                                QColor(x * 255 / (width - 1), y * 255 / (height - 1), (x * 7 + y * 3) % 256));
     return image;
 }
 
@@ -63,23 +66,24 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 
 // Everything in `dir`, hidden temporary files included.
 QStringList Entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
 }
 
 class CurrentDirGuard {
-public:
+  public:
     explicit CurrentDirGuard(const QString& dir) : m_previous(QDir::currentPath()) { QDir::setCurrent(dir); }
     ~CurrentDirGuard() { QDir::setCurrent(m_previous); }
     CurrentDirGuard(const CurrentDirGuard&) = delete;
     CurrentDirGuard& operator=(const CurrentDirGuard&) = delete;
 
-private:
+  private:
     QString m_previous;
 };
 
 // Makes writes beyond `bytes` fail with EFBIG, as a full disk would; root is not exempt.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &m_previous);
         rlimit limit = m_previous;
@@ -94,7 +98,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = SIG_DFL;
 };
@@ -120,7 +124,7 @@ const WriterCase kWriters[] = {
 };
 
 class Writer : public TempDirTest, public ::testing::WithParamInterface<WriterCase> {
-protected:
+  protected:
     void ExpectWrittenBy(const QString& file) const {
         const QByteArray bytes = ReadAll(file);
         EXPECT_TRUE(bytes.startsWith(QByteArray(GetParam().magic.data(), qsizetype(GetParam().magic.size()))))
@@ -172,7 +176,8 @@ TEST_P(Writer, UncreatableFileRaisesAnErrorNamingItsPath) {
             GetParam().save(target, m_bitmap);
             ADD_FAILURE() << "no error for " << target.toStdString();
         } catch (const AppError& error) {
-            EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(target))) << error.text().toStdString();
+            EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(target)))
+                << error.text().toStdString();
         }
     }
     EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("file.txt")});
@@ -197,7 +202,9 @@ TEST_P(Writer, EmptyBitmapRaisesAnErrorAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRasterFormats, Writer, ::testing::ValuesIn(kWriters),
-                         [](const ::testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WriterCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- Read back by real readers
 
@@ -235,7 +242,9 @@ TEST_P(ReadBack, QtReadsTheBarcodeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QtReadableFormats, ReadBack, ::testing::ValuesIn(kReadable),
-                         [](const ::testing::TestParamInfo<ReadableCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ReadableCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- BMP
 
@@ -250,12 +259,16 @@ TEST_F(RasterWriter, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
     SaveAsBMP(path(QStringLiteral("golden")), bitmap);
 
     const unsigned char golden[] = {
-        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header: size 78, pixels at 54
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0,            // info header: 3 x 2, bottom row first
-        1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,           // one plane, 24 bits, BI_RGB, 24 pixel bytes
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // resolution and colour counts 0
-        0x13, 0x12, 0x11, 0x16, 0x15, 0x14, 0x19, 0x18, 0x17, 0, 0, 0, // bottom row, padded to 12
-        0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x09, 0x08, 0x07, 0, 0, 0,
+        'B',  'M',  78,   0,    0,    0,    0,    0,    0,    0, 54, 0, 0, 0, // file header: size 78, pixels
+                                                                              // at 54
+        40,   0,    0,    0,    3,    0,    0,    0,    2,    0, 0,  0, // info header: 3 x 2, bottom row
+                                                                        // first
+        1,    0,    24,   0,    0,    0,    0,    0,    24,   0, 0,  0, // one plane, 24 bits, BI_RGB, 24
+                                                                        // pixel bytes
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0, 0,  0, 0, 0, 0,
+        0,                                                              // resolution and colour counts 0
+        0x13, 0x12, 0x11, 0x16, 0x15, 0x14, 0x19, 0x18, 0x17, 0, 0,  0, // bottom row, padded to 12
+        0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x09, 0x08, 0x07, 0, 0,  0,
     };
     EXPECT_EQ(ReadAll(path(QStringLiteral("golden.bmp"))),
               QByteArray(reinterpret_cast<const char*>(golden), sizeof golden));

@@ -31,7 +31,8 @@ QImage RedOnLightYellowCode128() {
     SymbolPtr symbol;
     QImage bitmap;
     QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, QStringLiteral("Korvath"), settings, error)) << error.toStdString();
+    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, QStringLiteral("Korvath"), settings, error))
+        << error.toStdString();
     return bitmap;
 }
 
@@ -105,7 +106,8 @@ TEST_F(TiffWriter, TiffThatCannotBeCreatedNamesTheFileAfterTheNameRules) {
             SaveAsTIFF(given, bitmap);
             ADD_FAILURE() << "no error for " << given.toStdString();
         } catch (const AppError& error) {
-            EXPECT_EQ(error.text(), QStringLiteral("Could not open ") + named + QStringLiteral(" for writing."));
+            EXPECT_EQ(error.text(),
+                      QStringLiteral("Could not open ") + named + QStringLiteral(" for writing."));
         }
     }
     EXPECT_EQ(QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
