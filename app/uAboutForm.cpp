@@ -11,10 +11,6 @@
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSize(8);
-    tahoma.setStyleHint(QFont::SansSerif);
-    setFont(tahoma);
     setFixedSize(363, 153);
 
     imgAbout = new QLabel(this);
@@ -28,7 +24,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     stText->setObjectName(QStringLiteral("stText"));
     stText->setGeometry(84, 14, 267, 39);
     stText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    stText->setWordWrap(true); // fonts wider than Tahoma wrap instead of being cut off
+    stText->setWordWrap(true); // the desktop's font may be wider than the fixed box
 
     lblSite = new TLinkLabel(QString::fromLatin1(kWebSite), this);
     lblSite->setObjectName(QStringLiteral("lblSite"));

@@ -55,10 +55,6 @@ QImage FramedImage(const QImage& bitmap, const QColor& color) {
 TfrmBarcode::TfrmBarcode(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(ProgramIcon());
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSize(8);
-    tahoma.setStyleHint(QFont::SansSerif);
-    setFont(tahoma);
 
     BuildActions();
     BuildMenus();
