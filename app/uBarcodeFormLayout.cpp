@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct ActionRow {
@@ -471,7 +473,8 @@ QWidget* TfrmBarcode::BuildDataListPage() {
 void TfrmBarcode::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setFixedHeight(19);
+    // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
+    bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
     bar->setSizeGripEnabled(true);
     statusPanel0 = new TStatusPanel(bar);
     statusPanel0->setObjectName(QStringLiteral("statusPanel0"));
