@@ -1,4 +1,5 @@
 #include "VectorRoundTrip.h"
+#include "VectorSymbols.h"
 #include "uAppError.h"
 #include "uEpsWriter.h"
 
@@ -11,31 +12,6 @@
 #include <cstring>
 
 namespace {
-
-// Encoded by libzint directly, border 0, as the worked examples assume.
-SymbolPtr Encode(int symbology, const char* text, int whitespace = 0) {
-    SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
-    symbol->input_mode = UNICODE_MODE;
-    symbol->height = 50;
-    symbol->whitespace_width = whitespace;
-    EXPECT_EQ(ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(text), 0), 0) << symbol->errtxt;
-    return symbol;
-}
-
-// A symbol filled by hand: one string of '1' (dark) and '0' per row.
-SymbolPtr HandMade(int symbology, const std::vector<const char*>& rows, const char* text) {
-    SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
-    symbol->rows = int(rows.size());
-    symbol->width = int(std::strlen(rows.front()));
-    for (int r = 0; r < symbol->rows; ++r)
-        for (int c = 0; rows[r][c]; ++c)
-            if (rows[r][c] == '1')
-                symbol->encoded_data[r][c >> 3] |= static_cast<unsigned char>(1 << (c & 7));
-    std::strcpy(reinterpret_cast<char*>(symbol->text), text);
-    return symbol;
-}
 
 QByteArray Eps(zint_symbol* symbol) {
     QByteArray document;

@@ -1,4 +1,5 @@
 #include "VectorRoundTrip.h"
+#include "VectorSymbols.h"
 #include "uAppError.h"
 #include "uSvgWriter.h"
 
@@ -12,32 +13,6 @@
 #include <cstring>
 
 namespace {
-
-// Encoded and rasterised by libzint directly, border 0, as the worked examples assume.
-SymbolPtr Encode(int symbology, const char* text, int whitespace = 0) {
-    SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
-    symbol->input_mode = UNICODE_MODE;
-    symbol->height = 50;
-    symbol->whitespace_width = whitespace;
-    EXPECT_EQ(ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(text), 0), 0) << symbol->errtxt;
-    EXPECT_EQ(ZBarcode_Buffer(symbol.get(), 0), 0) << symbol->errtxt;
-    return symbol;
-}
-
-// A symbol filled by hand: one string of '1' (dark) and '0' per row.
-SymbolPtr HandMade(const std::vector<const char*>& rows, const char* text) {
-    SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = BARCODE_CODE16K;
-    symbol->rows = int(rows.size());
-    symbol->width = int(std::strlen(rows.front()));
-    for (int r = 0; r < symbol->rows; ++r)
-        for (int c = 0; rows[r][c]; ++c)
-            if (rows[r][c] == '1')
-                symbol->encoded_data[r][c >> 3] |= static_cast<unsigned char>(1 << (c & 7));
-    std::strcpy(reinterpret_cast<char*>(symbol->text), text);
-    return symbol;
-}
 
 QByteArray Svg(zint_symbol* symbol) {
     QByteArray document;
@@ -77,7 +52,7 @@ QByteArray ReadFile(const QString& fileName) {
 } // namespace
 
 TEST(RenderSvg, WritesTheTemplatesLineForLine) {
-    SymbolPtr symbol = HandMade({"1101"}, "A");
+    SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"1101"}, "A");
     symbol->height = 10;
     EXPECT_EQ(Svg(symbol.get()), "<?xml version=\"1.0\"?>\n"
                                  "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
@@ -100,7 +75,7 @@ TEST(RenderSvg, WritesTheTemplatesLineForLine) {
 }
 
 TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
     const QByteArray svg = Svg(symbol.get());
     EXPECT_EQ(symbol->whitespace_width, 10);
     EXPECT_TRUE(svg.contains("<svg width=\"115\" height=\"59\" version=\"1.1\"\n"));
@@ -117,16 +92,16 @@ TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
 }
 
 TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
-    SymbolPtr two = Encode(BARCODE_EANX, "123456789012+12");
+    SymbolPtr two = EncodeAndRasterise(BARCODE_EANX, "123456789012+12");
     QByteArray svg = Svg(two.get());
     EXPECT_TRUE(svg.contains("y=\"10.00\" width=\"1.00\" height=\"45.00\" />"));
     EXPECT_TRUE(svg.contains("<text x=\"124.00\" y=\"8.00\" text-anchor=\"middle\""));
     EXPECT_EQ(Parse(svg).texts.last(), "12");
 
-    SymbolPtr five = Encode(BARCODE_EANX, "123456789012+12345");
+    SymbolPtr five = EncodeAndRasterise(BARCODE_EANX, "123456789012+12345");
     EXPECT_TRUE(Svg(five.get()).contains("<text x=\"138.00\" y=\"8.00\""));
 
-    SymbolPtr upcA = Encode(BARCODE_UPCA, "01234567890+12", 5);
+    SymbolPtr upcA = EncodeAndRasterise(BARCODE_UPCA, "01234567890+12", 5);
     svg = Svg(upcA.get());
     EXPECT_EQ(upcA->whitespace_width, 5);
     EXPECT_TRUE(svg.contains("<text x=\"121.00\" y=\"8.00\""));
@@ -136,7 +111,7 @@ TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
 }
 
 TEST(RenderSvg, PlacesUpcEDigits) {
-    SymbolPtr symbol = Encode(BARCODE_UPCE, "1234567");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_UPCE, "1234567");
     const QByteArray svg = Svg(symbol.get());
     EXPECT_TRUE(svg.contains("<text x=\"5.00\" y=\"59.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
@@ -145,7 +120,7 @@ TEST(RenderSvg, PlacesUpcEDigits) {
 }
 
 TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
-    SymbolPtr boxed = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr boxed = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     boxed->border_width = 2;
     boxed->output_options = BARCODE_BOX;
     const QByteArray svg = Svg(boxed.get());
@@ -157,13 +132,13 @@ TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
                              ".00\" height=\"2.00\" />"));
     EXPECT_TRUE(svg.contains("y=\"63.00\" text-anchor=\"middle\""));
 
-    SymbolPtr plain = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr plain = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     plain->border_width = 2;
     EXPECT_TRUE(Svg(plain.get()).contains("y=\"61.00\" text-anchor=\"middle\""));
 }
 
 TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
-    SymbolPtr symbol = HandMade({"110011", "011110", "101101"}, "");
+    SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
     for (int r = 0; r < 3; ++r)
         symbol->row_height[r] = 10;
     symbol->border_width = 1;
@@ -178,7 +153,7 @@ TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
 }
 
 TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
     symbol->scale = 2.5f;
     const QByteArray svg = Svg(symbol.get());
     EXPECT_TRUE(svg.contains("<svg width=\"288\" height=\"148\""));
@@ -188,7 +163,7 @@ TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
 }
 
 TEST(RenderSvg, RejectsAMalformedColourAndLeavesTheOutputAlone) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     std::strcpy(symbol->bgcolour, "12345G");
     QByteArray document("kept");
     EXPECT_EQ(RenderSvg(symbol.get(), document), 8);
@@ -202,7 +177,7 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
         {"caf\xC3\xA9 &amp;", QStringLiteral("caf\u00E9 &amp;")},
     };
     for (const auto& [bytes, expected] : cases) {
-        SymbolPtr symbol = HandMade({"1101"}, bytes);
+        SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"1101"}, bytes);
         const ParsedSvg parsed = Parse(Svg(symbol.get()));
         EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
         EXPECT_EQ(parsed.description, expected);
@@ -211,7 +186,7 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
 }
 
 TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
-    SymbolPtr symbol = Encode(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray svg = Svg(symbol.get());
@@ -233,7 +208,7 @@ TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
 class SaveAsSvgTest : public TempDirTest {};
 
 TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
     SaveAsSVG(QString(), symbol.get(), BARCODE_CODE128);
@@ -245,7 +220,7 @@ TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
 }
 
 TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString file = path(QStringLiteral("old.svg"));
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -259,14 +234,14 @@ TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
 }
 
 TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
     symbol->scale = 1.5f; // as if the zoom had changed since the raster was made
     SaveAsSVG(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX);
     EXPECT_EQ(symbol->scale, 1.5f);
     EXPECT_EQ(symbol->bitmap_width / symbol->width, 2);
     EXPECT_TRUE(ReadFile(path(QStringLiteral("ean.svg"))).contains("<svg width=\"230\" height=\"118\""));
 
-    SymbolPtr maxicode = Encode(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr maxicode = EncodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
     SaveAsSVG(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE);
     EXPECT_EQ(maxicode->scale, 1.0f);
     const QByteArray svg = ReadFile(path(QStringLiteral("maxi.svg")));
@@ -275,7 +250,7 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
 }
 
 TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     symbol->scale = 0.5f;
     const QString file = path(QStringLiteral("missing/code.svg"));
     try {

@@ -1,4 +1,4 @@
-#include "uBarcodeGen.h"
+#include "VectorSymbols.h"
 #include "uVectorLayout.h"
 
 #include <gtest/gtest.h>
@@ -9,31 +9,6 @@
 #include <random>
 
 namespace {
-
-SymbolPtr Encode(int symbology, const char* text, int whitespace = 0) {
-    SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
-    symbol->input_mode = UNICODE_MODE;
-    symbol->height = 50;
-    symbol->whitespace_width = whitespace;
-    EXPECT_EQ(ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(text), 0), 0)
-        << symbology << " " << text << ": " << symbol->errtxt;
-    return symbol;
-}
-
-// A symbol filled by hand, for shapes libzint does not produce: `rows` strings of '1' (dark) and '0'.
-SymbolPtr HandMade(int symbology, const std::vector<const char*>& rows, const char* text = "") {
-    SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
-    symbol->rows = int(rows.size());
-    symbol->width = int(std::strlen(rows.front()));
-    for (int r = 0; r < symbol->rows; ++r)
-        for (int c = 0; rows[r][c]; ++c)
-            if (rows[r][c] == '1')
-                symbol->encoded_data[r][c >> 3] |= static_cast<unsigned char>(1 << (c & 7));
-    std::strcpy(reinterpret_cast<char*>(symbol->text), text);
-    return symbol;
-}
 
 VectorLayout Prepared(zint_symbol* symbol) {
     VectorLayout layout;
