@@ -40,14 +40,16 @@ namespace {
 const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF in the platform's colour order
 const QColor kReadyColor(0, 0, 0x80); // navy, 0x800000
 
-// `bitmap` on a background of `color` with a margin of 2 pixels on every side.
-QImage FramedImage(const QImage& bitmap, const QColor& color) {
-    QImage framed(bitmap.width() + 4, bitmap.height() + 4, QImage::Format_RGB888);
-    framed.fill(color);
-    const qsizetype rowBytes = qsizetype(bitmap.width()) * 3;
-    for (int y = 0; y < bitmap.height(); ++y)
-        std::memcpy(framed.scanLine(y + 2) + 6, bitmap.constScanLine(y), size_t(rowBytes));
-    return framed;
+constexpr int kImageMargin = 2; // background pixels around the raster in `image`
+
+// A detached copy of `source` in `target`, reusing the target's buffer when it has the same shape:
+// the preview is rebuilt on every keystroke.
+void CopyImageInto(QImage& target, const QImage& source) {
+    if (target.size() != source.size() || target.format() != source.format() || !target.isDetached()) {
+        target = source.copy();
+        return;
+    }
+    std::memcpy(target.bits(), source.constBits(), size_t(source.sizeInBytes()));
 }
 
 } // namespace
@@ -184,15 +186,14 @@ int TfrmBarcode::SelectedSymbologyKind() const {
 // ---- Regeneration and the status bar ----
 
 void TfrmBarcode::RegenerateBarcode() {
-    BarcodeBitmap bitmap;
     const QString text = inputEdit->GetText();
     QString errorText;
-    const bool generated = generator.GenerateBarcode(bitmap, text, generator.settings, errorText);
+    // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
+    const bool generated = generator.GenerateBarcode(image, text, generator.settings, errorText, kImageMargin);
     ShowStatusMessage(errorText);
     statusPanels[1]->setText(
         QStringLiteral("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
-        image = FramedImage(bitmap, ColorToQColor(generator.settings.backgroundColor));
         ShowImage();
         DrawCornerMarks(preview);
     } else {
@@ -201,7 +202,8 @@ void TfrmBarcode::RegenerateBarcode() {
     SizePaintBox(preview.size());
     CentrePaintPanel();
     PaintArea->update();
-    ShowImageSize(bitmap.width(), bitmap.height());
+    const int margins = 2 * kImageMargin;
+    ShowImageSize(generated ? image.width() - margins : 0, generated ? image.height() - margins : 0);
 }
 
 void TfrmBarcode::ShowNoImage() {
@@ -361,7 +363,7 @@ void TfrmBarcode::btnLoadFromFileClick() {
 // ---- Preview and zoom ----
 
 void TfrmBarcode::ShowImage() {
-    preview = image;
+    CopyImageInto(preview, image);
     DrawCornerMarks(preview);
     SizePaintBox(preview.size());
     CentrePaintPanel();

@@ -23,18 +23,39 @@ void WriteHex(char* out, ColorValue color) {
     *out = '\0';
 }
 
-void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target) {
+// Fills `count` pixels from `row` with one colour.
+void FillPixels(unsigned char* row, int count, const unsigned char rgb[3]) {
+    for (int x = 0; x < count; ++x, row += 3)
+        std::memcpy(row, rgb, 3);
+}
+
+// Copies libzint's raster into `target`, framed by `margin` pixels of the background colour. The
+// target's buffer is reused when it already has the size and is not shared, as on every keystroke.
+void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, ColorValue background) {
     const int width = symbol.bitmap_width;
     const int height = symbol.bitmap_height;
-    if (target.width() != width || target.height() != height || target.format() != QImage::Format_RGB888)
-        target = QImage(width, height, QImage::Format_RGB888);
+    const QSize size(width + 2 * margin, height + 2 * margin);
+    if (target.size() != size || target.format() != QImage::Format_RGB888 || !target.isDetached())
+        target = QImage(size, QImage::Format_RGB888);
     if (target.isNull())
         throw std::bad_alloc();
+    const unsigned char rgb[3] = {static_cast<unsigned char>(background & 0xFF),
+                                  static_cast<unsigned char>((background >> 8) & 0xFF),
+                                  static_cast<unsigned char>((background >> 16) & 0xFF)};
     // libzint's rows are R, G, B triplets without padding; the image's rows are the same bytes, padded.
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     const unsigned char* source = symbol.bitmap;
-    for (int y = 0; y < height; ++y, source += rowBytes)
-        std::memcpy(target.scanLine(y), source, rowBytes);
+    for (int y = 0; y < size.height(); ++y) {
+        unsigned char* row = target.scanLine(y);
+        if (y < margin || y >= margin + height) {
+            FillPixels(row, size.width(), rgb);
+            continue;
+        }
+        FillPixels(row, margin, rgb);
+        std::memcpy(row + 3 * margin, source, rowBytes);
+        FillPixels(row + 3 * (margin + width), margin, rgb);
+        source += rowBytes;
+    }
 }
 
 } // namespace
@@ -56,7 +77,7 @@ ColorValue QColorToColor(const QColor& color) {
 }
 
 bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
-                     const BarcodeSettings& settings, QString& errorText) {
+                     const BarcodeSettings& settings, QString& errorText, int margin) {
     symbol.reset();
     symbol.reset(ZBarcode_Create());
     if (!symbol)
@@ -85,15 +106,15 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
         if (ok)
-            CopyRaster(s, target);
+            CopyRaster(s, target, margin, settings.backgroundColor);
     }
     errorText = s.errtxt[0] == '\0' ? QString() : QString::fromLocal8Bit(s.errtxt);
     return ok;
 }
 
 bool BarcodeGenerator::GenerateBarcode(BarcodeBitmap& target, const QString& text,
-                                       const BarcodeSettings& settings, QString& errorText) {
-    return ::GenerateBarcode(symbol, target, text, settings, errorText);
+                                       const BarcodeSettings& settings, QString& errorText, int margin) {
+    return ::GenerateBarcode(symbol, target, text, settings, errorText, margin);
 }
 
 bool BarcodeGenerator::GenerateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {

@@ -53,9 +53,10 @@ ColorValue QColorToColor(const QColor& color);
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
 // anything can fail, so afterwards it holds the symbol of this call, successful or not. Returns true when
 // libzint encoded and rasterised without any error or warning; `target` is left untouched otherwise.
-// `errorText` receives libzint's message in every case (empty after a success).
+// `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
+// target is the raster framed by that many pixels of the background colour on every side.
 bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
-                     const BarcodeSettings& settings, QString& errorText);
+                     const BarcodeSettings& settings, QString& errorText, int margin = 0);
 
 // The owner of the current settings and of the symbol of the most recent generation, as the main window
 // keeps them; the batch export generates through the same object.
@@ -65,7 +66,7 @@ public:
     SymbolPtr symbol;
 
     bool GenerateBarcode(BarcodeBitmap& target, const QString& text, const BarcodeSettings& settings,
-                         QString& errorText);
+                         QString& errorText, int margin = 0);
     // GenerateBarcode with the current settings; the error text is dropped.
     bool GenerateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
 };

@@ -168,6 +168,33 @@ TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
     EXPECT_EQ(Generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() * 2);
 }
 
+TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarget) {
+    BarcodeSettings settings = SettingsFor(BARCODE_CODE128);
+    settings.backgroundColor = 0x80FFFF; // light yellow
+    const QImage raster = Generate(QStringLiteral("Korvath"), settings).bitmap;
+    SymbolPtr symbol;
+    QImage framed;
+    QString error;
+    ASSERT_TRUE(GenerateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
+    ASSERT_EQ(framed.size(), raster.size() + QSize(4, 4));
+    EXPECT_EQ(framed.copy(2, 2, raster.width(), raster.height()), raster);
+    const QRgb yellow = qRgb(255, 255, 128);
+    for (int x = 0; x < framed.width(); ++x)
+        for (int y : {0, 1, framed.height() - 2, framed.height() - 1})
+            ASSERT_EQ(framed.pixel(x, y), yellow) << x << "," << y;
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x : {0, 1, framed.width() - 2, framed.width() - 1})
+            ASSERT_EQ(framed.pixel(x, y), yellow) << x << "," << y;
+
+    const uchar* buffer = framed.constBits();
+    ASSERT_TRUE(GenerateBarcode(symbol, framed, QStringLiteral("Korvatj"), settings, error, 2));
+    EXPECT_EQ(framed.constBits(), buffer); // same size: the buffer is written in place
+    const QImage shared = framed;
+    ASSERT_TRUE(GenerateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
+    EXPECT_NE(shared.constBits(), framed.constBits()); // a shared buffer is never written through
+    EXPECT_NE(shared, framed);
+}
+
 TEST(BarcodeGenerator, ReplacesItsSymbolWithEveryGenerationAndKeepsTheFailedOne) {
     BarcodeGenerator generator;
     generator.settings.symbology = BARCODE_CODE128;
