@@ -45,8 +45,10 @@ void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, Co
     // libzint's rows are R, G, B triplets without padding; the image's rows are the same bytes, padded.
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     const unsigned char* source = symbol.bitmap;
-    for (int y = 0; y < size.height(); ++y) {
-        unsigned char* row = target.scanLine(y);
+    // One bits() call: scanLine() checks for sharing on every row, which costs as much as a small copy.
+    unsigned char* row = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = 0; y < size.height(); ++y, row += stride) {
         if (y < margin || y >= margin + height) {
             FillPixels(row, size.width(), rgb);
             continue;

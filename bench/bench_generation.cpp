@@ -5,15 +5,24 @@
 
 #include <zint.h>
 
+#include <cstring>
+
 namespace {
 
+// The same symbol as GenerateBarcode makes with the start settings, without our conversions and copy.
 void BareLibzint(benchmark::State& state, const SymbologyEntry* row) {
+    const bool bytesAsGiven = row->symbology == BARCODE_QRCODE || row->symbology == BARCODE_MICROQR;
     for (auto _ : state) {
         zint_symbol* symbol = ZBarcode_Create();
         symbol->symbology = row->symbology;
+        std::strcpy(symbol->bgcolour, "FFFFFF");
+        std::strcpy(symbol->fgcolour, "000000");
+        symbol->whitespace_width = 0;
         symbol->height = 50;
-        symbol->input_mode =
-            row->symbology == BARCODE_QRCODE || row->symbology == BARCODE_MICROQR ? DATA_MODE : UNICODE_MODE;
+        symbol->output_options = 0;
+        symbol->border_width = 1;
+        symbol->scale = 1.0f;
+        symbol->input_mode = bytesAsGiven ? DATA_MODE : UNICODE_MODE;
         ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(row->example), 0);
         ZBarcode_Buffer(symbol, 0);
         benchmark::DoNotOptimize(symbol->bitmap);
