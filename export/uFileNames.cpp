@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QFile>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,47 +38,106 @@ QString ResolveFileName(const QString& fileName, const QString& defaultName, con
 
 namespace {
 
-QString TemporaryTemplate(const QFileInfo& target) {
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX");
-}
+QString ReasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Gives the finished temporary file the target's permissions (or the usual ones for a new file) and
-// moves it over the target. No sync to disk: that cost milliseconds per file in batch runs, and the
-// rename alone already keeps the old file whole when writing fails.
-void ReplaceWithTemporary(QTemporaryFile& temp, const QString& fileName) {
-    const QFileInfo target(fileName);
-    const auto permissions = target.exists() ? target.permissions()
-                                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    temp.setPermissions(permissions);
-    // rename() replaces an existing target in one step, which QFile::rename() refuses to do.
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        RaiseFileError(fileName, QString::fromLocal8Bit(std::strerror(errno)));
-    temp.setAutoRemove(false);
-}
+// A new, uniquely named file beside the target, removed again unless it replaced the target. Plain
+// POSIX calls: the batch export writes thousands of files, and each extra step is felt there.
+class TemporaryBeside {
+public:
+    explicit TemporaryBeside(const QString& fileName) : m_target(QFile::encodeName(fileName)) {
+        static std::atomic<unsigned> counter = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_path = TemporaryName(++counter);
+            // 0666 less the umask, as any new file gets.
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0 || errno != EEXIST)
+                break;
+        }
+        m_created = m_fd >= 0;
+        if (!m_created)
+            m_error = errno;
+    }
+    ~TemporaryBeside() {
+        Close();
+        if (m_created && !m_committed)
+            ::unlink(m_path.constData());
+    }
+
+    bool isOpen() const { return m_fd >= 0; }
+    int error() const { return m_error; }
+    const QByteArray& path() const { return m_path; }
+
+    bool Write(const QByteArray& bytes) {
+        const char* data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, data, size_t(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return Failed(written < 0 ? errno : EIO);
+            data += written;
+            left -= written;
+        }
+        return true;
+    }
+
+    bool Close() {
+        if (m_fd < 0)
+            return true;
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 || Failed(errno);
+    }
+
+    // Keeps an existing target's permissions, then moves the finished file over it in one step.
+    bool ReplaceTarget() {
+        struct stat existing;
+        if (::stat(m_target.constData(), &existing) == 0)
+            ::chmod(m_path.constData(), existing.st_mode & 07777);
+        if (::rename(m_path.constData(), m_target.constData()) != 0)
+            return Failed(errno);
+        m_committed = true;
+        return true;
+    }
+
+private:
+    QByteArray TemporaryName(unsigned serial) const {
+        const qsizetype slash = m_target.lastIndexOf('/');
+        return m_target.left(slash + 1) + '.' + m_target.mid(slash + 1) + '.' +
+               QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(serial);
+    }
+    bool Failed(int error) {
+        m_error = error;
+        return false;
+    }
+
+    QByteArray m_target;
+    QByteArray m_path;
+    int m_fd = -1;
+    int m_error = 0;
+    bool m_created = false;
+    bool m_committed = false;
+};
 
 } // namespace
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    QTemporaryFile temp(TemporaryTemplate(QFileInfo(fileName)));
-    if (!temp.open())
-        RaiseFileError(fileName, temp.errorString());
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
-        RaiseFileError(fileName, temp.errorString());
-    temp.close();
-    ReplaceWithTemporary(temp, fileName);
+    TemporaryBeside temp(fileName);
+    if (!temp.isOpen() || !temp.Write(bytes) || !temp.Close() || !temp.ReplaceTarget())
+        RaiseFileError(fileName, ReasonOf(temp.error()));
 }
 
 void WriteViaTemporaryFile(const QString& fileName, const std::function<void(const QString& tempPath)>& write,
                            const QString& openFailureText) {
-    QTemporaryFile temp(TemporaryTemplate(QFileInfo(fileName)));
-    if (!temp.open()) {
+    TemporaryBeside temp(fileName);
+    if (!temp.isOpen()) {
         if (!openFailureText.isEmpty())
             throw AppError(openFailureText);
-        RaiseFileError(fileName, temp.errorString());
+        RaiseFileError(fileName, ReasonOf(temp.error()));
     }
-    temp.close();
-    write(temp.fileName());
-    ReplaceWithTemporary(temp, fileName);
+    temp.Close();
+    write(QFile::decodeName(temp.path()));
+    if (!temp.ReplaceTarget())
+        RaiseFileError(fileName, ReasonOf(temp.error()));
 }
