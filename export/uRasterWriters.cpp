@@ -2,18 +2,16 @@
 
 #include "uEmfWriter.h"
 #include "uFileNames.h"
+#include "uPngEncoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
 
 #include <gif_lib.h>
-#include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
-#include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -70,74 +68,7 @@ QByteArray EncodeJpg(const QString& fileName, const QImage& rgb) {
 
 // ---- PNG
 
-struct PngOutput {
-    QByteArray bytes;
-    std::array<char, 200> error{};
-};
-
-void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* output = static_cast<PngOutput*>(png_get_io_ptr(png));
-    try {
-        output->bytes.append(reinterpret_cast<const char*>(data), qsizetype(length));
-    } catch (const std::bad_alloc&) {
-        png_error(png, "Out of memory.");
-    }
-}
-
-void FlushNothing(png_structp) {}
-
-[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
-    auto* output = static_cast<PngOutput*>(png_get_error_ptr(png));
-    std::snprintf(output->error.data(), output->error.size(), "%s", message);
-    png_longjmp(png, 1);
-}
-
-class PngWriteStruct {
-  public:
-    explicit PngWriteStruct(PngOutput& output)
-        : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, OnPngError, nullptr)),
-          m_info(m_png != nullptr ? png_create_info_struct(m_png) : nullptr) {}
-    ~PngWriteStruct() { png_destroy_write_struct(&m_png, &m_info); }
-    PngWriteStruct(const PngWriteStruct&) = delete;
-    PngWriteStruct& operator=(const PngWriteStruct&) = delete;
-
-    png_structp png() const { return m_png; }
-    png_infop info() const { return m_info; }
-
-  private:
-    png_structp m_png;
-    png_infop m_info;
-};
-
-// libpng reports errors by longjmp, so this frame holds nothing that needs destroying.
-bool WritePngImage(png_structp png, png_infop info, const QImage& rgb, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_write_fn(png, png_get_error_ptr(png), AppendPngBytes, FlushNothing);
-    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Barcode rows repeat and their runs are long: Up turns repeated rows into zeros that run-length
-    // matching packs almost as tightly as adaptive filtering and full matching, at a fraction of the time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
-    return true;
-}
-
-QByteArray EncodePng(const QString& fileName, const QImage& rgb) {
-    PngOutput output;
-    const PngWriteStruct writer(output);
-    if (writer.info() == nullptr)
-        RaiseFileError(fileName, QStringLiteral("Out of memory."));
-    std::vector<png_bytep> rows(std::size_t(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y)
-        rows[std::size_t(y)] = const_cast<png_bytep>(rgb.constScanLine(y)); // libpng only reads them
-    if (!WritePngImage(writer.png(), writer.info(), rgb, rows.data()))
-        RaiseFileError(fileName, QString::fromLatin1(output.error.data()));
-    return std::move(output.bytes);
-}
+QByteArray EncodePng(const QString&, const QImage& rgb) { return EncodePngRgb(rgb); }
 
 // ---- GIF
 

@@ -7,6 +7,8 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <zint.h>
 
 #include <QFile>
@@ -50,6 +52,20 @@ QImage ManyColours(int width, int height) {
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y,
                                 QColor(x * 255 / (width - 1), y * 255 / (height - 1), (x * 7 + y * 3) % 256));
+    return image;
+}
+
+// Pseudo-random pixels from a fixed seed: no format compresses them much.
+QImage Noise(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int i = 0; i < width * 3; ++i) {
+            state = state * 1664525u + 1013904223u;
+            row[i] = uchar(state >> 24);
+        }
+    }
     return image;
 }
 
@@ -187,7 +203,7 @@ TEST_P(Writer, FailedWriteLeavesThePreviousFileWholeAndNoPartialFile) {
     const QString file = path(QStringLiteral("label") + Extension());
     const QByteArray previous("the previous file");
     WriteAll(file, previous);
-    const QImage noise = ManyColours(300, 300); // encodes to far more than the limit in every format
+    const QImage noise = Noise(300, 300); // encodes to far more than the limit in every format
     {
         const FileSizeLimit smallerThanTheImage(16384);
         EXPECT_THROW(GetParam().save(file, noise), AppError);
