@@ -220,6 +220,8 @@ struct RoundTrip {
     bool rotationsReadable = true;
 };
 
+void PrintTo(const RoundTrip& trip, std::ostream* os) { *os << "symbology " << trip.symbology; }
+
 class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(RoundTripTest, ExampleDecodesBackUnderEveryRotationColourAndBorder) {

@@ -23,6 +23,8 @@ struct VectorRoundTripCase {
     std::string label;
 };
 
+inline void PrintTo(const VectorRoundTripCase& c, std::ostream* os) { *os << c.label; }
+
 // What each example reads as (the same expectations as the raster round trip of the generation tests).
 inline QString DecodedExample(int symbology, bool& bordersReadable) {
     struct Known {

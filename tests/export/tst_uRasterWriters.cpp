@@ -128,6 +128,8 @@ struct WriterCase {
     std::string_view magic;  // the file's first bytes
 };
 
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
 using namespace std::string_view_literals;
 
 const WriterCase kWriters[] = {
@@ -230,6 +232,8 @@ struct ReadableCase {
     const char* extension;
     bool lossless;
 };
+
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
 
 const ReadableCase kReadable[] = {
     {"BMP", SaveAsBMP, ".bmp", true},
