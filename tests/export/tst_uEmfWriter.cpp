@@ -1,4 +1,5 @@
 #include "Decoder.h"
+#include "RasterSamples.h"
 #include "TempDir.h"
 #include "uBarcodeGen.h"
 #include "uEmfWriter.h"
@@ -147,14 +148,7 @@ TEST_F(EmfWriter, ReferenceDeviceIsTheScreenOrNinetySixDotsPerInch) {
 }
 
 TEST_F(EmfWriter, SavedMetafileDrawsTheBarcodeForTheScreen) {
-    BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
-    settings.foregroundColor = 0x0000FF;
-    settings.backgroundColor = 0x80FFFF;
-    SymbolPtr symbol;
-    QImage bitmap;
-    QString error;
-    ASSERT_TRUE(GenerateBarcode(symbol, bitmap, QStringLiteral("Korvath"), settings, error));
+    const QImage bitmap = RedOnLightYellowCode128();
     SaveAsEMF(path(QStringLiteral("label")), bitmap);
 
     QFile file(path(QStringLiteral("label.emf")));

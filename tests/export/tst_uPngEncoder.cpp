@@ -1,3 +1,4 @@
+#include "RasterSamples.h"
 #include "uBarcodeGen.h"
 #include "uPngEncoder.h"
 
@@ -16,17 +17,6 @@ QImage Filled(int width, int height, const std::function<QRgb(int, int)>& pixel)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, pixel(x, y));
-    return image;
-}
-
-QImage Barcode(int symbology, const char* text, float scale) {
-    BarcodeSettings settings;
-    settings.symbology = symbology;
-    settings.scale = scale;
-    SymbolPtr symbol;
-    QImage image;
-    QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, image, QString::fromLatin1(text), settings, error)) << error.toStdString();
     return image;
 }
 
@@ -62,10 +52,10 @@ TEST(EncodePngRgb, ReadsBackPixelForPixelForEveryKindOfImage) {
                              return QRgb(state >> 8);
                          })},
         {"long runs past the longest match", Filled(700, 3, [](int x, int) { return x < 650 ? 0u : 0xFFFFFFu; })},
-        {"Code 128", Barcode(20, "Korvath", 1.0f)},
-        {"EAN-13 with its digits", Barcode(13, "123342121321", 1.5f)},
-        {"QR Code", Barcode(58, "Korvath Vantrel", 2.0f)},
-        {"Maxicode", Barcode(57, "Korvath Vantrel", 1.0f)},
+        {"Code 128", GenerateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"EAN-13 with its digits", GenerateBitmap(13, QStringLiteral("123342121321"), 0x000000, 0xFFFFFF, 1.5f)},
+        {"QR Code", GenerateBitmap(58, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 2.0f)},
+        {"Maxicode", GenerateBitmap(57, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 1.0f)},
     };
     for (const Case& c : cases) {
         const QByteArray png = EncodePngRgb(c.image);
@@ -74,7 +64,7 @@ TEST(EncodePngRgb, ReadsBackPixelForPixelForEveryKindOfImage) {
 }
 
 TEST(EncodePngRgb, WritesTruecolourWithEightBitsPerSampleAndNoTransparency) {
-    const QByteArray png = EncodePngRgb(Barcode(20, "Korvath", 1.0f));
+    const QByteArray png = EncodePngRgb(GenerateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f));
     ASSERT_GT(png.size(), 33);
     EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
     EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
@@ -85,7 +75,7 @@ TEST(EncodePngRgb, WritesTruecolourWithEightBitsPerSampleAndNoTransparency) {
 }
 
 TEST(EncodePngRgb, PacksARepeatedBarcodeRowIntoAFewBytes) {
-    const QImage code128 = Barcode(20, "Korvath", 1.0f);
+    const QImage code128 = GenerateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f);
     // The raw rows are about 93 KB; the bars are a run of identical rows.
     EXPECT_LT(EncodePngRgb(code128).size(), 4096);
 }

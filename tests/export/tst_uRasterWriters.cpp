@@ -1,4 +1,5 @@
 #include "Decoder.h"
+#include "RasterSamples.h"
 #include "TempDir.h"
 #include "uAppError.h"
 #include "uBarcodeGen.h"
@@ -26,23 +27,8 @@ namespace {
 
 using RasterWriter = TempDirTest;
 
-constexpr ColorValue kRed = 0x0000FF;
-constexpr ColorValue kLightYellow = 0x80FFFF;
-
-QImage Generate(int symbology, const QString& text, ColorValue foreground, ColorValue background) {
-    BarcodeSettings settings;
-    settings.symbology = symbology;
-    settings.foregroundColor = foreground;
-    settings.backgroundColor = background;
-    SymbolPtr symbol;
-    QImage bitmap;
-    QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, text, settings, error)) << error.toStdString();
-    return bitmap;
-}
-
 QImage Korvath() {
-    return Generate(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow);
+    return RedOnLightYellowCode128();
 }
 
 // Every pixel a colour of its own: far more than a GIF palette holds.

@@ -1,4 +1,5 @@
 #include "Decoder.h"
+#include "RasterSamples.h"
 #include "TempDir.h"
 #include "uAppError.h"
 #include "uBarcodeGen.h"
@@ -23,18 +24,6 @@ struct TiffCloser {
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
 
-QImage RedOnLightYellowCode128() {
-    BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
-    settings.foregroundColor = 0x0000FF;
-    settings.backgroundColor = 0x80FFFF;
-    SymbolPtr symbol;
-    QImage bitmap;
-    QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, QStringLiteral("Korvath"), settings, error))
-        << error.toStdString();
-    return bitmap;
-}
 
 template <typename T> T Tag(TIFF* tiff, ttag_t tag) {
     T value{};
