@@ -37,17 +37,12 @@ void TApplication::ShowCurrentException() {
     Prompts().ShowMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
 }
 
-int RunMainWindow(TApplication& application) {
+int RunMainWindow(TApplication& application, const std::function<void(TfrmBarcode&)>& afterShow) {
     try {
         auto window = std::make_unique<TfrmBarcode>();
         window->show();
-        // Measurement hook for the start-up benchmark (bench/bench_mainwindow.cpp): with this variable set
-        // the program paints the shown window once and quits. Users never set it.
-        if (qEnvironmentVariableIsSet("VANTREL_QUIT_AFTER_SHOW"))
-            QTimer::singleShot(0, window.get(), [&] {
-                window->repaint();
-                application.quit();
-            });
+        if (afterShow)
+            QTimer::singleShot(0, window.get(), [&] { afterShow(*window); });
         application.exec();
     } catch (...) {
         TApplication::ShowCurrentException();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 // The application object: an exception that escapes an event handler is shown in an error box with its
 // text, and the program goes on.
 class TApplication : public QApplication {
@@ -15,5 +17,8 @@ public:
     static void ShowCurrentException();
 };
 
-// Creates the main window, shows it and runs the message loop until it closes; returns 0.
-int RunMainWindow(TApplication& application);
+class TfrmBarcode;
+
+// Creates the main window, shows it and runs the message loop until it closes; returns 0. `afterShow`,
+// when given, runs once from the loop after the window is shown.
+int RunMainWindow(TApplication& application, const std::function<void(TfrmBarcode&)>& afterShow = {});

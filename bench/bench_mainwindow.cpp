@@ -85,14 +85,11 @@ void Generation(benchmark::State& state, const Case* c) {
     }
 }
 
-// Launches the program with the measurement hook that quits after the first painted window.
+// Launches startup_probe: the program's own start-up, quitting once the main window has been painted.
 void Startup(benchmark::State& state) {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/vantrel");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTREL_QUIT_AFTER_SHOW"), QStringLiteral("1"));
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe");
     for (auto _ : state) {
         QProcess process;
-        process.setProcessEnvironment(environment);
         process.start(program, {});
         if (!process.waitForFinished(10000) || process.exitCode() != 0) {
             state.SkipWithError(("cannot run " + program.toStdString()).c_str());
