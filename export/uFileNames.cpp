@@ -40,24 +40,28 @@ namespace {
 
 QString ReasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// A new, uniquely named file beside the target, removed again unless it replaced the target. Plain
-// POSIX calls: the batch export writes thousands of files, and each extra step is felt there.
-class TemporaryBeside {
+// The file that a writer fills before it becomes the target. A target that does not exist yet is
+// created and written in place (removed again on failure); an existing one is replaced only by a
+// complete, uniquely named file beside it. Plain POSIX calls: the batch export writes thousands of files,
+// and every extra directory operation is felt there.
+class PendingFile {
 public:
-    explicit TemporaryBeside(const QString& fileName) : m_target(QFile::encodeName(fileName)) {
+    explicit PendingFile(const QString& fileName) : m_target(QFile::encodeName(fileName)) {
+        // 0666 less the umask, as any new file gets.
+        constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+        m_path = m_target;
+        m_fd = ::open(m_path.constData(), kFlags, 0666);
+        m_inPlace = m_fd >= 0;
         static std::atomic<unsigned> counter = 0;
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; m_fd < 0 && errno == EEXIST && attempt < 100; ++attempt) {
             m_path = TemporaryName(++counter);
-            // 0666 less the umask, as any new file gets.
-            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_fd >= 0 || errno != EEXIST)
-                break;
+            m_fd = ::open(m_path.constData(), kFlags, 0666);
         }
         m_created = m_fd >= 0;
         if (!m_created)
             m_error = errno;
     }
-    ~TemporaryBeside() {
+    ~PendingFile() {
         Close();
         if (m_created && !m_committed)
             ::unlink(m_path.constData());
@@ -92,6 +96,10 @@ public:
 
     // Keeps an existing target's permissions, then moves the finished file over it in one step.
     bool ReplaceTarget() {
+        if (m_inPlace) {
+            m_committed = true;
+            return true;
+        }
         struct stat existing;
         if (::stat(m_target.constData(), &existing) == 0)
             ::chmod(m_path.constData(), existing.st_mode & 07777);
@@ -117,20 +125,21 @@ private:
     int m_fd = -1;
     int m_error = 0;
     bool m_created = false;
+    bool m_inPlace = false;
     bool m_committed = false;
 };
 
 } // namespace
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    TemporaryBeside temp(fileName);
+    PendingFile temp(fileName);
     if (!temp.isOpen() || !temp.Write(bytes) || !temp.Close() || !temp.ReplaceTarget())
         RaiseFileError(fileName, ReasonOf(temp.error()));
 }
 
 void WriteViaTemporaryFile(const QString& fileName, const std::function<void(const QString& tempPath)>& write,
                            const QString& openFailureText) {
-    TemporaryBeside temp(fileName);
+    PendingFile temp(fileName);
     if (!temp.isOpen()) {
         if (!openFailureText.isEmpty())
             throw AppError(openFailureText);

@@ -200,6 +200,14 @@ TEST_P(Writer, FailedWriteLeavesThePreviousFileWholeAndNoPartialFile) {
     EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("label") + Extension()});
 }
 
+TEST_P(Writer, FailedWriteOfANewFileLeavesNoFile) {
+    {
+        const FileSizeLimit smallerThanTheImage(16384);
+        EXPECT_THROW(GetParam().save(path(QStringLiteral("label")), Noise(300, 300)), AppError);
+    }
+    EXPECT_EQ(Entries(dir()), QStringList());
+}
+
 TEST_P(Writer, EmptyBitmapRaisesAnErrorAndWritesNothing) {
     EXPECT_THROW(GetParam().save(path(QStringLiteral("label")), QImage()), AppError);
     EXPECT_TRUE(Entries(dir()).isEmpty());
