@@ -373,10 +373,14 @@ void TfrmBarcode::ShowImage() {
 void TfrmBarcode::DrawCornerMarks(QImage& bitmap) {
     const int width = bitmap.width();
     const int height = bitmap.height();
-    const QRgb black = qRgb(0, 0, 0);
+    if (bitmap.format() != QImage::Format_RGB888)
+        bitmap.convertTo(QImage::Format_RGB888);
+    // One bits() call: setPixel() checks for sharing and the format on every pixel, twice a keystroke.
+    uchar* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
     auto plot = [&](int x, int y) {
         if (x >= 0 && y >= 0 && x < width && y < height)
-            bitmap.setPixel(x, y, black);
+            std::memset(bits + y * stride + x * 3, 0, 3); // black
     };
     const std::pair<int, int> corners[] = {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
     for (const auto& [x, y] : corners) {
