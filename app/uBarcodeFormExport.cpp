@@ -1,22 +1,20 @@
 // Saving the shown barcode to a file and copying it to the clipboard.
 #include "uBarcodeForm.h"
 
+#include "uFileNames.h"
 #include "uPrompts.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <stdexcept>
+#include <exception>
 
 namespace {
 
 // The format's extension is appended when the last path component has no dot.
 QString WithExtension(const QString& name, const ExportFormatInfo& format) {
-    const qsizetype separator = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    if (name.indexOf(QLatin1Char('.'), separator + 1) >= 0)
-        return name;
-    return name + QString::fromLatin1(format.extension);
+    return FileExtension(name).isEmpty() ? name + QString::fromLatin1(format.extension) : name;
 }
 
 } // namespace
@@ -59,14 +57,17 @@ void TfrmBarcode::CopyToClipboard() {
         Prompts().ShowMessage(this, MessageKind::Plain, QStringLiteral("No image."), MessageButtons::Ok);
         return;
     }
+    bool copied = false;
     try {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard || image.isNull())
-            throw std::runtime_error("no clipboard");
-        // setImage replaces every format the clipboard held.
-        clipboard->setImage(image);
+        if (clipboard != nullptr && !image.isNull()) {
+            clipboard->setImage(image); // replaces every format the clipboard held
+            copied = true;
+        }
     } catch (const std::exception&) {
+        copied = false;
+    }
+    if (!copied)
         Prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("Failed copy to clipboard!"),
                               MessageButtons::Ok);
-    }
 }
