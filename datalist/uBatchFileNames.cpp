@@ -1,5 +1,7 @@
 #include "uBatchFileNames.h"
 
+#include "uFileNames.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -34,11 +36,8 @@ QString FileNameFromData(const QString& code, const QString& fallback) {
 QString UniqueFileName(const QString& file, const std::function<void()>& everyTenthTaken) {
     if (!Exists(file))
         return file;
-    const qsizetype nameStart = file.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    const qsizetype extensionStart = dot >= nameStart ? dot : file.size();
-    const QString base = file.left(extensionStart);
-    const QString extension = file.mid(extensionStart);
+    const QString extension = FileExtension(file);
+    const QString base = file.left(file.size() - extension.size());
     for (int d = 1;; ++d) {
         const QString candidate = base + QLatin1Char('_') + QString::number(d) + extension;
         if (!Exists(candidate))
