@@ -5,7 +5,6 @@
 #include "uPrompts.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <exception>
@@ -25,31 +24,12 @@ void TfrmBarcode::ExportToFile(ExportFormat format) {
         return;
     }
     const ExportFormatInfo& info = FormatInfo(format);
-    const QString filter = FilterText(format);
-    auto askName = [&]() -> std::optional<QString> {
-        std::optional<QString> chosen = Prompts().AskSaveFileName(this, filter, saveDialogName);
-        if (chosen)
-            saveDialogName = *chosen;
-        return chosen;
-    };
-
-    const std::optional<QString> chosen = askName();
-    if (!chosen)
+    const auto withExtension = [&info](const QString& chosen) { return WithExtension(chosen, info); };
+    const std::optional<QString> name =
+        AskSaveFileNameConfirmingOverwrite(this, FilterText(format), saveDialogName, withExtension);
+    if (!name)
         return;
-    QString name = WithExtension(*chosen, info);
-    MessageAnswer answer = MessageAnswer::No;
-    while (QFileInfo::exists(name)) {
-        answer = Prompts().ShowMessage(this, MessageKind::Confirmation,
-                                       QStringLiteral("File ") + name + QStringLiteral(" is exists. Ovewrite?"),
-                                       MessageButtons::YesNoCancel);
-        if (answer != MessageAnswer::No)
-            break;
-        if (const std::optional<QString> other = askName())
-            name = WithExtension(*other, info);
-    }
-    if (answer == MessageAnswer::Cancel)
-        return;
-    WriteImageFile(format, name, image, generator.symbol.get(), generator.settings.symbology);
+    WriteImageFile(format, *name, image, generator.symbol.get(), generator.settings.symbology);
 }
 
 void TfrmBarcode::CopyToClipboard() {

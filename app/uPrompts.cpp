@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -101,3 +102,32 @@ TPrompts& Prompts() {
 }
 
 void SetPrompts(TPrompts* prompts) { g_installed = prompts; }
+
+std::optional<QString> AskSaveFileNameConfirmingOverwrite(
+    QWidget* parent, const QString& filter, QString& startName,
+    const std::function<QString(const QString&)>& complete) {
+    auto ask = [&]() -> std::optional<QString> {
+        const std::optional<QString> chosen = Prompts().AskSaveFileName(parent, filter, startName);
+        if (!chosen)
+            return std::nullopt;
+        startName = *chosen;
+        return complete ? complete(*chosen) : *chosen;
+    };
+    std::optional<QString> name = ask();
+    while (name && QFileInfo::exists(*name)) {
+        const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
+        const MessageAnswer answer =
+            Prompts().ShowMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
+        switch (answer) {
+        case MessageAnswer::Yes:
+            return name;
+        case MessageAnswer::No:
+            if (std::optional<QString> again = ask())
+                name = again;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return name;
+}

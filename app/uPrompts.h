@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -28,6 +29,14 @@ public:
     virtual std::optional<QString> AskFolder(QWidget* parent, const QString& title,
                                              const QString& initialFolder) = 0;
 };
+
+// The save dialog, then "File <name> is exists. Ovewrite?" (Yes, No, Cancel) for as long as the chosen
+// file exists: No shows the dialog again (cancelling it keeps the name), Yes takes the name, Cancel or
+// a cancelled first dialog gives nothing. `startName` is where the dialog starts and receives every
+// name chosen; `complete` turns a chosen name into the file name (the exports append an extension).
+std::optional<QString> AskSaveFileNameConfirmingOverwrite(
+    QWidget* parent, const QString& filter, QString& startName,
+    const std::function<QString(const QString&)>& complete = {});
 
 // The prompts in use: Qt's dialogs unless a test installed its own with SetPrompts (nullptr restores).
 TPrompts& Prompts();

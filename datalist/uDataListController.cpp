@@ -12,7 +12,6 @@
 #include "uWaitCursor.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
@@ -238,35 +237,13 @@ void TDataListController::RunReporting(const std::function<void()>& command) {
     }
 }
 
-namespace {
-
-// The save dialog, then "overwrite?" for as long as the chosen file exists: No chooses again (a
-// cancelled choice keeps the name), Cancel gives up.
-std::optional<QString> AskExportFileName(QWidget* parent) {
-    std::optional<QString> name = Prompts().AskSaveFileName(parent, QString(), QString());
-    while (name && QFileInfo::exists(*name)) {
-        const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
-        switch (Prompts().ShowMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            return name;
-        case MessageAnswer::No:
-            if (std::optional<QString> again = Prompts().AskSaveFileName(parent, QString(), QString()))
-                name = again;
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return name;
-}
-
-} // namespace
-
 void TDataListController::SimpleExport() {
     if (m_model->rowCount() == 0)
         return;
     RunReporting([this] {
-        const std::optional<QString> name = AskExportFileName(window());
+        QString startName; // the dialog opens on the platform's default folder every time
+        const std::optional<QString> name =
+            AskSaveFileNameConfirmingOverwrite(window(), QString(), startName);
         if (!name)
             return;
         const TWaitCursor wait;
