@@ -16,14 +16,28 @@ const char kProlog[] = "/TL { setlinewidth moveto lineto stroke } bind def\n"
                        "/TB { 2 copy } bind def\n"
                        "/TR { newpath 4 1 roll exch moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto "
                        "closepath fill } bind def\n"
-                       "/TE { pop pop } bind def\n"
-                       "newpath\n";
+                       "/TE { pop pop } bind def\n";
 
-// PostScript strings end at an unbalanced ")" and treat "\" as an escape, so those three are escaped.
-QByteArray PostScriptEscaped(const QByteArray& text) {
+// Helvetica's standard encoding has no accented letters at the Latin-1 codes.
+const char kLatin1Font[] = "/Helvetica-ISOLatin1 /Helvetica findfont dup length dict begin "
+                           "{ 1 index /FID ne { def } { pop pop } ifelse } forall "
+                           "/Encoding ISOLatin1Encoding def currentdict end definefont pop\n";
+
+// libzint's text is UTF-8 and the font is Latin-1, so the text is written in Latin-1, the bytes above
+// ASCII as octal escapes to keep the document 7-bit. PostScript strings end at an unbalanced ")" and
+// treat "\" as an escape, so those three are escaped too.
+QByteArray PostScriptEscaped(const QByteArray& utf8) {
+    const QByteArray latin1 = QString::fromUtf8(utf8).toLatin1();
     QByteArray escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
+    escaped.reserve(latin1.size());
+    for (char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            const char octal[] = {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)),
+                                  char('0' + (byte & 7))};
+            escaped.append(octal, sizeof octal);
+            continue;
+        }
         if (c == '(' || c == ')' || c == '\\')
             escaped.append('\\');
         escaped.append(c);
@@ -42,13 +56,14 @@ std::array<float, 3> Components(const char* colour) {
 }
 
 // One call of RenderEps: y grows upwards from the bottom edge. Rectangles share a pending height and
-// bottom edge on the operand stack; m_pendingPairs follows that stack so that a group is only closed
-// (TE) when a pair is there to discard.
+// bottom edge on the operand stack; m_pendingPairs follows that stack so that every pair left there is
+// discarded (TE) once, and the document leaves the stack as it found it: a document embedding the EPS
+// would inherit the rest.
 class EpsDocument {
 public:
     EpsDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
         : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(Components(symbol.fgcolour)),
-          m_paper(Components(symbol.bgcolour)), m_text(SymbolText(symbol)),
+          m_paper(Components(symbol.bgcolour)), m_text(layout.plotText ? SymbolText(symbol) : QByteArray()),
           m_escapedText(PostScriptEscaped(m_text)) {}
 
     void Write() {
@@ -66,6 +81,7 @@ public:
             NewGroup();
             Text(DefaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, m_escapedText);
         }
+        CloseGroups();
         m_out.Append("\nshowpage\n");
     }
 
@@ -81,6 +97,9 @@ private:
         m_out.Append("%%Pages: 0\n%%BoundingBox: 0 0 ", RoundUpSize(width * m_s), " ",
                   RoundUpSize(height * m_s), "\n%%EndComments\n");
         m_out.Append(kProlog);
+        if (m_layout.plotText)
+            m_out.Append(kLatin1Font);
+        m_out.Append("newpath\n");
         Colour(m_ink);
         Colour(m_paper);
         m_out.Append(Fixed2{height * m_s}, " 0.00 TB 0.00 ", Fixed2{width * m_s}, " TR\n");
@@ -178,13 +197,15 @@ private:
         }
     }
 
-    // Closes the pending group, if any is open, and selects the ink for the next one.
+    // Closes the pending groups, if any are open, and selects the ink for the next one.
     void NewGroup() {
-        if (m_pendingPairs > 0) {
-            m_out.Append("TE\n");
-            --m_pendingPairs;
-        }
+        CloseGroups();
         Colour(m_ink);
+    }
+
+    void CloseGroups() {
+        for (; m_pendingPairs > 0; --m_pendingPairs)
+            m_out.Append("TE\n");
     }
 
     void Colour(const std::array<float, 3>& components) {
@@ -208,7 +229,7 @@ private:
     }
 
     void Text(float x, float baseline, float fontSize, const QByteArray& characters) {
-        m_out.Append("matrix currentmatrix\n/Helvetica findfont\n", Fixed2{fontSize * m_s},
+        m_out.Append("matrix currentmatrix\n/Helvetica-ISOLatin1 findfont\n", Fixed2{fontSize * m_s},
                   " scalefont setfont\n 0 0 moveto ", Fixed2{x * m_s}, " ", Fixed2{baseline * m_s},
                   " translate 0.00 rotate 0 0 moveto\n (", characters, ") stringwidth\npop\n-2 div 0 rmoveto\n (",
                   characters, ") show\nsetmatrix\n");

@@ -6,8 +6,9 @@
 struct zint_symbol;
 
 // Replaces `output` with the Encapsulated PostScript document of the encoded `symbol` at the symbol's
-// own scale, the text's parentheses and backslashes escaped. Returns 0, or 8 when a colour of the
-// symbol is malformed (message in its errtxt; `output` is then untouched).
+// own scale, the text drawn in ISO Latin-1 with its parentheses and backslashes escaped. The document
+// leaves the operand stack as it found it. Returns 0, or 8 when a colour of the symbol is malformed
+// (message in its errtxt; `output` is then untouched).
 int RenderEps(zint_symbol* symbol, QByteArray& output);
 
 // Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps").

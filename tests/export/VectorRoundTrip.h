@@ -81,6 +81,20 @@ inline const std::vector<VectorVariant>& VectorVariants() {
     return variants;
 }
 
+// Generates the case's input with the variant's options, as the main window does; false with libzint's
+// message in `error` when that fails.
+inline bool GenerateVariant(const VectorRoundTripCase& c, const VectorVariant& variant, SymbolPtr& symbol,
+                            QString& error) {
+    BarcodeSettings settings;
+    settings.symbology = c.symbology;
+    settings.borderFlags = variant.borderFlags;
+    settings.borderWidth = variant.borderWidth;
+    settings.whitespace = variant.whitespace;
+    settings.showText = variant.showText;
+    BarcodeBitmap bitmap;
+    return GenerateBarcode(symbol, bitmap, c.input, settings, error);
+}
+
 class VectorRoundTripTest : public TempDirTest, public ::testing::WithParamInterface<VectorRoundTripCase> {
 protected:
     // `write` saves the symbol to the path; `render` turns the file into an image or reports the tool's errors;
@@ -91,16 +105,9 @@ protected:
         const VectorRoundTripCase& c = GetParam();
         for (const VectorVariant& variant : VectorVariants()) {
             SCOPED_TRACE(variant.label);
-            BarcodeSettings settings;
-            settings.symbology = c.symbology;
-            settings.borderFlags = variant.borderFlags;
-            settings.borderWidth = variant.borderWidth;
-            settings.whitespace = variant.whitespace;
-            settings.showText = variant.showText;
             SymbolPtr symbol;
-            BarcodeBitmap bitmap;
             QString error;
-            ASSERT_TRUE(GenerateBarcode(symbol, bitmap, c.input, settings, error)) << error.toStdString();
+            ASSERT_TRUE(GenerateVariant(c, variant, symbol, error)) << error.toStdString();
             const QString file = path(QString::fromLatin1(variant.label).replace(QLatin1Char(' '), QLatin1Char('_')) +
                                       extension);
             write(file, symbol.get(), c.symbology);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -25,9 +26,34 @@ const char kProlog[] =
     "/TH { 0 setlinewidth moveto lineto lineto lineto lineto lineto closepath fill } bind def\n"
     "/TB { 2 copy } bind def\n"
     "/TR { newpath 4 1 roll exch moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath fill } bind def\n"
-    "/TE { pop pop } bind def\n"
-    "newpath\n";
+    "/TE { pop pop } bind def\n";
+const char kLatin1Font[] = "/Helvetica-ISOLatin1 /Helvetica findfont dup length dict begin "
+                           "{ 1 index /FID ne { def } { pop pop } ifelse } forall "
+                           "/Encoding ISOLatin1Encoding def currentdict end definefont pop\n";
 const char kBlack[] = "0.00 0.00 0.00 setrgbcolor\n";
+
+// Runs Ghostscript without a display; the standard output, or empty with `errors` set when it failed.
+QByteArray RunGhostscript(const QStringList& arguments, QString& errors) {
+    QProcess process;
+    process.start(QStringLiteral("gs"),
+                  QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                              QStringLiteral("-dNOPAUSE")} +
+                      arguments);
+    const bool finished = process.waitForFinished(120000);
+    const QByteArray printed = process.readAllStandardOutput();
+    errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        errors += QString::fromLocal8Bit(printed);
+        return {};
+    }
+    return printed;
+}
+
+void WriteBytes(const QString& fileName, const QByteArray& bytes) {
+    QFile out(fileName);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << fileName.toStdString();
+    out.write(bytes);
+}
 
 class GhostscriptTest : public TempDirTest {
 protected:
@@ -60,7 +86,7 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
                                             "%%Pages: 0\n"
                                             "%%BoundingBox: 0 0 4 19\n"
                                             "%%EndComments\n") +
-                                     kProlog + kBlack +
+                                     kProlog + kLatin1Font + "newpath\n" + kBlack +
                                      "1.00 1.00 1.00 setrgbcolor\n"
                                      "19.00 0.00 TB 0.00 4.00 TR\n"
                                      "TE\n" +
@@ -70,7 +96,7 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
                                      "TE\n" +
                                      kBlack +
                                      "matrix currentmatrix\n"
-                                     "/Helvetica findfont\n"
+                                     "/Helvetica-ISOLatin1 findfont\n"
                                      "8.00 scalefont setfont\n"
                                      " 0 0 moveto 2.00 0.50 translate 0.00 rotate 0 0 moveto\n"
                                      " (A) stringwidth\n"
@@ -151,8 +177,9 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
     const QByteArray eps = Eps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n%%Pages: 0\n%%BoundingBox: 0 0 76 74\n"));
     EXPECT_TRUE(eps.contains(QByteArray("74.00 0.00 TB 0.00 76.00 TR\nTE\n") + kBlack +
-                             "1.00 0.00 TB 0.00 76.00 TR\n1.00 73.00 TB 0.00 76.00 TR\nTE\n" + kBlack +
-                             "74.00 0.00 TB 0.00 1.00 TR\n74.00 0.00 TB 75.00 1.00 TR\nTE\n" + kBlack + kBlack +
+                             "1.00 0.00 TB 0.00 76.00 TR\n1.00 73.00 TB 0.00 76.00 TR\nTE\nTE\n" + kBlack +
+                             "74.00 0.00 TB 0.00 1.00 TR\n74.00 0.00 TB 75.00 1.00 TR\nTE\nTE\n" + kBlack +
+                             kBlack +
                              "36.76 36.60 10.85 36.76 36.60 8.97 45.73 36.60 TC\n"
                              "36.76 36.60 7.10 36.76 36.60 5.22 41.98 36.60 TC\n"
                              "36.76 36.60 3.31 36.76 36.60 1.43 38.19 36.60 TC\n"));
@@ -176,9 +203,27 @@ TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
     symbol->output_options = BARCODE_BIND;
     const QByteArray eps = Eps(symbol.get());
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack +
-                             "2.00 10.00 TB 1.00 6.00 TR\n2.00 20.00 TB 1.00 6.00 TR\nTE\n" + kBlack +
-                             "1.00 0.00 TB 0.00 8.00 TR\n1.00 31.00 TB 0.00 8.00 TR\n\nshowpage\n"));
+                             "2.00 10.00 TB 1.00 6.00 TR\n2.00 20.00 TB 1.00 6.00 TR\nTE\nTE\n" + kBlack +
+                             "1.00 0.00 TB 0.00 8.00 TR\n1.00 31.00 TB 0.00 8.00 TR\nTE\nTE\n\nshowpage\n"));
     EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
+}
+
+// Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
+TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
+    const std::pair<int, const char*> cases[] = {{BARCODE_CODE128, "Korvath"},
+                                                 {BARCODE_EANX, "123456789012+12"}};
+    for (const auto& [symbology, input] : cases) {
+        SCOPED_TRACE(input);
+        SymbolPtr symbol = Encode(symbology, input);
+        ASSERT_NE(symbol->text[0], 0);
+        symbol->show_hrt = 0;
+        const QByteArray eps = Eps(symbol.get());
+        EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
+        EXPECT_FALSE(eps.contains("Helvetica"));
+        EXPECT_FALSE(eps.contains(" show\n"));
+        const int width = symbol->width + 2 * symbol->whitespace_width;
+        EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 " + QByteArray::number(width) + " 50\n"));
+    }
 }
 
 TEST(RenderEps, EscapesParenthesesAndBackslashes) {
@@ -208,7 +253,7 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     maxicode->output_options = BARCODE_BIND;
     maxicode->border_width = 1;
     eps = Eps(maxicode.get());
-    EXPECT_TRUE(eps.contains(QByteArray(" TH\nTE\n") + kBlack + "matrix currentmatrix\n"));
+    EXPECT_TRUE(eps.contains(QByteArray(" TH\n") + kBlack + "matrix currentmatrix\n"));
     EXPECT_EQ(GhostscriptErrors(eps), QString());
 
     SymbolPtr code128 = Encode(BARCODE_CODE128, "a(b)c\\");
@@ -218,6 +263,77 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "1.00 9.00 TB 0.00 "));
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "matrix currentmatrix\n"));
     EXPECT_EQ(GhostscriptErrors(eps), QString());
+}
+
+// A document that embeds the EPS runs it as plain PostScript, where no EPS handling clears the stack for
+// it: every document, run after a "%!PS" header, must leave the operand count at 0.
+class EpsOperandStackTest : public TempDirTest, public ::testing::WithParamInterface<VectorRoundTripCase> {};
+
+TEST_P(EpsOperandStackTest, LeavesTheOperandStackAsItFoundIt) {
+    QByteArray program("%!PS\n");
+    QStringList labels;
+    for (const VectorVariant& variant : VectorVariants()) {
+        SymbolPtr symbol;
+        QString error;
+        ASSERT_TRUE(GenerateVariant(GetParam(), variant, symbol, error)) << error.toStdString();
+        program += Eps(symbol.get()) + "\ncount ==\nclear\n";
+        labels.append(QString::fromLatin1(variant.label));
+    }
+    const QString file = path(QStringLiteral("stack.ps"));
+    WriteBytes(file, program);
+    QString errors;
+    const QList<QByteArray> counts =
+        RunGhostscript({QStringLiteral("-dNODISPLAY"), file}, errors).split('\n');
+    ASSERT_TRUE(errors.isEmpty()) << errors.toStdString();
+    ASSERT_GE(counts.size(), labels.size());
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(counts[i], "0") << "operands left by " << labels[i].toStdString();
+}
+
+std::vector<VectorRoundTripCase> OperandStackCases() {
+    std::vector<VectorRoundTripCase> cases = VectorRoundTripCases();
+    cases.push_back({BARCODE_EANX, QStringLiteral("123456789012+12"), {}, true, "ean13Addon2"});
+    cases.push_back({BARCODE_UPCA, QStringLiteral("12345678901+12345"), {}, true, "upcAAddon5"});
+    cases.push_back({BARCODE_UPCE, QStringLiteral("1234567+12"), {}, true, "upcEAddon2"});
+    cases.push_back({BARCODE_CODE16K, QStringLiteral("Korvath Vantrel 0123456789"), {}, true, "code16kRows"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EpsOperandStackTest, ::testing::ValuesIn(OperandStackCases()),
+                         VectorRoundTripName);
+
+struct Latin1TextCase {
+    const char* label;
+    QString input;
+    QByteArray written; // the PostScript string as the show line carries it
+};
+
+// Helvetica's standard encoding would show UTF-8 bytes as other glyphs, or none: Ghostscript's text
+// extraction reads the glyphs back, so it sees what a printer prints.
+TEST_F(GhostscriptTest, ShowsNonAsciiTextInLatin1) {
+    const Latin1TextCase cases[] = {
+        {"umlauts", QStringLiteral("\u00C4\u00D6\u00DC \u00E4\u00F6\u00FC"),
+         "(\\304\\326\\334 \\344\\366\\374)"},
+        {"escaped", QStringLiteral("caf\u00E9 (\u00BD\\\u00FF)"), "(caf\\351 \\(\\275\\\\\\377\\))"},
+        {"ascii", QStringLiteral("Korvath"), "(Korvath)"},
+    };
+    for (const Latin1TextCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        SymbolPtr symbol;
+        BarcodeBitmap bitmap;
+        BarcodeSettings settings;
+        settings.symbology = BARCODE_CODE128;
+        QString error;
+        ASSERT_TRUE(GenerateBarcode(symbol, bitmap, c.input, settings, error)) << error.toStdString();
+        const QByteArray eps = Eps(symbol.get());
+        EXPECT_TRUE(eps.contains(" " + c.written + " show\n"));
+        const QString file = path(QString::fromLatin1(c.label) + QStringLiteral(".eps"));
+        WriteBytes(file, eps);
+        QString errors;
+        const QByteArray text = RunGhostscript(
+            {QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), file}, errors);
+        EXPECT_EQ(QString::fromUtf8(text).trimmed(), c.input) << errors.toStdString();
+    }
 }
 
 class SaveAsPsTest : public TempDirTest {};
