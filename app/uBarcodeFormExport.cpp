@@ -29,7 +29,8 @@ void TfrmBarcode::ExportToFile(ExportFormat format) {
         AskSaveFileNameConfirmingOverwrite(this, FilterText(format), saveDialogName, withExtension);
     if (!name)
         return;
-    WriteImageFile(format, *name, image, generator.symbol.get(), generator.settings.symbology);
+    WriteImageFile(format, *name, image, generator.symbol.get(), generator.settings.symbology,
+                   generator.settings.rotation);
 }
 
 void TfrmBarcode::CopyToClipboard() {

@@ -24,7 +24,8 @@ QString FolderWithDelimiter(const QString& path) {
 }
 
 void WriteRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator) {
-    WriteImageFile(BatchFormat(format), file, bitmap, generator.symbol.get(), generator.settings.symbology);
+    WriteImageFile(BatchFormat(format), file, bitmap, generator.symbol.get(), generator.settings.symbology,
+                   generator.settings.rotation);
 }
 
 BatchCounts RunBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,

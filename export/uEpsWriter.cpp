@@ -261,6 +261,7 @@ int RenderEps(zint_symbol* symbol, QByteArray& output) {
 
 void SaveAsPS(const QString& fileName, zint_symbol* symbol) {
     const QString name = ResolveFileName(fileName, QStringLiteral("default.ps"), QStringLiteral(".ps"));
+    RaiseIfEmptyDrawing(name, symbol);
     QByteArray document;
     RenderEps(symbol, document);
     document.append("\r\n");

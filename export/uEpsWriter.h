@@ -12,5 +12,6 @@ struct zint_symbol;
 int RenderEps(zint_symbol* symbol, QByteArray& output);
 
 // Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps").
-// Throws AppError naming the path and the reason when the file cannot be written.
+// Throws AppError naming the path and the reason when the file cannot be written, or when the drawing
+// would be 0 units wide or high (nothing is written then).
 void SaveAsPS(const QString& fileName, zint_symbol* symbol);

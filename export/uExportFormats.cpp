@@ -6,7 +6,7 @@
 #include "uTiffWriter.h"
 
 void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology) {
+                    zint_symbol* symbol, int currentSymbology, int rotation) {
     switch (format) {
     case ExportFormat::BMP:
         return SaveAsBMP(fileName, bitmap);
@@ -21,7 +21,7 @@ void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeB
     case ExportFormat::EMF:
         return SaveAsEMF(fileName, bitmap);
     case ExportFormat::SVG:
-        return SaveAsSVG(fileName, symbol, currentSymbology);
+        return SaveAsSVG(fileName, symbol, currentSymbology, rotation);
     case ExportFormat::PS:
         return SaveAsPS(fileName, symbol);
     }

@@ -42,7 +42,7 @@ inline QString FilterText(ExportFormat format) {
 }
 
 // Writes one file in `format`: the raster writers take `bitmap`, SVG and EPS draw `symbol` (the symbol
-// that the bitmap was generated from; `currentSymbology` is the symbology setting it was made with).
+// that the bitmap was generated from; `currentSymbology` and `rotation` are the settings it was made with).
 // Throws AppError as the writers do.
 void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology);
+                    zint_symbol* symbol, int currentSymbology, int rotation);

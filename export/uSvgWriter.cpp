@@ -174,9 +174,12 @@ private:
     float m_addonTextBaseline = 0;
 };
 
-// The raster's whole pixels per module, so that the SVG matches the preview's size.
-float RasterScale(const zint_symbol& symbol) {
-    return symbol.width > 0 ? float(symbol.bitmap_width / symbol.width) : symbol.scale;
+// The raster's whole pixels per module, so that the SVG matches the preview's size. The drawing stays
+// upright, so the width is the raster's before a quarter turn swapped its sides.
+float RasterScale(const zint_symbol& symbol, int rotation) {
+    const bool quarterTurn = rotation == 90 || rotation == 270;
+    const int uprightWidth = quarterTurn ? symbol.bitmap_height : symbol.bitmap_width;
+    return symbol.width > 0 ? float(uprightWidth / symbol.width) : symbol.scale;
 }
 
 } // namespace
@@ -190,12 +193,13 @@ int RenderSvg(zint_symbol* symbol, QByteArray& output) {
     return 0;
 }
 
-void SaveAsSVG(const QString& fileName, zint_symbol* symbol, int currentSymbology) {
+void SaveAsSVG(const QString& fileName, zint_symbol* symbol, int currentSymbology, int rotation) {
     const QString name = ResolveFileName(fileName, QStringLiteral("default.svg"), QStringLiteral(".svg"));
     QByteArray document;
     {
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
-        symbol->scale = currentSymbology == kMaxicode ? kMaxicodeSvgScale : RasterScale(*symbol);
+        symbol->scale = currentSymbology == kMaxicode ? kMaxicodeSvgScale : RasterScale(*symbol, rotation);
+        RaiseIfEmptyDrawing(name, symbol);
         RenderSvg(symbol, document);
     }
     document.append("\r\n");

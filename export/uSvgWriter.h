@@ -11,6 +11,8 @@ struct zint_symbol;
 int RenderSvg(zint_symbol* symbol, QByteArray& output);
 
 // Writes the SVG of `symbol` to `fileName` (empty gives "default.svg", no extension gets ".svg"), drawn
-// at the raster's whole-number scale, 4 for Maxicode (`currentSymbology` 57). The symbol's scale is
-// restored afterwards. Throws AppError naming the path and the reason when the file cannot be written.
-void SaveAsSVG(const QString& fileName, zint_symbol* symbol, int currentSymbology);
+// upright at the whole-number scale of the raster before its `rotation` (degrees), 4 for Maxicode
+// (`currentSymbology` 57). The symbol's scale is restored afterwards. Throws AppError naming the path and
+// the reason when the file cannot be written, or when the drawing would be 0 units wide or high (nothing
+// is written then).
+void SaveAsSVG(const QString& fileName, zint_symbol* symbol, int currentSymbology, int rotation);

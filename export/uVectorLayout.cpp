@@ -1,5 +1,7 @@
 #include "uVectorLayout.h"
 
+#include "uFileNames.h"
+
 #include <cstring>
 
 namespace {
@@ -233,6 +235,18 @@ int RoundUpSize(float value) {
     const int whole = int(value);
     const float fraction = value - float(whole);
     return double(fraction) > 0.1 ? whole + 1 : whole;
+}
+
+void RaiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol) {
+    VectorLayout layout;
+    if (PrepareVectorLayout(symbol, layout) != 0)
+        return;
+    const int width = RoundUpSize(DrawingWidth(*symbol, layout) * symbol->scale);
+    const int height = RoundUpSize(DrawingHeight(*symbol, layout) * symbol->scale);
+    if (width <= 0 || height <= 0)
+        RaiseFileError(fileName, QStringLiteral("The drawing would be %1 x %2 units: nothing to show.")
+                                     .arg(width)
+                                     .arg(height));
 }
 
 float RowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row) {

@@ -4,6 +4,7 @@
 // symbol's scale just before writing, and decides its own vertical direction, colours and syntax.
 
 #include <QByteArray>
+#include <QString>
 
 #include <zint.h>
 
@@ -56,6 +57,10 @@ int PrepareVectorLayout(zint_symbol* symbol, VectorLayout& layout);
 
 // The whole number that a drawing size is stated as: up only when the fraction exceeds 0.1.
 int RoundUpSize(float value);
+
+// Throws AppError for `fileName` when the prepared symbol would be drawn 0 units wide or high at its
+// scale: such a document shows nothing. A symbol whose colours are rejected is left to its writer.
+void RaiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol);
 
 inline bool IsModuleDark(const zint_symbol& symbol, int row, int column) {
     if (column < 0 || column >= symbol.width)

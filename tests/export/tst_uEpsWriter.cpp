@@ -379,6 +379,32 @@ TEST_F(SaveAsPsTest, MissingFolderRaisesAnErrorNamingThePath) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A document 0 units wide or high shows nothing, so the writer refuses it and the file keeps what it held.
+TEST_F(SaveAsPsTest, RefusesAnEmptyDrawingAndKeepsTheFile) {
+    for (float scale : {0.0f, 0.001f}) {
+        SCOPED_TRACE(scale);
+        SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+        symbol->scale = scale;
+        const QString existing = path(QStringLiteral("existing.ps"));
+        WriteBytes(existing, "kept");
+        const QString fresh = path(QStringLiteral("fresh.ps"));
+        for (const QString& file : {existing, fresh}) {
+            try {
+                SaveAsPS(file, symbol.get());
+                ADD_FAILURE() << "no error raised for " << file.toStdString();
+            } catch (const AppError& error) {
+                const std::string text = error.text().toStdString();
+                EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << text;
+                EXPECT_TRUE(error.text().contains(QLatin1String(" 0 "))) << text;
+            }
+        }
+        QFile kept(existing);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "kept");
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+}
+
 TEST_P(VectorRoundTripTest, EpsRunsInGhostscriptAndDecodes) {
     Run(
         QStringLiteral(".eps"), [](const QString& file, zint_symbol* symbol, int) { SaveAsPS(file, symbol); },

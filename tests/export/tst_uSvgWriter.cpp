@@ -11,6 +11,7 @@
 #include <zint.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -211,9 +212,9 @@ TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
     SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    SaveAsSVG(QString(), symbol.get(), BARCODE_CODE128);
-    SaveAsSVG(QStringLiteral("code"), symbol.get(), BARCODE_CODE128);
-    SaveAsSVG(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128);
+    SaveAsSVG(QString(), symbol.get(), BARCODE_CODE128, 0);
+    SaveAsSVG(QStringLiteral("code"), symbol.get(), BARCODE_CODE128, 0);
+    SaveAsSVG(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128, 0);
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"code.svg", "code.txt", "default.svg"}));
@@ -226,7 +227,7 @@ TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    SaveAsSVG(file, symbol.get(), BARCODE_CODE128);
+    SaveAsSVG(file, symbol.get(), BARCODE_CODE128, 0);
     const QByteArray written = ReadFile(file);
     EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n"));
     EXPECT_TRUE(written.endsWith("</svg>\n\r\n"));
@@ -236,13 +237,13 @@ TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
 TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
     SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
     symbol->scale = 1.5f; // as if the zoom had changed since the raster was made
-    SaveAsSVG(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX);
+    SaveAsSVG(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX, 0);
     EXPECT_EQ(symbol->scale, 1.5f);
     EXPECT_EQ(symbol->bitmap_width / symbol->width, 2);
     EXPECT_TRUE(ReadFile(path(QStringLiteral("ean.svg"))).contains("<svg width=\"230\" height=\"118\""));
 
     SymbolPtr maxicode = EncodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
-    SaveAsSVG(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE);
+    SaveAsSVG(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE, 0);
     EXPECT_EQ(maxicode->scale, 1.0f);
     const QByteArray svg = ReadFile(path(QStringLiteral("maxi.svg")));
     EXPECT_TRUE(svg.contains("<svg width=\"296\" height=\"288\""));
@@ -254,7 +255,7 @@ TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
     symbol->scale = 0.5f;
     const QString file = path(QStringLiteral("missing/code.svg"));
     try {
-        SaveAsSVG(file, symbol.get(), BARCODE_CODE128);
+        SaveAsSVG(file, symbol.get(), BARCODE_CODE128, 0);
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
@@ -270,16 +271,55 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
     ASSERT_FALSE(GenerateBarcode(symbol, bitmap, QString(), settings, error));
-    SaveAsSVG(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128);
+    SaveAsSVG(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128, 0);
     EXPECT_EQ(symbol->scale, 1.0f);
     const QByteArray svg = ReadFile(path(QStringLiteral("failed.svg")));
     EXPECT_TRUE(Parse(svg).error.isEmpty());
     EXPECT_FALSE(svg.contains("<rect x=\"0.00\""));
 }
 
+// A document 0 units wide or high shows nothing, so the writer refuses it and the file keeps what it held.
+// A raster narrower than the symbol's module count gives scale 0, as a quarter-turned raster once did.
+TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
+    const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
+        {"never rasterised", [] { return Encode(BARCODE_CODE128, "Korvath"); }},
+        {"raster narrower than the symbol", [] {
+             SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "ABCDEFGHIJKLMNOPQRST");
+             symbol->bitmap_width = symbol->width - 1;
+             return symbol;
+         }},
+    };
+    for (const auto& [label, makeSymbol] : cases) {
+        SCOPED_TRACE(label);
+        SymbolPtr symbol = makeSymbol();
+        const QString existing = path(QStringLiteral("existing.svg"));
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+        const QString fresh = path(QStringLiteral("fresh.svg"));
+        for (const QString& file : {existing, fresh}) {
+            try {
+                SaveAsSVG(file, symbol.get(), BARCODE_CODE128, 0);
+                ADD_FAILURE() << "no error raised for " << file.toStdString();
+            } catch (const AppError& error) {
+                const std::string text = error.text().toStdString();
+                EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << text;
+                EXPECT_TRUE(error.text().contains(QLatin1String(" 0 "))) << text;
+            }
+            EXPECT_EQ(symbol->scale, 1.0f);
+        }
+        EXPECT_EQ(ReadFile(existing), "kept");
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+}
+
 TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
     Run(
-        QStringLiteral(".svg"), [](const QString& file, zint_symbol* symbol, int symbology) { SaveAsSVG(file, symbol, symbology); },
+        QStringLiteral(".svg"),
+        [](const QString& file, zint_symbol* symbol, int symbology) {
+            SaveAsSVG(file, symbol, symbology, 0);
+        },
         [](const QString& file, QString* errors) { return RenderSvgFile(file, errors); },
         [](const QString& file) {
             const ParsedSvg parsed = Parse(ReadFile(file));
