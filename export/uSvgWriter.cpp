@@ -33,7 +33,7 @@ class SvgDocument {
 public:
     SvgDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
         : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(symbol.fgcolour),
-          m_paper(symbol.bgcolour), m_text(XmlEscaped(SymbolText(symbol))) {}
+          m_paper(symbol.bgcolour), m_text(layout.plotText ? XmlEscaped(SymbolText(symbol)) : QByteArray()) {}
 
     void Write() {
         WriteHeader();

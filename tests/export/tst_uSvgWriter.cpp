@@ -186,6 +186,24 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
     }
 }
 
+// Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
+TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
+    const std::pair<int, const char*> cases[] = {{BARCODE_CODE128, "Korvath"},
+                                                 {BARCODE_EANX, "123456789012+12"}};
+    for (const auto& [symbology, input] : cases) {
+        SCOPED_TRACE(input);
+        SymbolPtr symbol = EncodeAndRasterise(symbology, input);
+        ASSERT_NE(symbol->text[0], 0);
+        symbol->show_hrt = 0;
+        const QByteArray svg = Svg(symbol.get());
+        const ParsedSvg parsed = Parse(svg);
+        EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.texts, QStringList());
+        EXPECT_EQ(parsed.description, QStringLiteral("Vantrel"));
+        EXPECT_TRUE(svg.contains(" height=\"50\" version=\"1.1\"\n"));
+    }
+}
+
 TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
     SymbolPtr symbol = EncodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
     symbol->output_options = BARCODE_BOX;
