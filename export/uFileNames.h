@@ -19,10 +19,11 @@ QString ResolveFileName(const QString& fileName, const QString& defaultName, con
 [[noreturn]] void RaiseFileError(const QString& fileName, const QString& reason);
 
 // Replaces `fileName` with `bytes` only once they are completely written: the name only ever holds a
-// complete file, and a failure leaves the previous file untouched and no partial file behind. A symlink
-// is followed to the file it names, which is written and the link kept. An existing file is replaced only
-// when the user could write it in place, and keeps its mode; a new one gets 0666 less the umask. Throws
-// AppError naming the full path and the system's reason.
+// complete file, and a failure, even a kill, leaves the previous file untouched and no partial file
+// behind. A symlink is followed to the file it names, which is written and the link kept. An existing
+// file is replaced only when the user could write it in place (for root: its mode has a write bit), and
+// keeps its mode; a new one gets 0666 less the umask. Throws AppError naming the full path and the
+// system's reason, "Permission denied" for a read-only file.
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
 
 // The same guarantee for libraries that write to a path of their own: `write` fills the given path
