@@ -1,6 +1,8 @@
 #include "TempDir.h"
 #include "uAppError.h"
 #include "uBatchExport.h"
+#include "uBatchFileNames.h"
+#include "uFileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -137,4 +139,20 @@ TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
     }
     EXPECT_EQ(Files(), QStringList({"1.png", "1_1.png"}));
     EXPECT_FALSE(QFileInfo(path(QStringLiteral("1.png"))).isSymLink()) << "overwriting replaced the link itself";
+}
+
+// Each writer's file, whether the writer holds its bytes or a library fills a path, is written unnamed
+// and then named; nothing else is left in the folder.
+TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
+    for (int format = 0; format < 8; ++format) {
+        const QString folder = path(QString::number(format));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        RecordingObserver observer;
+        const BatchOptions options{FolderWithDelimiter(folder), format, false, false};
+        EXPECT_EQ(RunBatchExport(generator, CodesFromList({"ROW"}), options, observer).saved, 1) << format;
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(entries.size(), 1) << format;
+        EXPECT_EQ(FileExtension(entries.first()), ExtensionFor(format)) << format;
+        EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
+    }
 }
