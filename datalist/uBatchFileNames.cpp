@@ -22,7 +22,8 @@ bool IsControlCharacter(QChar c) {
 
 // A name of spaces and dots only means nothing, and "." and ".." are no file names at all.
 bool IsBlankName(const QString& name) {
-    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
 
 QString LastComponent(const QString& file) { return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1); }

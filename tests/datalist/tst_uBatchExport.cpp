@@ -119,7 +119,8 @@ TEST_F(BatchRunTest, EqualNamesNeedNoLongSearch) {
     RecordingObserver observer;
     BatchOptions options = Options();
     options.namesFromData = true;
-    const BatchCounts counts = RunBatchExport(generator, CodesFromList(QStringList(60, QStringLiteral("SAME"))), options, observer);
+    const BatchCounts counts =
+        RunBatchExport(generator, CodesFromList(QStringList(60, QStringLiteral("SAME"))), options, observer);
     EXPECT_EQ(counts.saved, 60);
     EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21, 31, 41, 51}));
     EXPECT_EQ(Files().size(), 60);

@@ -191,7 +191,8 @@ TEST_F(BatchFileNamesTest, SymlinkIsATakenNameAndReplacedOnlyItself) {
 
 TEST_F(BatchFileNamesTest, ReplacingRefusesAReadOnlyFileWithTheSystemsReason) {
     Touch(path(QStringLiteral("1.png")));
-    ASSERT_TRUE(QFile(path(QStringLiteral("1.png"))).setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile(path(QStringLiteral("1.png")))
+                    .setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     BatchFileNames replacing(true);
     try {
         NameNew(replacing, path(QStringLiteral("1.png")));
