@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include <csignal>
 #include <exception>
 #include <memory>
 
@@ -13,6 +14,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Vantrel"));
     setApplicationDisplayName(QStringLiteral("Vantrel"));
     setDesktopFileName(QStringLiteral("vantrel"));
+    // Under a file-size limit a write then fails with EFBIG and its error is shown, instead of the
+    // signal killing the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

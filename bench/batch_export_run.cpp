@@ -1,5 +1,7 @@
 // Our side of bench_batch: exports a code list through the batch run the dialog uses, without the dialog.
-// Usage: batch_export_run <symbology> <ExportFormat number> <list file> <empty output folder>
+// Usage: batch_export_run <symbology> <ExportFormat number> <list file> <empty output folder> [data]
+// Files are named by number, replacing existing ones; with "data", by the codes, keeping existing ones,
+// which shows the cost of finding free names when many codes share their first 20 characters.
 // Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
 #include "uBatchExport.h"
 #include "uDataListText.h"
@@ -14,15 +16,16 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <symbology> <format> <list file> <output folder>\n", argv[0]);
+    const bool namesFromData = argc == 6 && qstrcmp(argv[5], "data") == 0;
+    if (argc != 5 && !namesFromData) {
+        std::fprintf(stderr, "usage: %s <symbology> <format> <list file> <output folder> [data]\n", argv[0]);
         return 2;
     }
     try {
         BarcodeGenerator generator;
         generator.settings.symbology = QString::fromLocal8Bit(argv[1]).toInt();
         const BatchOptions options{FolderWithDelimiter(QString::fromLocal8Bit(argv[4])),
-                                   QString::fromLocal8Bit(argv[2]).toInt(), false, true};
+                                   QString::fromLocal8Bit(argv[2]).toInt(), namesFromData, !namesFromData};
         const BatchCodes codes = CodesFromList(SplitLines(ReadTextFile(QString::fromLocal8Bit(argv[3]))));
         BatchObserver silent;
 

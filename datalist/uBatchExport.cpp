@@ -1,16 +1,14 @@
 #include "uBatchExport.h"
 
 #include "uBatchFileNames.h"
+#include "uFileNames.h"
 
 namespace {
 
-QString RowFileName(const QString& code, int index, const BatchOptions& options, BatchObserver& observer) {
+QString RowFileName(const QString& code, int index, const BatchOptions& options) {
     const QString number = QString::number(index + 1);
     const QString name = options.namesFromData ? FileNameFromData(code, number) : number;
-    const QString file = options.folder + name + ExtensionFor(options.format);
-    if (options.overwriteExisting)
-        return file;
-    return UniqueFileName(file, [&observer] { observer.ProcessPendingEvents(); });
+    return options.folder + name + ExtensionFor(options.format);
 }
 
 } // namespace
@@ -33,11 +31,18 @@ BatchCounts RunBatchExport(BarcodeGenerator& generator, const BatchCodes& codes,
     BatchCounts counts;
     counts.total = codes.count;
     BarcodeBitmap bitmap; // one bitmap for the whole run, reused by every row
+    BatchFileNames names(options.overwriteExisting);
     for (int index = 0; index < counts.total && !observer.CancelRequested(); ++index) {
         const QString code = codes.codeAt(index);
         if (generator.GenerateWithCurrentSettings(bitmap, code)) {
-            WriteRowFile(bitmap, RowFileName(code, index, options, observer), options.format, generator);
-            ++counts.saved;
+            // The row's file is written unnamed, then takes the first name the run's rules allow.
+            const QString file = RowFileName(code, index, options);
+            const std::unique_ptr<PendingFile> written =
+                WriteUnnamed([&] { WriteRowFile(bitmap, file, options.format, generator); });
+            if (written) {
+                names.Name(*written, file, [&observer] { observer.ProcessPendingEvents(); });
+                ++counts.saved;
+            }
         } else {
             ++counts.errors;
         }

@@ -49,8 +49,10 @@ QString FolderWithDelimiter(const QString& path);
 // the generator made last (the row's own). Throws AppError as the writers do.
 void WriteRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator);
 
-// Generates and writes every code into options.folder. A code that cannot be generated is counted in
-// errors and takes no file; its number stays its own. Stops before the next row once the observer asks
-// to cancel. A writer's AppError ends the run and passes on; the files written before it stay.
+// Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
+// replaces another, and overwriting applies only to files from before the run. `saved` counts the files
+// written. A code that cannot be generated is counted in errors and takes no file; its number stays its
+// own. Stops before the next row once the observer asks to cancel. A writer's AppError ends the run and
+// passes on; the files written before it stay.
 BatchCounts RunBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
                            BatchObserver& observer);

@@ -2,7 +2,9 @@
 
 #include "uFileNames.h"
 
-#include <QFileInfo>
+#include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,10 +12,21 @@ constexpr qsizetype kMaxCodeCharacters = 512;
 constexpr qsizetype kMaxNameCharacters = 20;
 const QString kRemovedCharacters = QStringLiteral("\\/:?\"<>|");
 
-// Control characters would put line breaks and other invisible bytes into file names.
-bool IsControlCharacter(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+// Control characters would put line breaks and other invisible bytes into file names; bidirectional
+// controls would make a name read differently from what it is.
+bool IsControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
 
-bool Exists(const QString& file) { return QFileInfo::exists(file); }
+// A name of spaces and dots only means nothing, and "." and ".." are no file names at all.
+bool IsBlankName(const QString& name) {
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
+}
+
+QString LastComponent(const QString& file) { return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1); }
 
 } // namespace
 
@@ -29,22 +42,52 @@ QString FileNameFromData(const QString& code, const QString& fallback) {
         if (!kRemovedCharacters.contains(c) && !IsControlCharacter(c))
             name.append(c);
     }
+    // A leading dot would hide the file.
+    qsizetype dots = 0;
+    while (dots < name.size() && name.at(dots) == QLatin1Char('.'))
+        ++dots;
+    name.remove(0, dots);
     name.truncate(kMaxNameCharacters);
-    return name.isEmpty() ? fallback : name;
+    if (!name.isEmpty() && name.back().isHighSurrogate()) // half of a pair the cut split
+        name.chop(1);
+    return IsBlankName(name) ? fallback : name;
 }
 
-QString UniqueFileName(const QString& file, const std::function<void()>& everyTenthTaken) {
-    if (!Exists(file))
+QString BatchFileNames::Name(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken) {
+    for (int taken = 1;; ++taken) {
+        const QString candidate = Candidate(file);
+        m_taken.insert(LastComponent(candidate));
+        ++m_tries;
+        if (m_replaceExisting) {
+            written.NameReplacing(candidate);
+            return candidate;
+        }
+        if (written.NameAsNew(candidate))
+            return candidate;
+        if (taken % 10 == 0 && everyTenthTaken)
+            everyTenthTaken();
+    }
+}
+
+QString BatchFileNames::Candidate(const QString& file) {
+    if (!m_taken.contains(LastComponent(file)))
         return file;
     const QString extension = FileExtension(file);
     const QString base = file.left(file.size() - extension.size());
-    for (int d = 1;; ++d) {
-        const QString candidate = base + QLatin1Char('_') + QString::number(d) + extension;
-        if (!Exists(candidate))
-            return candidate;
-        if (d % 10 == 0 && everyTenthTaken)
-            everyTenthTaken();
-    }
+    int& number = m_lastNumber[file];
+    QString candidate;
+    do {
+        candidate = base + QLatin1Char('_') + QString::number(++number) + extension;
+    } while (m_taken.contains(LastComponent(candidate)));
+    return candidate;
+}
+
+QString FolderPathProblem(const QString& path) {
+    if (path.trimmed().isEmpty())
+        return QStringLiteral("Path is empty. Enter the folder to save the barcodes in.");
+    if (!QDir::isAbsolutePath(path))
+        return QStringLiteral("Path \"%1\" is not a full path. Enter a folder path that starts with \"/\".").arg(path);
+    return QString();
 }
 
 QString ProgressText(int saved, int total, int errors) {

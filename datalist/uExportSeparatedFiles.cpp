@@ -201,6 +201,12 @@ bool TfrmExportSeparatedFiles::EnsureFolder(const QString& folder) {
 
 void TfrmExportSeparatedFiles::btnOkClick() {
     const int format = SelectedFormat();
+    // A relative path would depend on the program's working folder, and an empty one would be the root.
+    const QString problem = FolderPathProblem(eSavePath->text());
+    if (!problem.isEmpty()) {
+        Prompts().ShowMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
+        return;
+    }
     const QString folder = FolderWithDelimiter(eSavePath->text());
     if (!EnsureFolder(folder))
         return;

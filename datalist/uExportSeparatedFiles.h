@@ -42,7 +42,8 @@ public:
 
     void btnBrowseClick();
     void cbOverwriteExistingClick(bool checked);
-    // Runs the export and closes the dialog with OK; stays open when the folder is missing and not created.
+    // Runs the export and closes the dialog with OK; stays open when the path is empty or relative, or the
+    // folder is missing and not created.
     // A file that cannot be written ends the run with the writer's AppError, which this passes on.
     void btnOkClick();
     // Stops a run before its next row; without a run, closes the dialog.

@@ -1,8 +1,12 @@
+#include "FileSizeLimit.h"
 #include "QtPrinters.h"
 #include "ScriptedPrompts.h"
 #include "uAppError.h"
 #include "uApplication.h"
+#include "uFileNames.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,4 +59,20 @@ TEST(Application, ShowsAnEscapingExceptionsTextAndGoesOn) {
     EXPECT_EQ(prompts.messages, QStringList({QStringLiteral("Cannot create file \"/x/y.png\". No such file"),
                                              QStringLiteral("plain failure"), QString()}));
     EXPECT_EQ(prompts.kinds, std::vector<MessageKind>(3, MessageKind::Error));
+}
+
+TEST(Application, WriteBeyondTheFileSizeLimitFailsWithItsReasonInsteadOfKillingTheProgram) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.bin"));
+    QString error;
+    {
+        const FileSizeLimit limit(4096, false); // the signal as the application object left it
+        try {
+            WriteFileAtomically(file, QByteArray(65536, 'x'));
+        } catch (const AppError& raised) {
+            error = raised.text();
+        }
+    }
+    EXPECT_TRUE(error.endsWith(QStringLiteral("File too large"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
 }

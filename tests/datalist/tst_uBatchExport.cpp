@@ -1,8 +1,12 @@
 #include "TempDir.h"
 #include "uAppError.h"
 #include "uBatchExport.h"
+#include "uBatchFileNames.h"
+#include "uFileNames.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <zint.h>
 
@@ -86,4 +90,70 @@ TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
     EXPECT_THROW(RunBatchExport(generator, CodesFromList(Codes(5)), options, observer), AppError);
     EXPECT_EQ(observer.rows.size(), 2u);
     EXPECT_EQ(Files(), QStringList({"1.png", "2.png"}));
+}
+
+// Codes alike in their first 20 characters give one name; each row still gets a file of its own, and a
+// file from before the run is replaced once, when overwriting.
+TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
+    const QStringList codes = {"PRODUCT-CODE-2024-0001", "PRODUCT-CODE-2024-0002", "PRODUCT-CODE-2024-0003"};
+    for (const bool overwrite : {false, true}) {
+        const QString folder = path(overwrite ? QStringLiteral("overwriting") : QStringLiteral("keeping"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile previous(folder + QStringLiteral("/PRODUCT-CODE-2024-00.png"));
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.close();
+        RecordingObserver observer;
+        const BatchOptions options{FolderWithDelimiter(folder), 2, true, overwrite};
+        EXPECT_EQ(RunBatchExport(generator, CodesFromList(codes), options, observer).saved, 3) << overwrite;
+        QStringList expected = {"PRODUCT-CODE-2024-00.png", "PRODUCT-CODE-2024-00_1.png", "PRODUCT-CODE-2024-00_2.png"};
+        if (!overwrite)
+            expected << QStringLiteral("PRODUCT-CODE-2024-00_3.png");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected) << overwrite;
+        EXPECT_EQ(previous.size() > 0, overwrite) << overwrite;
+    }
+}
+
+// Every row after the first finds its name taken by the run; the search for a free one is short
+// each time, so the window is asked to repaint only after the rows 1, 11, 21, ...
+TEST_F(BatchRunTest, EqualNamesNeedNoLongSearch) {
+    RecordingObserver observer;
+    BatchOptions options = Options();
+    options.namesFromData = true;
+    const BatchCounts counts =
+        RunBatchExport(generator, CodesFromList(QStringList(60, QStringLiteral("SAME"))), options, observer);
+    EXPECT_EQ(counts.saved, 60);
+    EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21, 31, 41, 51}));
+    EXPECT_EQ(Files().size(), 60);
+}
+
+TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.png"));
+    ASSERT_TRUE(QFile(outside).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("1.png"))));
+    for (const bool overwrite : {false, true}) {
+        RecordingObserver observer;
+        BatchOptions options = Options();
+        options.overwriteExisting = overwrite;
+        EXPECT_EQ(RunBatchExport(generator, CodesFromList(Codes(1)), options, observer).saved, 1) << overwrite;
+        EXPECT_EQ(QFileInfo(outside).size(), 0) << overwrite;
+    }
+    EXPECT_EQ(Files(), QStringList({"1.png", "1_1.png"}));
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("1.png"))).isSymLink()) << "overwriting replaced the link itself";
+}
+
+// Each writer's file, whether the writer holds its bytes or a library fills a path, is written unnamed
+// and then named; nothing else is left in the folder.
+TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
+    for (int format = 0; format < 8; ++format) {
+        const QString folder = path(QString::number(format));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        RecordingObserver observer;
+        const BatchOptions options{FolderWithDelimiter(folder), format, false, false};
+        EXPECT_EQ(RunBatchExport(generator, CodesFromList({"ROW"}), options, observer).saved, 1) << format;
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(entries.size(), 1) << format;
+        EXPECT_EQ(FileExtension(entries.first()), ExtensionFor(format)) << format;
+        EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
+    }
 }

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -172,10 +173,13 @@ TEST_F(ExportDialogTest, EqualCleanedNamesAreNumberedOrReplaced) {
     EXPECT_EQ(DecodedFile(path("SAME1.png")), codes[0]);
     EXPECT_EQ(DecodedFile(path("SAME1_1.png")), codes[1]);
 
+    // Overwriting replaces the file from before the run, never one the run itself wrote.
     ASSERT_TRUE(QFile::remove(path("SAME1_1.png")));
-    RunTo(codes, kFormatPng, true, true);
-    EXPECT_EQ(Files(), QStringList({"SAME1.png"}));
-    EXPECT_EQ(DecodedFile(path("SAME1.png")), codes[1]);
+    ASSERT_TRUE(QFile(path("SAME1.png")).resize(0));
+    EXPECT_EQ(RunTo(codes, kFormatPng, true, true), QStringLiteral("Was saved 2 from 2 barcodes."));
+    EXPECT_EQ(Files(), QStringList({"SAME1.png", "SAME1_1.png"}));
+    EXPECT_EQ(DecodedFile(path("SAME1.png")), codes[0]);
+    EXPECT_EQ(DecodedFile(path("SAME1_1.png")), codes[1]);
 }
 
 TEST_F(ExportDialogTest, RowThatFailsToGenerateKeepsItsNumberAndCountsAsError) {
@@ -254,6 +258,32 @@ TEST_F(ExportDialogTest, DeclinedOrFailedFolderKeepsTheDialogOpenAndWritesNothin
     }
     EXPECT_FALSE(QFileInfo::exists(path("missing")));
     EXPECT_EQ(Files(), QStringList({"file.txt"}));
+}
+
+TEST_F(ExportDialogTest, EmptyOrRelativePathIsRefusedAndWritesNothing) {
+    const QString previousDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir())); // where a relative path would lead
+    const auto restore = qScopeGuard([&previousDir] { QDir::setCurrent(previousDir); });
+    const QString empty = QStringLiteral("Path is empty. Enter the folder to save the barcodes in.");
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QString(), empty},
+        {QStringLiteral("   "), empty},
+        {QStringLiteral("out"),
+         QStringLiteral("Path \"out\" is not a full path. Enter a folder path that starts with \"/\".")},
+        {QStringLiteral("./"),
+         QStringLiteral("Path \"./\" is not a full path. Enter a folder path that starts with \"/\".")},
+    };
+    for (const auto& [folder, message] : cases) {
+        prompts.messages.clear();
+        prompts.kinds.clear();
+        auto& dialog = Open({"X"}, folder);
+        Run(dialog);
+        EXPECT_EQ(prompts.messages, QStringList{message}) << folder.toStdString();
+        EXPECT_EQ(prompts.kinds, std::vector<MessageKind>{MessageKind::Warning}) << folder.toStdString();
+        EXPECT_TRUE(dialog.isVisible()) << folder.toStdString();
+        EXPECT_TRUE(dialog.btnOk->isEnabled()) << folder.toStdString();
+    }
+    EXPECT_EQ(QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(ExportDialogTest, CancelIsTakenAfterTheEleventhRowAndStillSummarises) {

@@ -1,4 +1,5 @@
 #include "Decoder.h"
+#include "FileSizeLimit.h"
 #include "RasterSamples.h"
 #include "TempDir.h"
 #include "uAppError.h"
@@ -17,9 +18,6 @@
 #include <QSet>
 #include <QtEndian>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -81,28 +79,6 @@ class CurrentDirGuard {
 
   private:
     QString m_previous;
-};
-
-// Makes writes beyond `bytes` fail with EFBIG, as a full disk would; root is not exempt.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
 };
 
 struct WriterCase {
