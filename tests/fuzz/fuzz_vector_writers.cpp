@@ -1,5 +1,6 @@
-// Generation followed by the SVG and EPS writers: the SVG must parse and have a size, the EPS must
-// leave the PostScript operand stack as it found it and show its text in ISO Latin-1.
+// Generation followed by the SVG and EPS writers: the SVG must parse and have a size, the same as the
+// upright symbol's when rotated; the EPS must leave the PostScript operand stack as it found it and
+// show its text in ISO Latin-1.
 
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
@@ -9,6 +10,7 @@
 #include "uSvgWriter.h"
 
 #include <QFile>
+#include <QSizeF>
 #include <QXmlStreamReader>
 
 #include <zint.h>
@@ -21,7 +23,8 @@ QByteArray readFile(const QString& name) {
     return file.readAll();
 }
 
-void checkSvg(zint_symbol* symbol, int symbology) {
+// The size the SVG declares, after checking that it parses and that the size is not empty.
+QSizeF checkSvg(zint_symbol* symbol, int symbology) {
     const QString name = scratchPath(QStringLiteral("fuzz.svg"));
     SaveAsSVG(name, symbol, symbology);
     QXmlStreamReader xml(readFile(name));
@@ -35,6 +38,7 @@ void checkSvg(zint_symbol* symbol, int symbology) {
     }
     requireFuzz(!xml.hasError(), QStringLiteral("SVG does not parse: ") + xml.errorString());
     requireFuzz(width > 0 && height > 0, "SVG has no width or height");
+    return {width, height};
 }
 
 void checkEps(zint_symbol* symbol) {
@@ -48,6 +52,17 @@ void checkEps(zint_symbol* symbol) {
                 "EPS shows bytes of 0x80 or more without an ISO Latin-1 font");
 }
 
+// Rotation turns only the raster: the vector documents are drawn upright at the same size.
+void checkSvgIgnoresRotation(const FuzzCase& input, QSizeF rotatedSize) {
+    BarcodeSettings upright = input.settings;
+    upright.rotation = 0;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    requireFuzz(GenerateBarcode(symbol, bitmap, input.data, upright, error), "generates only when rotated");
+    requireFuzz(checkSvg(symbol.get(), upright.symbology) == rotatedSize, "rotation changes the SVG's size");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // A symbol that generated must also write: an error here is a finding like a malformed document.
     try {
-        checkSvg(symbol.get(), input.settings.symbology);
+        const QSizeF svgSize = checkSvg(symbol.get(), input.settings.symbology);
         checkEps(symbol.get());
+        if (input.settings.rotation != 0)
+            checkSvgIgnoresRotation(input, svgSize);
     } catch (const AppError& failure) {
         requireFuzz(false, failure.text());
     }
