@@ -22,7 +22,7 @@ bool isDelimiter(char c) {
 
 // Splits the document into tokens; comments, the DSC header among them, are skipped.
 class Tokenizer {
-public:
+  public:
     Tokenizer(const QByteArray& document, EpsStackEffect& effect) : m_in(document), m_effect(effect) {}
 
     std::vector<Token> tokens() {
@@ -32,7 +32,7 @@ public:
         return result;
     }
 
-private:
+  private:
     void skipSpaceAndComments() {
         while (m_at < m_in.size()) {
             if (m_in[m_at] == '%') {
@@ -49,12 +49,18 @@ private:
     Token next() {
         const char c = m_in[m_at++];
         switch (c) {
-        case '(': return {TokenKind::String, literalString()};
-        case '{': return {TokenKind::ProcStart, "{"};
-        case '}': return {TokenKind::ProcEnd, "}"};
-        case '[': return {TokenKind::Name, "["};
-        case ']': return {TokenKind::Name, "]"};
-        case '/': return {TokenKind::LiteralName, regular()};
+        case '(':
+            return {TokenKind::String, literalString()};
+        case '{':
+            return {TokenKind::ProcStart, "{"};
+        case '}':
+            return {TokenKind::ProcEnd, "}"};
+        case '[':
+            return {TokenKind::Name, "["};
+        case ']':
+            return {TokenKind::Name, "]"};
+        case '/':
+            return {TokenKind::LiteralName, regular()};
         case '<':
         case '>':
             if (m_at < m_in.size() && m_in[m_at] == c) {
@@ -120,12 +126,18 @@ private:
             return char(value & 0xFF);
         const char c = m_in[m_at++];
         switch (c) {
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
-        case 'b': return '\b';
-        case 'f': return '\f';
-        default: return c;
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        default:
+            return c;
         }
     }
 
@@ -154,27 +166,64 @@ struct FixedOperator {
 
 const QHash<QByteArray, FixedOperator>& fixedOperators() {
     static const QHash<QByteArray, FixedOperator> operators = {
-        {"setlinewidth", {1, 0, Kind::Other}}, {"moveto", {2, 0, Kind::Other}},  {"lineto", {2, 0, Kind::Other}},
-        {"rmoveto", {2, 0, Kind::Other}},      {"rlineto", {2, 0, Kind::Other}}, {"arc", {5, 0, Kind::Other}},
-        {"arcn", {5, 0, Kind::Other}},         {"stroke", {0, 0, Kind::Other}},  {"fill", {0, 0, Kind::Other}},
-        {"eofill", {0, 0, Kind::Other}},       {"newpath", {0, 0, Kind::Other}}, {"closepath", {0, 0, Kind::Other}},
-        {"setrgbcolor", {3, 0, Kind::Other}},  {"setgray", {1, 0, Kind::Other}}, {"translate", {2, 0, Kind::Other}},
-        {"rotate", {1, 0, Kind::Other}},       {"scale", {2, 0, Kind::Other}},   {"show", {1, 0, Kind::Other}},
-        {"stringwidth", {1, 2, Kind::Number}}, {"currentpoint", {0, 2, Kind::Number}},
-        {"pop", {1, 0, Kind::Other}},          {"add", {2, 1, Kind::Number}},    {"sub", {2, 1, Kind::Number}},
-        {"mul", {2, 1, Kind::Number}},         {"div", {2, 1, Kind::Number}},    {"neg", {1, 1, Kind::Number}},
-        {"matrix", {0, 1, Kind::Array}},       {"currentmatrix", {1, 1, Kind::Array}},
-        {"setmatrix", {1, 0, Kind::Other}},    {"findfont", {1, 1, Kind::Dict}}, {"scalefont", {2, 1, Kind::Dict}},
-        {"makefont", {2, 1, Kind::Dict}},      {"setfont", {1, 0, Kind::Other}}, {"selectfont", {2, 0, Kind::Other}},
-        {"definefont", {2, 1, Kind::Dict}},    {"dict", {1, 1, Kind::Dict}},     {"currentdict", {0, 1, Kind::Dict}},
-        {"begin", {1, 0, Kind::Other}},        {"end", {0, 0, Kind::Other}},     {"length", {1, 1, Kind::Number}},
-        {"get", {2, 1, Kind::Other}},          {"put", {3, 0, Kind::Other}},     {"known", {2, 1, Kind::Boolean}},
-        {"load", {1, 1, Kind::Other}},         {"readonly", {1, 1, Kind::Other}}, {"cvx", {1, 1, Kind::Other}},
-        {"ne", {2, 1, Kind::Boolean}},         {"eq", {2, 1, Kind::Boolean}},    {"not", {1, 1, Kind::Boolean}},
-        {"true", {0, 1, Kind::Boolean}},       {"false", {0, 1, Kind::Boolean}},
-        {"ISOLatin1Encoding", {0, 1, Kind::Array}}, {"StandardEncoding", {0, 1, Kind::Array}},
-        {"gsave", {0, 0, Kind::Other}},        {"grestore", {0, 0, Kind::Other}}, {"save", {0, 1, Kind::Other}},
-        {"restore", {1, 0, Kind::Other}},      {"showpage", {0, 0, Kind::Other}},
+        {"setlinewidth", {1, 0, Kind::Other}},
+        {"moveto", {2, 0, Kind::Other}},
+        {"lineto", {2, 0, Kind::Other}},
+        {"rmoveto", {2, 0, Kind::Other}},
+        {"rlineto", {2, 0, Kind::Other}},
+        {"arc", {5, 0, Kind::Other}},
+        {"arcn", {5, 0, Kind::Other}},
+        {"stroke", {0, 0, Kind::Other}},
+        {"fill", {0, 0, Kind::Other}},
+        {"eofill", {0, 0, Kind::Other}},
+        {"newpath", {0, 0, Kind::Other}},
+        {"closepath", {0, 0, Kind::Other}},
+        {"setrgbcolor", {3, 0, Kind::Other}},
+        {"setgray", {1, 0, Kind::Other}},
+        {"translate", {2, 0, Kind::Other}},
+        {"rotate", {1, 0, Kind::Other}},
+        {"scale", {2, 0, Kind::Other}},
+        {"show", {1, 0, Kind::Other}},
+        {"stringwidth", {1, 2, Kind::Number}},
+        {"currentpoint", {0, 2, Kind::Number}},
+        {"pop", {1, 0, Kind::Other}},
+        {"add", {2, 1, Kind::Number}},
+        {"sub", {2, 1, Kind::Number}},
+        {"mul", {2, 1, Kind::Number}},
+        {"div", {2, 1, Kind::Number}},
+        {"neg", {1, 1, Kind::Number}},
+        {"matrix", {0, 1, Kind::Array}},
+        {"currentmatrix", {1, 1, Kind::Array}},
+        {"setmatrix", {1, 0, Kind::Other}},
+        {"findfont", {1, 1, Kind::Dict}},
+        {"scalefont", {2, 1, Kind::Dict}},
+        {"makefont", {2, 1, Kind::Dict}},
+        {"setfont", {1, 0, Kind::Other}},
+        {"selectfont", {2, 0, Kind::Other}},
+        {"definefont", {2, 1, Kind::Dict}},
+        {"dict", {1, 1, Kind::Dict}},
+        {"currentdict", {0, 1, Kind::Dict}},
+        {"begin", {1, 0, Kind::Other}},
+        {"end", {0, 0, Kind::Other}},
+        {"length", {1, 1, Kind::Number}},
+        {"get", {2, 1, Kind::Other}},
+        {"put", {3, 0, Kind::Other}},
+        {"known", {2, 1, Kind::Boolean}},
+        {"load", {1, 1, Kind::Other}},
+        {"readonly", {1, 1, Kind::Other}},
+        {"cvx", {1, 1, Kind::Other}},
+        {"ne", {2, 1, Kind::Boolean}},
+        {"eq", {2, 1, Kind::Boolean}},
+        {"not", {1, 1, Kind::Boolean}},
+        {"true", {0, 1, Kind::Boolean}},
+        {"false", {0, 1, Kind::Boolean}},
+        {"ISOLatin1Encoding", {0, 1, Kind::Array}},
+        {"StandardEncoding", {0, 1, Kind::Array}},
+        {"gsave", {0, 0, Kind::Other}},
+        {"grestore", {0, 0, Kind::Other}},
+        {"save", {0, 1, Kind::Other}},
+        {"restore", {1, 0, Kind::Other}},
+        {"showpage", {0, 0, Kind::Other}},
     };
     return operators;
 }
@@ -186,7 +235,7 @@ struct Stop {
 constexpr int kMaxCallDepth = 64;
 
 class Interpreter {
-public:
+  public:
     explicit Interpreter(EpsStackEffect& effect) : m_effect(effect) {}
 
     void run(const std::vector<Token>& tokens) {
@@ -198,19 +247,30 @@ public:
         m_effect.depth = int(m_stack.size());
     }
 
-private:
+  private:
     void execute(const std::vector<Token>& tokens) {
         if (++m_callDepth > kMaxCallDepth)
             throw Stop{QStringLiteral("procedures nest too deep")};
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const Token& token = tokens[i];
             switch (token.kind) {
-            case TokenKind::Number: m_stack.push_back({Kind::Number, token.text.toDouble(), {}, {}}); break;
-            case TokenKind::LiteralName: m_stack.push_back({Kind::Name, 0, token.text, {}}); break;
-            case TokenKind::String: m_stack.push_back({Kind::String, 0, {}, {}}); break;
-            case TokenKind::ProcStart: m_stack.push_back({Kind::Proc, 0, {}, procedureAt(tokens, i)}); break;
-            case TokenKind::ProcEnd: throw Stop{QStringLiteral("unmatched }")};
-            case TokenKind::Name: executeName(token.text); break;
+            case TokenKind::Number:
+                m_stack.push_back({Kind::Number, token.text.toDouble(), {}, {}});
+                break;
+            case TokenKind::LiteralName:
+                m_stack.push_back({Kind::Name, 0, token.text, {}});
+                break;
+            case TokenKind::String:
+                m_stack.push_back({Kind::String, 0, {}, {}});
+                break;
+            case TokenKind::ProcStart:
+                m_stack.push_back({Kind::Proc, 0, {}, procedureAt(tokens, i)});
+                break;
+            case TokenKind::ProcEnd:
+                throw Stop{QStringLiteral("unmatched }")};
+            case TokenKind::Name:
+                executeName(token.text);
+                break;
             }
         }
         --m_callDepth;

@@ -9,10 +9,10 @@
 #include <QString>
 
 struct EpsStackEffect {
-    int depth = 0;        // operands left on the stack at the end
-    QString error;        // what stopped the check (underflow, unknown operator); empty when it ran through
-    bool rawHighBytes = false;    // a string literal holds a byte of 0x80 or more unescaped
-    bool showsHighBytes = false;  // a string holds such a byte, escaped
+    int depth = 0; // operands left on the stack at the end
+    QString error; // what stopped the check (underflow, unknown operator); empty when it ran through
+    bool rawHighBytes = false;        // a string literal holds a byte of 0x80 or more unescaped
+    bool showsHighBytes = false;      // a string holds such a byte, escaped
     bool namesLatin1Encoding = false; // the document uses ISOLatin1Encoding
 };
 

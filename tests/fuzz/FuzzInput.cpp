@@ -10,9 +10,9 @@
 namespace {
 
 // Black and white first; the rest mixes channels so that a swapped red and blue shows in a read-back.
-constexpr std::array<ColorValue, 16> kPalette = {
-    0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x80FFFF, 0x123456, 0xFEDCBA,
-    0x808080, 0x010101, 0xFEFEFE, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x204060, 0x7F7F7F};
+constexpr std::array<ColorValue, 16> kPalette = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x80FFFF,
+                                                 0x123456, 0xFEDCBA, 0x808080, 0x010101, 0xFEFEFE, 0x00FFFF,
+                                                 0xFF00FF, 0xFFFF00, 0x204060, 0x7F7F7F};
 
 std::uint8_t headerByte(const std::uint8_t* bytes, std::size_t size, std::size_t index) {
     return index < size ? bytes[index] : 0;
@@ -20,9 +20,12 @@ std::uint8_t headerByte(const std::uint8_t* bytes, std::size_t size, std::size_t
 
 int borderFlagsOf(int bits) {
     switch (bits) {
-    case 1: return 2; // BARCODE_BIND
-    case 2: return 4; // BARCODE_BOX
-    default: return 0;
+    case 1:
+        return 2; // BARCODE_BIND
+    case 2:
+        return 4; // BARCODE_BOX
+    default:
+        return 0;
     }
 }
 
@@ -44,7 +47,8 @@ FuzzCase decodeFuzzCase(const std::uint8_t* bytes, std::size_t size) {
     s.backgroundColor = kPalette[at(6) >> 4];
     if (size > kFuzzHeaderSize) {
         const std::size_t length = std::min(size - kFuzzHeaderSize, kMaxFuzzData);
-        input.data = QString::fromUtf8(reinterpret_cast<const char*>(bytes + kFuzzHeaderSize), qsizetype(length));
+        input.data =
+            QString::fromUtf8(reinterpret_cast<const char*>(bytes + kFuzzHeaderSize), qsizetype(length));
     }
     return input;
 }

@@ -5,7 +5,7 @@
 //
 //   byte 0  symbology: catalogue row, modulo the catalogue's size
 //   byte 1  bar height: 1 + value % 150 modules
-//   byte 2  bit 0 text off; bits 1-2 border: 1 binding, 2 box, 0 or 3 none; bits 3-4 rotation in quarter turns
+//   byte 2  bit 0 text off; bits 1-2 border: 1 binding, 2 box, else none; bits 3-4 quarter turns
 //   byte 3  scale: (1 + value % 200) / 100, so 0.01 to 2.00
 //   byte 4  whitespace: value % 21 modules
 //   byte 5  border width: 1 + value % 10 modules

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireFuzz(!name.startsWith(QLatin1Char('.')), "name starts with a dot");
     requireFuzz(!isOnlySpacesAndDots(name), "name of only spaces and dots");
     for (QChar c : name)
-        requireFuzz(!isRemoved(c), QStringLiteral("name keeps U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+        requireFuzz(!isRemoved(c),
+                    QStringLiteral("name keeps U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
     requireFuzz(name == kFallback || isTakenFrom(name, code), "name holds characters the code lacks");
     return 0;
 }

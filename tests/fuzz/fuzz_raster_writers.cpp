@@ -52,11 +52,13 @@ QImage readWithLibtiff(const QString& name) {
 
 QImage readWithGiflib(const QString& name) {
     int error = 0;
-    const std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(QFile::encodeName(name).constData(), &error));
+    const std::unique_ptr<GifFileType, GifCloser> gif(
+        DGifOpenFileName(QFile::encodeName(name).constData(), &error));
     if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount != 1)
         return {};
     const SavedImage& frame = gif->SavedImages[0];
-    const ColorMapObject* map = frame.ImageDesc.ColorMap != nullptr ? frame.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject* map =
+        frame.ImageDesc.ColorMap != nullptr ? frame.ImageDesc.ColorMap : gif->SColorMap;
     if (map == nullptr)
         return {};
     QImage image(frame.ImageDesc.Width, frame.ImageDesc.Height, QImage::Format_RGB888);
@@ -92,16 +94,18 @@ struct LosslessFormat {
 };
 
 const LosslessFormat kLosslessFormats[] = {
-    {".bmp", SaveAsBMP, readWithQt},       {".png", SaveAsPNG, readWithQt}, {".gif", SaveAsGIF, readWithGiflib},
-    {".tif", SaveAsTIFF, readWithLibtiff}, {".emf", SaveAsEMF, readEmfBitmap},
+    {".bmp", SaveAsBMP, readWithQt},     {".png", SaveAsPNG, readWithQt},
+    {".gif", SaveAsGIF, readWithGiflib}, {".tif", SaveAsTIFF, readWithLibtiff},
+    {".emf", SaveAsEMF, readEmfBitmap},
 };
 
 void checkWriters(const BarcodeBitmap& bitmap) {
     for (const LosslessFormat& format : kLosslessFormats) {
         const QString name = scratchPath(QStringLiteral("fuzz") + QLatin1String(format.extension));
         format.save(name, bitmap);
-        requireFuzz(format.read(name) == bitmap,
-                    QStringLiteral("%1 does not read back pixel for pixel").arg(QLatin1String(format.extension)));
+        requireFuzz(
+            format.read(name) == bitmap,
+            QStringLiteral("%1 does not read back pixel for pixel").arg(QLatin1String(format.extension)));
     }
     const QString jpg = scratchPath(QStringLiteral("fuzz.jpg"));
     SaveAsJPG(jpg, bitmap);

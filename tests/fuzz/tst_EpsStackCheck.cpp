@@ -56,7 +56,9 @@ struct DocumentCase {
     const char* document;
 };
 
-void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const DocumentCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 const DocumentCase kDocuments[] = {
     {"operandsLeft", "1 2 3 pop"},
@@ -101,8 +103,8 @@ TEST_P(StackCheckCorpus, CountsTheWritersEpsAsGhostscriptDoes) {
     QFile input(QDir(QStringLiteral(VANTREL_VECTOR_CORPUS)).filePath(QString::fromStdString(GetParam())));
     ASSERT_TRUE(input.open(QIODevice::ReadOnly));
     const QByteArray bytes = input.readAll();
-    const FuzzCase fuzzCase = decodeFuzzCase(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                             std::size_t(bytes.size()));
+    const FuzzCase fuzzCase =
+        decodeFuzzCase(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
