@@ -5,6 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libzint-dev libtiff-dev libgif-dev zlib1g-dev libpng-dev
   libgtest-dev libbenchmark-dev qt6-qpa-plugins libgl-dev)
 TEST_PACKAGES=(libzxing-dev libzbar-dev librsvg2-bin ghostscript xvfb xauth)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -22,12 +23,17 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]: configures once, then rebuilds only what changed.
-build() {
+# configure DIR [cmake options...]: configures once; a configured folder keeps its options.
+configure() {
   local dir="$1"
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# build DIR [cmake options...]: configures once, then rebuilds only what changed.
+build() {
+  configure "$@"
+  cmake --build "$1" --parallel "$(nproc)"
 }

@@ -1,4 +1,5 @@
 #include "Decoder.h"
+#include "EmfRecords.h"
 #include "RasterSamples.h"
 #include "TempDir.h"
 #include "uBarcodeGen.h"
@@ -19,37 +20,6 @@ namespace {
 
 using EmfWriter = TempDirTest;
 
-constexpr quint32 kEmrHeader = 1;
-constexpr quint32 kEmrEof = 14;
-constexpr quint32 kEmrStretchDiBits = 81;
-
-struct EmfRecord {
-    quint32 type;
-    quint32 size;
-    QByteArray bytes;
-
-    quint32 u32(int offset) const { return qFromLittleEndian<quint32>(bytes.constData() + offset); }
-    qint32 i32(int offset) const { return qFromLittleEndian<qint32>(bytes.constData() + offset); }
-    std::vector<qint32> rect(int offset) const {
-        return {i32(offset), i32(offset + 4), i32(offset + 8), i32(offset + 12)};
-    }
-};
-
-// Splits a metafile into its records; empty when a record's size does not fit the file.
-std::vector<EmfRecord> ReadRecords(const QByteArray& file) {
-    std::vector<EmfRecord> records;
-    qsizetype at = 0;
-    while (at + 8 <= file.size()) {
-        const auto type = qFromLittleEndian<quint32>(file.constData() + at);
-        const auto size = qFromLittleEndian<quint32>(file.constData() + at + 4);
-        if (size < 8 || size % 4 != 0 || at + qsizetype(size) > file.size())
-            return {};
-        records.push_back({type, size, file.mid(at, size)});
-        at += size;
-    }
-    return at == file.size() ? records : std::vector<EmfRecord>{};
-}
-
 // Each pixel different, so any mix-up of rows, columns or channels shows.
 QImage Pattern(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
@@ -57,25 +27,6 @@ QImage Pattern(int width, int height) {
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y, QColor(x % 256, (y * 2) % 256, (x * y) % 256));
     return image;
-}
-
-// The bitmap record's DIB, read by Qt's BMP reader after the 14-byte file header it lacks.
-QImage ReadDib(const EmfRecord& record) {
-    const quint32 infoOffset = record.u32(48);
-    const quint32 infoSize = record.u32(52);
-    const quint32 bitsOffset = record.u32(56);
-    const quint32 bitsSize = record.u32(60);
-    QByteArray bmp("BM");
-    const auto appendU32 = [&bmp](quint32 value) {
-        const quint32 little = qToLittleEndian(value);
-        bmp.append(reinterpret_cast<const char*>(&little), 4);
-    };
-    appendU32(14 + infoSize + bitsSize);
-    appendU32(0);
-    appendU32(14 + infoSize);
-    bmp.append(record.bytes.mid(infoOffset, infoSize));
-    bmp.append(record.bytes.mid(bitsOffset, bitsSize));
-    return QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB888);
 }
 
 const EmfReferenceDevice kQuarterMillimetrePixels{QSize(2000, 1000), QSizeF(500.0, 250.0)};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+// One folder per process for the files a target writes; each input overwrites the previous one's.
+inline QString scratchPath(const QString& name) {
+    static const QTemporaryDir dir;
+    return QDir(dir.path()).filePath(name);
+}

@@ -1,0 +1,85 @@
+// Generation followed by the SVG and EPS writers: the SVG must parse and have a size, the same as the
+// upright symbol's when rotated; the EPS must leave the PostScript operand stack as it found it and
+// show its text in ISO Latin-1.
+
+#include "EpsStackCheck.h"
+#include "FuzzInput.h"
+#include "ScratchDir.h"
+#include "uAppError.h"
+#include "uEpsWriter.h"
+#include "uSvgWriter.h"
+
+#include <QFile>
+#include <QSizeF>
+#include <QXmlStreamReader>
+
+#include <zint.h>
+
+namespace {
+
+QByteArray readFile(const QString& name) {
+    QFile file(name);
+    requireFuzz(file.open(QIODevice::ReadOnly), QStringLiteral("cannot read back ") + name);
+    return file.readAll();
+}
+
+// The size the SVG declares, after checking that it parses and that the size is not empty.
+QSizeF checkSvg(zint_symbol* symbol, int symbology) {
+    const QString name = scratchPath(QStringLiteral("fuzz.svg"));
+    SaveAsSVG(name, symbol, symbology);
+    QXmlStreamReader xml(readFile(name));
+    double width = 0;
+    double height = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg")) {
+            width = xml.attributes().value(QLatin1String("width")).toDouble();
+            height = xml.attributes().value(QLatin1String("height")).toDouble();
+        }
+    }
+    requireFuzz(!xml.hasError(), QStringLiteral("SVG does not parse: ") + xml.errorString());
+    requireFuzz(width > 0 && height > 0, "SVG has no width or height");
+    return {width, height};
+}
+
+void checkEps(zint_symbol* symbol) {
+    const QString name = scratchPath(QStringLiteral("fuzz.eps"));
+    SaveAsPS(name, symbol);
+    const EpsStackEffect effect = checkEpsStack(readFile(name));
+    requireFuzz(effect.error.isEmpty(), QStringLiteral("EPS stops: ") + effect.error);
+    requireFuzz(effect.depth == 0, QStringLiteral("EPS leaves %1 operands on the stack").arg(effect.depth));
+    requireFuzz(!effect.rawHighBytes, "EPS string holds unescaped bytes of 0x80 or more");
+    requireFuzz(!effect.showsHighBytes || effect.namesLatin1Encoding,
+                "EPS shows bytes of 0x80 or more without an ISO Latin-1 font");
+}
+
+// Rotation turns only the raster: the vector documents are drawn upright at the same size.
+void checkSvgIgnoresRotation(const FuzzCase& input, QSizeF rotatedSize) {
+    BarcodeSettings upright = input.settings;
+    upright.rotation = 0;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    requireFuzz(GenerateBarcode(symbol, bitmap, input.data, upright, error), "generates only when rotated");
+    requireFuzz(checkSvg(symbol.get(), upright.symbology) == rotatedSize, "rotation changes the SVG's size");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const FuzzCase input = decodeFuzzCase(data, size);
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    if (!GenerateBarcode(symbol, bitmap, input.data, input.settings, error))
+        return 0;
+    // A symbol that generated must also write: an error here is a finding like a malformed document.
+    try {
+        const QSizeF svgSize = checkSvg(symbol.get(), input.settings.symbology);
+        checkEps(symbol.get());
+        if (input.settings.rotation != 0)
+            checkSvgIgnoresRotation(input, svgSize);
+    } catch (const AppError& failure) {
+        requireFuzz(false, failure.text());
+    }
+    return 0;
+}
