@@ -225,7 +225,7 @@ QToolButton* TfrmBarcode::SpeedButton(const char* name, QAction* action, QWidget
 
 QSpinBox* TfrmBarcode::SpinEdit(const char* name, SettingRange range, int value, const char* hint,
                                 QWidget* parent) {
-    auto* spinEdit = new QSpinBox(parent);
+    auto* spinEdit = new TSpinEdit(parent);
     spinEdit->setObjectName(QString::fromLatin1(name));
     spinEdit->setRange(range.min, range.max);
     spinEdit->setValue(value);

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
 }
@@ -62,4 +64,30 @@ void TStatusPanel::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, this);
     if (onDraw)
         onDraw(painter, m_text);
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    // Out of range is only a step on the way: fixup() clamps it when the edit ends.
+    return state == QValidator::Invalid && TypedNumber(input) ? QValidator::Intermediate : state;
+}
+
+void TSpinEdit::fixup(QString& input) const {
+    if (const std::optional<qlonglong> number = TypedNumber(input)) {
+        const int clamped = int(std::clamp<qlonglong>(*number, minimum(), maximum()));
+        input = prefix() + textFromValue(clamped) + suffix();
+    } else {
+        QSpinBox::fixup(input);
+    }
+}
+
+std::optional<qlonglong> TSpinEdit::TypedNumber(const QString& input) const {
+    QString text = input;
+    if (!prefix().isEmpty() && text.startsWith(prefix()))
+        text.remove(0, prefix().size());
+    if (!suffix().isEmpty() && text.endsWith(suffix()))
+        text.chop(suffix().size());
+    bool isNumber = false;
+    const qlonglong number = locale().toLongLong(text.trimmed(), &isNumber);
+    return isNumber ? std::optional<qlonglong>(number) : std::nullopt;
 }

@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QSpinBox>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // A label that underlines itself while the mouse is over it and reports clicks (the "Example:" label, the
 // About box's web address).
@@ -51,4 +53,20 @@ protected:
 
 private:
     QString m_text;
+};
+
+// A spin edit that takes any whole number typed and clamps it into its range when the edit ends (focus
+// loss or Return): QSpinBox refuses a keystroke that passes the maximum and reverts a number below the
+// minimum to the old value.
+class TSpinEdit : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+private:
+    // The number in `input` without prefix, suffix and blanks; empty when it holds no whole number.
+    std::optional<qlonglong> TypedNumber(const QString& input) const;
 };

@@ -169,6 +169,41 @@ TEST_F(FormTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
     EXPECT_EQ(m_form.Image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4));
 }
 
+TEST_F(FormTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegenerate) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        Qt::Key endKey; // Tab moves the focus on
+        int value;
+        int BarcodeSettings::*field;
+    };
+    const Case cases[] = {{"seHeight", "200", Qt::Key_Tab, 150, &BarcodeSettings::barHeight},
+                          {"seHeight", "0", Qt::Key_Tab, 1, &BarcodeSettings::barHeight},
+                          {"seWhitespace", "25", Qt::Key_Tab, 20, &BarcodeSettings::whitespace},
+                          {"seWhitespace", " 3 ", Qt::Key_Tab, 3, &BarcodeSettings::whitespace},
+                          {"seBorderWidth", "99", Qt::Key_Return, 10, &BarcodeSettings::borderWidth},
+                          {"seHeight", "1000", Qt::Key_Return, 150, &BarcodeSettings::barHeight}};
+    m_form.SetBorderType(4);
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    m_form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    for (const Case& c : cases) {
+        auto* spinEdit = find<QSpinBox>(c.name);
+        spinEdit->setValue(spinEdit->minimum() + 2); // a value that differs from the clamped one
+        const QSize before = m_form.Image().size();
+        spinEdit->setFocus();
+        spinEdit->selectAll();
+        QTest::keyClicks(spinEdit, QString::fromLatin1(c.typed));
+        QTest::keyClick(spinEdit, c.endKey);
+        EXPECT_EQ(spinEdit->value(), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(spinEdit->text(), QString::number(c.value)) << c.name << " " << c.typed;
+        EXPECT_EQ(m_form.Settings().*(c.field), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(m_form.Image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4)) << c.name;
+        EXPECT_NE(m_form.Image().size(), before) << "regenerated: " << c.name << " " << c.typed;
+    }
+}
+
 TEST_F(FormTest, SpinEditsKeepTheirRanges) {
     const std::tuple<const char*, int, int> cases[] = {{"seHeight", 1, 150}, {"seWhitespace", 0, 20},
                                                        {"seBorderWidth", 1, 10}};
