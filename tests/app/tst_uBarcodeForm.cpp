@@ -470,9 +470,55 @@ TEST_F(FormTest, ClickingTheExportButtonFaceDropsItsMenu) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(FormTest, StatusBarHasFourPanelsOfTheirWidths) {
+TEST_F(FormTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) {
     const std::pair<const char*, int> panels[] = {
-        {"statusPanel0", 400}, {"statusPanel1", 140}, {"statusPanel2", 160}, {"statusPanel3", 50}};
-    for (const auto& [name, width] : panels)
+        {"statusPanel1", 140}, {"statusPanel2", 160}, {"statusPanel3", 50}};
+    QWidget* bar = find<QWidget>("statusBar");
+    int others = 0;
+    for (const auto& [name, width] : panels) {
         EXPECT_EQ(find<QWidget>(name)->width(), width) << name;
+        others += width;
+    }
+    EXPECT_GE(find<QWidget>("statusPanel0")->width(), bar->width() - others - 60);
+}
+
+TEST_F(FormTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATooltip) {
+    // A long error message, then long counts (the multi-line editor takes them).
+    const std::pair<const char*, QString> inputs[] = {
+        {"Code 128 (ISO 15417)", QStringLiteral("123\u0416\u0416")},
+        {"Aztec Code (ISO 24778)", QString(100000, QLatin1Char('7')) + QString(724, QChar(0x0416))},
+    };
+    for (const auto& [symbology, input] : inputs) {
+        chooseSymbology(symbology);
+        m_form.InputEdit().SetText(input);
+        ASSERT_TRUE(m_form.HasError()) << symbology;
+        for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
+            m_form.resize(size);
+            QCoreApplication::processEvents();
+            const QRect bar = find<QWidget>("statusBar")->rect();
+            std::vector<QRect> drawn;
+            for (const char* name : {"statusPanel0", "statusPanel1", "statusPanel2", "statusPanel3"}) {
+                auto* panel = find<TStatusPanel>(name);
+                const std::string where = std::string(name) + " at " + std::to_string(size.width());
+                const QRect rect = panel->geometry();
+                EXPECT_TRUE(bar.contains(rect)) << where;
+                for (const QRect& other : drawn)
+                    EXPECT_FALSE(rect.intersects(other)) << where;
+                drawn.push_back(rect);
+                const QString shown = panel->shownText();
+                const bool whole = shown == panel->text();
+                EXPECT_EQ(panel->toolTip(), whole ? QString() : panel->text()) << where;
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width())
+                    << where;
+                if (!whole) {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << where;
+                }
+                if (std::string(name) != "statusPanel0") {
+                    EXPECT_TRUE(whole) << where;
+                }
+            }
+        }
+        EXPECT_EQ(find<TStatusPanel>("statusPanel0")->shownText(), m_form.StatusText(0)) << "whole at 1600";
+    }
+    EXPECT_EQ(m_form.StatusText(2), QStringLiteral("Chars - 100724, Bytes - 101448"));
 }
