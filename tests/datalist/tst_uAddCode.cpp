@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "ScaledFont.h"
 #include "uAddCode.h"
 #include "uInputEdit.h"
 
@@ -21,20 +22,6 @@ template <typename T> T* Child(QWidget* parent, const char* name) {
 QRect RectIn(QWidget* widget, QWidget* ancestor) {
     return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
 }
-
-// The application font scaled by `factor` while it lives, as a desktop at another scale would give it.
-class ScaledFont {
-public:
-    explicit ScaledFont(double factor) : m_saved(QApplication::font()) {
-        QFont scaled = m_saved;
-        scaled.setPointSizeF(m_saved.pointSizeF() * factor);
-        QApplication::setFont(scaled);
-    }
-    ~ScaledFont() { QApplication::setFont(m_saved); }
-
-private:
-    QFont m_saved;
-};
 
 } // namespace
 
