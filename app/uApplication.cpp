@@ -11,8 +11,8 @@
 #include <memory>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name of its own: Qt appends one to every window title that does not already end with it.
     setApplicationName(QStringLiteral("Vantrel"));
-    setApplicationDisplayName(QStringLiteral("Vantrel"));
     setDesktopFileName(QStringLiteral("vantrel"));
     // Under a file-size limit a write then fails with EFBIG and its error is shown, instead of the
     // signal killing the program mid-write.

@@ -239,8 +239,7 @@ void TfrmBarcode::PaintStatusPanel(QPainter& painter, const QString& text) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(StatusMessageColor());
-    painter.drawText(QRect(4, 2, statusPanel0->width() - 6, statusPanel0->height() - 2),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(statusPanel0->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 QString TfrmBarcode::StatusText(int panel) const {

@@ -175,7 +175,7 @@ private:
     QToolBar* ToolBar2 = nullptr;
     QTableView* lvDataList = nullptr;
     TStatusPanel* statusPanel0 = nullptr;
-    QLabel* statusPanels[3] = {};
+    TStatusPanel* statusPanels[3] = {};
     QActionGroup* borderActions = nullptr;
 
     // State.

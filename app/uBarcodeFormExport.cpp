@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -14,6 +15,27 @@ namespace {
 // The format's extension is appended when the last path component has no dot.
 QString WithExtension(const QString& name, const ExportFormatInfo& format) {
     return FileExtension(name).isEmpty() ? name + QString::fromLatin1(format.extension) : name;
+}
+
+// True when `extension` (".JPEG") is one of the format's filter patterns ("*.jpg;*.jpeg"), in any case.
+bool IsExtensionOf(const QString& extension, const ExportFormatInfo& format) {
+    const QStringList patterns = QString::fromLatin1(format.filterPattern).split(QLatin1Char(';'));
+    return std::any_of(patterns.begin(), patterns.end(), [&extension](const QString& pattern) {
+        return pattern.mid(1).compare(extension, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The name kept from the last export, for a dialog of `format`: another format's extension is replaced by
+// this format's, so that accepting the offered name does not put GIF bytes under ".png". An extension no
+// format knows is the user's choice and stays.
+QString KeptNameFor(const QString& name, const ExportFormatInfo& format) {
+    const QString extension = FileExtension(name);
+    if (extension.isEmpty() || IsExtensionOf(extension, format))
+        return name;
+    const bool known =
+        std::any_of(kExportFormats.begin(), kExportFormats.end(),
+                    [&extension](const ExportFormatInfo& other) { return IsExtensionOf(extension, other); });
+    return known ? name.left(name.size() - extension.size()) + QString::fromLatin1(format.extension) : name;
 }
 
 } // namespace
@@ -25,6 +47,7 @@ void TfrmBarcode::ExportToFile(ExportFormat format) {
     }
     const ExportFormatInfo& info = FormatInfo(format);
     const auto withExtension = [&info](const QString& chosen) { return WithExtension(chosen, info); };
+    saveDialogName = KeptNameFor(saveDialogName, info);
     const std::optional<QString> name =
         AskSaveFileNameConfirmingOverwrite(this, FilterText(format), saveDialogName, withExtension);
     if (!name)

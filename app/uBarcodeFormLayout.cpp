@@ -225,7 +225,7 @@ QToolButton* TfrmBarcode::SpeedButton(const char* name, QAction* action, QWidget
 
 QSpinBox* TfrmBarcode::SpinEdit(const char* name, SettingRange range, int value, const char* hint,
                                 QWidget* parent) {
-    auto* spinEdit = new QSpinBox(parent);
+    auto* spinEdit = new TSpinEdit(parent);
     spinEdit->setObjectName(QString::fromLatin1(name));
     spinEdit->setRange(range.min, range.max);
     spinEdit->setValue(value);
@@ -478,14 +478,21 @@ void TfrmBarcode::BuildStatusBar() {
     bar->setSizeGripEnabled(true);
     statusPanel0 = new TStatusPanel(bar);
     statusPanel0->setObjectName(QStringLiteral("statusPanel0"));
-    statusPanel0->setFixedWidth(400);
+    QFont bold = statusPanel0->font();
+    bold.setBold(true);
+    statusPanel0->setFont(bold);
+    statusPanel0->setContentsMargins(4, 2, 2, 0);
+    // The message takes the room the other panels leave, so that theirs stay whole and it never runs
+    // under them; a longer message is elided.
+    statusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusPanel0->setMinimumWidth(100);
     statusPanel0->onDraw = [this](QPainter& painter, const QString& text) { PaintStatusPanel(painter, text); };
-    bar->addWidget(statusPanel0);
+    bar->addWidget(statusPanel0, 1);
     const int widths[] = {140, 160, 50};
     for (int i = 0; i < 3; ++i) {
-        statusPanels[i] = new QLabel(bar);
+        statusPanels[i] = new TStatusPanel(bar);
         statusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
-        statusPanels[i]->setFixedWidth(widths[i]);
+        statusPanels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
         statusPanels[i]->setContentsMargins(3, 0, 3, 0);
         bar->addWidget(statusPanels[i]);
     }

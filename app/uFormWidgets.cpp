@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <cmath>
+
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
 }
@@ -50,7 +53,34 @@ TStatusPanel::TStatusPanel(QWidget* parent) : QWidget(parent) {}
 
 void TStatusPanel::setText(const QString& text) {
     m_text = text;
+    updateGeometry();
+    UpdateToolTip();
     update();
+}
+
+QString TStatusPanel::shownText() const {
+    return fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
+}
+
+QSize TStatusPanel::sizeHint() const {
+    const QMargins margins = contentsMargins();
+    // Rounded up from the exact advance: elidedText() elides a text a fraction of a pixel too wide.
+    const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
+    return QSize(textWidth, fontMetrics().height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize TStatusPanel::minimumSizeHint() const {
+    const QMargins margins = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("\u2026")), fontMetrics().height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+void TStatusPanel::UpdateToolTip() { setToolTip(shownText() == m_text ? QString() : m_text); }
+
+void TStatusPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateToolTip();
 }
 
 void TStatusPanel::paintEvent(QPaintEvent*) {
@@ -61,5 +91,33 @@ void TStatusPanel::paintEvent(QPaintEvent*) {
     frame.lineWidth = 1;
     style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, this);
     if (onDraw)
-        onDraw(painter, m_text);
+        onDraw(painter, shownText());
+    else
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    // Out of range is only a step on the way: fixup() clamps it when the edit ends.
+    return state == QValidator::Invalid && TypedNumber(input) ? QValidator::Intermediate : state;
+}
+
+void TSpinEdit::fixup(QString& input) const {
+    if (const std::optional<qlonglong> number = TypedNumber(input)) {
+        const int clamped = int(std::clamp<qlonglong>(*number, minimum(), maximum()));
+        input = prefix() + textFromValue(clamped) + suffix();
+    } else {
+        QSpinBox::fixup(input);
+    }
+}
+
+std::optional<qlonglong> TSpinEdit::TypedNumber(const QString& input) const {
+    QString text = input;
+    if (!prefix().isEmpty() && text.startsWith(prefix()))
+        text.remove(0, prefix().size());
+    if (!suffix().isEmpty() && text.endsWith(suffix()))
+        text.chop(suffix().size());
+    bool isNumber = false;
+    const qlonglong number = locale().toLongLong(text.trimmed(), &isNumber);
+    return isNumber ? std::optional<qlonglong>(number) : std::nullopt;
 }

@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QSpinBox>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // A label that underlines itself while the mouse is over it and reports clicks (the "Example:" label, the
 // About box's web address).
@@ -37,18 +39,44 @@ private:
     const QImage* m_picture;
 };
 
-// A status bar panel whose text the owner draws itself.
+// A status bar panel: its size hint fits its whole text; given less room, it shows the text elided and
+// the whole text in its tooltip. The owner may draw the text itself through `onDraw`.
 class TStatusPanel : public QWidget {
 public:
+    // Draws `text` (the shown, possibly elided text) into contentsRect().
     std::function<void(QPainter& painter, const QString& text)> onDraw;
 
     explicit TStatusPanel(QWidget* parent = nullptr);
     void setText(const QString& text);
     const QString& text() const { return m_text; }
+    // The text as drawn: whole when it fits contentsRect(), else elided at its right end.
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateToolTip();
+
     QString m_text;
+};
+
+// A spin edit that takes any whole number typed and clamps it into its range when the edit ends (focus
+// loss or Return): QSpinBox refuses a keystroke that passes the maximum and reverts a number below the
+// minimum to the old value.
+class TSpinEdit : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+private:
+    // The number in `input` without prefix, suffix and blanks; empty when it holds no whole number.
+    std::optional<qlonglong> TypedNumber(const QString& input) const;
 };

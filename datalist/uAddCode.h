@@ -18,7 +18,8 @@ public:
     ~TfrmAddCode() override;
 
     void SetCharset(const QString& charset);
-    // 1: single-line editor, 160 pixels high; 2: multi-line editor, 208 pixels high. The text stays.
+    // 1: single-line editor, 160 pixels high; 2: multi-line editor, 208 pixels high (more where a larger
+    // font needs it). The text stays.
     void SetKind(int kind);
     void SetMode(int mode);
     void SetCode(const QString& code);
@@ -30,9 +31,11 @@ public:
 protected:
     // Escape does not close the dialog: only Cancel and the window's close button do.
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sets the fixed size: `plannedHeight` high and 313 wide, or more where the contents need it.
+    void FitToContents(int plannedHeight);
+
     QGroupBox* gpCode;
     QWidget* edPanel;
     QLabel* lblCharset;
@@ -40,4 +43,5 @@ private:
     QPushButton* btnCancel;
     std::unique_ptr<TInputEdit> m_codeEdit;
     int m_mode = 0;
+    int m_plannedHeight = 0;
 };

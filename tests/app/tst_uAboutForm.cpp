@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "ScaledFont.h"
 #include "uAboutForm.h"
 #include "uFormWidgets.h"
 
@@ -29,7 +30,8 @@ public slots:
 TEST(AboutForm, ShowsTheIconTheTextAndTheAddress) {
     TfrmAbout about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about.size(), QSize(363, 153));
+    EXPECT_GE(about.width(), 363);
+    EXPECT_GE(about.height(), 153);
     auto* icon = about.findChild<QLabel*>(QStringLiteral("imgAbout"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pixmap().size(), QSize(64, 64));
@@ -37,12 +39,32 @@ TEST(AboutForm, ShowsTheIconTheTextAndTheAddress) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), QStringLiteral("Vantrel is efficient to generate barcodes \n"
                                            "comprises of linear and 2 dimensional symbologies"));
-    EXPECT_EQ(text->size(), QSize(267, 39));
+    EXPECT_GE(text->width(), 267);
+    EXPECT_GE(text->height(), 39);
     auto* site = about.findChild<TLinkLabel*>(QStringLiteral("lblSite"));
     ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->text(), QString::fromLatin1(kWebSite));
     EXPECT_EQ(site->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(site->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(AboutForm, EveryTextFitsItsBoxAtTheDesktopFontAndOneAndAHalfTimesIt) {
+    for (const double factor : {1.0, 1.5}) {
+        const ScaledFont font(factor);
+        TfrmAbout about;
+        about.show();
+        std::vector<QRect> placed;
+        for (const char* name : {"imgAbout", "stText", "lblSite", "btnOk"}) {
+            auto* child = about.findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(child, nullptr) << name;
+            EXPECT_GE(child->width(), child->sizeHint().width()) << name << " at " << factor;
+            EXPECT_GE(child->height(), child->sizeHint().height()) << name << " at " << factor;
+            EXPECT_TRUE(about.rect().contains(child->geometry())) << name << " at " << factor;
+            for (const QRect& other : placed)
+                EXPECT_FALSE(child->geometry().intersects(other)) << name << " at " << factor;
+            placed.push_back(child->geometry());
+        }
+    }
 }
 
 TEST(AboutForm, SiteLabelUnderlinesOnHoverAndOpensTheAddress) {

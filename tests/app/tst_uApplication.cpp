@@ -76,3 +76,14 @@ TEST(Application, WriteBeyondTheFileSizeLimitFailsWithItsReasonInsteadOfKillingT
     EXPECT_TRUE(error.endsWith(QStringLiteral("File too large"))) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
 }
+
+TEST(Application, WindowTitlesGetNoSuffixFromTheDisplayName) {
+    // Qt's platform title rule appends an explicitly set display name to every title that does not end
+    // with it ("Add Sequence — Vantrel"). Without one, the display name follows the application name.
+    const QString name = QCoreApplication::applicationName();
+    EXPECT_EQ(name, QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(displayName, QStringLiteral("probe")) << "no display name set of its own";
+}

@@ -169,6 +169,41 @@ TEST_F(FormTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
     EXPECT_EQ(m_form.Image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4));
 }
 
+TEST_F(FormTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegenerate) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        Qt::Key endKey; // Tab moves the focus on
+        int value;
+        int BarcodeSettings::*field;
+    };
+    const Case cases[] = {{"seHeight", "200", Qt::Key_Tab, 150, &BarcodeSettings::barHeight},
+                          {"seHeight", "0", Qt::Key_Tab, 1, &BarcodeSettings::barHeight},
+                          {"seWhitespace", "25", Qt::Key_Tab, 20, &BarcodeSettings::whitespace},
+                          {"seWhitespace", " 3 ", Qt::Key_Tab, 3, &BarcodeSettings::whitespace},
+                          {"seBorderWidth", "99", Qt::Key_Return, 10, &BarcodeSettings::borderWidth},
+                          {"seHeight", "1000", Qt::Key_Return, 150, &BarcodeSettings::barHeight}};
+    m_form.SetBorderType(4);
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    m_form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    for (const Case& c : cases) {
+        auto* spinEdit = find<QSpinBox>(c.name);
+        spinEdit->setValue(spinEdit->minimum() + 2); // a value that differs from the clamped one
+        const QSize before = m_form.Image().size();
+        spinEdit->setFocus();
+        spinEdit->selectAll();
+        QTest::keyClicks(spinEdit, QString::fromLatin1(c.typed));
+        QTest::keyClick(spinEdit, c.endKey);
+        EXPECT_EQ(spinEdit->value(), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(spinEdit->text(), QString::number(c.value)) << c.name << " " << c.typed;
+        EXPECT_EQ(m_form.Settings().*(c.field), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(m_form.Image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4)) << c.name;
+        EXPECT_NE(m_form.Image().size(), before) << "regenerated: " << c.name << " " << c.typed;
+    }
+}
+
 TEST_F(FormTest, SpinEditsKeepTheirRanges) {
     const std::tuple<const char*, int, int> cases[] = {{"seHeight", 1, 150}, {"seWhitespace", 0, 20},
                                                        {"seBorderWidth", 1, 10}};
@@ -435,9 +470,55 @@ TEST_F(FormTest, ClickingTheExportButtonFaceDropsItsMenu) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(FormTest, StatusBarHasFourPanelsOfTheirWidths) {
+TEST_F(FormTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) {
     const std::pair<const char*, int> panels[] = {
-        {"statusPanel0", 400}, {"statusPanel1", 140}, {"statusPanel2", 160}, {"statusPanel3", 50}};
-    for (const auto& [name, width] : panels)
+        {"statusPanel1", 140}, {"statusPanel2", 160}, {"statusPanel3", 50}};
+    QWidget* bar = find<QWidget>("statusBar");
+    int others = 0;
+    for (const auto& [name, width] : panels) {
         EXPECT_EQ(find<QWidget>(name)->width(), width) << name;
+        others += width;
+    }
+    EXPECT_GE(find<QWidget>("statusPanel0")->width(), bar->width() - others - 60);
+}
+
+TEST_F(FormTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATooltip) {
+    // A long error message, then long counts (the multi-line editor takes them).
+    const std::pair<const char*, QString> inputs[] = {
+        {"Code 128 (ISO 15417)", QStringLiteral("123\u0416\u0416")},
+        {"Aztec Code (ISO 24778)", QString(100000, QLatin1Char('7')) + QString(724, QChar(0x0416))},
+    };
+    for (const auto& [symbology, input] : inputs) {
+        chooseSymbology(symbology);
+        m_form.InputEdit().SetText(input);
+        ASSERT_TRUE(m_form.HasError()) << symbology;
+        for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
+            m_form.resize(size);
+            QCoreApplication::processEvents();
+            const QRect bar = find<QWidget>("statusBar")->rect();
+            std::vector<QRect> drawn;
+            for (const char* name : {"statusPanel0", "statusPanel1", "statusPanel2", "statusPanel3"}) {
+                auto* panel = find<TStatusPanel>(name);
+                const std::string where = std::string(name) + " at " + std::to_string(size.width());
+                const QRect rect = panel->geometry();
+                EXPECT_TRUE(bar.contains(rect)) << where;
+                for (const QRect& other : drawn)
+                    EXPECT_FALSE(rect.intersects(other)) << where;
+                drawn.push_back(rect);
+                const QString shown = panel->shownText();
+                const bool whole = shown == panel->text();
+                EXPECT_EQ(panel->toolTip(), whole ? QString() : panel->text()) << where;
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width())
+                    << where;
+                if (!whole) {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << where;
+                }
+                if (std::string(name) != "statusPanel0") {
+                    EXPECT_TRUE(whole) << where;
+                }
+            }
+        }
+        EXPECT_EQ(find<TStatusPanel>("statusPanel0")->shownText(), m_form.StatusText(0)) << "whole at 1600";
+    }
+    EXPECT_EQ(m_form.StatusText(2), QStringLiteral("Chars - 100724, Bytes - 101448"));
 }

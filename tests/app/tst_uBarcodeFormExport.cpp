@@ -68,6 +68,40 @@ TEST_F(ExportTest, ANameWithAnExtensionIsUsedUnchanged) {
     EXPECT_FALSE(QFileInfo::exists(path("code.txt.png")));
 }
 
+TEST_F(ExportTest, TheNextDialogOffersTheKeptNameWithTheChosenFormatsExtension) {
+    struct Case {
+        const char* first;
+        const char* typed;
+        const char* second;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"actExportPNG", "a.png", "actExportGIF", "a.gif"},
+        {"actExportJPG", "b.JPEG", "actExportTIFF", "b.tif"},
+        {"actExportJPG", "c.jpeg", "actExportJPG", "c.jpeg"}, // the same format keeps its spelling
+        {"actExportSVG", "d.svg", "actExportPS", "d.ps"},
+        {"actExportPNG", "e.dat", "actExportGIF", "e.dat"}, // no format's extension: the user's choice
+        {"actExportPNG", "f", "actExportBMP", "f"},
+        {"actExportPNG", "g.png/h", "actExportGIF", "g.png/h"}, // the dot belongs to a folder
+    };
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("g.png")));
+    for (const Case& c : cases) {
+        m_prompts.fileNames = {std::optional<QString>(path(c.typed)), std::nullopt};
+        m_form.Action(c.first)->trigger();
+        m_form.Action(c.second)->trigger();
+        EXPECT_EQ(m_prompts.startNames.last(), path(c.offered)) << c.typed << " then " << c.second;
+    }
+}
+
+TEST_F(ExportTest, AcceptingTheOfferedNameWritesEachFormatUnderItsOwnExtension) {
+    m_prompts.fileNames = {std::optional<QString>(path("a.png")), QString()};
+    m_form.Action("actExportPNG")->trigger();
+    m_form.Action("actExportGIF")->trigger();
+    EXPECT_TRUE(contents(path("a.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(contents(path("a.gif")).startsWith("GIF"));
+    EXPECT_TRUE(m_prompts.messages.isEmpty()) << "no question: a.gif did not exist";
+}
+
 TEST_F(ExportTest, AskedAboutAnExistingFileYesReplacesItCancelKeepsIt) {
     const std::pair<MessageAnswer, bool> cases[] = {{MessageAnswer::Yes, true}, {MessageAnswer::Cancel, false}};
     for (const auto& [answer, replaced] : cases) {

@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "ScaledFont.h"
 #include "uAddCode.h"
 #include "uInputEdit.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 template <typename T> T* Child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QLatin1String(name));
+}
+
+QRect RectIn(QWidget* widget, QWidget* ancestor) {
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
 }
 
 } // namespace
@@ -98,4 +103,43 @@ TEST(AddCodeDialog, EnterInTheCodeAccepts) {
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetCode(), "X1");
+}
+
+TEST(AddCodeDialog, CharsetLineFitsAtTheDesktopFontAndOneAndAHalfTimesIt) {
+    const QString charsets[] = {
+        QStringLiteral("ASCII 0-127 + ISO 8859-1"),
+        QStringLiteral(R"("0".."9", "A".."Z", "-", ".", Space, "*", "$", "/", "+", "%")")};
+    for (const double factor : {1.0, 1.5}) {
+        const ScaledFont font(factor);
+        for (const int kind : {1, 2}) {
+            for (const QString& charset : charsets) {
+                TfrmAddCode dialog;
+                dialog.SetKind(kind);
+                dialog.SetCharset(charset);
+                dialog.show();
+                const std::string where = std::to_string(factor) + " kind " + std::to_string(kind) + " " +
+                                          charset.toStdString();
+                EXPECT_GE(dialog.width(), 313) << where;
+                EXPECT_GE(dialog.height(), kind == 1 ? 160 : 208) << where;
+                auto* label = Child<QLabel>(&dialog, "Label1");
+                auto* text = Child<QLabel>(&dialog, "lblCharset");
+                EXPECT_GE(label->width(), label->sizeHint().width()) << where;
+                EXPECT_GE(text->height(), text->heightForWidth(text->width())) << where;
+                const QRect labelRect = RectIn(label, &dialog);
+                const QRect textRect = RectIn(text, &dialog);
+                EXPECT_FALSE(labelRect.intersects(textRect)) << where;
+                auto* group = Child<QGroupBox>(&dialog, "gpCode");
+                const QRect groupRect = RectIn(group, &dialog);
+                const QRect editorRect = RectIn(dialog.codeEdit().control(), &dialog);
+                for (const QRect& inside : {labelRect, textRect, editorRect})
+                    EXPECT_TRUE(groupRect.contains(inside)) << where;
+                for (const char* name : {"btnOkAction", "btnCancel"}) {
+                    auto* button = Child<QPushButton>(&dialog, name);
+                    EXPECT_GE(button->width(), button->sizeHint().width()) << where << name;
+                    EXPECT_TRUE(dialog.rect().contains(RectIn(button, &dialog))) << where << name;
+                    EXPECT_FALSE(groupRect.intersects(RectIn(button, &dialog))) << where << name;
+                }
+            }
+        }
+    }
 }

@@ -15,13 +15,15 @@ public:
     ~ScriptedPrompts() override { SetPrompts(nullptr); }
 
     std::deque<MessageAnswer> answers;
-    std::deque<std::optional<QString>> fileNames; // save and open dialogs, in order
+    // Save and open dialogs, in order; an empty name accepts the name the save dialog offered.
+    std::deque<std::optional<QString>> fileNames;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> folders;
 
     QStringList messages;         // texts of the message boxes shown
     std::vector<MessageKind> kinds;
     QStringList filters;          // filters of the save dialogs shown
+    QStringList startNames;       // the names the save dialogs offered
     QStringList folderTitles;
     QStringList folderStarts;
 
@@ -30,9 +32,12 @@ public:
         kinds.push_back(kind);
         return answers.empty() ? MessageAnswer::Ok : Take(answers);
     }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter, const QString&) override {
+    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
+                                           const QString& startName) override {
         filters.append(filter);
-        return Take(fileNames);
+        startNames.append(startName);
+        const std::optional<QString> chosen = Take(fileNames);
+        return chosen && chosen->isEmpty() ? std::optional<QString>(startName) : chosen;
     }
     std::optional<QString> AskOpenFileName(QWidget*) override { return Take(fileNames); }
     std::optional<QColor> AskColor(QWidget*, const QColor&) override { return Take(colors); }
