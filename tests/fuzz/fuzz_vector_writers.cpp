@@ -24,9 +24,9 @@ QByteArray readFile(const QString& name) {
 }
 
 // The size the SVG declares, after checking that it parses and that the size is not empty.
-QSizeF checkSvg(zint_symbol* symbol, int symbology) {
+QSizeF checkSvg(zint_symbol* symbol, const BarcodeSettings& settings) {
     const QString name = scratchPath(QStringLiteral("fuzz.svg"));
-    SaveAsSVG(name, symbol, symbology);
+    SaveAsSVG(name, symbol, settings.symbology, settings.rotation);
     QXmlStreamReader xml(readFile(name));
     double width = 0;
     double height = 0;
@@ -60,7 +60,7 @@ void checkSvgIgnoresRotation(const FuzzCase& input, QSizeF rotatedSize) {
     BarcodeBitmap bitmap;
     QString error;
     requireFuzz(GenerateBarcode(symbol, bitmap, input.data, upright, error), "generates only when rotated");
-    requireFuzz(checkSvg(symbol.get(), upright.symbology) == rotatedSize, "rotation changes the SVG's size");
+    requireFuzz(checkSvg(symbol.get(), upright) == rotatedSize, "rotation changes the SVG's size");
 }
 
 } // namespace
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // A symbol that generated must also write: an error here is a finding like a malformed document.
     try {
-        const QSizeF svgSize = checkSvg(symbol.get(), input.settings.symbology);
+        const QSizeF svgSize = checkSvg(symbol.get(), input.settings);
         checkEps(symbol.get());
         if (input.settings.rotation != 0)
             checkSvgIgnoresRotation(input, svgSize);
