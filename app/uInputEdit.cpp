@@ -108,5 +108,9 @@ QString TInputEdit::GetText() {
 void TInputEdit::LoadFromFile(const QString& path) {
     if (m_type != 2)
         return;
-    SetText(SplitLines(ReadTextFile(path)).join(QLatin1Char('\n')));
+    // The multi-line box turns every line end into "\n"; doing so here keeps GetText equal to what was set.
+    QString text = ReadTextFile(path);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    SetText(text);
 }

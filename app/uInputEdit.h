@@ -31,9 +31,9 @@ public:
     // The control's current text (line breaks of the multi-line box as "\n").
     QString GetText();
 
-    // Type 2 only: replaces the text by the lines of the text file at `path` (byte-order mark, else UTF-8,
-    // else Windows-1252), joined by "\n". Does nothing with type 1. Throws AppError when the file cannot be
-    // read; the text stays as it was.
+    // Type 2 only: replaces the text by the text of the file at `path` (byte-order mark, else UTF-8, else
+    // Windows-1252), each line end (CR LF, CR or LF) as "\n", a final one included. Does nothing with
+    // type 1. Throws AppError when the file cannot be read; the text stays as it was.
     void LoadFromFile(const QString& path);
 
     // The QLineEdit or QPlainTextEdit now shown.

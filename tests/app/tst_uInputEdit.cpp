@@ -94,21 +94,30 @@ TEST_F(InputEditTest, SetTextRaisesAChangeOnlyForAnotherText) {
     }
 }
 
-TEST_F(InputEditTest, LoadsTheLinesOfATextFileWhateverItsMark) {
-    const std::vector<std::pair<const char*, QByteArray>> files = {
-        {"utf8-bom", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nB\r\n")},
-        {"utf16le-bom", QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0B\0", 16)},
-        {"utf16be-bom", QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0B", 14)},
-        {"utf8", QByteArray("caf\xC3\xA9\rB")},
-        {"windows-1252", QByteArray("caf\xE9\nB\n")},
+TEST_F(InputEditTest, LoadsTheWholeTextOfAFileWhateverItsMark) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const std::vector<Case> files = {
+        {"utf8-bom", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nB\r\n"), QStringLiteral("caf\u00E9\nB\n")},
+        {"utf16le-bom", QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0B\0", 16),
+         QStringLiteral("caf\u00E9\nB")},
+        {"utf16le-bom, final CR LF", QByteArray("\xFF\xFE" "\x16\x04" "a\0\r\0\n\0b\0\r\0\n\0", 14),
+         QStringLiteral("\u0416a\nb\n")},
+        {"utf16be-bom", QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0B", 14), QStringLiteral("caf\u00E9\nB")},
+        {"utf8", QByteArray("caf\xC3\xA9\rB"), QStringLiteral("caf\u00E9\nB")},
+        {"windows-1252", QByteArray("caf\xE9\nB\n"), QStringLiteral("caf\u00E9\nB\n")},
+        {"empty lines and a final lone CR", QByteArray("\r\n\nA\r\rB\r"), QStringLiteral("\n\nA\n\nB\n")},
     };
     m_edit.SetType(2);
-    for (const auto& [name, bytes] : files) {
+    for (const Case& c : files) {
         m_edit.SetText(QString());
         m_changes = 0;
-        m_edit.LoadFromFile(writeFile(QString::fromLatin1(name), bytes));
-        EXPECT_EQ(m_edit.GetText(), QStringLiteral("caf\u00E9\nB")) << name;
-        EXPECT_EQ(m_changes, 1) << name;
+        m_edit.LoadFromFile(writeFile(QStringLiteral("loaded.txt"), c.bytes));
+        EXPECT_EQ(m_edit.GetText(), c.text) << c.name;
+        EXPECT_EQ(m_changes, 1) << c.name;
     }
 }
 
