@@ -96,13 +96,15 @@ int TDataListModel::AppendCode(const QString& code) {
 void TDataListModel::SetCode(int row, const QString& code) {
     if (row < 0 || row >= rowCount())
         return;
+    Row& stored = m_rows[static_cast<std::size_t>(row)];
+    if (stored.code == code)
+        return;
     EnsureIndex();
-    QString& stored = m_rows[static_cast<std::size_t>(row)].code;
-    IndexRemove(stored, row);
-    stored = code;
+    IndexRemove(stored.code, row);
+    stored.code = code;
+    stored.info = DataListInfo{};
     IndexAdd(code, row);
-    const QModelIndex cell = index(row, CodeColumn);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
+    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
 }
 
 void TDataListModel::StampStatus(const QString& code, bool isError, const QString& errorText) {

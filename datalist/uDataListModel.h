@@ -43,7 +43,8 @@ public:
 
     // Appends a row with status dlsNone and comment "none"; returns its position.
     int AppendCode(const QString& code);
-    // Replaces a row's code; its status and comment stay. Does nothing for a row that does not exist.
+    // Replaces a row's code. A different code has not been generated yet, so its status goes back to
+    // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void SetCode(int row, const QString& code);
     // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`.
     void StampStatus(const QString& code, bool isError, const QString& errorText);

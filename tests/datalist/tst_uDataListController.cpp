@@ -156,8 +156,8 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(Codes(), QStringList({"123", "2", "3"}));
-    EXPECT_EQ(Status(0), dlsError); // status and comment stay until the code is generated again
-    EXPECT_NE(Comment(0), "OK");
+    EXPECT_EQ(Status(0), dlsNone); // the new code has not been generated yet
+    EXPECT_EQ(Comment(0), "none");
 
     ClickCell(1, TDataListModel::CodeColumn);
     editor->selectAll();
@@ -190,7 +190,7 @@ TEST_F(DataList, EditCodeNeedsASelectedRow) {
     EXPECT_EQ(prompts.kinds[0], MessageKind::Information);
 }
 
-TEST_F(DataList, EditCodeWritesTheFirstSelectedRowKeepingItsStatus) {
+TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
     generator.settings.symbology = 1;
     AddRows({"1", "X", "3"});
     view->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -208,7 +208,44 @@ TEST_F(DataList, EditCodeWritesTheFirstSelectedRowKeepingItsStatus) {
     EXPECT_EQ(shownCode, "X");
     EXPECT_EQ(button, "Save");
     EXPECT_EQ(Codes(), QStringList({"1", "1", "3"}));
-    EXPECT_EQ(Status(1), dlsError);
+    EXPECT_EQ(Status(1), dlsNone);
+}
+
+// A row's status describes its current code: an edit drops the old result until the new code is generated.
+TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> edits = {
+        {"in place",
+         [this](const QString& code) {
+             ClickCell(0, TDataListModel::CodeColumn);
+             QLineEdit* editor = controller->inPlaceEditor().editor();
+             editor->selectAll();
+             QTest::keyClicks(editor, code);
+             QTest::keyClick(editor, Qt::Key_Return);
+         }},
+        {"Edit Code",
+         [this](const QString& code) {
+             WhenModal([code](QWidget* dialog) {
+                 dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl"))->setText(code);
+                 Click(dialog, "btnOkAction");
+             });
+             controller->EditCode();
+         }},
+    };
+    generator.settings.symbology = 1; // Code 11: digits and "-" only
+    for (const auto& [label, edit] : edits) {
+        controller->DeleteAllCodes();
+        AddRows({"1"});
+        ASSERT_EQ(Status(0), dlsOk) << label;
+        edit(QStringLiteral("ABC"));
+        EXPECT_EQ(Codes(), QStringList({"ABC"})) << label;
+        EXPECT_EQ(Status(0), dlsNone) << label;
+        EXPECT_EQ(Comment(0), "none") << label;
+
+        view->clearSelection();
+        view->selectRow(0); // loads the new code, whose generation fails
+        EXPECT_EQ(Status(0), dlsError) << label;
+        EXPECT_NE(Comment(0), "OK") << label;
+    }
 }
 
 TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {

@@ -83,15 +83,21 @@ TEST(DataListModel, StampStatusMarksEveryRowHoldingTheCodeAndNoOther) {
     EXPECT_EQ(model.Info(1).status, dlsNone);
 }
 
-TEST(DataListModel, SetCodeKeepsStatusAndMayDuplicate) {
+TEST(DataListModel, SetCodeResetsTheStatusOfAChangedCodeAndMayDuplicate) {
     TDataListModel model;
     Fill(model, {"A", "B"});
+    model.StampStatus(QStringLiteral("A"), false, QString());
     model.StampStatus(QStringLiteral("B"), true, QStringLiteral("bad"));
+
+    model.SetCode(0, QStringLiteral("A")); // unchanged: its result still holds
+    EXPECT_EQ(model.Info(0).status, dlsOk);
+    EXPECT_EQ(Cell(model, 0, 3), "OK");
 
     model.SetCode(1, QStringLiteral("A"));
     EXPECT_EQ(Cell(model, 1, 2), "A");
-    EXPECT_EQ(model.Info(1).status, dlsError);
-    EXPECT_EQ(Cell(model, 1, 3), "bad");
+    EXPECT_EQ(model.Info(1).status, dlsNone);
+    EXPECT_EQ(Cell(model, 1, 3), "none");
+    EXPECT_EQ(model.data(model.index(1, 1), TDataListModel::StatusRole).toInt(), dlsNone);
     EXPECT_EQ(model.RowsWithCode(QStringLiteral("A")), QList<int>({0, 1}));
     EXPECT_EQ(model.FindCode(QStringLiteral("B")), -1);
 
