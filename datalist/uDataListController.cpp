@@ -40,6 +40,19 @@ QList<int> RowsOf(const QItemSelection& selection) {
     return rows;
 }
 
+// Asks before a text file export that would split codes at their line breaks; true to go on.
+bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
+    if (count == 0)
+        return true;
+    const QString text =
+        count == 1
+            ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
+            : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
+                  .arg(count);
+    return Prompts().ShowMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
+           MessageAnswer::Ok;
+}
+
 } // namespace
 
 // Many rows at once: the view neither repaints nor scrolls until the last one is in. Nothing is painted
@@ -238,7 +251,8 @@ void TDataListController::RunReporting(const std::function<void()>& command) {
 }
 
 void TDataListController::SimpleExport() {
-    if (m_model->rowCount() == 0)
+    if (m_model->rowCount() == 0 ||
+        !ConfirmSplittingCodes(window(), CountCodesWithLineBreaks(m_model->Codes())))
         return;
     RunReporting([this] {
         QString startName; // the dialog opens on the platform's default folder every time

@@ -44,6 +44,43 @@ TEST_F(DataListFiles, ExportWritesOneCodePerLineWithCrLf) {
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+TEST_F(DataListFiles, ExportWarnsBeforeSplittingCodesWithLineBreaks) {
+    struct Case {
+        const char* label;
+        QStringList codes;
+        MessageAnswer answer;
+        QString warning;
+        QByteArray written;
+    };
+    const QString two =
+        QStringLiteral("2 codes contain line breaks and will be split into several lines. Continue?");
+    const std::vector<Case> cases = {
+        {"two, go on", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Ok, two, "A\nB\r\nC\r\nD\r\nE\r\n"},
+        {"two, cancelled", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Cancel, two, "<missing>"},
+        {"one, lone CR",
+         {"A\rB"},
+         MessageAnswer::Ok,
+         QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?"),
+         "A\rB\r\n"},
+    };
+    const QString list = path(QStringLiteral("list.txt"));
+    for (const Case& c : cases) {
+        controller->DeleteAllCodes();
+        QFile::remove(list);
+        AddRows(c.codes);
+        prompts.messages.clear();
+        prompts.kinds.clear();
+        prompts.answers = {c.answer};
+        prompts.fileNames = {list};
+        controller->SimpleExport();
+        ASSERT_EQ(prompts.messages, QStringList({c.warning})) << c.label;
+        EXPECT_EQ(prompts.kinds[0], MessageKind::Warning) << c.label;
+        EXPECT_EQ(ReadFile(list), c.written) << c.label;
+        // A cancel asks for no file name.
+        EXPECT_EQ(prompts.fileNames.size(), c.answer == MessageAnswer::Cancel ? 1u : 0u) << c.label;
+    }
+}
+
 TEST_F(DataListFiles, ExportOfAnEmptyListAsksNothing) {
     controller->SimpleExport(); // the scripted prompts would throw on a question
     EXPECT_TRUE(prompts.messages.isEmpty());
