@@ -93,7 +93,8 @@ TDataListController::TDataListController(QTableView* view, TCodeInput& input, TD
     m_inPlace = new TInPlaceCodeEditor(view, m_model, this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TDataListController::SelectionChanged);
-    view->installEventFilter(this);
+    // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
+    view->viewport()->installEventFilter(this);
 }
 
 TDataListController::~TDataListController() = default;
@@ -103,13 +104,15 @@ QWidget* TDataListController::window() const { return m_view->window(); }
 QList<int> TDataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
 
 bool TDataListController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view && event->type() == QEvent::Resize)
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
         FitCommentColumn();
     return QObject::eventFilter(watched, event);
 }
 
 void TDataListController::FitCommentColumn() {
-    int width = m_view->width() - 4;
+    // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
+    // column (Ctrl+End) keeps the "#" column in view.
+    int width = m_view->viewport()->width();
     for (int column = 0; column < TDataListModel::CommentColumn; ++column)
         width -= m_view->columnWidth(column);
     m_view->setColumnWidth(TDataListModel::CommentColumn, std::max(width, 0));

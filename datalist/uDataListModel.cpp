@@ -16,6 +16,9 @@ QVariant TDataListModel::data(const QModelIndex& index, int role) const {
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
     if (role == StatusRole)
         return row.info.status;
+    // A long error text is cut at the column's edge; the tooltip shows all of it.
+    if (role == Qt::ToolTipRole && index.column() == CommentColumn)
+        return row.info.message;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -20,9 +20,9 @@ struct DataListInfo {
     QString message = QStringLiteral("none");
 };
 
-// The data list's rows: number, status icon, code and comment. Row numbers are positions, so every
-// change renumbers implicitly. A code-to-rows index keeps lookups and status stamping independent of the
-// list's length; every change of a code keeps it current.
+// The data list's rows: number, status icon, code and comment (also as the comment's tooltip). Row numbers
+// are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
+// independent of the list's length; every change of a code keeps it current.
 class TDataListModel : public QAbstractTableModel {
     Q_OBJECT
 public:

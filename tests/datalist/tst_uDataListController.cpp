@@ -1,5 +1,9 @@
 #include "DataListFixture.h"
 
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
 namespace {
 
 using DataList = DataListFixture;
@@ -268,10 +272,47 @@ TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {
     EXPECT_EQ(model().rowCount(), 3);
 }
 
-TEST_F(DataList, CommentColumnTakesTheRestOfTheWidth) {
-    view->resize(900, 300);
-    QApplication::processEvents();
-    EXPECT_EQ(view->columnWidth(TDataListModel::CommentColumn), 900 - 50 - 50 - 250 - 4);
+TEST_F(DataList, CommentColumnTakesTheRestOfTheWidthAndNothingScrollsSideways) {
+    struct Case {
+        QSize window;
+        int rows;
+        bool scrollsDown;
+    };
+    for (const Case& c :
+         {Case{{717, 523}, 3, false}, Case{{717, 523}, 200, true}, Case{{1000, 300}, 200, true}}) {
+        controller->DeleteAllCodes();
+        window.resize(c.window);
+        QStringList codes;
+        for (int n = 1; n <= c.rows; ++n)
+            codes.append(QString::number(n));
+        AddRows(codes);
+        QApplication::processEvents();
+        const std::string label = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
+                                  ", " + std::to_string(c.rows);
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrollsDown) << label;
+        EXPECT_EQ(view->columnWidth(TDataListModel::CommentColumn), view->viewport()->width() - 50 - 50 - 250)
+            << label;
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << label;
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(view->currentIndex().row(), c.rows - 1) << label;
+        EXPECT_EQ(view->columnViewportPosition(TDataListModel::NumberColumn), 0) << label;
+    }
+}
+
+TEST_F(DataList, CommentShowsItsWholeTextAsTooltip) {
+    const QString longError =
+        QStringLiteral("Error 204: Invalid character in input data (ISO/IEC 8859-1 only), ") +
+        QString(200, u'x');
+    AddRows({"A", "B"});
+    model().StampStatus(QStringLiteral("B"), true, longError);
+    const QRect cell = view->visualRect(model().index(1, TDataListModel::CommentColumn));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), longError);
+    const QModelIndex okComment = model().index(0, TDataListModel::CommentColumn);
+    EXPECT_EQ(model().data(okComment, Qt::ToolTipRole).toString(), "OK");
 }
 
 TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
