@@ -12,12 +12,15 @@
 #include "uWaitCursor.h"
 
 #include <QEvent>
+#include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 QString TInputEditCodeInput::GetText() { return m_edit.GetText(); }
 
@@ -28,6 +31,11 @@ void TInputEditCodeInput::SetText(const QString& text) {
 }
 
 namespace {
+
+// Codes added between two updates of the progress dialog, which also handles the window's events.
+constexpr qsizetype kBatchSize = 4096;
+// An addition expected to take longer than this shows its progress.
+constexpr int kProgressDelayMs = 500;
 
 QList<int> RowsOf(const QItemSelection& selection) {
     QList<int> rows;
@@ -55,8 +63,9 @@ bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
 
 } // namespace
 
-// Many rows at once: the view neither repaints nor scrolls until the last one is in. Nothing is painted
-// during such a loop anyway; this only spares the view from working out regions it would repaint.
+// Many rows at once: the view neither repaints nor scrolls until the last one is in, and the input gets
+// only the code that the last selection change would have loaded, once: loading every new code would
+// generate each of them and lay out the input's text anew.
 class TDataListController::TUpdateBracket {
 public:
     explicit TUpdateBracket(TDataListController& owner)
@@ -75,6 +84,8 @@ public:
             selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
         if (selection->currentIndex().isValid())
             m_owner.m_view->scrollTo(selection->currentIndex());
+        if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
+            m_owner.m_input.SetText(*code);
     }
     TUpdateBracket(const TUpdateBracket&) = delete;
     TUpdateBracket& operator=(const TUpdateBracket&) = delete;
@@ -124,7 +135,11 @@ void TDataListController::SelectionChanged(const QItemSelection& selected, const
     // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
     for (const QItemSelection* change : {&deselected, &selected}) {
         for (const int row : RowsOf(*change)) {
-            if (row < m_model->rowCount())
+            if (row >= m_model->rowCount())
+                continue;
+            if (m_bulk)
+                m_pendingLoad = m_model->Code(row);
+            else
                 m_input.SetText(m_model->Code(row));
         }
     }
@@ -158,9 +173,39 @@ void TDataListController::UpdateDataListStatus(bool isError, const QString& erro
     m_model->StampStatus(m_input.GetText(), isError, errorText);
 }
 
+int TDataListController::AddBatch(const QStringList& codes, int rowToSelect) {
+    const auto last =
+        std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
+    if (last == codes.crend())
+        return rowToSelect; // empty codes are ignored and leave the selection alone
+    // Adding each code with AddToDataList(code, false) would leave the last one selected when it is new,
+    // and nothing selected when it repeats a code of the list or of the batch.
+    const auto lastPosition = std::prev(last.base());
+    const bool lastIsNew =
+        m_model->FindCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
+    m_view->selectionModel()->clearSelection();
+    if (m_model->AppendNewCodes(codes) > 0)
+        m_pendingLoad = m_model->Code(m_model->rowCount() - 1); // selected when added, deselected after
+    return lastIsNew ? m_model->rowCount() - 1 : -1;
+}
+
 void TDataListController::AddAll(const QStringList& codes) {
-    for (const QString& code : codes)
-        AddToDataList(code, false);
+    const TUpdateBracket bracket(*this);
+    QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(codes.size()), window());
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setValue(0);
+    int rowToSelect = -1;
+    // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
+    // and a cancel keeps the batches already in.
+    for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
+        rowToSelect = AddBatch(codes.mid(begin, kBatchSize), rowToSelect);
+        progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
+    }
+    if (rowToSelect >= 0)
+        SelectRow(rowToSelect);
 }
 
 void TDataListController::FocusList() {
@@ -276,7 +321,6 @@ void TDataListController::SimpleImport() {
         const TWaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
         const QStringList lines = SplitLines(ReadTextFile(*name));
-        const TUpdateBracket bracket(*this);
         AddAll(lines);
     });
 }

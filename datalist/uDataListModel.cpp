@@ -1,6 +1,7 @@
 #include "uDataListModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 TDataListModel::TDataListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -94,6 +95,27 @@ int TDataListModel::AppendCode(const QString& code) {
     IndexAdd(code, row);
     endInsertRows();
     return row;
+}
+
+int TDataListModel::AppendNewCodes(const QStringList& codes) {
+    EnsureIndex();
+    const int first = rowCount();
+    std::vector<Row> added;
+    // The index learns each new code's future position at once, so a repeat within `codes` is found too;
+    // nothing outside sees the index before the rows are in.
+    for (const QString& code : codes) {
+        if (code.isEmpty() || m_index.contains(code))
+            continue;
+        IndexAdd(code, first + static_cast<int>(added.size()));
+        added.push_back(Row{code, DataListInfo{}});
+    }
+    if (added.empty())
+        return 0;
+    const int count = static_cast<int>(added.size());
+    beginInsertRows({}, first, first + count - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    endInsertRows();
+    return count;
 }
 
 void TDataListModel::SetCode(int row, const QString& code) {

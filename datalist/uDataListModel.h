@@ -43,6 +43,9 @@ public:
 
     // Appends a row with status dlsNone and comment "none"; returns its position.
     int AppendCode(const QString& code);
+    // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
+    // repeated within `codes` once), each as AppendCode would. Returns the number of rows appended.
+    int AppendNewCodes(const QStringList& codes);
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
     // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void SetCode(int row, const QString& code);

@@ -332,7 +332,8 @@ TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
     EXPECT_EQ(window.windowTitle(), "Vantrel");
     EXPECT_EQ(Codes(), QStringList({"S2", "S1", "S3"}));
     EXPECT_EQ(Selected(), QList<int>({2})); // the last duplicate left nothing selected
-    EXPECT_EQ(Status(1), dlsOk);
+    EXPECT_EQ(Status(2), dlsOk);            // only the code selected at the end is loaded and generated
+    EXPECT_EQ(Status(1), dlsNone);
 }
 
 TEST_F(DataList, CancelledSequenceAddsNothingAndRestoresTheCaption) {
