@@ -176,6 +176,23 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     EXPECT_EQ(Codes(), QStringList({"123", "3", ""}));
 }
 
+TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
+    const QString longCode = QString(39'999, u'7') + QLatin1Char('8');
+    const QString tooLong = QString(150'000, u'9');
+    AddRows({longCode, tooLong});
+    QLineEdit* editor = controller->inPlaceEditor().editor();
+
+    ClickCell(0, TDataListModel::CodeColumn);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->text() == longCode);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(model().Code(0) == longCode);
+
+    ClickCell(1, TDataListModel::CodeColumn); // too long to lay out: not opened
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(model().Code(1) == tooLong);
+}
+
 TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
     AddRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
