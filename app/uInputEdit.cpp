@@ -6,11 +6,37 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int kSingleLineHeight = 28;
 // The classic default height of a memo box; the Data tab sizes its top panel from it.
 constexpr int kMultiLineHeight = 89;
+// A longer text is shown only in part and read-only, while the editor keeps it whole: laying out
+// megabytes takes the controls minutes and gigabytes, and no symbology encodes more than a few thousand
+// characters.
+constexpr qsizetype kMaxShownLength = 100'000;
+// Wrapping a line costs more than linear time in its length, so a box with a longer line does not wrap.
+constexpr qsizetype kMaxWrappedLine = 10'000;
+
+QString ShownPart(const QString& text) {
+    if (text.size() <= kMaxShownLength)
+        return text;
+    // A surrogate pair stays whole.
+    return text.left(text.at(kMaxShownLength - 1).isHighSurrogate() ? kMaxShownLength - 1 : kMaxShownLength);
+}
+
+bool HasLineLongerThan(const QString& text, qsizetype limit) {
+    qsizetype lineStart = 0;
+    while (lineStart + limit < text.size()) {
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+        if (lineEnd < 0 || lineEnd - lineStart > limit)
+            return true;
+        lineStart = lineEnd + 1;
+    }
+    return false;
+}
 
 // The host panel gets a top-aligned column with the editor's margins the first time it hosts an editor.
 QVBoxLayout* HostLayout(QWidget* parent) {
@@ -57,6 +83,7 @@ void TInputEdit::CreateControl() {
         m_control = memo;
     } else {
         auto* edit = new QLineEdit(m_parent);
+        edit->setMaxLength(std::numeric_limits<int>::max()); // Qt's default cuts texts at 32767 characters
         edit->setFont(font);
         edit->setFixedHeight(kSingleLineHeight);
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { ControlChanged(); });
@@ -69,19 +96,37 @@ void TInputEdit::CreateControl() {
 }
 
 QString TInputEdit::ControlText() const {
+    if (m_partShown)
+        return m_cachedText;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control))
         return memo->toPlainText();
     return static_cast<QLineEdit*>(m_control.data())->text();
 }
 
 void TInputEdit::SetControlText(const QString& text) {
+    const QString shown = ShownPart(text);
+    m_partShown = shown.size() < text.size();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control)) {
+        memo->setReadOnly(m_partShown);
+        const auto wrap =
+            HasLineLongerThan(shown, kMaxWrappedLine) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth;
+        // Wrapping goes off before a long line comes in, and on only once it has gone.
+        if (wrap == QPlainTextEdit::NoWrap)
+            memo->setLineWrapMode(wrap);
         // setPlainText reports a change even for the same text, and resets the cursor and undo history.
-        if (memo->toPlainText() != text)
-            memo->setPlainText(text);
+        if (memo->toPlainText() != shown)
+            memo->setPlainText(shown);
+        memo->setLineWrapMode(wrap);
     } else {
-        static_cast<QLineEdit*>(m_control.data())->setText(text);
+        auto* edit = static_cast<QLineEdit*>(m_control.data());
+        edit->setReadOnly(m_partShown);
+        edit->setText(shown);
     }
+    const QString partShownHint =
+        QStringLiteral("The text has %1 characters; only the first %2 are shown, and it cannot be edited here.");
+    m_control->setToolTip(m_partShown ? partShownHint.arg(text.size()).arg(shown.size()) : QString());
+    // Two long texts may share the part shown, so the control need not report the change itself.
+    ControlChanged();
 }
 
 void TInputEdit::ControlChanged() {
@@ -108,5 +153,9 @@ QString TInputEdit::GetText() {
 void TInputEdit::LoadFromFile(const QString& path) {
     if (m_type != 2)
         return;
-    SetText(SplitLines(ReadTextFile(path)).join(QLatin1Char('\n')));
+    // The multi-line box turns every line end into "\n"; doing so here keeps GetText equal to what was set.
+    QString text = ReadTextFile(path);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    SetText(text);
 }

@@ -26,14 +26,16 @@ public:
     void SetType(int type);
     int type() const { return m_type; }
 
-    // Shows `text`; the same text as shown raises no change.
+    // Shows `text`; the same text as shown raises no change. A text of more than 100,000 characters is
+    // kept whole but only its start is shown, read-only; the multi-line box does not wrap a text with a
+    // line of more than 10,000 characters.
     void SetText(const QString& text);
     // The control's current text (line breaks of the multi-line box as "\n").
     QString GetText();
 
-    // Type 2 only: replaces the text by the lines of the text file at `path` (byte-order mark, else UTF-8,
-    // else Windows-1252), joined by "\n". Does nothing with type 1. Throws AppError when the file cannot be
-    // read; the text stays as it was.
+    // Type 2 only: replaces the text by the text of the file at `path` (byte-order mark, else UTF-8, else
+    // Windows-1252), each line end (CR LF, CR or LF) as "\n", a final one included. Does nothing with
+    // type 1. Throws AppError when the file cannot be read; the text stays as it was.
     void LoadFromFile(const QString& path);
 
     // The QLineEdit or QPlainTextEdit now shown.
@@ -49,5 +51,6 @@ private:
     QWidget* m_parent;
     QPointer<QWidget> m_control; // gone if the host panel was destroyed first
     QString m_cachedText;
+    bool m_partShown = false; // the text is too long to show whole: the control shows its start, read-only
     QString m_shownText; // what the control showed at its last change: changes are reported against it
 };

@@ -1,5 +1,7 @@
-// Filling the data list through the main window: importing a text file and adding a sequence, every new
-// row selected, generated and stamped, per row against a bare GenerateBarcode of the same code.
+// Filling the data list through the main window: importing a text file and adding a sequence, per row
+// against a bare GenerateBarcode of the same code and against the same import into a model without a
+// window; and importing one very long line. Run the long-line cases alone (--benchmark_filter=LongLine/...)
+// to read their peak memory: the figure printed is the process's peak so far.
 #include "RatioReporter.h"
 #include "uBarcodeForm.h"
 #include "uDataListController.h"
@@ -14,6 +16,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <ctime>
 #include <map>
@@ -52,11 +56,14 @@ double CpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// A shown main window with Code 128 selected and the Data List tab in front.
-std::unique_ptr<TfrmBarcode> NewWindow() {
+const QString kCode128 = QStringLiteral("Code 128 (ISO 15417)");
+const QString kAztec = QStringLiteral("Aztec Code (ISO 24778)"); // the start-up default: multi-line input
+
+// A shown main window with `symbology` selected and the Data List tab in front.
+std::unique_ptr<TfrmBarcode> NewWindow(const QString& symbologyName = kCode128) {
     auto window = std::make_unique<TfrmBarcode>();
     auto* symbology = window->findChild<QComboBox*>(QStringLiteral("cbSymbology"));
-    const int index = symbology->findText(QStringLiteral("Code 128 (ISO 15417)"));
+    const int index = symbology->findText(symbologyName);
     symbology->setCurrentIndex(index);
     emit symbology->activated(index);
     window->show();
@@ -66,10 +73,12 @@ std::unique_ptr<TfrmBarcode> NewWindow() {
 }
 
 // Runs `fill` on a fresh window and records the CPU time per row, the final repaint included.
-template <typename Fill> void TimeFill(benchmark::State& state, const std::string& name, Fill fill) {
+template <typename Fill>
+void TimeFill(benchmark::State& state, const std::string& name, Fill fill,
+              const QString& symbology = kCode128) {
     const int count = int(state.range(0));
     for (auto _ : state) {
-        const auto window = NewWindow();
+        const auto window = NewWindow(symbology);
         const double start = CpuSeconds();
         fill(*window, count);
         QApplication::processEvents();
@@ -89,6 +98,63 @@ void Import(benchmark::State& state) {
     SetPrompts(&prompts);
     TimeFill(state, "Import", [](TfrmBarcode& window, int) { window.DataList().SimpleImport(); });
     SetPrompts(nullptr);
+}
+
+// The window's import with Aztec Code selected, whose input is the multi-line editor.
+void ImportAztec(benchmark::State& state) {
+    QTemporaryDir dir;
+    TBenchPrompts prompts;
+    prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
+    WriteTextFile(prompts.fileName, SequenceOf(int(state.range(0))));
+    SetPrompts(&prompts);
+    TimeFill(
+        state, "ImportAztec", [](TfrmBarcode& window, int) { window.DataList().SimpleImport(); }, kAztec);
+    SetPrompts(nullptr);
+}
+
+// The same file read, split and appended to a model without a view: the import without the window.
+void ImportModel(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("codes.txt"));
+    WriteTextFile(fileName, SequenceOf(count));
+    for (auto _ : state) {
+        TDataListModel model;
+        const double start = CpuSeconds();
+        model.AppendNewCodes(SplitLines(ReadTextFile(fileName)));
+        const double perRow = (CpuSeconds() - start) / count;
+        if (model.rowCount() != count)
+            state.SkipWithError("the model did not receive every code");
+        state.SetIterationTime(perRow);
+        g_perRow["ImportModel/" + std::to_string(count)] = perRow;
+    }
+}
+
+// One line of state.range(0) megabytes, digits and letters, imported into a fresh window: seconds per
+// import and the process's peak resident memory afterwards.
+void ImportLongLine(benchmark::State& state, const QString& symbology) {
+    QTemporaryDir dir;
+    TBenchPrompts prompts;
+    prompts.fileName = dir.filePath(QStringLiteral("line.txt"));
+    QString line(qsizetype(state.range(0)) * 1024 * 1024, u'A');
+    for (qsizetype i = 0; i < line.size(); i += 7)
+        line[i] = u'1';
+    WriteTextFile(prompts.fileName, {line});
+    line.clear();
+    SetPrompts(&prompts);
+    for (auto _ : state) {
+        const auto window = NewWindow(symbology);
+        const double start = CpuSeconds();
+        window->DataList().SimpleImport();
+        QApplication::processEvents();
+        state.SetIterationTime(CpuSeconds() - start);
+        if (window->DataList().model().rowCount() != 1)
+            state.SkipWithError("the line was not added");
+    }
+    SetPrompts(nullptr);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
 void Sequence(benchmark::State& state) {
@@ -127,10 +193,36 @@ void Generation(benchmark::State& state) {
     }
 }
 
-void Register(const char* name, void (*function)(benchmark::State&)) {
-    for (const int count : {10'000, 100'000})
+void Register(const char* name, void (*function)(benchmark::State&),
+              std::initializer_list<int> counts = {10'000, 100'000}) {
+    for (const int count : counts)
         benchmark::RegisterBenchmark(name, function)->Arg(count)->Iterations(1)->UseManualTime()->Unit(
             benchmark::kMicrosecond);
+}
+
+void RegisterLongLine(const char* name, const QString& symbology) {
+    const auto run = [symbology](benchmark::State& state) { ImportLongLine(state, symbology); };
+    benchmark::RegisterBenchmark(name, run)
+        ->Arg(1)
+        ->Arg(50)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The window's import against the model's alone, per row.
+void PrintWindowAgainstModel() {
+    std::printf("\n%-22s %14s %14s %10s\n", "import", "window us/row", "model us/row", "ratio");
+    for (const char* name : {"Import", "ImportAztec"}) {
+        for (const int count : {10'000, 100'000, 1'000'000}) {
+            const std::string window = std::string(name) + "/" + std::to_string(count);
+            const std::string model = "ImportModel/" + std::to_string(count);
+            if (!g_perRow.count(window) || !g_perRow.count(model))
+                continue;
+            std::printf("%-22s %14.2f %14.2f %10.2f\n", window.c_str(), g_perRow[window] * 1e6,
+                        g_perRow[model] * 1e6, g_perRow[window] / g_perRow[model]);
+        }
+    }
 }
 
 void PrintScaling() {
@@ -160,12 +252,17 @@ int main(int argc, char** argv) {
     }
     Register("GenerateBarcode", Generation);
     Register("Import", Import);
+    Register("ImportModel", ImportModel, {10'000, 100'000, 1'000'000});
+    Register("ImportAztec", ImportAztec, {10'000, 100'000, 1'000'000});
     Register("Sequence", Sequence);
+    RegisterLongLine("LongLine/Aztec", kAztec);
+    RegisterLongLine("LongLine/Code128", kCode128);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("Import", "GenerateBarcode");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     PrintScaling();
+    PrintWindowAgainstModel();
     benchmark::Shutdown();
     return 0;
 }

@@ -69,8 +69,9 @@ private:
 
 namespace {
 
-// Lets only digits and backspace be typed; keys that type no character (arrows, Delete) still work, and
-// text pasted from the context menu is not filtered.
+// Lets only digits be typed; keys that type no printable character (arrows, Delete, Backspace, Tab,
+// Return) still work, so focus moves and the default button stay usable, and text pasted from the
+// context menu is not filtered.
 class TDigitsOnlyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -84,7 +85,7 @@ protected:
         if (text.isEmpty() || key->key() == Qt::Key_Delete)
             return false;
         const QChar typed = text.at(0);
-        const bool passes = text.size() == 1 && ((typed >= u'0' && typed <= u'9') || typed == u'\b');
+        const bool passes = text.size() == 1 && ((typed >= u'0' && typed <= u'9') || !typed.isPrint());
         return !passes;
     }
 };

@@ -12,12 +12,15 @@
 #include "uWaitCursor.h"
 
 #include <QEvent>
+#include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 QString TInputEditCodeInput::GetText() { return m_edit.GetText(); }
 
@@ -28,6 +31,11 @@ void TInputEditCodeInput::SetText(const QString& text) {
 }
 
 namespace {
+
+// Codes added between two updates of the progress dialog, which also handles the window's events.
+constexpr qsizetype kBatchSize = 4096;
+// An addition expected to take longer than this shows its progress.
+constexpr int kProgressDelayMs = 500;
 
 QList<int> RowsOf(const QItemSelection& selection) {
     QList<int> rows;
@@ -40,10 +48,24 @@ QList<int> RowsOf(const QItemSelection& selection) {
     return rows;
 }
 
+// Asks before a text file export that would split codes at their line breaks; true to go on.
+bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
+    if (count == 0)
+        return true;
+    const QString text =
+        count == 1
+            ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
+            : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
+                  .arg(count);
+    return Prompts().ShowMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
+           MessageAnswer::Ok;
+}
+
 } // namespace
 
-// Many rows at once: the view neither repaints nor scrolls until the last one is in. Nothing is painted
-// during such a loop anyway; this only spares the view from working out regions it would repaint.
+// Many rows at once: the view neither repaints nor scrolls until the last one is in, and the input gets
+// only the code that the last selection change would have loaded, once: loading every new code would
+// generate each of them and lay out the input's text anew.
 class TDataListController::TUpdateBracket {
 public:
     explicit TUpdateBracket(TDataListController& owner)
@@ -62,6 +84,8 @@ public:
             selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
         if (selection->currentIndex().isValid())
             m_owner.m_view->scrollTo(selection->currentIndex());
+        if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
+            m_owner.m_input.SetText(*code);
     }
     TUpdateBracket(const TUpdateBracket&) = delete;
     TUpdateBracket& operator=(const TUpdateBracket&) = delete;
@@ -80,7 +104,8 @@ TDataListController::TDataListController(QTableView* view, TCodeInput& input, TD
     m_inPlace = new TInPlaceCodeEditor(view, m_model, this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TDataListController::SelectionChanged);
-    view->installEventFilter(this);
+    // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
+    view->viewport()->installEventFilter(this);
 }
 
 TDataListController::~TDataListController() = default;
@@ -90,13 +115,15 @@ QWidget* TDataListController::window() const { return m_view->window(); }
 QList<int> TDataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
 
 bool TDataListController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view && event->type() == QEvent::Resize)
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
         FitCommentColumn();
     return QObject::eventFilter(watched, event);
 }
 
 void TDataListController::FitCommentColumn() {
-    int width = m_view->width() - 4;
+    // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
+    // column (Ctrl+End) keeps the "#" column in view.
+    int width = m_view->viewport()->width();
     for (int column = 0; column < TDataListModel::CommentColumn; ++column)
         width -= m_view->columnWidth(column);
     m_view->setColumnWidth(TDataListModel::CommentColumn, std::max(width, 0));
@@ -108,7 +135,11 @@ void TDataListController::SelectionChanged(const QItemSelection& selected, const
     // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
     for (const QItemSelection* change : {&deselected, &selected}) {
         for (const int row : RowsOf(*change)) {
-            if (row < m_model->rowCount())
+            if (row >= m_model->rowCount())
+                continue;
+            if (m_bulk)
+                m_pendingLoad = m_model->Code(row);
+            else
                 m_input.SetText(m_model->Code(row));
         }
     }
@@ -142,9 +173,39 @@ void TDataListController::UpdateDataListStatus(bool isError, const QString& erro
     m_model->StampStatus(m_input.GetText(), isError, errorText);
 }
 
+int TDataListController::AddBatch(const QStringList& codes, int rowToSelect) {
+    const auto last =
+        std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
+    if (last == codes.crend())
+        return rowToSelect; // empty codes are ignored and leave the selection alone
+    // Adding each code with AddToDataList(code, false) would leave the last one selected when it is new,
+    // and nothing selected when it repeats a code of the list or of the batch.
+    const auto lastPosition = std::prev(last.base());
+    const bool lastIsNew =
+        m_model->FindCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
+    m_view->selectionModel()->clearSelection();
+    if (m_model->AppendNewCodes(codes) > 0)
+        m_pendingLoad = m_model->Code(m_model->rowCount() - 1); // selected when added, deselected after
+    return lastIsNew ? m_model->rowCount() - 1 : -1;
+}
+
 void TDataListController::AddAll(const QStringList& codes) {
-    for (const QString& code : codes)
-        AddToDataList(code, false);
+    const TUpdateBracket bracket(*this);
+    QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(codes.size()), window());
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setValue(0);
+    int rowToSelect = -1;
+    // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
+    // and a cancel keeps the batches already in.
+    for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
+        rowToSelect = AddBatch(codes.mid(begin, kBatchSize), rowToSelect);
+        progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
+    }
+    if (rowToSelect >= 0)
+        SelectRow(rowToSelect);
 }
 
 void TDataListController::FocusList() {
@@ -238,7 +299,8 @@ void TDataListController::RunReporting(const std::function<void()>& command) {
 }
 
 void TDataListController::SimpleExport() {
-    if (m_model->rowCount() == 0)
+    if (m_model->rowCount() == 0 ||
+        !ConfirmSplittingCodes(window(), CountCodesWithLineBreaks(m_model->Codes())))
         return;
     RunReporting([this] {
         QString startName; // the dialog opens on the platform's default folder every time
@@ -259,7 +321,6 @@ void TDataListController::SimpleImport() {
         const TWaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
         const QStringList lines = SplitLines(ReadTextFile(*name));
-        const TUpdateBracket bracket(*this);
         AddAll(lines);
     });
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QItemSelection;
 class QTableView;
@@ -76,7 +77,12 @@ private:
 
     void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void SelectRow(int row);
+    // Adds `codes` as AddToDataList(code, false) would, one after the other, showing progress and
+    // stopping at a cancel; the rows added until then stay.
     void AddAll(const QStringList& codes);
+    // Adds one batch of AddAll; returns the row to select after it, -1 for none, given the row to select
+    // before it.
+    int AddBatch(const QStringList& codes, int rowToSelect);
     void FitCommentColumn();
     void FocusList();
     QWidget* window() const;
@@ -90,4 +96,5 @@ private:
     TInPlaceCodeEditor* m_inPlace;
     bool m_ignoreSelection = false;
     bool m_bulk = false;
+    std::optional<QString> m_pendingLoad; // in a bulk change: the code to load into the input at its end
 };

@@ -1,6 +1,7 @@
 #include "uDataListModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 TDataListModel::TDataListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -16,6 +17,9 @@ QVariant TDataListModel::data(const QModelIndex& index, int role) const {
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
     if (role == StatusRole)
         return row.info.status;
+    // A long error text is cut at the column's edge; the tooltip shows all of it.
+    if (role == Qt::ToolTipRole && index.column() == CommentColumn)
+        return row.info.message;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -93,16 +97,39 @@ int TDataListModel::AppendCode(const QString& code) {
     return row;
 }
 
+int TDataListModel::AppendNewCodes(const QStringList& codes) {
+    EnsureIndex();
+    const int first = rowCount();
+    std::vector<Row> added;
+    // The index learns each new code's future position at once, so a repeat within `codes` is found too;
+    // nothing outside sees the index before the rows are in.
+    for (const QString& code : codes) {
+        if (code.isEmpty() || m_index.contains(code))
+            continue;
+        IndexAdd(code, first + static_cast<int>(added.size()));
+        added.push_back(Row{code, DataListInfo{}});
+    }
+    if (added.empty())
+        return 0;
+    const int count = static_cast<int>(added.size());
+    beginInsertRows({}, first, first + count - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    endInsertRows();
+    return count;
+}
+
 void TDataListModel::SetCode(int row, const QString& code) {
     if (row < 0 || row >= rowCount())
         return;
+    Row& stored = m_rows[static_cast<std::size_t>(row)];
+    if (stored.code == code)
+        return;
     EnsureIndex();
-    QString& stored = m_rows[static_cast<std::size_t>(row)].code;
-    IndexRemove(stored, row);
-    stored = code;
+    IndexRemove(stored.code, row);
+    stored.code = code;
+    stored.info = DataListInfo{};
     IndexAdd(code, row);
-    const QModelIndex cell = index(row, CodeColumn);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
+    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
 }
 
 void TDataListModel::StampStatus(const QString& code, bool isError, const QString& errorText) {

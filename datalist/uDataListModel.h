@@ -20,9 +20,9 @@ struct DataListInfo {
     QString message = QStringLiteral("none");
 };
 
-// The data list's rows: number, status icon, code and comment. Row numbers are positions, so every
-// change renumbers implicitly. A code-to-rows index keeps lookups and status stamping independent of the
-// list's length; every change of a code keeps it current.
+// The data list's rows: number, status icon, code and comment (also as the comment's tooltip). Row numbers
+// are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
+// independent of the list's length; every change of a code keeps it current.
 class TDataListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,7 +43,11 @@ public:
 
     // Appends a row with status dlsNone and comment "none"; returns its position.
     int AppendCode(const QString& code);
-    // Replaces a row's code; its status and comment stay. Does nothing for a row that does not exist.
+    // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
+    // repeated within `codes` once), each as AppendCode would. Returns the number of rows appended.
+    int AppendNewCodes(const QStringList& codes);
+    // Replaces a row's code. A different code has not been generated yet, so its status goes back to
+    // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void SetCode(int row, const QString& code);
     // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`.
     void StampStatus(const QString& code, bool isError, const QString& errorText);

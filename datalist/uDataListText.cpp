@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -82,6 +83,12 @@ QStringList SplitLines(const QString& text) {
     if (start < length)
         lines.append(text.mid(start));
     return lines;
+}
+
+qsizetype CountCodesWithLineBreaks(const QStringList& codes) {
+    return std::count_if(codes.cbegin(), codes.cend(), [](const QString& code) {
+        return code.contains(QLatin1Char('\n')) || code.contains(QLatin1Char('\r'));
+    });
 }
 
 void WriteTextFile(const QString& fileName, const QStringList& codes) {

@@ -15,6 +15,9 @@ QString ReadTextFile(const QString& fileName);
 // is a final line; a line end at the very end makes no extra empty line. Lines are not trimmed.
 QStringList SplitLines(const QString& text);
 
+// How many of `codes` contain a line end (CR or LF): written as they are, each comes back as several codes.
+qsizetype CountCodesWithLineBreaks(const QStringList& codes);
+
 // Writes one code per line, each followed by CR LF, in UTF-8 without a byte-order mark. The previous
 // file is replaced only once the new one is complete; throws AppError like the image writers.
 void WriteTextFile(const QString& fileName, const QStringList& codes);

@@ -2,6 +2,7 @@
 
 #include "uDataListModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,6 +60,30 @@ QImage StatusIcon(int status) {
 
 QRect CellTextRect(const QRect& cell) { return cell.adjusted(4, 2, -2, 0); }
 
+QString VisibleCellText(const QString& text, QSize size, int lineSpacing) {
+    const qsizetype perLine = 2 * qsizetype(std::max(size.width(), 0)) + 2;
+    const int lines = std::max(size.height(), 0) / std::max(lineSpacing, 1) + 1;
+    const QStringView all(text);
+    QString shown;
+    qsizetype start = 0;
+    for (int line = 0; line < lines && start < all.size(); ++line) {
+        const QStringView rest = all.mid(start);
+        const qsizetype end = rest.left(perLine + 1).indexOf(u'\n');
+        if (end >= 0) {
+            shown += rest.left(end + 1);
+            start += end + 1;
+            continue;
+        }
+        shown += rest.left(perLine);
+        const qsizetype next = rest.indexOf(u'\n', perLine);
+        if (next < 0)
+            break;
+        shown += u'\n';
+        start += next + 1;
+    }
+    return shown;
+}
+
 QPoint StatusIconOrigin(int columnLeft, int columnWidth, int rowTop) {
     return {columnLeft + columnWidth / 2 - kIconSize / 2, rowTop};
 }
@@ -71,7 +96,9 @@ void TDataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
-    const QString text = background.text;
+    const QRect textRect = CellTextRect(option.rect);
+    const int lineSpacing = QFontMetrics(option.font).lineSpacing();
+    const QString text = VisibleCellText(background.text, textRect.size(), lineSpacing);
     background.text.clear();
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : nullptr;
@@ -82,7 +109,6 @@ void TDataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state & QStyle::State_Selected;
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
-    const QRect textRect = CellTextRect(option.rect);
     painter->setClipRect(textRect);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();

@@ -14,6 +14,10 @@ QImage StatusIcon(int status);
 // Where a sub-item's text goes within its cell: 4 pixels in from the left, 2 down from the row's top and
 // 2 in from the right.
 QRect CellTextRect(const QRect& cell);
+// The part of a cell's text that can show in a text rectangle of `size` whose lines are `lineSpacing`
+// apart: the lines that fit ("\n" breaks them), each cut to two characters per pixel of width. Laying out
+// the whole of a code of megabytes to show its start costs seconds and gigabytes.
+QString VisibleCellText(const QString& text, QSize size, int lineSpacing);
 // Top left of the status icon: centred in the icon column (half its width rounded toward zero, less 8),
 // at the row's top.
 QPoint StatusIconOrigin(int columnLeft, int columnWidth, int rowTop);

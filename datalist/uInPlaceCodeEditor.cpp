@@ -8,9 +8,19 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include <limits>
+
+namespace {
+
+// A longer code is not opened: the line edit would take seconds and gigabytes to lay it out.
+constexpr qsizetype kMaxEditedLength = 100'000;
+
+} // namespace
+
 TInPlaceCodeEditor::TInPlaceCodeEditor(QTableView* view, TDataListModel* model, QObject* parent)
     : QObject(parent), m_view(view), m_model(model), edInPlaceCode(new QLineEdit(view->viewport())) {
     edInPlaceCode->setObjectName(QStringLiteral("edInPlaceCode"));
+    edInPlaceCode->setMaxLength(std::numeric_limits<int>::max()); // Qt's default would cut the code on commit
     edInPlaceCode->setFixedHeight(view->fontMetrics().height());
     edInPlaceCode->hide();
     edInPlaceCode->installEventFilter(this);
@@ -52,6 +62,8 @@ void TInPlaceCodeEditor::Click(const QPoint& pos) {
     const int left = m_view->columnViewportPosition(TDataListModel::CodeColumn) + 2;
     const int right = left + m_view->columnWidth(TDataListModel::CodeColumn) - 2;
     if (pos.x() < left || pos.x() > right || pos.y() < top || pos.y() > bottom)
+        return;
+    if (m_model->Code(row).size() > kMaxEditedLength)
         return;
 
     edInPlaceCode->setGeometry(left, top, right - left, bottom - top + 4);

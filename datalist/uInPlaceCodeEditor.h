@@ -8,7 +8,8 @@ class QTableView;
 class TDataListModel;
 
 // The single-line editor that a click on a row's code cell opens over that cell. Enter or losing the
-// focus writes its text into the row's code (status and comment stay) and hides it; no check is made.
+// focus writes its text into the row's code and hides it; no check is made. A code of more than 100,000
+// characters does not open it.
 class TInPlaceCodeEditor : public QObject {
     Q_OBJECT
 public:

@@ -395,10 +395,10 @@ TEST_F(FormTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
     file.close();
     prompts.fileNames = {std::optional<QString>(file.fileName()), std::nullopt};
     find<QPushButton>("btnLoadFromFile")->click();
-    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("line 1\nline 2\n"));
     EXPECT_FALSE(m_form.HasError());
     find<QPushButton>("btnLoadFromFile")->click(); // cancelled
-    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("line 1\nline 2\n"));
 }
 
 TEST_F(FormTest, ViewDataListShowsTheDataListTab) {

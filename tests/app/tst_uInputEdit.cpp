@@ -94,21 +94,96 @@ TEST_F(InputEditTest, SetTextRaisesAChangeOnlyForAnotherText) {
     }
 }
 
-TEST_F(InputEditTest, LoadsTheLinesOfATextFileWhateverItsMark) {
-    const std::vector<std::pair<const char*, QByteArray>> files = {
-        {"utf8-bom", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nB\r\n")},
-        {"utf16le-bom", QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0B\0", 16)},
-        {"utf16be-bom", QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0B", 14)},
-        {"utf8", QByteArray("caf\xC3\xA9\rB")},
-        {"windows-1252", QByteArray("caf\xE9\nB\n")},
+TEST_F(InputEditTest, LoadsTheWholeTextOfAFileWhateverItsMark) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const std::vector<Case> files = {
+        {"utf8-bom", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nB\r\n"), QStringLiteral("caf\u00E9\nB\n")},
+        {"utf16le-bom", QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0B\0", 16),
+         QStringLiteral("caf\u00E9\nB")},
+        {"utf16le-bom, final CR LF", QByteArray("\xFF\xFE" "\x16\x04" "a\0\r\0\n\0b\0\r\0\n\0", 14),
+         QStringLiteral("\u0416a\nb\n")},
+        {"utf16be-bom", QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0B", 14), QStringLiteral("caf\u00E9\nB")},
+        {"utf8", QByteArray("caf\xC3\xA9\rB"), QStringLiteral("caf\u00E9\nB")},
+        {"windows-1252", QByteArray("caf\xE9\nB\n"), QStringLiteral("caf\u00E9\nB\n")},
+        {"empty lines and a final lone CR", QByteArray("\r\n\nA\r\rB\r"), QStringLiteral("\n\nA\n\nB\n")},
     };
     m_edit.SetType(2);
-    for (const auto& [name, bytes] : files) {
+    for (const Case& c : files) {
         m_edit.SetText(QString());
         m_changes = 0;
-        m_edit.LoadFromFile(writeFile(QString::fromLatin1(name), bytes));
-        EXPECT_EQ(m_edit.GetText(), QStringLiteral("caf\u00E9\nB")) << name;
-        EXPECT_EQ(m_changes, 1) << name;
+        m_edit.LoadFromFile(writeFile(QStringLiteral("loaded.txt"), c.bytes));
+        EXPECT_EQ(m_edit.GetText(), c.text) << c.name;
+        EXPECT_EQ(m_changes, 1) << c.name;
+    }
+}
+
+// What either control shows, and whether the user can edit it there.
+static QString Shown(QWidget* control) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        return memo->toPlainText();
+    return static_cast<QLineEdit*>(control)->text();
+}
+static bool ReadOnly(QWidget* control) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        return memo->isReadOnly();
+    return static_cast<QLineEdit*>(control)->isReadOnly();
+}
+
+TEST_F(InputEditTest, KeepsAVeryLongTextWholeAndShowsItsStartReadOnly) {
+    struct Case {
+        int type;
+        qsizetype length;
+        bool partShown;
+    };
+    const std::vector<Case> cases = {
+        {1, 50'000, false}, {2, 50'000, false}, {1, 100'000, false}, {1, 100'001, true}, {2, 3'000'000, true},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString(c.length - 1, u'x') + QLatin1Char('!');
+        m_edit.SetType(c.type);
+        m_edit.SetText(QString());
+        m_changes = 0;
+        m_edit.SetText(text);
+        const std::string label = std::to_string(c.type) + "/" + std::to_string(c.length);
+        EXPECT_TRUE(m_edit.GetText() == text) << label;
+        EXPECT_EQ(m_changes, 1) << label;
+        EXPECT_EQ(ReadOnly(m_edit.control()), c.partShown) << label;
+        const QString shown = Shown(m_edit.control());
+        EXPECT_EQ(shown.size(), std::min<qsizetype>(c.length, 100'000)) << label;
+        EXPECT_TRUE(text.startsWith(shown)) << label;
+
+        // Another long text with the same start is still a change, and a switch keeps it whole.
+        m_edit.SetText(text + QLatin1Char('?'));
+        EXPECT_EQ(m_changes, 2) << label;
+        m_edit.SetType(3 - c.type);
+        EXPECT_TRUE(m_edit.GetText() == text + QLatin1Char('?')) << label;
+        m_edit.SetText(QStringLiteral("short"));
+        EXPECT_FALSE(ReadOnly(m_edit.control())) << label;
+        EXPECT_EQ(Shown(m_edit.control()), "short") << label;
+    }
+}
+
+TEST_F(InputEditTest, TheMultiLineBoxDoesNotWrapAVeryLongLine) {
+    m_edit.SetType(2);
+    auto* memo = qobject_cast<QPlainTextEdit*>(m_edit.control());
+    ASSERT_NE(memo, nullptr);
+    struct Case {
+        QString text;
+        QPlainTextEdit::LineWrapMode wrap;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("short\nlines"), QPlainTextEdit::WidgetWidth},
+        {QString(10'000, u'x') + QStringLiteral("\n") + QString(10'000, u'y'), QPlainTextEdit::WidgetWidth},
+        {QStringLiteral("a\n") + QString(10'001, u'x') + QStringLiteral("\nb"), QPlainTextEdit::NoWrap},
+        {QStringLiteral("a"), QPlainTextEdit::WidgetWidth},
+    };
+    for (const Case& c : cases) {
+        m_edit.SetText(c.text);
+        EXPECT_EQ(memo->lineWrapMode(), c.wrap) << c.text.size();
     }
 }
 

@@ -74,6 +74,31 @@ TEST_F(AddSequenceDialog, FromAndToTakeOnlyTypedDigitsButAcceptPastedText) {
     EXPECT_EQ(Edit("edPrefix")->text(), "A-b");
 }
 
+TEST_F(AddSequenceDialog, TabMovesBetweenFromAndToAndEnterPressesAdd) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        TfrmAddSequence fresh;
+        auto* from = fresh.findChild<QLineEdit*>(QStringLiteral("edCodeFrom"));
+        auto* to = fresh.findChild<QLineEdit*>(QStringLiteral("edCodeTo"));
+        fresh.show();
+        fresh.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+        from->setFocus();
+        const auto type = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        QTest::keyClicks(from, "1");
+        type(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), to);
+        QTest::keyClicks(to, "20");
+        type(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), from);
+        type(Qt::Key_Tab);
+        type(enter);
+        EXPECT_EQ(from->text(), "1");
+        EXPECT_EQ(to->text(), "20");
+        EXPECT_EQ(fresh.result(), QDialog::Accepted) << enter;
+        EXPECT_EQ(fresh.Codes().size(), 20) << enter;
+    }
+}
+
 TEST_F(AddSequenceDialog, GeneratesPrefixNumberSuffix) {
     struct Case {
         const char* prefix;

@@ -1,5 +1,9 @@
 #include "DataListFixture.h"
 
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
 namespace {
 
 using DataList = DataListFixture;
@@ -156,8 +160,8 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(Codes(), QStringList({"123", "2", "3"}));
-    EXPECT_EQ(Status(0), dlsError); // status and comment stay until the code is generated again
-    EXPECT_NE(Comment(0), "OK");
+    EXPECT_EQ(Status(0), dlsNone); // the new code has not been generated yet
+    EXPECT_EQ(Comment(0), "none");
 
     ClickCell(1, TDataListModel::CodeColumn);
     editor->selectAll();
@@ -170,6 +174,23 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     editor->clear();
     QTest::keyClick(editor, Qt::Key_Enter);
     EXPECT_EQ(Codes(), QStringList({"123", "3", ""}));
+}
+
+TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
+    const QString longCode = QString(39'999, u'7') + QLatin1Char('8');
+    const QString tooLong = QString(150'000, u'9');
+    AddRows({longCode, tooLong});
+    QLineEdit* editor = controller->inPlaceEditor().editor();
+
+    ClickCell(0, TDataListModel::CodeColumn);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->text() == longCode);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(model().Code(0) == longCode);
+
+    ClickCell(1, TDataListModel::CodeColumn); // too long to lay out: not opened
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(model().Code(1) == tooLong);
 }
 
 TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
@@ -190,7 +211,7 @@ TEST_F(DataList, EditCodeNeedsASelectedRow) {
     EXPECT_EQ(prompts.kinds[0], MessageKind::Information);
 }
 
-TEST_F(DataList, EditCodeWritesTheFirstSelectedRowKeepingItsStatus) {
+TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
     generator.settings.symbology = 1;
     AddRows({"1", "X", "3"});
     view->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -208,7 +229,44 @@ TEST_F(DataList, EditCodeWritesTheFirstSelectedRowKeepingItsStatus) {
     EXPECT_EQ(shownCode, "X");
     EXPECT_EQ(button, "Save");
     EXPECT_EQ(Codes(), QStringList({"1", "1", "3"}));
-    EXPECT_EQ(Status(1), dlsError);
+    EXPECT_EQ(Status(1), dlsNone);
+}
+
+// A row's status describes its current code: an edit drops the old result until the new code is generated.
+TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> edits = {
+        {"in place",
+         [this](const QString& code) {
+             ClickCell(0, TDataListModel::CodeColumn);
+             QLineEdit* editor = controller->inPlaceEditor().editor();
+             editor->selectAll();
+             QTest::keyClicks(editor, code);
+             QTest::keyClick(editor, Qt::Key_Return);
+         }},
+        {"Edit Code",
+         [this](const QString& code) {
+             WhenModal([code](QWidget* dialog) {
+                 dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl"))->setText(code);
+                 Click(dialog, "btnOkAction");
+             });
+             controller->EditCode();
+         }},
+    };
+    generator.settings.symbology = 1; // Code 11: digits and "-" only
+    for (const auto& [label, edit] : edits) {
+        controller->DeleteAllCodes();
+        AddRows({"1"});
+        ASSERT_EQ(Status(0), dlsOk) << label;
+        edit(QStringLiteral("ABC"));
+        EXPECT_EQ(Codes(), QStringList({"ABC"})) << label;
+        EXPECT_EQ(Status(0), dlsNone) << label;
+        EXPECT_EQ(Comment(0), "none") << label;
+
+        view->clearSelection();
+        view->selectRow(0); // loads the new code, whose generation fails
+        EXPECT_EQ(Status(0), dlsError) << label;
+        EXPECT_NE(Comment(0), "OK") << label;
+    }
 }
 
 TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {
@@ -231,10 +289,47 @@ TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {
     EXPECT_EQ(model().rowCount(), 3);
 }
 
-TEST_F(DataList, CommentColumnTakesTheRestOfTheWidth) {
-    view->resize(900, 300);
-    QApplication::processEvents();
-    EXPECT_EQ(view->columnWidth(TDataListModel::CommentColumn), 900 - 50 - 50 - 250 - 4);
+TEST_F(DataList, CommentColumnTakesTheRestOfTheWidthAndNothingScrollsSideways) {
+    struct Case {
+        QSize window;
+        int rows;
+        bool scrollsDown;
+    };
+    for (const Case& c :
+         {Case{{717, 523}, 3, false}, Case{{717, 523}, 200, true}, Case{{1000, 300}, 200, true}}) {
+        controller->DeleteAllCodes();
+        window.resize(c.window);
+        QStringList codes;
+        for (int n = 1; n <= c.rows; ++n)
+            codes.append(QString::number(n));
+        AddRows(codes);
+        QApplication::processEvents();
+        const std::string label = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
+                                  ", " + std::to_string(c.rows);
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrollsDown) << label;
+        EXPECT_EQ(view->columnWidth(TDataListModel::CommentColumn), view->viewport()->width() - 50 - 50 - 250)
+            << label;
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << label;
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(view->currentIndex().row(), c.rows - 1) << label;
+        EXPECT_EQ(view->columnViewportPosition(TDataListModel::NumberColumn), 0) << label;
+    }
+}
+
+TEST_F(DataList, CommentShowsItsWholeTextAsTooltip) {
+    const QString longError =
+        QStringLiteral("Error 204: Invalid character in input data (ISO/IEC 8859-1 only), ") +
+        QString(200, u'x');
+    AddRows({"A", "B"});
+    model().StampStatus(QStringLiteral("B"), true, longError);
+    const QRect cell = view->visualRect(model().index(1, TDataListModel::CommentColumn));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), longError);
+    const QModelIndex okComment = model().index(0, TDataListModel::CommentColumn);
+    EXPECT_EQ(model().data(okComment, Qt::ToolTipRole).toString(), "OK");
 }
 
 TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
@@ -254,7 +349,8 @@ TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
     EXPECT_EQ(window.windowTitle(), "Vantrel");
     EXPECT_EQ(Codes(), QStringList({"S2", "S1", "S3"}));
     EXPECT_EQ(Selected(), QList<int>({2})); // the last duplicate left nothing selected
-    EXPECT_EQ(Status(1), dlsOk);
+    EXPECT_EQ(Status(2), dlsOk);            // only the code selected at the end is loaded and generated
+    EXPECT_EQ(Status(1), dlsNone);
 }
 
 TEST_F(DataList, CancelledSequenceAddsNothingAndRestoresTheCaption) {

@@ -1,9 +1,14 @@
 // The data list's text file export and import, driven through the controller's commands.
 #include "DataListFixture.h"
 
+#include "uDataListText.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+
+#include <utility>
 
 namespace {
 
@@ -42,6 +47,43 @@ TEST_F(DataListFiles, ExportWritesOneCodePerLineWithCrLf) {
     controller->SimpleExport();
     EXPECT_EQ(ReadFile(list).toHex(' '), "41 0d 0a 42 0d 0a 43 0d 0a");
     EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(DataListFiles, ExportWarnsBeforeSplittingCodesWithLineBreaks) {
+    struct Case {
+        const char* label;
+        QStringList codes;
+        MessageAnswer answer;
+        QString warning;
+        QByteArray written;
+    };
+    const QString two =
+        QStringLiteral("2 codes contain line breaks and will be split into several lines. Continue?");
+    const std::vector<Case> cases = {
+        {"two, go on", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Ok, two, "A\nB\r\nC\r\nD\r\nE\r\n"},
+        {"two, cancelled", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Cancel, two, "<missing>"},
+        {"one, lone CR",
+         {"A\rB"},
+         MessageAnswer::Ok,
+         QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?"),
+         "A\rB\r\n"},
+    };
+    const QString list = path(QStringLiteral("list.txt"));
+    for (const Case& c : cases) {
+        controller->DeleteAllCodes();
+        QFile::remove(list);
+        AddRows(c.codes);
+        prompts.messages.clear();
+        prompts.kinds.clear();
+        prompts.answers = {c.answer};
+        prompts.fileNames = {list};
+        controller->SimpleExport();
+        ASSERT_EQ(prompts.messages, QStringList({c.warning})) << c.label;
+        EXPECT_EQ(prompts.kinds[0], MessageKind::Warning) << c.label;
+        EXPECT_EQ(ReadFile(list), c.written) << c.label;
+        // A cancel asks for no file name.
+        EXPECT_EQ(prompts.fileNames.size(), c.answer == MessageAnswer::Cancel ? 1u : 0u) << c.label;
+    }
 }
 
 TEST_F(DataListFiles, ExportOfAnEmptyListAsksNothing) {
@@ -139,6 +181,90 @@ TEST_F(DataListFiles, ImportingTheSameFileTwiceAddsNothingAndKeepsExistingRows) 
     Import(file);
     EXPECT_EQ(Codes(), QStringList({"X", "A", "B", "C"}));
     EXPECT_TRUE(Selected().isEmpty());
+}
+
+// Adding line by line would load every new code into the input and generate it; the import loads only
+// what the last of those loads would have left there.
+TEST_F(DataListFiles, ImportEndsAsAddingEachLineWouldButGeneratesOnce) {
+    struct Case {
+        const char* label;
+        QStringList before;
+        QList<int> selectedBefore;
+        QByteArray file;
+    };
+    const std::vector<Case> cases = {
+        {"new codes", {}, {}, "A\nB\nC\n"},
+        {"last line repeats a listed code", {"X", "Y"}, {1}, "A\nB\nX\n"},
+        {"last line repeats an earlier line", {"X"}, {0}, "A\nB\nA\n\n"},
+        {"nothing new", {"X", "Y"}, {0, 1}, "X\n\nY\n"},
+        {"empty lines only", {"X"}, {0}, "\n\r\n"},
+        {"new, then repeated twice", {"X"}, {}, "A\nX\nX\n"},
+    };
+    const auto prepare = [this](const Case& c) {
+        controller->DeleteAllCodes();
+        AddRows(c.before);
+        view->clearSelection();
+        for (const int row : c.selectedBefore)
+            view->selectionModel()->select(model().index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    for (const Case& c : cases) {
+        prepare(c);
+        AddRows(SplitLines(DecodeText(c.file)));
+        const QStringList codes = Codes();
+        const QList<int> selected = Selected();
+        const QString input = Input();
+
+        prepare(c);
+        const int before = generations;
+        Import(WriteFile(QStringLiteral("in.txt"), c.file));
+        EXPECT_EQ(Codes(), codes) << c.label;
+        EXPECT_EQ(Selected(), selected) << c.label;
+        EXPECT_EQ(Input(), input) << c.label;
+        EXPECT_LE(generations - before, 1) << c.label;
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(DataListFiles, CancelledImportKeepsTheRowsAddedSoFar) {
+    QStringList lines;
+    for (int n = 1; n <= 10000; ++n)
+        lines.append(QStringLiteral("L%1").arg(n));
+    const QString file = WriteFile(QStringLiteral("many.txt"), lines.join(QStringLiteral("\r\n")).toUtf8());
+    bool cancelled = false;
+    QObject::connect(&model(), &QAbstractItemModel::rowsInserted, view, [&] {
+        auto* progress = window.findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        if (!std::exchange(cancelled, true))
+            progress->cancel();
+    });
+    const int before = generations;
+    Import(file);
+    const int rows = model().rowCount();
+    EXPECT_TRUE(cancelled);
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, lines.size());
+    EXPECT_EQ(Codes(), lines.mid(0, rows));
+    EXPECT_EQ(Selected(), QList<int>({rows - 1}));
+    EXPECT_EQ(Input(), lines[rows - 1]);
+    EXPECT_EQ(generations - before, 1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(DataListFiles, ImportsAMultiMegabyteLineWholeIntoEitherEditor) {
+    QString line(3 * 1024 * 1024, u'A');
+    for (qsizetype i = 0; i < line.size(); i += 7)
+        line[i] = u'1';
+    const QString file = WriteFile(QStringLiteral("long.txt"), line.toUtf8() + "\r\n");
+    for (const int type : {1, 2}) {
+        controller->DeleteAllCodes();
+        inputEdit->SetType(type);
+        const int before = generations;
+        Import(file);
+        EXPECT_EQ(Codes(), QStringList({line})) << type;
+        EXPECT_TRUE(Input() == line) << type; // no printing of megabytes on failure
+        EXPECT_EQ(generations - before, 1) << type;
+    }
 }
 
 TEST_F(DataListFiles, UnreadableFileAddsNothingAndIsShown) {

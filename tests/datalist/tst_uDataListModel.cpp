@@ -83,15 +83,53 @@ TEST(DataListModel, StampStatusMarksEveryRowHoldingTheCodeAndNoOther) {
     EXPECT_EQ(model.Info(1).status, dlsNone);
 }
 
-TEST(DataListModel, SetCodeKeepsStatusAndMayDuplicate) {
+TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
+    struct Case {
+        const char* label;
+        QStringList added;
+        QStringList codes;
+    };
+    const std::vector<Case> cases = {
+        {"new, empty and repeated", {"A", "", "B", "A", "C", "X"}, {"X", "A", "B", "C"}},
+        {"nothing new", {"X", "", "X"}, {"X"}},
+        {"none", {}, {"X"}},
+    };
+    for (const Case& c : cases) {
+        TDataListModel model;
+        Fill(model, {"X"});
+        model.StampStatus(QStringLiteral("X"), false, QString());
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        EXPECT_EQ(model.AppendNewCodes(c.added), c.codes.size() - 1) << c.label;
+        EXPECT_EQ(model.Codes(), c.codes) << c.label;
+        ASSERT_EQ(inserted.count(), c.codes.size() > 1 ? 1 : 0) << c.label;
+        if (c.codes.size() > 1) {
+            EXPECT_EQ(inserted[0][1].toInt(), 1) << c.label;
+            EXPECT_EQ(inserted[0][2].toInt(), c.codes.size() - 1) << c.label;
+        }
+        EXPECT_EQ(model.Info(0).status, dlsOk) << c.label;
+        for (int row = 1; row < model.rowCount(); ++row) {
+            EXPECT_EQ(Cell(model, row, 0), QString::number(row + 1)) << c.label;
+            EXPECT_EQ(model.Info(row).status, dlsNone) << c.label;
+        }
+        ExpectIndexMatchesScan(model, {"X", "A", "B", "C", ""});
+    }
+}
+
+TEST(DataListModel, SetCodeResetsTheStatusOfAChangedCodeAndMayDuplicate) {
     TDataListModel model;
     Fill(model, {"A", "B"});
+    model.StampStatus(QStringLiteral("A"), false, QString());
     model.StampStatus(QStringLiteral("B"), true, QStringLiteral("bad"));
+
+    model.SetCode(0, QStringLiteral("A")); // unchanged: its result still holds
+    EXPECT_EQ(model.Info(0).status, dlsOk);
+    EXPECT_EQ(Cell(model, 0, 3), "OK");
 
     model.SetCode(1, QStringLiteral("A"));
     EXPECT_EQ(Cell(model, 1, 2), "A");
-    EXPECT_EQ(model.Info(1).status, dlsError);
-    EXPECT_EQ(Cell(model, 1, 3), "bad");
+    EXPECT_EQ(model.Info(1).status, dlsNone);
+    EXPECT_EQ(Cell(model, 1, 3), "none");
+    EXPECT_EQ(model.data(model.index(1, 1), TDataListModel::StatusRole).toInt(), dlsNone);
     EXPECT_EQ(model.RowsWithCode(QStringLiteral("A")), QList<int>({0, 1}));
     EXPECT_EQ(model.FindCode(QStringLiteral("B")), -1);
 
@@ -138,9 +176,14 @@ TEST(DataListModel, IndexStaysConsistentThroughMixedChanges) {
     auto pick = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
     TDataListModel model;
     for (int step = 0; step < 2000; ++step) {
-        const int operation = pick(10);
+        const int operation = pick(11);
         if (operation < 4 || model.rowCount() == 0) {
             model.AppendCode(alphabet[pick(int(alphabet.size()))]);
+        } else if (operation == 10) {
+            QStringList codes;
+            for (int count = pick(4); count > 0; --count)
+                codes.append(alphabet[pick(int(alphabet.size()))]);
+            model.AppendNewCodes(codes);
         } else if (operation < 7) {
             model.SetCode(pick(model.rowCount()), alphabet[pick(int(alphabet.size()))]);
         } else if (operation < 9) {

@@ -60,6 +60,28 @@ TEST(DataListView, DrawsTheStatusIconCentredInItsColumn) {
     }
 }
 
+TEST(DataListView, DrawsOnlyTheTextThatCanShowInACell) {
+    const QString longLine(3 * 1024 * 1024, u'A');
+    struct Case {
+        const char* label;
+        QString text;
+        QSize size;
+        QString visible;
+    };
+    const std::vector<Case> cases = {
+        {"short", QStringLiteral("ABC"), {100, 15}, QStringLiteral("ABC")},
+        {"long line", longLine, {100, 15}, longLine.left(202)},
+        {"lines below the cell", QStringLiteral("a\nb\nc\nd"), {100, 20}, QStringLiteral("a\nb\n")},
+        {"long first line",
+         longLine + QStringLiteral("\nB\nC"),
+         {100, 20},
+         longLine.left(202) + QStringLiteral("\nB\n")},
+        {"empty", QString(), {100, 15}, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VisibleCellText(c.text, c.size, 15), c.visible) << c.label;
+}
+
 TEST(DataListView, IconsAreSixteenPixelsForErrorAndOkOnly) {
     EXPECT_TRUE(StatusIcon(dlsNone).isNull());
     for (int status : {dlsError, dlsOk}) {
