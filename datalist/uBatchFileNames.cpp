@@ -38,7 +38,15 @@ QString ExtensionFor(int format) { return QString::fromLatin1(FormatInfo(BatchFo
 
 QString FileNameFromData(const QString& code, const QString& fallback) {
     QString name;
-    for (QChar c : QStringView(code).left(kMaxCodeCharacters)) {
+    const QStringView kept = QStringView(code).left(kMaxCodeCharacters);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar c = kept[i];
+        if (c.isSurrogate()) {
+            // A pair stays whole; half of one is no character and no file system name takes it.
+            if (c.isHighSurrogate() && i + 1 < kept.size() && kept[i + 1].isLowSurrogate())
+                name.append(kept.mid(i++, 2));
+            continue;
+        }
         if (!kRemovedCharacters.contains(c) && !IsControlCharacter(c))
             name.append(c);
     }

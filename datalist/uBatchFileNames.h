@@ -21,9 +21,9 @@ ExportFormat BatchFormat(int format);
 QString ExtensionFor(int format);
 
 // A file name made of `code`: its first 512 characters without \ / : ? " < > |, without control
-// characters (U+0000 to U+001F, U+007F to U+009F) and bidirectional controls (U+200E, U+200F, U+202A to
-// U+202E, U+2066 to U+2069) and without leading dots, cut to 20 characters (19 where the 20th would split a
-// surrogate pair); `fallback` when nothing is left or only spaces and dots.
+// characters (U+0000 to U+001F, U+007F to U+009F), bidirectional controls (U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069), halves of surrogate pairs and leading dots, cut to 20 characters (19 where
+// the 20th would split a surrogate pair); `fallback` when nothing is left or only spaces and dots.
 QString FileNameFromData(const QString& code, const QString& fallback);
 
 // The names one batch run gives its files. No name is used twice in a run: a name this run has used, or
