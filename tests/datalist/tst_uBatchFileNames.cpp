@@ -61,10 +61,10 @@ TEST(FileNameFromData, RemovesPathCharactersControlsAndLeadingDotsThenCutsTo20) 
          QString(18, QLatin1Char('x')) + QStringLiteral("\U0001F600")},
         {"cut never splits a pair", QString(19, QLatin1Char('x')) + QStringLiteral("\U0001F600y"),
          QString(19, QLatin1Char('x'))},
-        {"lone surrogates in the data removed", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00),
-         QStringLiteral("ab")},
-        {"pair across removed characters is no pair", QString(QChar(0xD83D)) + QStringLiteral("/") + QChar(0xDE00),
-         QStringLiteral("7")},
+        {"lone surrogates in the data removed",
+         QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00), QStringLiteral("ab")},
+        {"pair across removed characters is no pair",
+         QString(QChar(0xD83D)) + QStringLiteral("/") + QChar(0xDE00), QStringLiteral("7")},
     };
     for (const NameCase& c : cases)
         EXPECT_EQ(FileNameFromData(c.code, QStringLiteral("7")), c.name) << c.label;
