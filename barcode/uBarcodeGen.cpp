@@ -99,11 +99,11 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     const bool bytesAsGiven = settings.symbology == kQrCode || settings.symbology == kMicroQrCode;
     s.input_mode = bytesAsGiven ? DATA_MODE : UNICODE_MODE;
 
+    // Hidden through show_hrt: an emptied text makes libzint take an EAN-13 for an EAN-8 with an add-on.
+    s.show_hrt = settings.showText ? 1 : 0;
+
     const QByteArray utf8 = text.toUtf8();
     bool ok = ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
-
-    if (!settings.showText)
-        std::memset(s.text, 0, std::strlen(reinterpret_cast<const char*>(s.text)));
 
     if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;

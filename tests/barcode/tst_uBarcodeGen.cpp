@@ -43,6 +43,35 @@ QImage RawRaster(int symbology, const QByteArray& bytes) {
     return image;
 }
 
+// libzint's own raster for `utf8` under `settings` at `barHeight`, with the text hidden through show_hrt.
+QImage LibzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, int barHeight) {
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = settings.symbology;
+    symbol->input_mode = UNICODE_MODE;
+    symbol->height = float(barHeight);
+    symbol->scale = settings.scale;
+    symbol->whitespace_width = settings.whitespace;
+    symbol->border_width = settings.borderWidth;
+    symbol->output_options = settings.borderFlags;
+    symbol->show_hrt = settings.showText ? 1 : 0;
+    QImage image;
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) == 0 &&
+        ZBarcode_Buffer(symbol, settings.rotation) == 0) {
+        image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
+                       QImage::Format_RGB888)
+                    .copy();
+    }
+    ZBarcode_Delete(symbol);
+    return image;
+}
+
+bool AllRowsEqual(const QImage& image) {
+    for (int y = 1; y < image.height(); ++y)
+        if (std::memcmp(image.constScanLine(y), image.constScanLine(0), std::size_t(image.width()) * 3) != 0)
+            return false;
+    return true;
+}
+
 struct Generated {
     bool ok;
     QImage bitmap;
@@ -110,17 +139,84 @@ TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
     EXPECT_TRUE(untouched.isNull());
 }
 
-TEST(GenerateBarcode, ShowTextOffEmptiesTheTextAndDropsTheTextBand) {
+TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
     BarcodeSettings settings = SettingsFor(BARCODE_EANX);
     SymbolPtr symbol;
     QImage withText, withoutText;
     QString error;
     ASSERT_TRUE(GenerateBarcode(symbol, withText, QStringLiteral("123342121321"), settings, error));
     EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
+    EXPECT_EQ(symbol->show_hrt, 1);
     settings.showText = false;
     ASSERT_TRUE(GenerateBarcode(symbol, withoutText, QStringLiteral("123342121321"), settings, error));
-    EXPECT_EQ(symbol->text[0], 0);
+    // The text stays, so libzint still knows the symbol's layout; show_hrt hides it.
+    EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
+    EXPECT_EQ(symbol->show_hrt, 0);
     EXPECT_LT(withoutText.height(), withText.height());
+}
+
+// With the text off, every linear symbology comes out as libzint draws it with show_hrt = 0.
+class TextOffTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
+    const SymbologyEntry& row = Entry(GetParam());
+    struct Variant {
+        const char* label;
+        float scale;
+        int whitespace;
+        int borderFlags;
+        int rotation;
+        int barHeight;
+    };
+    const Variant variants[] = {{"plain", 1.0f, 0, 0, 0, 50},  {"scale 0.5", 0.5f, 3, 0, 0, 50},
+                                {"scale 2", 2.0f, 0, BARCODE_BOX, 0, 20}, {"rotated", 1.0f, 0, BARCODE_BIND, 90, 50},
+                                {"low bars", 1.0f, 0, 0, 0, 2}};
+    for (const Variant& variant : variants) {
+        BarcodeSettings settings = SettingsFor(row.symbology);
+        settings.showText = false;
+        settings.scale = variant.scale;
+        settings.whitespace = variant.whitespace;
+        settings.borderFlags = variant.borderFlags;
+        settings.borderWidth = 2;
+        settings.rotation = variant.rotation;
+        settings.barHeight = variant.barHeight;
+        const Generated result = Generate(QString::fromLatin1(row.example), settings);
+        ASSERT_TRUE(result.ok) << variant.label << ": " << result.error.toStdString();
+        const QImage expected = LibzintRaster(QByteArray(row.example), settings, variant.barHeight);
+        ASSERT_FALSE(expected.isNull()) << variant.label;
+        EXPECT_EQ(result.bitmap.size(), expected.size()) << variant.label;
+        EXPECT_EQ(result.bitmap, expected) << variant.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
+                             std::vector<int> numbers;
+                             for (const SymbologyEntry& row : SymbologyCatalogue)
+                                 if (row.kind == Linear)
+                                     numbers.push_back(row.symbology);
+                             return numbers;
+                         }()),
+                         [](const auto& info) { return "symbology" + std::to_string(info.param); });
+
+// EAN-13 and ISBN without text: whole bars, read back by the decoder.
+TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
+    const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"}, {BARCODE_ISBNX, "9781565928435"}};
+    for (const auto& [symbology, decoded] : cases) {
+        for (int barHeight : {50, 10}) {
+            BarcodeSettings settings = SettingsFor(symbology);
+            settings.showText = false;
+            settings.barHeight = barHeight;
+            const Generated result = Generate(QString::fromLatin1(Entry(symbology).example), settings);
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            // 2 pixels a module: every bar runs the full height; only the guard bars descend below it.
+            EXPECT_TRUE(AllRowsEqual(result.bitmap.copy(0, 0, result.bitmap.width(), 2 * barHeight)))
+                << symbology << " at height " << barHeight;
+            const auto read = DecodeBarcode(result.bitmap);
+            ASSERT_TRUE(read.has_value()) << symbology << " at height " << barHeight;
+            EXPECT_EQ(read->text, QString::fromLatin1(decoded));
+            EXPECT_EQ(read->format, QStringLiteral("EAN-13"));
+        }
+    }
 }
 
 TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
