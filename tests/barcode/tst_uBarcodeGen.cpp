@@ -219,6 +219,80 @@ TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
     }
 }
 
+// libzint 2.11.1 overflows its raster for an EAN/UPC add-on with bars below 4 modules, unless the text is
+// shown at scale 1 or more. Every row of the envelope is generated: bars it cannot draw are raised to 4
+// modules, and the raster is then libzint's own for the raised height; every other request is kept.
+struct LowBarsCase {
+    int symbology;
+    const char* input;
+    bool addon;
+};
+
+void PrintTo(const LowBarsCase& c, std::ostream* os) { *os << c.symbology << " " << c.input; }
+
+class LowBarsTest : public ::testing::TestWithParam<LowBarsCase> {};
+
+TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
+    const LowBarsCase& c = GetParam();
+    for (int barHeight : {1, 2, 3, 4, 5, 50}) {
+        for (bool showText : {true, false}) {
+            for (int centiScale : {1, 26, 50, 51, 99, 100, 200}) {
+                BarcodeSettings settings = SettingsFor(c.symbology);
+                settings.barHeight = barHeight;
+                settings.showText = showText;
+                settings.scale = float(centiScale) * 0.01f; // as the zoom slider sets it
+                const bool unsafe = c.addon && barHeight < 4 && (!showText || centiScale < 100);
+                const int drawn = unsafe ? 4 : barHeight;
+                SCOPED_TRACE(testing::Message() << "height " << barHeight << ", text " << showText << ", scale "
+                                                << settings.scale);
+                SymbolPtr symbol;
+                QImage bitmap;
+                QString error;
+                ASSERT_TRUE(GenerateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
+                    << error.toStdString();
+                EXPECT_TRUE(error.isEmpty());
+                EXPECT_EQ(symbol->height, float(drawn));
+                EXPECT_EQ(bitmap, LibzintRaster(QByteArray(c.input), settings, drawn));
+            }
+        }
+    }
+    // Whitespace, borders and rotation do not move the envelope.
+    for (int rotation : {0, 90, 180, 270}) {
+        BarcodeSettings settings = SettingsFor(c.symbology);
+        settings.barHeight = 2;
+        settings.showText = false;
+        settings.whitespace = 20;
+        settings.borderFlags = BARCODE_BOX;
+        settings.borderWidth = 10;
+        settings.rotation = rotation;
+        const int drawn = c.addon ? 4 : 2;
+        const Generated result = Generate(QString::fromLatin1(c.input), settings);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.bitmap, LibzintRaster(QByteArray(c.input), settings, drawn)) << rotation;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EanUpc, LowBarsTest,
+    ::testing::Values(LowBarsCase{BARCODE_EANX, "123456789012", false},
+                      LowBarsCase{BARCODE_EANX, "123456789012+12", true},
+                      LowBarsCase{BARCODE_EANX, "123456789012+12345", true},
+                      LowBarsCase{BARCODE_EANX, "1234567", false}, LowBarsCase{BARCODE_EANX, "1234567+12", true},
+                      LowBarsCase{BARCODE_EANX, "1234567+12345", true}, LowBarsCase{BARCODE_EANX, "12345", false},
+                      LowBarsCase{BARCODE_UPCA, "12345678901", false},
+                      LowBarsCase{BARCODE_UPCA, "12345678901+12", true},
+                      LowBarsCase{BARCODE_UPCA, "12345678901+12345", true},
+                      LowBarsCase{BARCODE_UPCE, "1234567", false}, LowBarsCase{BARCODE_UPCE, "1234567+12", true},
+                      LowBarsCase{BARCODE_UPCE, "1234567+12345", true},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431", false},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431+12", true},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431+12345", true},
+                      LowBarsCase{BARCODE_EANX_CHK, "1234567890128+12", true},
+                      LowBarsCase{BARCODE_UPCA_CHK, "123456789012+12345", true},
+                      LowBarsCase{BARCODE_UPCE_CHK, "12345670+12", true},
+                      LowBarsCase{BARCODE_CODE128, "A+12", false}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
     BarcodeSettings settings = SettingsFor(BARCODE_CODE128);
     const QImage upright = Generate(QStringLiteral("Korvath"), settings).bitmap;
