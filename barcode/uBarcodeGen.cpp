@@ -4,7 +4,9 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -60,6 +62,58 @@ void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, Co
     }
 }
 
+bool IsEanUpc(int symbology) {
+    switch (symbology) {
+    case BARCODE_EANX:
+    case BARCODE_EANX_CHK:
+    case BARCODE_UPCA:
+    case BARCODE_UPCA_CHK:
+    case BARCODE_UPCE:
+    case BARCODE_UPCE_CHK:
+    case BARCODE_ISBNX:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// libzint puts the add-on after a "+" in the text of the symbol it encoded.
+bool HasAddon(const zint_symbol& symbol) {
+    return IsEanUpc(symbol.symbology) && std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
+}
+
+// libzint 2.11.1 writes past the end of its raster when it draws an EAN/UPC add-on with very low bars
+// (an assertion aborts at 3 modules; at 1 and 2 the heap is silently overwritten). Measured under valgrind
+// and electric fence over EAN-13, EAN-8, UPC-A, UPC-E and ISBN, with and without a check digit, without
+// an add-on and with 2 and 5 digits, bar heights 1-150, text shown and hidden, every scale from 0.01 to
+// 2.00, whitespace 0-20, bind and box borders 1-10 wide and every rotation: only symbols with an add-on
+// overflow, only below 4 modules, with the text hidden at any scale or shown below scale 1.
+struct LowBarsRule {
+    bool showText;
+    float scaleBelow; // the rule holds for scales below this
+    int lowestSafeHeight;
+};
+constexpr LowBarsRule kAddonLowBarsRules[] = {
+    {false, std::numeric_limits<float>::infinity(), 4},
+    {true, 1.0f, 4},
+};
+
+// The bar height to hand libzint: the requested one, or the lowest that libzint draws safely. A user asking
+// for bars that low wants them as low as they can be, so the height is raised rather than refused.
+int SafeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
+    // A height of 0 asks for libzint's default, which is safe.
+    if (!HasAddon(encoded) || settings.barHeight <= 0)
+        return settings.barHeight;
+    for (const LowBarsRule& rule : kAddonLowBarsRules)
+        if (rule.showText == settings.showText && settings.scale < rule.scaleBelow)
+            return std::max(settings.barHeight, rule.lowestSafeHeight);
+    return settings.barHeight;
+}
+
+bool Encode(zint_symbol& symbol, const QByteArray& utf8) {
+    return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+}
+
 } // namespace
 
 void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
@@ -99,11 +153,20 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     const bool bytesAsGiven = settings.symbology == kQrCode || settings.symbology == kMicroQrCode;
     s.input_mode = bytesAsGiven ? DATA_MODE : UNICODE_MODE;
 
-    const QByteArray utf8 = text.toUtf8();
-    bool ok = ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+    // Hidden through show_hrt: an emptied text makes libzint take an EAN-13 for an EAN-8 with an add-on.
+    s.show_hrt = settings.showText ? 1 : 0;
 
-    if (!settings.showText)
-        std::memset(s.text, 0, std::strlen(reinterpret_cast<const char*>(s.text)));
+    const QByteArray utf8 = text.toUtf8();
+    bool ok = Encode(s, utf8);
+    if (ok) {
+        const int height = SafeBarHeight(s, settings);
+        if (height != settings.barHeight) {
+            // The encoding already laid out the rows at the old height.
+            ZBarcode_Clear(&s);
+            s.height = float(height);
+            ok = Encode(s, utf8);
+        }
+    }
 
     if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;

@@ -55,6 +55,8 @@ ColorValue QColorToColor(const QColor& color);
 // libzint encoded and rasterised without any error or warning; `target` is left untouched otherwise.
 // `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
 // target is the raster framed by that many pixels of the background colour on every side.
+// EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
+// symbol->height holds the bar height drawn.
 bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
                      const BarcodeSettings& settings, QString& errorText, int margin = 0);
 

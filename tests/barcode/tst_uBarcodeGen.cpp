@@ -43,6 +43,35 @@ QImage RawRaster(int symbology, const QByteArray& bytes) {
     return image;
 }
 
+// libzint's own raster for `utf8` under `settings` at `barHeight`, with the text hidden through show_hrt.
+QImage LibzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, int barHeight) {
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = settings.symbology;
+    symbol->input_mode = UNICODE_MODE;
+    symbol->height = float(barHeight);
+    symbol->scale = settings.scale;
+    symbol->whitespace_width = settings.whitespace;
+    symbol->border_width = settings.borderWidth;
+    symbol->output_options = settings.borderFlags;
+    symbol->show_hrt = settings.showText ? 1 : 0;
+    QImage image;
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) == 0 &&
+        ZBarcode_Buffer(symbol, settings.rotation) == 0) {
+        image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
+                       QImage::Format_RGB888)
+                    .copy();
+    }
+    ZBarcode_Delete(symbol);
+    return image;
+}
+
+bool AllRowsEqual(const QImage& image) {
+    for (int y = 1; y < image.height(); ++y)
+        if (std::memcmp(image.constScanLine(y), image.constScanLine(0), std::size_t(image.width()) * 3) != 0)
+            return false;
+    return true;
+}
+
 struct Generated {
     bool ok;
     QImage bitmap;
@@ -110,18 +139,159 @@ TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
     EXPECT_TRUE(untouched.isNull());
 }
 
-TEST(GenerateBarcode, ShowTextOffEmptiesTheTextAndDropsTheTextBand) {
+TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
     BarcodeSettings settings = SettingsFor(BARCODE_EANX);
     SymbolPtr symbol;
     QImage withText, withoutText;
     QString error;
     ASSERT_TRUE(GenerateBarcode(symbol, withText, QStringLiteral("123342121321"), settings, error));
     EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
+    EXPECT_EQ(symbol->show_hrt, 1);
     settings.showText = false;
     ASSERT_TRUE(GenerateBarcode(symbol, withoutText, QStringLiteral("123342121321"), settings, error));
-    EXPECT_EQ(symbol->text[0], 0);
+    // The text stays, so libzint still knows the symbol's layout; show_hrt hides it.
+    EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
+    EXPECT_EQ(symbol->show_hrt, 0);
     EXPECT_LT(withoutText.height(), withText.height());
 }
+
+// With the text off, every linear symbology comes out as libzint draws it with show_hrt = 0.
+class TextOffTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
+    const SymbologyEntry& row = Entry(GetParam());
+    struct Variant {
+        const char* label;
+        float scale;
+        int whitespace;
+        int borderFlags;
+        int rotation;
+        int barHeight;
+    };
+    const Variant variants[] = {{"plain", 1.0f, 0, 0, 0, 50},  {"scale 0.5", 0.5f, 3, 0, 0, 50},
+                                {"scale 2", 2.0f, 0, BARCODE_BOX, 0, 20}, {"rotated", 1.0f, 0, BARCODE_BIND, 90, 50},
+                                {"low bars", 1.0f, 0, 0, 0, 2}};
+    for (const Variant& variant : variants) {
+        BarcodeSettings settings = SettingsFor(row.symbology);
+        settings.showText = false;
+        settings.scale = variant.scale;
+        settings.whitespace = variant.whitespace;
+        settings.borderFlags = variant.borderFlags;
+        settings.borderWidth = 2;
+        settings.rotation = variant.rotation;
+        settings.barHeight = variant.barHeight;
+        const Generated result = Generate(QString::fromLatin1(row.example), settings);
+        ASSERT_TRUE(result.ok) << variant.label << ": " << result.error.toStdString();
+        const QImage expected = LibzintRaster(QByteArray(row.example), settings, variant.barHeight);
+        ASSERT_FALSE(expected.isNull()) << variant.label;
+        EXPECT_EQ(result.bitmap.size(), expected.size()) << variant.label;
+        EXPECT_EQ(result.bitmap, expected) << variant.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
+                             std::vector<int> numbers;
+                             for (const SymbologyEntry& row : SymbologyCatalogue)
+                                 if (row.kind == Linear)
+                                     numbers.push_back(row.symbology);
+                             return numbers;
+                         }()),
+                         [](const auto& info) { return "symbology" + std::to_string(info.param); });
+
+// EAN-13 and ISBN without text: whole bars, read back by the decoder.
+TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
+    const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"}, {BARCODE_ISBNX, "9781565928435"}};
+    for (const auto& [symbology, decoded] : cases) {
+        for (int barHeight : {50, 10}) {
+            BarcodeSettings settings = SettingsFor(symbology);
+            settings.showText = false;
+            settings.barHeight = barHeight;
+            const Generated result = Generate(QString::fromLatin1(Entry(symbology).example), settings);
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            // 2 pixels a module: every bar runs the full height; only the guard bars descend below it.
+            EXPECT_TRUE(AllRowsEqual(result.bitmap.copy(0, 0, result.bitmap.width(), 2 * barHeight)))
+                << symbology << " at height " << barHeight;
+            const auto read = DecodeBarcode(result.bitmap);
+            ASSERT_TRUE(read.has_value()) << symbology << " at height " << barHeight;
+            EXPECT_EQ(read->text, QString::fromLatin1(decoded));
+            EXPECT_EQ(read->format, QStringLiteral("EAN-13"));
+        }
+    }
+}
+
+// libzint 2.11.1 overflows its raster for an EAN/UPC add-on with bars below 4 modules, unless the text is
+// shown at scale 1 or more. Every row of the envelope is generated: bars it cannot draw are raised to 4
+// modules, and the raster is then libzint's own for the raised height; every other request is kept.
+struct LowBarsCase {
+    int symbology;
+    const char* input;
+    bool addon;
+};
+
+void PrintTo(const LowBarsCase& c, std::ostream* os) { *os << c.symbology << " " << c.input; }
+
+class LowBarsTest : public ::testing::TestWithParam<LowBarsCase> {};
+
+TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
+    const LowBarsCase& c = GetParam();
+    for (int barHeight : {1, 2, 3, 4, 5, 50}) {
+        for (bool showText : {true, false}) {
+            for (int centiScale : {1, 26, 50, 51, 99, 100, 200}) {
+                BarcodeSettings settings = SettingsFor(c.symbology);
+                settings.barHeight = barHeight;
+                settings.showText = showText;
+                settings.scale = float(centiScale) * 0.01f; // as the zoom slider sets it
+                const bool unsafe = c.addon && barHeight < 4 && (!showText || centiScale < 100);
+                const int drawn = unsafe ? 4 : barHeight;
+                SCOPED_TRACE(testing::Message() << "height " << barHeight << ", text " << showText << ", scale "
+                                                << settings.scale);
+                SymbolPtr symbol;
+                QImage bitmap;
+                QString error;
+                ASSERT_TRUE(GenerateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
+                    << error.toStdString();
+                EXPECT_TRUE(error.isEmpty());
+                EXPECT_EQ(symbol->height, float(drawn));
+                EXPECT_EQ(bitmap, LibzintRaster(QByteArray(c.input), settings, drawn));
+            }
+        }
+    }
+    // Whitespace, borders and rotation do not move the envelope.
+    for (int rotation : {0, 90, 180, 270}) {
+        BarcodeSettings settings = SettingsFor(c.symbology);
+        settings.barHeight = 2;
+        settings.showText = false;
+        settings.whitespace = 20;
+        settings.borderFlags = BARCODE_BOX;
+        settings.borderWidth = 10;
+        settings.rotation = rotation;
+        const int drawn = c.addon ? 4 : 2;
+        const Generated result = Generate(QString::fromLatin1(c.input), settings);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.bitmap, LibzintRaster(QByteArray(c.input), settings, drawn)) << rotation;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EanUpc, LowBarsTest,
+    ::testing::Values(LowBarsCase{BARCODE_EANX, "123456789012", false},
+                      LowBarsCase{BARCODE_EANX, "123456789012+12", true},
+                      LowBarsCase{BARCODE_EANX, "123456789012+12345", true},
+                      LowBarsCase{BARCODE_EANX, "1234567", false}, LowBarsCase{BARCODE_EANX, "1234567+12", true},
+                      LowBarsCase{BARCODE_EANX, "1234567+12345", true}, LowBarsCase{BARCODE_EANX, "12345", false},
+                      LowBarsCase{BARCODE_UPCA, "12345678901", false},
+                      LowBarsCase{BARCODE_UPCA, "12345678901+12", true},
+                      LowBarsCase{BARCODE_UPCA, "12345678901+12345", true},
+                      LowBarsCase{BARCODE_UPCE, "1234567", false}, LowBarsCase{BARCODE_UPCE, "1234567+12", true},
+                      LowBarsCase{BARCODE_UPCE, "1234567+12345", true},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431", false},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431+12", true},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431+12345", true},
+                      LowBarsCase{BARCODE_EANX_CHK, "1234567890128+12", true},
+                      LowBarsCase{BARCODE_UPCA_CHK, "123456789012+12345", true},
+                      LowBarsCase{BARCODE_UPCE_CHK, "12345670+12", true},
+                      LowBarsCase{BARCODE_CODE128, "A+12", false}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
     BarcodeSettings settings = SettingsFor(BARCODE_CODE128);
