@@ -148,7 +148,7 @@ private:
                 m_symbol, m_layout, row,
                 [&] {
                     NewGroup();
-                    Prefix(height - kAddonDrop, base - kAddonDrop);
+                    Prefix(AddonBarHeight(height, kAddonDrop), base - kAddonDrop);
                     m_addonTextBaseline = base + height - kAddonTextBelowTop;
                 },
                 [&](int x, int width, bool) { m_out.Append("TB ", modules(x), " ", modules(width), " TR\n"); });

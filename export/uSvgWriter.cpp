@@ -107,7 +107,7 @@ private:
                 [&] {
                     m_addonTextBaseline = top + kAddonTextBaseline;
                     y = FormattedFixed2((top + kAddonTop) * m_s);
-                    barHeight = FormattedFixed2((height - kAddonShorten) * m_s);
+                    barHeight = FormattedFixed2(AddonBarHeight(height, kAddonShorten) * m_s);
                 },
                 [&](int x, int width, bool) {
                     m_out.Append("\t\t<rect x=\"", modules(x), "\" y=\"", y.view(), "\" width=\"", modules(width),

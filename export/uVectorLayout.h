@@ -100,6 +100,9 @@ inline int RunLength(const zint_symbol& symbol, int row, int column) {
 
 // The row's own height, or the shared height when it has none.
 float RowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
+// The height of add-on bars that start `drop` lower than the row's bars and end with them. Never
+// negative: a row no higher than the drop leaves them no room, and a negative height is an error in SVG.
+inline float AddonBarHeight(float rowHeight, float drop) { return rowHeight > drop ? rowHeight - drop : 0.0f; }
 
 // Size of the whole drawing in modules.
 float DrawingWidth(const zint_symbol& symbol, const VectorLayout& layout);

@@ -99,3 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
         RotatedVectorCase{BARCODE_MAXICODE, QStringLiteral("Korvath Vantrel"), QString(), QSize(304, 296),
                           "maxicode"}),
     [](const ::testing::TestParamInfo<RotatedVectorCase>& info) { return info.param.label; });
+
+// Bars as low as generation allows with an add-on (it raises 1 to 3 to 4): the add-on bars start lower
+// than the row's bars and would end above their own top. Every document must stay valid and render.
+TEST_F(TempDirTest, LowAddonBarsNeverGetANegativeHeight) {
+    const struct {
+        int symbology;
+        const char* input;
+    } codes[] = {{BARCODE_EANX, "123456789012+12"}, {BARCODE_UPCA, "01234567890+12345"},
+                 {BARCODE_UPCE, "0123456+12"}, {BARCODE_ISBNX, "9781565928435+12"}};
+    for (const auto& code : codes) {
+        for (int height : {1, 4, 5, 6}) {
+            for (const auto& [format, extension] :
+                 {std::pair{ExportFormat::SVG, ".svg"}, std::pair{ExportFormat::PS, ".ps"}}) {
+                SCOPED_TRACE(std::string(code.input) + " height " + std::to_string(height) + extension);
+                BarcodeGenerator generator;
+                generator.settings.symbology = code.symbology;
+                generator.settings.barHeight = height;
+                BarcodeBitmap bitmap;
+                ASSERT_TRUE(generator.GenerateWithCurrentSettings(bitmap, QString::fromLatin1(code.input)));
+                const QString file = path(QStringLiteral("low") + QString::fromLatin1(extension));
+                WriteImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
+                               generator.settings.rotation);
+                const QByteArray written = ReadFile(file);
+                // SVG bars carry height="…"; an EPS group line starts with its bars' height.
+                static const QRegularExpression negativeHeight(
+                    QStringLiteral("height=\"-|^-[0-9.]+ -?[0-9.]+ TB"), QRegularExpression::MultilineOption);
+                EXPECT_FALSE(QString::fromLatin1(written).contains(negativeHeight));
+                QString toolOutput;
+                const QImage image = format == ExportFormat::SVG ? RenderSvgFile(file, &toolOutput)
+                                                                 : RenderEpsFile(file, &toolOutput);
+                EXPECT_FALSE(image.isNull()) << toolOutput.toStdString();
+            }
+        }
+    }
+}
