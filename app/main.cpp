@@ -1,4 +1,4 @@
-#include "uApplication.h"
+#include "Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

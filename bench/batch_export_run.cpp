@@ -3,8 +3,8 @@
 // Files are named by number, replacing existing ones; with "data", by the codes, keeping existing ones,
 // which shows the cost of finding free names when many codes share their first 20 characters.
 // Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
-#include "uBatchExport.h"
-#include "uDataListText.h"
+#include "BatchExport.h"
+#include "DataListText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,11 +3,11 @@
 // window; and importing one very long line. Run the long-line cases alone (--benchmark_filter=LongLine/...)
 // to read their peak memory: the figure printed is the process's peak so far.
 #include "RatioReporter.h"
-#include "uBarcodeForm.h"
-#include "uDataListController.h"
-#include "uDataListModel.h"
-#include "uDataListText.h"
-#include "uPrompts.h"
+#include "MainWindow.h"
+#include "DataListController.h"
+#include "DataListModel.h"
+#include "DataListText.h"
+#include "Prompts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // GenerateBarcode against bare libzint (create, encode, buffer, delete) for every catalogue example.
 #include "RatioReporter.h"
-#include "uBarcodeGen.h"
-#include "uSymbology.h"
+#include "BarcodeGenerator.h"
+#include "SymbologyCatalogue.h"
 
 #include <zint.h>
 

@@ -1,9 +1,9 @@
 // The main window: from a key press in the input editor to the repainted preview, against GenerateBarcode
 // alone for the same text; and the program's start-up up to its first painted window.
 #include "RatioReporter.h"
-#include "uApplication.h"
-#include "uBarcodeForm.h"
-#include "uInputEdit.h"
+#include "Application.h"
+#include "MainWindow.h"
+#include "InputEdit.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // RenderSvg and RenderEps against libzint's own rasterisation (ZBarcode_Buffer at scale 1) of the same
 // encoded symbol: a vector document should cost no more than the raster it stands beside.
 #include "RatioReporter.h"
-#include "uBarcodeGen.h"
-#include "uEpsWriter.h"
-#include "uSvgWriter.h"
+#include "BarcodeGenerator.h"
+#include "EpsWriter.h"
+#include "SvgWriter.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
 // Each writer on a small Code 128 raster and a large QR raster: time per file and file size. SaveAsPNG is
 // compared with the most compact form of the same raster: a 1-bit palette PNG with libpng's defaults.
 #include "RatioReporter.h"
-#include "uBarcodeGen.h"
-#include "uRasterWriters.h"
-#include "uTiffWriter.h"
+#include "BarcodeGenerator.h"
+#include "RasterWriters.h"
+#include "TiffWriter.h"
 
 #include <png.h>
 #include <zint.h>

@@ -2,11 +2,11 @@
 
 #include "QtPrinters.h"
 #include "ScriptedPrompts.h"
-#include "uBarcodeGen.h"
-#include "uDataListController.h"
-#include "uDataListModel.h"
-#include "uInPlaceCodeEditor.h"
-#include "uInputEdit.h"
+#include "BarcodeGenerator.h"
+#include "DataListController.h"
+#include "DataListModel.h"
+#include "InPlaceCodeEditor.h"
+#include "InputEdit.h"
 
 #include <QApplication>
 #include <QLineEdit>

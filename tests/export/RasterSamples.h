@@ -2,7 +2,7 @@
 
 // Bitmaps for the raster writers' tests, generated as the main window does.
 
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>

@@ -6,8 +6,8 @@
 
 #include "Decoder.h"
 #include "TempDir.h"
-#include "uBarcodeGen.h"
-#include "uSymbology.h"
+#include "BarcodeGenerator.h"
+#include "SymbologyCatalogue.h"
 
 #include <QString>
 

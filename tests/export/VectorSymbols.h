@@ -3,7 +3,7 @@
 // Symbols for the vector layout and writer tests, encoded by libzint directly with border 0, as the
 // worked examples assume, or filled by hand for shapes libzint does not produce.
 
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>

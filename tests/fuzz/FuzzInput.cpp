@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "uSymbology.h"
+#include "SymbologyCatalogue.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "uAppError.h"
-#include "uDataListText.h"
+#include "AppError.h"
+#include "DataListText.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // (little-endian), so that every code unit, lone surrogates among them, can reach the function.
 
 #include "FuzzInput.h"
-#include "uBatchFileNames.h"
+#include "BatchFileNames.h"
 
 #include <QtEndian>
 

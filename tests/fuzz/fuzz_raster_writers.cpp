@@ -4,9 +4,9 @@
 #include "EmfRecords.h"
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "uAppError.h"
-#include "uRasterWriters.h"
-#include "uTiffWriter.h"
+#include "AppError.h"
+#include "RasterWriters.h"
+#include "TiffWriter.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -5,9 +5,9 @@
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "uAppError.h"
-#include "uEpsWriter.h"
-#include "uSvgWriter.h"
+#include "AppError.h"
+#include "EpsWriter.h"
+#include "SvgWriter.h"
 
 #include <QFile>
 #include <QSizeF>

@@ -4,7 +4,7 @@
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
 #include "TempDir.h"
-#include "uEpsWriter.h"
+#include "EpsWriter.h"
 
 #include <QDir>
 #include <QFile>

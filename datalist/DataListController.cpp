@@ -1,0 +1,326 @@
+#include "DataListController.h"
+
+#include "AddCodeDialog.h"
+#include "AddSequenceDialog.h"
+#include "AppError.h"
+#include "DataListModel.h"
+#include "DataListText.h"
+#include "DataListView.h"
+#include "InPlaceCodeEditor.h"
+#include "InputEdit.h"
+#include "Prompts.h"
+#include "WaitCursor.h"
+
+#include <QEvent>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTableView>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+QString TInputEditCodeInput::GetText() { return m_edit.GetText(); }
+
+void TInputEditCodeInput::SetText(const QString& text) {
+    // The same text changes nothing; not setting it again spares the edit laying it out anew.
+    if (m_edit.GetText() != text)
+        m_edit.SetText(text);
+}
+
+namespace {
+
+// Codes added between two updates of the progress dialog, which also handles the window's events.
+constexpr qsizetype kBatchSize = 4096;
+// An addition expected to take longer than this shows its progress.
+constexpr int kProgressDelayMs = 500;
+
+QList<int> RowsOf(const QItemSelection& selection) {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Asks before a text file export that would split codes at their line breaks; true to go on.
+bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
+    if (count == 0)
+        return true;
+    const QString text =
+        count == 1
+            ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
+            : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
+                  .arg(count);
+    return Prompts().ShowMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
+           MessageAnswer::Ok;
+}
+
+} // namespace
+
+// Many rows at once: the view neither repaints nor scrolls until the last one is in, and the input gets
+// only the code that the last selection change would have loaded, once: loading every new code would
+// generate each of them and lay out the input's text anew.
+class TDataListController::TUpdateBracket {
+public:
+    explicit TUpdateBracket(TDataListController& owner)
+        : m_owner(owner), m_wasBulk(owner.m_bulk), m_wasEnabled(owner.m_view->updatesEnabled()) {
+        m_owner.m_bulk = true;
+        m_owner.m_view->setUpdatesEnabled(false);
+    }
+    ~TUpdateBracket() {
+        m_owner.m_bulk = m_wasBulk;
+        m_owner.m_view->setUpdatesEnabled(m_wasEnabled);
+        if (m_wasBulk)
+            return;
+        QItemSelectionModel* selection = m_owner.m_view->selectionModel();
+        const QList<int> selected = RowsOf(selection->selection());
+        if (!selected.isEmpty())
+            selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
+        if (selection->currentIndex().isValid())
+            m_owner.m_view->scrollTo(selection->currentIndex());
+        if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
+            m_owner.m_input.SetText(*code);
+    }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    TDataListController& m_owner;
+    bool m_wasBulk;
+    bool m_wasEnabled;
+};
+
+TDataListController::TDataListController(QTableView* view, TCodeInput& input, TDataListHost host,
+                                         QObject* parent)
+    : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
+      m_model(new TDataListModel(this)) {
+    SetupDataListView(view, m_model);
+    m_inPlace = new TInPlaceCodeEditor(view, m_model, this);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TDataListController::SelectionChanged);
+    // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
+    view->viewport()->installEventFilter(this);
+}
+
+TDataListController::~TDataListController() = default;
+
+QWidget* TDataListController::window() const { return m_view->window(); }
+
+QList<int> TDataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
+
+bool TDataListController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        FitCommentColumn();
+    return QObject::eventFilter(watched, event);
+}
+
+void TDataListController::FitCommentColumn() {
+    // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
+    // column (Ctrl+End) keeps the "#" column in view.
+    int width = m_view->viewport()->width();
+    for (int column = 0; column < TDataListModel::CommentColumn; ++column)
+        width -= m_view->columnWidth(column);
+    m_view->setColumnWidth(TDataListModel::CommentColumn, std::max(width, 0));
+}
+
+void TDataListController::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (m_ignoreSelection)
+        return;
+    // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
+    for (const QItemSelection* change : {&deselected, &selected}) {
+        for (const int row : RowsOf(*change)) {
+            if (row >= m_model->rowCount())
+                continue;
+            if (m_bulk)
+                m_pendingLoad = m_model->Code(row);
+            else
+                m_input.SetText(m_model->Code(row));
+        }
+    }
+}
+
+void TDataListController::SelectRow(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (m_bulk) {
+        // A new current row makes the view repaint and scroll to it, which costs a pass over all row
+        // positions after each insertion; the bracket moves the current row once at its end.
+        m_view->selectionModel()->select(index, flags);
+        return;
+    }
+    m_view->selectionModel()->setCurrentIndex(index, flags);
+    m_view->scrollTo(index);
+}
+
+void TDataListController::AddToDataList(const QString& code, bool selectExisting) {
+    if (code.isEmpty())
+        return;
+    const int match = m_model->FindCode(code);
+    m_view->selectionModel()->clearSelection();
+    if (match < 0)
+        SelectRow(m_model->AppendCode(code));
+    else if (selectExisting)
+        SelectRow(match);
+}
+
+void TDataListController::UpdateDataListStatus(bool isError, const QString& errorText) {
+    m_model->StampStatus(m_input.GetText(), isError, errorText);
+}
+
+int TDataListController::AddBatch(const QStringList& codes, int rowToSelect) {
+    const auto last =
+        std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
+    if (last == codes.crend())
+        return rowToSelect; // empty codes are ignored and leave the selection alone
+    // Adding each code with AddToDataList(code, false) would leave the last one selected when it is new,
+    // and nothing selected when it repeats a code of the list or of the batch.
+    const auto lastPosition = std::prev(last.base());
+    const bool lastIsNew =
+        m_model->FindCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
+    m_view->selectionModel()->clearSelection();
+    if (m_model->AppendNewCodes(codes) > 0)
+        m_pendingLoad = m_model->Code(m_model->rowCount() - 1); // selected when added, deselected after
+    return lastIsNew ? m_model->rowCount() - 1 : -1;
+}
+
+void TDataListController::AddAll(const QStringList& codes) {
+    const TUpdateBracket bracket(*this);
+    QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(codes.size()), window());
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setValue(0);
+    int rowToSelect = -1;
+    // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
+    // and a cancel keeps the batches already in.
+    for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
+        rowToSelect = AddBatch(codes.mid(begin, kBatchSize), rowToSelect);
+        progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
+    }
+    if (rowToSelect >= 0)
+        SelectRow(rowToSelect);
+}
+
+void TDataListController::FocusList() {
+    if (m_view->isVisible() && m_view->isEnabled())
+        m_view->setFocus();
+}
+
+void TDataListController::ToList() { AddToDataList(m_input.GetText(), true); }
+
+void TDataListController::AddCode() {
+    FocusList();
+    TfrmAddCode dialog(window());
+    dialog.SetCharset(m_host.charsetText());
+    dialog.SetKind(m_host.selectedSymbologyKind());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString code = dialog.GetCode();
+    if (!code.isEmpty())
+        AddToDataList(code, true);
+}
+
+void TDataListController::EditCode() {
+    FocusList();
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty()) {
+        Prompts().ShowMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
+                              MessageButtons::Ok);
+        return;
+    }
+    const int row = rows.constFirst();
+    TfrmAddCode dialog(window());
+    dialog.SetMode(1);
+    dialog.SetCharset(m_host.charsetText());
+    dialog.SetKind(m_host.selectedSymbologyKind());
+    dialog.SetCode(m_model->Code(row));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString code = dialog.GetCode();
+    if (!code.isEmpty())
+        m_model->SetCode(row, code);
+}
+
+void TDataListController::DeleteCode() {
+    m_inPlace->Hide();
+    const QList<int> rows = SelectedRows();
+    const int first = rows.isEmpty() ? 0 : rows.constFirst();
+    {
+        // Deleted rows load nothing into the input.
+        const QScopedValueRollback ignore(m_ignoreSelection, true);
+        m_model->RemoveRows(rows);
+    }
+    if (m_model->rowCount() >= 2)
+        SelectRow(first - 1 > 0 ? first - 1 : 0);
+}
+
+void TDataListController::DeleteAllCodes() {
+    m_inPlace->Hide();
+    const TWaitCursor wait;
+    {
+        const QScopedValueRollback ignore(m_ignoreSelection, true);
+        m_model->Clear();
+    }
+    m_input.SetText(QString());
+}
+
+void TDataListController::AddSequence() {
+    FocusList();
+    QWidget* mainWindow = window();
+    const QString caption = mainWindow->windowTitle();
+    const auto restoreCaption = qScopeGuard([&] { mainWindow->setWindowTitle(caption); });
+    TfrmAddSequence dialog(mainWindow);
+    mainWindow->setWindowTitle(caption + QStringLiteral(" [WAIT]"));
+    dialog.SetCharset(m_host.charsetText());
+    dialog.SetKind(m_host.selectedSymbologyKind());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const TWaitCursor wait;
+    const TUpdateBracket bracket(*this);
+    AddAll(dialog.Codes());
+    if (SelectedRows().isEmpty() && m_model->rowCount() > 0)
+        SelectRow(m_model->rowCount() - 1);
+}
+
+void TDataListController::RunReporting(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const AppError& error) {
+        Prompts().ShowMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
+    }
+}
+
+void TDataListController::SimpleExport() {
+    if (m_model->rowCount() == 0 ||
+        !ConfirmSplittingCodes(window(), CountCodesWithLineBreaks(m_model->Codes())))
+        return;
+    RunReporting([this] {
+        QString startName; // the dialog opens on the platform's default folder every time
+        const std::optional<QString> name =
+            AskSaveFileNameConfirmingOverwrite(window(), QString(), startName);
+        if (!name)
+            return;
+        const TWaitCursor wait;
+        WriteTextFile(*name, m_model->Codes());
+    });
+}
+
+void TDataListController::SimpleImport() {
+    RunReporting([this] {
+        const std::optional<QString> name = Prompts().AskOpenFileName(window());
+        if (!name)
+            return;
+        const TWaitCursor wait;
+        // Read completely first: a file that fails part way adds nothing.
+        const QStringList lines = SplitLines(ReadTextFile(*name));
+        AddAll(lines);
+    });
+}
