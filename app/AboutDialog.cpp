@@ -11,7 +11,7 @@
 
 // Layouts place the controls at their planned positions; the planned sizes are minimums, so that a larger
 // desktop font gets the room it needs instead of being clipped.
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -28,13 +28,13 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     stText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stText->setContentsMargins(0, 2, 0, 0);
 
-    lblSite = new TLinkLabel(QString::fromLatin1(kWebSite), this);
+    lblSite = new LinkLabel(QString::fromLatin1(kWebSite), this);
     lblSite->setObjectName(QStringLiteral("lblSite"));
     QPalette blue = lblSite->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     lblSite->setPalette(blue);
     lblSite->setMinimumSize(200, 16);
-    connect(lblSite, &TLinkLabel::clicked, this,
+    connect(lblSite, &LinkLabel::clicked, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); });
 
     btnOk = new QPushButton(QStringLiteral("Ok"), this);

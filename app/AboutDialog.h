@@ -4,20 +4,20 @@
 
 class QLabel;
 class QPushButton;
-class TLinkLabel;
+class LinkLabel;
 
 // The maker's web address, opened by "Visit Website" and by the About box's link.
 inline constexpr const char* kWebSite = "https://vantrel.example";
 
 // The About box: the program's icon, a short description, the web address and "Ok".
-class TfrmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
 private:
     QLabel* imgAbout;
     QLabel* stText;
-    TLinkLabel* lblSite;
+    LinkLabel* lblSite;
     QPushButton* btnOk;
 };

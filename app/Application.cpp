@@ -10,7 +10,7 @@
 #include <exception>
 #include <memory>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name of its own: Qt appends one to every window title that does not already end with it.
     setApplicationName(QStringLiteral("Vantrel"));
     setDesktopFileName(QStringLiteral("vantrel"));
@@ -19,7 +19,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -28,7 +28,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-void TApplication::ShowCurrentException() {
+void Application::ShowCurrentException() {
     QString text;
     try {
         throw;
@@ -38,18 +38,18 @@ void TApplication::ShowCurrentException() {
         text = QString::fromUtf8(error.what());
     } catch (...) {
     }
-    Prompts().ShowMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
+    prompts().ShowMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
 }
 
-int RunMainWindow(TApplication& application, const std::function<void(TfrmBarcode&)>& afterShow) {
+int RunMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow) {
     try {
-        auto window = std::make_unique<TfrmBarcode>();
+        auto window = std::make_unique<MainWindow>();
         window->show();
         if (afterShow)
             QTimer::singleShot(0, window.get(), [&] { afterShow(*window); });
         application.exec();
     } catch (...) {
-        TApplication::ShowCurrentException();
+        Application::ShowCurrentException();
     }
     return 0;
 }

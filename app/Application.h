@@ -6,9 +6,9 @@
 
 // The application object: an exception that escapes an event handler is shown in an error box with its
 // text, and the program goes on.
-class TApplication : public QApplication {
+class Application : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -17,8 +17,8 @@ public:
     static void ShowCurrentException();
 };
 
-class TfrmBarcode;
+class MainWindow;
 
 // Creates the main window, shows it and runs the message loop until it closes; returns 0. `afterShow`,
 // when given, runs once from the loop after the window is shown.
-int RunMainWindow(TApplication& application, const std::function<void(TfrmBarcode&)>& afterShow = {});
+int RunMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow = {});

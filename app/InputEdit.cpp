@@ -51,11 +51,11 @@ QVBoxLayout* HostLayout(QWidget* parent) {
 
 } // namespace
 
-TInputEdit::TInputEdit(QWidget* parent) : m_parent(parent) { CreateControl(); }
+InputEdit::InputEdit(QWidget* parent) : m_parent(parent) { CreateControl(); }
 
-TInputEdit::~TInputEdit() { delete m_control; }
+InputEdit::~InputEdit() { delete m_control; }
 
-void TInputEdit::SetType(int type) {
+void InputEdit::SetType(int type) {
     m_type = type;
     if (m_control) {
         m_cachedText = ControlText();
@@ -65,7 +65,7 @@ void TInputEdit::SetType(int type) {
     CreateControl();
 }
 
-void TInputEdit::CreateControl() {
+void InputEdit::CreateControl() {
     QFont font = m_parent->font();
     font.setBold(false);
     font.setItalic(false);
@@ -95,7 +95,7 @@ void TInputEdit::CreateControl() {
     SetControlText(m_cachedText);
 }
 
-QString TInputEdit::ControlText() const {
+QString InputEdit::ControlText() const {
     if (m_partShown)
         return m_cachedText;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control))
@@ -103,7 +103,7 @@ QString TInputEdit::ControlText() const {
     return static_cast<QLineEdit*>(m_control.data())->text();
 }
 
-void TInputEdit::SetControlText(const QString& text) {
+void InputEdit::SetControlText(const QString& text) {
     const QString shown = ShownPart(text);
     m_partShown = shown.size() < text.size();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control)) {
@@ -129,7 +129,7 @@ void TInputEdit::SetControlText(const QString& text) {
     ControlChanged();
 }
 
-void TInputEdit::ControlChanged() {
+void InputEdit::ControlChanged() {
     if (!m_control)
         return;
     const QString text = ControlText();
@@ -140,17 +140,17 @@ void TInputEdit::ControlChanged() {
         onChange(m_control);
 }
 
-void TInputEdit::SetText(const QString& text) {
+void InputEdit::SetText(const QString& text) {
     m_cachedText = text;
     SetControlText(m_cachedText);
 }
 
-QString TInputEdit::GetText() {
+QString InputEdit::GetText() {
     m_cachedText = ControlText();
     return m_cachedText;
 }
 
-void TInputEdit::LoadFromFile(const QString& path) {
+void InputEdit::LoadFromFile(const QString& path) {
     if (m_type != 2)
         return;
     // The multi-line box turns every line end into "\n"; doing so here keeps GetText equal to what was set.

@@ -9,17 +9,17 @@
 // The input box that is either a single-line edit (type 1) or a multi-line text box (type 2) and keeps its
 // text across a switch. It is no widget itself: it owns the control it shows on its host panel and
 // re-creates that control on every SetType.
-class TInputEdit {
+class InputEdit {
 public:
     // Called with the control as sender whenever the shown text really changes: typing, pasting, SetText
     // with another text, SetType of a non-empty text, LoadFromFile. Empty by default.
     std::function<void(QWidget* sender)> onChange;
 
     // Creates a single-line edit (type 1, 28 pixels high) on `parent`, which owns and lays it out.
-    explicit TInputEdit(QWidget* parent);
-    virtual ~TInputEdit();
-    TInputEdit(const TInputEdit&) = delete;
-    TInputEdit& operator=(const TInputEdit&) = delete;
+    explicit InputEdit(QWidget* parent);
+    virtual ~InputEdit();
+    InputEdit(const InputEdit&) = delete;
+    InputEdit& operator=(const InputEdit&) = delete;
 
     // Replaces the control by a multi-line text box (2) or a single-line edit (any other value), keeping
     // the text. Always creates a new control, so a non-empty text raises a change.

@@ -54,7 +54,7 @@ void CopyImageInto(QImage& target, const QImage& source) {
 
 } // namespace
 
-TfrmBarcode::TfrmBarcode(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(ProgramIcon());
 
@@ -94,18 +94,18 @@ TfrmBarcode::TfrmBarcode(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TfrmBarcode::~TfrmBarcode() {
+MainWindow::~MainWindow() {
     // The data list works on the editor, and the editor's control belongs to Panel9: both go before the
     // panels do, the data list first.
     dataList.reset();
     dataListInput.reset();
-    inputEdit.reset();
+    m_inputEdit.reset();
 }
 
-void TfrmBarcode::FormCreate() {
-    inputEdit = std::make_unique<TInputEdit>(Panel9);
-    inputEdit->onChange = [this](QWidget*) { InputChange(); };
-    inputEdit->SetType(1);
+void MainWindow::FormCreate() {
+    m_inputEdit = std::make_unique<InputEdit>(Panel9);
+    m_inputEdit->onChange = [this](QWidget*) { InputChange(); };
+    m_inputEdit->SetType(1);
     tbPrint->hide();
     generator.settings = BarcodeSettings();
     hasError = false;
@@ -120,57 +120,57 @@ void TfrmBarcode::FormCreate() {
     ConnectDataList();
 }
 
-void TfrmBarcode::ConnectActions() {
+void MainWindow::ConnectActions() {
     for (const ExportFormatInfo& info : kExportFormats) {
         const ExportFormat format = info.format;
         connect(Action(info.actionName), &QAction::triggered, this, [this, format] { ExportToFile(format); });
     }
-    connect(Action("actSaveToClipboard"), &QAction::triggered, this, &TfrmBarcode::CopyToClipboard);
+    connect(Action("actSaveToClipboard"), &QAction::triggered, this, &MainWindow::CopyToClipboard);
     connect(Action("actExit"), &QAction::triggered, this, &QWidget::close);
-    connect(Action("actClear"), &QAction::triggered, this, &TfrmBarcode::actClearExecute);
-    connect(Action("actShowText"), &QAction::triggered, this, &TfrmBarcode::actShowTextExecute);
+    connect(Action("actClear"), &QAction::triggered, this, &MainWindow::actClearExecute);
+    connect(Action("actShowText"), &QAction::triggered, this, &MainWindow::actShowTextExecute);
     connect(Action("actShowText"), &QAction::toggled, chShowText, &QCheckBox::setChecked);
     connect(chShowText, &QCheckBox::clicked, Action("actShowText"), &QAction::trigger);
     const std::pair<const char*, int> borders[] = {{"actBorderNone", 0}, {"actBorderTB", 2}, {"actBorderAll", 4}};
     for (const auto& [name, flags] : borders)
         connect(Action(name), &QAction::triggered, this, [this, flags = flags] { SetBorderType(flags); });
-    connect(cbBorderType, &QComboBox::activated, this, &TfrmBarcode::cbBorderTypeChange);
-    connect(Action("actRotateLeft"), &QAction::triggered, this, &TfrmBarcode::actRotateLeftExecute);
-    connect(Action("actRotateRight"), &QAction::triggered, this, &TfrmBarcode::actRotateRightExecute);
+    connect(cbBorderType, &QComboBox::activated, this, &MainWindow::cbBorderTypeChange);
+    connect(Action("actRotateLeft"), &QAction::triggered, this, &MainWindow::actRotateLeftExecute);
+    connect(Action("actRotateRight"), &QAction::triggered, this, &MainWindow::actRotateRightExecute);
     connect(Action("actBackgroundColor"), &QAction::triggered, this,
             [this] { ChooseColor(&BarcodeSettings::backgroundColor, btnBackColor); });
     connect(Action("actForegroundColor"), &QAction::triggered, this,
             [this] { ChooseColor(&BarcodeSettings::foregroundColor, btnForeColor); });
     connect(btnBackColor, &QToolButton::clicked, Action("actBackgroundColor"), &QAction::trigger);
     connect(btnForeColor, &QToolButton::clicked, Action("actForegroundColor"), &QAction::trigger);
-    connect(Action("actViewDataList"), &QAction::triggered, this, &TfrmBarcode::actViewDataListExecute);
-    connect(Action("actSaveAllSeparated"), &QAction::triggered, this, &TfrmBarcode::actSaveAllSeparatedExecute);
-    connect(Action("actWebSite"), &QAction::triggered, this, &TfrmBarcode::actWebSiteExecute);
-    connect(Action("actAbout"), &QAction::triggered, this, &TfrmBarcode::actAboutExecute);
-    connect(Action("actIncreaseSize"), &QAction::triggered, this, &TfrmBarcode::actIncreaseSizeExecute);
-    connect(Action("actDecreaseSize"), &QAction::triggered, this, &TfrmBarcode::actDecreaseSizeExecute);
-    connect(sbNormal, &QToolButton::clicked, this, &TfrmBarcode::sbNormalClick);
-    connect(tbScale, &QSlider::valueChanged, this, &TfrmBarcode::tbScaleChange);
-    connect(cbSymbology, &QComboBox::activated, this, &TfrmBarcode::cbSymbologyChange);
+    connect(Action("actViewDataList"), &QAction::triggered, this, &MainWindow::actViewDataListExecute);
+    connect(Action("actSaveAllSeparated"), &QAction::triggered, this, &MainWindow::actSaveAllSeparatedExecute);
+    connect(Action("actWebSite"), &QAction::triggered, this, &MainWindow::actWebSiteExecute);
+    connect(Action("actAbout"), &QAction::triggered, this, &MainWindow::actAboutExecute);
+    connect(Action("actIncreaseSize"), &QAction::triggered, this, &MainWindow::actIncreaseSizeExecute);
+    connect(Action("actDecreaseSize"), &QAction::triggered, this, &MainWindow::actDecreaseSizeExecute);
+    connect(sbNormal, &QToolButton::clicked, this, &MainWindow::sbNormalClick);
+    connect(tbScale, &QSlider::valueChanged, this, &MainWindow::tbScaleChange);
+    connect(cbSymbology, &QComboBox::activated, this, &MainWindow::cbSymbologyChange);
     connect(seHeight, &QSpinBox::textChanged, this,
             [this] { SpinEditChange(seHeight, &BarcodeSettings::barHeight); });
     connect(seWhitespace, &QSpinBox::textChanged, this,
             [this] { SpinEditChange(seWhitespace, &BarcodeSettings::whitespace); });
     connect(seBorderWidth, &QSpinBox::textChanged, this,
             [this] { SpinEditChange(seBorderWidth, &BarcodeSettings::borderWidth); });
-    connect(Label4, &TLinkLabel::clicked, this, &TfrmBarcode::lblExampleClick);
-    connect(btnLoadFromFile, &QPushButton::clicked, this, &TfrmBarcode::btnLoadFromFileClick);
+    connect(Label4, &LinkLabel::clicked, this, &MainWindow::lblExampleClick);
+    connect(btnLoadFromFile, &QPushButton::clicked, this, &MainWindow::btnLoadFromFileClick);
 }
 
-QAction* TfrmBarcode::Action(const char* name) const {
+QAction* MainWindow::Action(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-QString TfrmBarcode::CharsetText() const { return lblCharset->text(); }
+QString MainWindow::CharsetText() const { return lblCharset->text(); }
 
-void TfrmBarcode::FillSymbologyList() {
+void MainWindow::FillSymbologyList() {
     symbologyItems = SortedSymbologyItems();
-    for (const CSymbologyItem& item : symbologyItems)
+    for (const SymbologyItem& item : symbologyItems)
         cbSymbology->addItem(item.name, QVariant::fromValue(&item));
     if (cbSymbology->count() > 0) {
         cbSymbology->setCurrentIndex(0);
@@ -178,15 +178,15 @@ void TfrmBarcode::FillSymbologyList() {
     }
 }
 
-int TfrmBarcode::SelectedSymbologyKind() const {
-    const auto* item = cbSymbology->currentData().value<const CSymbologyItem*>();
+int MainWindow::SelectedSymbologyKind() const {
+    const auto* item = cbSymbology->currentData().value<const SymbologyItem*>();
     return item ? item->kind : SymbologyKind::Linear;
 }
 
 // ---- Regeneration and the status bar ----
 
-void TfrmBarcode::RegenerateBarcode() {
-    const QString text = inputEdit->GetText();
+void MainWindow::RegenerateBarcode() {
+    const QString text = m_inputEdit->GetText();
     QString errorText;
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
     const bool generated = generator.GenerateBarcode(image, text, generator.settings, errorText, kImageMargin);
@@ -206,7 +206,7 @@ void TfrmBarcode::RegenerateBarcode() {
     ShowImageSize(generated ? image.width() - margins : 0, generated ? image.height() - margins : 0);
 }
 
-void TfrmBarcode::ShowNoImage() {
+void MainWindow::ShowNoImage() {
     const QString text = QStringLiteral("No image");
     QFont font = this->font();
     font.setBold(true);
@@ -225,16 +225,16 @@ void TfrmBarcode::ShowNoImage() {
     painter.drawText(QRect(x, y, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void TfrmBarcode::ShowStatusMessage(const QString& message) {
+void MainWindow::ShowStatusMessage(const QString& message) {
     hasError = !message.isEmpty();
     statusPanel0->setText(hasError ? message : QStringLiteral("Ready"));
     if (UpdateDataListStatus)
         UpdateDataListStatus(hasError, message);
 }
 
-QColor TfrmBarcode::StatusMessageColor() const { return hasError ? kErrorColor : kReadyColor; }
+QColor MainWindow::StatusMessageColor() const { return hasError ? kErrorColor : kReadyColor; }
 
-void TfrmBarcode::PaintStatusPanel(QPainter& painter, const QString& text) {
+void MainWindow::PaintStatusPanel(QPainter& painter, const QString& text) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
@@ -242,13 +242,13 @@ void TfrmBarcode::PaintStatusPanel(QPainter& painter, const QString& text) {
     painter.drawText(statusPanel0->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-QString TfrmBarcode::StatusText(int panel) const {
+QString MainWindow::StatusText(int panel) const {
     if (panel == 0)
         return statusPanel0->text();
     return panel >= 1 && panel <= 3 ? statusPanels[panel - 1]->text() : QString();
 }
 
-void TfrmBarcode::ShowImageSize(int width, int height) {
+void MainWindow::ShowImageSize(int width, int height) {
     const double scale = std::round(double(generator.settings.scale) * 100.0) / 100.0;
     statusPanels[0]->setText(QStringLiteral("%1x%2 px (scale: %3)")
                                  .arg(width)
@@ -258,23 +258,23 @@ void TfrmBarcode::ShowImageSize(int width, int height) {
 
 // ---- Options ----
 
-void TfrmBarcode::cbSymbologyChange() {
-    const auto* item = cbSymbology->currentData().value<const CSymbologyItem*>();
+void MainWindow::cbSymbologyChange() {
+    const auto* item = cbSymbology->currentData().value<const SymbologyItem*>();
     if (!item)
         return;
     generator.settings.symbology = item->symbology;
-    inputEdit->onChange = [this](QWidget*) { InputChange(); };
-    inputEdit->SetType(item->kind);
-    Panel2->setFixedHeight(inputEdit->control()->height() + 12);
+    m_inputEdit->onChange = [this](QWidget*) { InputChange(); };
+    m_inputEdit->SetType(item->kind);
+    Panel2->setFixedHeight(m_inputEdit->control()->height() + 12);
     btnLoadFromFile->setVisible(item->kind == SymbologyKind::TwoDimensional);
     generator.settings.rotation = 0;
     RegenerateBarcode();
     ShowSymbologyTexts(item->charset, item->example);
 }
 
-void TfrmBarcode::InputChange() { RegenerateBarcode(); }
+void MainWindow::InputChange() { RegenerateBarcode(); }
 
-void TfrmBarcode::SpinEditChange(QSpinBox* spinEdit, int BarcodeSettings::*field) {
+void MainWindow::SpinEditChange(QSpinBox* spinEdit, int BarcodeSettings::*field) {
     const QString text = spinEdit->cleanText();
     if (text.isEmpty())
         return; // the user is deleting the number
@@ -287,13 +287,13 @@ void TfrmBarcode::SpinEditChange(QSpinBox* spinEdit, int BarcodeSettings::*field
     RegenerateBarcode();
 }
 
-void TfrmBarcode::cbBorderTypeChange(int index) {
+void MainWindow::cbBorderTypeChange(int index) {
     const char* actions[] = {"actBorderNone", "actBorderTB", "actBorderAll"};
     if (index >= 0 && index < 3)
         Action(actions[index])->trigger();
 }
 
-void TfrmBarcode::SetBorderType(int flags) {
+void MainWindow::SetBorderType(int flags) {
     const int index = flags / 2;
     cbBorderType->setCurrentIndex(index);
     const char* actions[] = {"actBorderNone", "actBorderTB", "actBorderAll"};
@@ -304,12 +304,12 @@ void TfrmBarcode::SetBorderType(int flags) {
     RegenerateBarcode();
 }
 
-void TfrmBarcode::actShowTextExecute(bool checked) {
+void MainWindow::actShowTextExecute(bool checked) {
     generator.settings.showText = checked;
     RegenerateBarcode();
 }
 
-void TfrmBarcode::actRotateLeftExecute() {
+void MainWindow::actRotateLeftExecute() {
     int& rotation = generator.settings.rotation;
     rotation -= 90;
     if (rotation < 0)
@@ -317,7 +317,7 @@ void TfrmBarcode::actRotateLeftExecute() {
     RegenerateBarcode();
 }
 
-void TfrmBarcode::actRotateRightExecute() {
+void MainWindow::actRotateRightExecute() {
     int& rotation = generator.settings.rotation;
     rotation += 90;
     if (rotation >= 360)
@@ -325,8 +325,8 @@ void TfrmBarcode::actRotateRightExecute() {
     RegenerateBarcode();
 }
 
-void TfrmBarcode::ChooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
-    const std::optional<QColor> chosen = Prompts().AskColor(this, ColorToQColor(generator.settings.*field));
+void MainWindow::ChooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
+    const std::optional<QColor> chosen = prompts().AskColor(this, ColorToQColor(generator.settings.*field));
     if (!chosen)
         return;
     generator.settings.*field = QColorToColor(*chosen);
@@ -334,7 +334,7 @@ void TfrmBarcode::ChooseColor(ColorValue BarcodeSettings::*field, QToolButton* b
     RegenerateBarcode();
 }
 
-void TfrmBarcode::PaintColorGlyph(QToolButton* button, ColorValue color) {
+void MainWindow::PaintColorGlyph(QToolButton* button, ColorValue color) {
     QPixmap glyph(16, 16);
     QPainter painter(&glyph);
     painter.fillRect(QRect(0, 0, 16, 16), QColor(0xF2, 0xF2, 0xF2));
@@ -345,23 +345,23 @@ void TfrmBarcode::PaintColorGlyph(QToolButton* button, ColorValue color) {
     button->update();
 }
 
-void TfrmBarcode::actClearExecute() { inputEdit->SetText(QString()); }
+void MainWindow::actClearExecute() { m_inputEdit->SetText(QString()); }
 
-void TfrmBarcode::lblExampleClick() { inputEdit->SetText(lblExample->text()); }
+void MainWindow::lblExampleClick() { m_inputEdit->SetText(lblExample->text()); }
 
-void TfrmBarcode::ShowSymbologyTexts(const QString& charset, const QString& example) {
+void MainWindow::ShowSymbologyTexts(const QString& charset, const QString& example) {
     lblCharset->setText(charset);
     lblExample->setText(example);
 }
 
-void TfrmBarcode::btnLoadFromFileClick() {
-    if (const std::optional<QString> path = Prompts().AskOpenFileName(this))
-        inputEdit->LoadFromFile(*path);
+void MainWindow::btnLoadFromFileClick() {
+    if (const std::optional<QString> path = prompts().AskOpenFileName(this))
+        m_inputEdit->LoadFromFile(*path);
 }
 
 // ---- Preview and zoom ----
 
-void TfrmBarcode::ShowImage() {
+void MainWindow::ShowImage() {
     CopyImageInto(preview, image);
     DrawCornerMarks(preview);
     SizePaintBox(preview.size());
@@ -369,7 +369,7 @@ void TfrmBarcode::ShowImage() {
     PaintArea->update();
 }
 
-void TfrmBarcode::DrawCornerMarks(QImage& bitmap) {
+void MainWindow::DrawCornerMarks(QImage& bitmap) {
     const int width = bitmap.width();
     const int height = bitmap.height();
     if (bitmap.format() != QImage::Format_RGB888)
@@ -392,41 +392,41 @@ void TfrmBarcode::DrawCornerMarks(QImage& bitmap) {
     }
 }
 
-void TfrmBarcode::SizePaintBox(QSize size) {
+void MainWindow::SizePaintBox(QSize size) {
     PaintArea->setGeometry(QRect(QPoint(0, 0), size));
     panelPaint->resize(size);
 }
 
-void TfrmBarcode::CentrePaintPanel() {
+void MainWindow::CentrePaintPanel() {
     const int left = std::max(0, ScrollBox->width() / 2 - PaintArea->width() / 2);
     const int top = std::max(0, ScrollBox->height() / 2 - PaintArea->height() / 2);
     panelPaint->setGeometry(left, top, PaintArea->width(), PaintArea->height());
     scrollContents->resize(left + PaintArea->width(), top + PaintArea->height());
 }
 
-bool TfrmBarcode::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ScrollBox && event->type() == QEvent::Resize)
         CentrePaintPanel();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmBarcode::tbScaleChange(int position) {
+void MainWindow::tbScaleChange(int position) {
     generator.settings.scale = position >= tbScale->maximum() ? BarcodeSettings::kMinScale
                                                                : float(200 - position) * 0.01f;
     RegenerateBarcode();
 }
 
-void TfrmBarcode::actIncreaseSizeExecute() {
+void MainWindow::actIncreaseSizeExecute() {
     if (tbScale->value() > tbScale->minimum())
         tbScale->setValue(tbScale->value() - 1);
 }
 
-void TfrmBarcode::actDecreaseSizeExecute() {
+void MainWindow::actDecreaseSizeExecute() {
     if (tbScale->value() < tbScale->maximum())
         tbScale->setValue(tbScale->value() + 1);
 }
 
-void TfrmBarcode::sbNormalClick() {
+void MainWindow::sbNormalClick() {
     generator.settings.scale = 1.0f;
     tbScale->setValue(100);
     generator.settings.rotation = 0;
@@ -435,17 +435,17 @@ void TfrmBarcode::sbNormalClick() {
 
 // ---- Small commands ----
 
-void TfrmBarcode::actViewDataListExecute() { pcData->setCurrentIndex(1); }
+void MainWindow::actViewDataListExecute() { pcData->setCurrentIndex(1); }
 
-void TfrmBarcode::actSaveAllSeparatedExecute() {
-    const TDataListModel& list = dataList->model();
+void MainWindow::actSaveAllSeparatedExecute() {
+    const DataListModel& list = dataList->model();
     const BatchCodes codes{list.rowCount(), [&list](int row) { return list.Code(row); }};
     ExportSeparatedFiles(this, generator, codes, [this] { actViewDataListExecute(); });
 }
 
-void TfrmBarcode::actWebSiteExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
+void MainWindow::actWebSiteExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
 
-void TfrmBarcode::actAboutExecute() {
-    TfrmAbout about(this);
+void MainWindow::actAboutExecute() {
+    AboutDialog about(this);
     about.exec();
 }

@@ -27,21 +27,21 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 class QToolButton;
-class TDataListController;
-class TInputEdit;
-class TInputEditCodeInput;
-class TLinkLabel;
-class TPaintBox;
-class TStatusPanel;
+class DataListController;
+class InputEdit;
+class InputEditCodeInput;
+class LinkLabel;
+class PreviewCanvas;
+class StatusPanel;
 
 // The main window: the symbology and its options, the input editor, the preview with its zoom, the
 // status bar, and the actions that menus and tool bars share. Every change of input or option
 // regenerates the barcode at once.
-class TfrmBarcode : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmBarcode(QWidget* parent = nullptr);
-    ~TfrmBarcode() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Called by ShowStatusMessage after every generation with its error flag and libzint's message
     // (empty after a success); the data list stamps its rows through it. Empty until someone sets it.
@@ -53,8 +53,8 @@ public:
     const QImage& Preview() const { return preview; }
     BarcodeGenerator& Generator() { return generator; }
     BarcodeSettings& Settings() { return generator.settings; }
-    TInputEdit& InputEdit() { return *inputEdit; }
-    TDataListController& DataList() { return *dataList; }
+    InputEdit& inputEdit() { return *m_inputEdit; }
+    DataListController& DataList() { return *dataList; }
 
     // Hosts that the data list fills in.
     QTableView* DataListView() const { return lvDataList; }
@@ -163,29 +163,29 @@ private:
     QScrollArea* ScrollBox = nullptr;
     QWidget* scrollContents = nullptr;
     QWidget* panelPaint = nullptr;
-    TPaintBox* PaintArea = nullptr;
+    PreviewCanvas* PaintArea = nullptr;
     QTabWidget* pcData = nullptr;
     QWidget* Panel2 = nullptr;
     QWidget* Panel9 = nullptr;
     QPushButton* btnToList = nullptr;
     QPushButton* btnLoadFromFile = nullptr;
     QLabel* lblCharset = nullptr;
-    TLinkLabel* Label4 = nullptr;
+    LinkLabel* Label4 = nullptr;
     QLabel* lblExample = nullptr;
     QToolBar* ToolBar2 = nullptr;
     QTableView* lvDataList = nullptr;
-    TStatusPanel* statusPanel0 = nullptr;
-    TStatusPanel* statusPanels[3] = {};
+    StatusPanel* statusPanel0 = nullptr;
+    StatusPanel* statusPanels[3] = {};
     QActionGroup* borderActions = nullptr;
 
     // State.
-    std::unique_ptr<TInputEdit> inputEdit;
+    std::unique_ptr<InputEdit> m_inputEdit;
     BarcodeGenerator generator;
     bool hasError = false;
     QImage image;
     QImage preview;
-    std::vector<CSymbologyItem> symbologyItems;
+    std::vector<SymbologyItem> symbologyItems;
     QString saveDialogName; // the save dialog starts from the name chosen last
-    std::unique_ptr<TInputEditCodeInput> dataListInput;
-    std::unique_ptr<TDataListController> dataList;
+    std::unique_ptr<InputEditCodeInput> dataListInput;
+    std::unique_ptr<DataListController> dataList;
 };

@@ -7,25 +7,25 @@
 #include <QAction>
 #include <QPushButton>
 
-void TfrmBarcode::ConnectDataList() {
-    dataListInput = std::make_unique<TInputEditCodeInput>(*inputEdit);
-    dataList = std::make_unique<TDataListController>(
+void MainWindow::ConnectDataList() {
+    dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
+    dataList = std::make_unique<DataListController>(
         lvDataList, *dataListInput,
-        TDataListHost{[this] { return SelectedSymbologyKind(); }, [this] { return CharsetText(); }});
+        DataListHost{[this] { return SelectedSymbologyKind(); }, [this] { return CharsetText(); }});
     UpdateDataListStatus = [this](bool isError, const QString& message) {
         dataList->UpdateDataListStatus(isError, message);
     };
 
-    TDataListController* list = dataList.get();
-    connect(btnToList, &QPushButton::clicked, list, &TDataListController::ToList);
-    const std::pair<const char*, void (TDataListController::*)()> commands[] = {
-        {"actDLAddCode", &TDataListController::AddCode},
-        {"actDLEditCode", &TDataListController::EditCode},
-        {"actDLDeleteCode", &TDataListController::DeleteCode},
-        {"actDLAddSequence", &TDataListController::AddSequence},
-        {"actDLDeleteAllCodes", &TDataListController::DeleteAllCodes},
-        {"actDLSimpleExport", &TDataListController::SimpleExport},
-        {"actDLSimpleImport", &TDataListController::SimpleImport},
+    DataListController* list = dataList.get();
+    connect(btnToList, &QPushButton::clicked, list, &DataListController::ToList);
+    const std::pair<const char*, void (DataListController::*)()> commands[] = {
+        {"actDLAddCode", &DataListController::AddCode},
+        {"actDLEditCode", &DataListController::EditCode},
+        {"actDLDeleteCode", &DataListController::DeleteCode},
+        {"actDLAddSequence", &DataListController::AddSequence},
+        {"actDLDeleteAllCodes", &DataListController::DeleteAllCodes},
+        {"actDLSimpleExport", &DataListController::SimpleExport},
+        {"actDLSimpleImport", &DataListController::SimpleImport},
     };
     for (const auto& [name, command] : commands)
         connect(Action(name), &QAction::triggered, list, command);

@@ -40,9 +40,9 @@ QString KeptNameFor(const QString& name, const ExportFormatInfo& format) {
 
 } // namespace
 
-void TfrmBarcode::ExportToFile(ExportFormat format) {
+void MainWindow::ExportToFile(ExportFormat format) {
     if (hasError) {
-        Prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
+        prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
         return;
     }
     const ExportFormatInfo& info = FormatInfo(format);
@@ -56,9 +56,9 @@ void TfrmBarcode::ExportToFile(ExportFormat format) {
                    generator.settings.rotation);
 }
 
-void TfrmBarcode::CopyToClipboard() {
+void MainWindow::CopyToClipboard() {
     if (hasError) {
-        Prompts().ShowMessage(this, MessageKind::Plain, QStringLiteral("No image."), MessageButtons::Ok);
+        prompts().ShowMessage(this, MessageKind::Plain, QStringLiteral("No image."), MessageButtons::Ok);
         return;
     }
     bool copied = false;
@@ -72,6 +72,6 @@ void TfrmBarcode::CopyToClipboard() {
         copied = false;
     }
     if (!copied)
-        Prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("Failed copy to clipboard!"),
+        prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("Failed copy to clipboard!"),
                               MessageButtons::Ok);
 }

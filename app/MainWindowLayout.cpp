@@ -92,7 +92,7 @@ void MakeWhite(QWidget* widget) {
 
 } // namespace
 
-QAction* TfrmBarcode::NewAction(const char* name, const QString& caption, const QString& hint,
+QAction* MainWindow::NewAction(const char* name, const QString& caption, const QString& hint,
                                 const QIcon& icon) {
     auto* action = new QAction(icon, caption, this);
     action->setObjectName(QString::fromLatin1(name));
@@ -101,7 +101,7 @@ QAction* TfrmBarcode::NewAction(const char* name, const QString& caption, const 
     return action;
 }
 
-void TfrmBarcode::BuildActions() {
+void MainWindow::BuildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
         NewAction(format.actionName, QString::fromLatin1(format.caption), QString::fromLatin1(format.hint),
                   ThemedIcon("", Glyph::Export));
@@ -119,7 +119,7 @@ void TfrmBarcode::BuildActions() {
     Action("actBorderNone")->setChecked(true);
 }
 
-void TfrmBarcode::BuildMenus() {
+void MainWindow::BuildMenus() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
 
@@ -167,7 +167,7 @@ void TfrmBarcode::BuildMenus() {
     help->addAction(Action("actAbout"));
 }
 
-void TfrmBarcode::BuildMainToolBar() {
+void MainWindow::BuildMainToolBar() {
     tlbMain = addToolBar(QStringLiteral("Main"));
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
     tlbMain->setMovable(false);
@@ -212,7 +212,7 @@ void TfrmBarcode::BuildMainToolBar() {
     }
 }
 
-QToolButton* TfrmBarcode::SpeedButton(const char* name, QAction* action, QWidget* parent) {
+QToolButton* MainWindow::SpeedButton(const char* name, QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoRaise(true);
@@ -223,7 +223,7 @@ QToolButton* TfrmBarcode::SpeedButton(const char* name, QAction* action, QWidget
     return button;
 }
 
-QSpinBox* TfrmBarcode::SpinEdit(const char* name, SettingRange range, int value, const char* hint,
+QSpinBox* MainWindow::SpinEdit(const char* name, SettingRange range, int value, const char* hint,
                                 QWidget* parent) {
     auto* spinEdit = new TSpinEdit(parent);
     spinEdit->setObjectName(QString::fromLatin1(name));
@@ -234,7 +234,7 @@ QSpinBox* TfrmBarcode::SpinEdit(const char* name, SettingRange range, int value,
     return spinEdit;
 }
 
-QWidget* TfrmBarcode::BuildBarcodePanel() {
+QWidget* MainWindow::BuildBarcodePanel() {
     QWidget* Panel4 = Panel("Panel4");
     Panel4->setMinimumWidth(200);
     auto* group = CaptionBox(QStringLiteral("Barcode"), true, Panel4);
@@ -317,7 +317,7 @@ QWidget* TfrmBarcode::BuildBarcodePanel() {
     return Panel4;
 }
 
-QWidget* TfrmBarcode::BuildZoomStrip() {
+QWidget* MainWindow::BuildZoomStrip() {
     QWidget* Panel5 = Panel("Panel5");
     Panel5->setFixedWidth(22);
     sbNormal = SpeedButton("sbNormal", nullptr, Panel5);
@@ -343,7 +343,7 @@ QWidget* TfrmBarcode::BuildZoomStrip() {
     return Panel5;
 }
 
-QWidget* TfrmBarcode::BuildPreviewPanel() {
+QWidget* MainWindow::BuildPreviewPanel() {
     QWidget* Panel6 = Panel("Panel6");
     auto* group = CaptionBox(QStringLiteral("Preview"), true, Panel6);
     (new QVBoxLayout(Panel6))->addWidget(group);
@@ -359,7 +359,7 @@ QWidget* TfrmBarcode::BuildPreviewPanel() {
     MakeWhite(scrollContents);
     panelPaint = Panel("panelPaint", scrollContents);
     MakeWhite(panelPaint);
-    PaintArea = new TPaintBox(&preview, panelPaint);
+    PaintArea = new PreviewCanvas(&preview, panelPaint);
     PaintArea->setObjectName(QStringLiteral("PaintArea"));
     ScrollBox->setWidget(scrollContents);
     ScrollBox->installEventFilter(this);
@@ -370,7 +370,7 @@ QWidget* TfrmBarcode::BuildPreviewPanel() {
     return Panel6;
 }
 
-QWidget* TfrmBarcode::BuildInputPanel() {
+QWidget* MainWindow::BuildInputPanel() {
     QWidget* Panel3 = Panel("Panel3");
     auto* group = CaptionBox(QStringLiteral("Input Data"), true, Panel3);
     (new QVBoxLayout(Panel3))->addWidget(group);
@@ -409,7 +409,7 @@ QWidget* TfrmBarcode::BuildInputPanel() {
     lblCharset = new QLabel(Panel7);
     lblCharset->setObjectName(QStringLiteral("lblCharset"));
     lblCharset->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label4 = new TLinkLabel(QStringLiteral("Example:"), Panel7);
+    Label4 = new LinkLabel(QStringLiteral("Example:"), Panel7);
     Label4->setObjectName(QStringLiteral("Label4"));
     lblExample = new QLabel(Panel7);
     lblExample->setObjectName(QStringLiteral("lblExample"));
@@ -437,7 +437,7 @@ QWidget* TfrmBarcode::BuildInputPanel() {
     return Panel3;
 }
 
-QWidget* TfrmBarcode::BuildDataListPage() {
+QWidget* MainWindow::BuildDataListPage() {
     QWidget* TabSheet2 = Panel("TabSheet2");
     ToolBar2 = new QToolBar(TabSheet2);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
@@ -470,13 +470,13 @@ QWidget* TfrmBarcode::BuildDataListPage() {
     return TabSheet2;
 }
 
-void TfrmBarcode::BuildStatusBar() {
+void MainWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
     bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
     bar->setSizeGripEnabled(true);
-    statusPanel0 = new TStatusPanel(bar);
+    statusPanel0 = new StatusPanel(bar);
     statusPanel0->setObjectName(QStringLiteral("statusPanel0"));
     QFont bold = statusPanel0->font();
     bold.setBold(true);
@@ -490,7 +490,7 @@ void TfrmBarcode::BuildStatusBar() {
     bar->addWidget(statusPanel0, 1);
     const int widths[] = {140, 160, 50};
     for (int i = 0; i < 3; ++i) {
-        statusPanels[i] = new TStatusPanel(bar);
+        statusPanels[i] = new StatusPanel(bar);
         statusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
         statusPanels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
         statusPanels[i]->setContentsMargins(3, 0, 3, 0);

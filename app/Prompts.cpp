@@ -47,7 +47,7 @@ QString ToQtFilter(const QString& filter) {
     return filter.left(bar) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
-class TQtPrompts : public TPrompts {
+class DialogPrompts : public Prompts {
 public:
     MessageAnswer ShowMessage(QWidget* parent, MessageKind kind, const QString& text,
                               MessageButtons buttons) override {
@@ -92,22 +92,22 @@ public:
     }
 };
 
-TPrompts* g_installed = nullptr;
+Prompts* g_installed = nullptr;
 
 } // namespace
 
-TPrompts& Prompts() {
-    static TQtPrompts qtPrompts;
+Prompts& prompts() {
+    static DialogPrompts qtPrompts;
     return g_installed ? *g_installed : qtPrompts;
 }
 
-void SetPrompts(TPrompts* prompts) { g_installed = prompts; }
+void setPrompts(Prompts* prompts) { g_installed = prompts; }
 
 std::optional<QString> AskSaveFileNameConfirmingOverwrite(
     QWidget* parent, const QString& filter, QString& startName,
     const std::function<QString(const QString&)>& complete) {
     auto ask = [&]() -> std::optional<QString> {
-        const std::optional<QString> chosen = Prompts().AskSaveFileName(parent, filter, startName);
+        const std::optional<QString> chosen = prompts().AskSaveFileName(parent, filter, startName);
         if (!chosen)
             return std::nullopt;
         startName = *chosen;
@@ -117,7 +117,7 @@ std::optional<QString> AskSaveFileNameConfirmingOverwrite(
     while (name && QFileInfo::exists(*name)) {
         const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
         const MessageAnswer answer =
-            Prompts().ShowMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
+            prompts().ShowMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
         switch (answer) {
         case MessageAnswer::Yes:
             return name;

@@ -14,9 +14,9 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Every question the program asks the user goes through one object, so that tests can answer them.
 // The default shows Qt's standard dialogs; each call is modal over `parent`.
-class TPrompts {
+class Prompts {
 public:
-    virtual ~TPrompts() = default;
+    virtual ~Prompts() = default;
 
     // Closing the box without a button gives Cancel where there is one, else No, else Ok.
     virtual MessageAnswer ShowMessage(QWidget* parent, MessageKind kind, const QString& text,
@@ -39,5 +39,5 @@ std::optional<QString> AskSaveFileNameConfirmingOverwrite(
     const std::function<QString(const QString&)>& complete = {});
 
 // The prompts in use: Qt's dialogs unless a test installed its own with SetPrompts (nullptr restores).
-TPrompts& Prompts();
-void SetPrompts(TPrompts* prompts);
+Prompts& prompts();
+void setPrompts(Prompts* prompts);

@@ -8,37 +8,37 @@
 #include <algorithm>
 #include <cmath>
 
-TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void TLinkLabel::SetUnderline(bool underline) {
+void LinkLabel::SetUnderline(bool underline) {
     QFont changed = font();
     changed.setUnderline(underline);
     setFont(changed);
 }
 
-void TLinkLabel::enterEvent(QEnterEvent* event) {
+void LinkLabel::enterEvent(QEnterEvent* event) {
     SetUnderline(true);
     QLabel::enterEvent(event);
 }
 
-void TLinkLabel::leaveEvent(QEvent* event) {
+void LinkLabel::leaveEvent(QEvent* event) {
     SetUnderline(false);
     QLabel::leaveEvent(event);
 }
 
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-TPaintBox::TPaintBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture) {
+PreviewCanvas::PreviewCanvas(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void PreviewCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QImage& picture = *m_picture;
     const int x = width() / 2 - picture.width() / 2;
@@ -49,20 +49,20 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     painter.drawImage(x, y, picture);
 }
 
-TStatusPanel::TStatusPanel(QWidget* parent) : QWidget(parent) {}
+StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {}
 
-void TStatusPanel::setText(const QString& text) {
+void StatusPanel::setText(const QString& text) {
     m_text = text;
     updateGeometry();
     UpdateToolTip();
     update();
 }
 
-QString TStatusPanel::shownText() const {
+QString StatusPanel::shownText() const {
     return fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
 }
 
-QSize TStatusPanel::sizeHint() const {
+QSize StatusPanel::sizeHint() const {
     const QMargins margins = contentsMargins();
     // Rounded up from the exact advance: elidedText() elides a text a fraction of a pixel too wide.
     const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
@@ -70,20 +70,20 @@ QSize TStatusPanel::sizeHint() const {
            QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-QSize TStatusPanel::minimumSizeHint() const {
+QSize StatusPanel::minimumSizeHint() const {
     const QMargins margins = contentsMargins();
     return QSize(fontMetrics().horizontalAdvance(QStringLiteral("\u2026")), fontMetrics().height()) +
            QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-void TStatusPanel::UpdateToolTip() { setToolTip(shownText() == m_text ? QString() : m_text); }
+void StatusPanel::UpdateToolTip() { setToolTip(shownText() == m_text ? QString() : m_text); }
 
-void TStatusPanel::resizeEvent(QResizeEvent* event) {
+void StatusPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateToolTip();
 }
 
-void TStatusPanel::paintEvent(QPaintEvent*) {
+void StatusPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionFrame frame;
     frame.initFrom(this);

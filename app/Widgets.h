@@ -10,10 +10,10 @@
 
 // A label that underlines itself while the mouse is over it and reports clicks (the "Example:" label, the
 // About box's web address).
-class TLinkLabel : public QLabel {
+class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
 signals:
     void clicked();
@@ -28,9 +28,9 @@ private:
 };
 
 // The preview's paint box: opaque, it paints its whole area from the image it is given.
-class TPaintBox : public QWidget {
+class PreviewCanvas : public QWidget {
 public:
-    TPaintBox(const QImage* picture, QWidget* parent);
+    PreviewCanvas(const QImage* picture, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,12 +41,12 @@ private:
 
 // A status bar panel: its size hint fits its whole text; given less room, it shows the text elided and
 // the whole text in its tooltip. The owner may draw the text itself through `onDraw`.
-class TStatusPanel : public QWidget {
+class StatusPanel : public QWidget {
 public:
     // Draws `text` (the shown, possibly elided text) into contentsRect().
     std::function<void(QPainter& painter, const QString& text)> onDraw;
 
-    explicit TStatusPanel(QWidget* parent = nullptr);
+    explicit StatusPanel(QWidget* parent = nullptr);
     void setText(const QString& text);
     const QString& text() const { return m_text; }
     // The text as drawn: whole when it fits contentsRect(), else elided at its right end.

@@ -1,6 +1,6 @@
 #include "Application.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     return RunMainWindow(application);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-const std::array<SymbologyEntry, kSymbologyCount> SymbologyCatalogue = {{
+const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue = {{
     {"Aztec Code (ISO 24778)", 92, 1, "ASCII 0-127 + ISO 8859-1", "Korvath Vantrel", TwoDimensional},
     {"Codabar", 18, 1, R"("0".."9", "-", "$", ":", "/", ".", "+", "A", "B", "C", "D")", "A12345A", Linear},
     {"Code 11", 1, 1, R"("0".."9", "-")", "-12345", Linear},
@@ -35,19 +35,19 @@ const std::array<SymbologyEntry, kSymbologyCount> SymbologyCatalogue = {{
     {"Universal Product Code (UPC-E)", 37, 1, R"("0".."9", 7 digits + 1 check digit)", "1234567", Linear},
 }};
 
-CSymbologyItem::CSymbologyItem(const char* name, int symbology, const char* charset, const char* example,
+SymbologyItem::SymbologyItem(const char* name, int symbology, const char* charset, const char* example,
                                int kind)
     : name(QString::fromLatin1(name)), symbology(symbology), charset(QString::fromLatin1(charset)),
       example(QString::fromLatin1(example)), kind(kind) {}
 
-std::vector<CSymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count) {
-    std::vector<CSymbologyItem> items;
+std::vector<SymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count) {
+    std::vector<SymbologyItem> items;
     items.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const SymbologyEntry& row = catalogue[i];
         if (row.enabled == 0)
             continue;
-        CSymbologyItem item(row.name, row.symbology, row.charset, row.example, row.kind);
+        SymbologyItem item(row.name, row.symbology, row.charset, row.example, row.kind);
         // A sorted list inserts each new item after the ones that compare equal to it.
         const auto place = std::upper_bound(items.begin(), items.end(), item, [](const auto& a, const auto& b) {
             return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
@@ -57,6 +57,6 @@ std::vector<CSymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue
     return items;
 }
 
-std::vector<CSymbologyItem> SortedSymbologyItems() {
-    return SortedSymbologyItems(SymbologyCatalogue.data(), SymbologyCatalogue.size());
+std::vector<SymbologyItem> SortedSymbologyItems() {
+    return SortedSymbologyItems(kSymbologyCatalogue.data(), kSymbologyCatalogue.size());
 }

@@ -21,12 +21,12 @@ struct SymbologyEntry {
 };
 
 inline constexpr int kSymbologyCount = 27;
-extern const std::array<SymbologyEntry, kSymbologyCount> SymbologyCatalogue;
+extern const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue;
 
 // One offered entry as the symbology list holds it.
-class CSymbologyItem {
+class SymbologyItem {
 public:
-    CSymbologyItem(const char* name, int symbology, const char* charset, const char* example, int kind);
+    SymbologyItem(const char* name, int symbology, const char* charset, const char* example, int kind);
 
     QString name;
     int symbology;
@@ -37,5 +37,5 @@ public:
 
 // The offered entries of `catalogue` (rows with enabled = 0 left out) in the order of the symbology
 // list: sorted by name, ignoring case, each item placed as it is added.
-std::vector<CSymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count);
-std::vector<CSymbologyItem> SortedSymbologyItems();
+std::vector<SymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count);
+std::vector<SymbologyItem> SortedSymbologyItems();

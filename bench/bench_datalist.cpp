@@ -35,7 +35,7 @@ QStringList SequenceOf(int count) {
 }
 
 // Confirms every question and picks `fileName` in every file dialog.
-class TBenchPrompts : public TPrompts {
+class BenchPrompts : public Prompts {
 public:
     QString fileName;
     MessageAnswer ShowMessage(QWidget*, MessageKind, const QString&, MessageButtons) override {
@@ -60,8 +60,8 @@ const QString kCode128 = QStringLiteral("Code 128 (ISO 15417)");
 const QString kAztec = QStringLiteral("Aztec Code (ISO 24778)"); // the start-up default: multi-line input
 
 // A shown main window with `symbology` selected and the Data List tab in front.
-std::unique_ptr<TfrmBarcode> NewWindow(const QString& symbologyName = kCode128) {
-    auto window = std::make_unique<TfrmBarcode>();
+std::unique_ptr<MainWindow> NewWindow(const QString& symbologyName = kCode128) {
+    auto window = std::make_unique<MainWindow>();
     auto* symbology = window->findChild<QComboBox*>(QStringLiteral("cbSymbology"));
     const int index = symbology->findText(symbologyName);
     symbology->setCurrentIndex(index);
@@ -92,24 +92,24 @@ void TimeFill(benchmark::State& state, const std::string& name, Fill fill,
 
 void Import(benchmark::State& state) {
     QTemporaryDir dir;
-    TBenchPrompts prompts;
+    BenchPrompts prompts;
     prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
     WriteTextFile(prompts.fileName, SequenceOf(int(state.range(0))));
-    SetPrompts(&prompts);
-    TimeFill(state, "Import", [](TfrmBarcode& window, int) { window.DataList().SimpleImport(); });
-    SetPrompts(nullptr);
+    setPrompts(&prompts);
+    TimeFill(state, "Import", [](MainWindow& window, int) { window.DataList().SimpleImport(); });
+    setPrompts(nullptr);
 }
 
 // The window's import with Aztec Code selected, whose input is the multi-line editor.
 void ImportAztec(benchmark::State& state) {
     QTemporaryDir dir;
-    TBenchPrompts prompts;
+    BenchPrompts prompts;
     prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
     WriteTextFile(prompts.fileName, SequenceOf(int(state.range(0))));
-    SetPrompts(&prompts);
+    setPrompts(&prompts);
     TimeFill(
-        state, "ImportAztec", [](TfrmBarcode& window, int) { window.DataList().SimpleImport(); }, kAztec);
-    SetPrompts(nullptr);
+        state, "ImportAztec", [](MainWindow& window, int) { window.DataList().SimpleImport(); }, kAztec);
+    setPrompts(nullptr);
 }
 
 // The same file read, split and appended to a model without a view: the import without the window.
@@ -119,7 +119,7 @@ void ImportModel(benchmark::State& state) {
     const QString fileName = dir.filePath(QStringLiteral("codes.txt"));
     WriteTextFile(fileName, SequenceOf(count));
     for (auto _ : state) {
-        TDataListModel model;
+        DataListModel model;
         const double start = CpuSeconds();
         model.AppendNewCodes(SplitLines(ReadTextFile(fileName)));
         const double perRow = (CpuSeconds() - start) / count;
@@ -134,14 +134,14 @@ void ImportModel(benchmark::State& state) {
 // import and the process's peak resident memory afterwards.
 void ImportLongLine(benchmark::State& state, const QString& symbology) {
     QTemporaryDir dir;
-    TBenchPrompts prompts;
+    BenchPrompts prompts;
     prompts.fileName = dir.filePath(QStringLiteral("line.txt"));
     QString line(qsizetype(state.range(0)) * 1024 * 1024, u'A');
     for (qsizetype i = 0; i < line.size(); i += 7)
         line[i] = u'1';
     WriteTextFile(prompts.fileName, {line});
     line.clear();
-    SetPrompts(&prompts);
+    setPrompts(&prompts);
     for (auto _ : state) {
         const auto window = NewWindow(symbology);
         const double start = CpuSeconds();
@@ -151,16 +151,16 @@ void ImportLongLine(benchmark::State& state, const QString& symbology) {
         if (window->DataList().model().rowCount() != 1)
             state.SkipWithError("the line was not added");
     }
-    SetPrompts(nullptr);
+    setPrompts(nullptr);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
 void Sequence(benchmark::State& state) {
-    TBenchPrompts prompts;
-    SetPrompts(&prompts);
-    TimeFill(state, "Sequence", [](TfrmBarcode& window, int count) {
+    BenchPrompts prompts;
+    setPrompts(&prompts);
+    TimeFill(state, "Sequence", [](MainWindow& window, int count) {
         QTimer::singleShot(0, [count] {
             QWidget* dialog = QApplication::activeModalWidget();
             dialog->findChild<QLineEdit*>(QStringLiteral("edPrefix"))->setText(QStringLiteral("ITEM-"));
@@ -171,7 +171,7 @@ void Sequence(benchmark::State& state) {
         });
         window.DataList().AddSequence();
     });
-    SetPrompts(nullptr);
+    setPrompts(nullptr);
 }
 
 void Generation(benchmark::State& state) {

@@ -44,7 +44,7 @@ void Generation(benchmark::State& state, const SymbologyEntry* row) {
 }
 
 const bool registered = [] {
-    for (const SymbologyEntry& row : SymbologyCatalogue) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
         benchmark::RegisterBenchmark((std::string("libzint/") + row.name).c_str(), BareLibzint, &row);
         benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + row.name).c_str(), Generation, &row);
     }

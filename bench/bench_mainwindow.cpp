@@ -50,19 +50,19 @@ void SelectLast(QWidget* control) {
 }
 
 void Keystroke(benchmark::State& state, const Case* c) {
-    TfrmBarcode form;
+    MainWindow form;
     form.show();
     auto* combo = form.findChild<QComboBox*>(QStringLiteral("cbSymbology"));
     const int index = combo->findText(QString::fromLatin1(c->symbology));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-    form.InputEdit().SetText(Text(c));
+    form.inputEdit().SetText(Text(c));
     QWidget* paintArea = form.findChild<QWidget*>(QStringLiteral("PaintArea"));
     QCoreApplication::processEvents();
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
-        QWidget* control = form.InputEdit().control();
+        QWidget* control = form.inputEdit().control();
         SelectLast(control);
         flip = !flip;
         state.ResumeTiming();
@@ -122,7 +122,7 @@ const bool registered = [] {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("Keystroke", "GenerateBarcode");
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -4,8 +4,8 @@
 #include "MainWindow.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    return RunMainWindow(application, [&application](TfrmBarcode& window) {
+    Application application(argc, argv);
+    return RunMainWindow(application, [&application](MainWindow& window) {
         window.repaint();
         application.quit();
     });

@@ -22,7 +22,7 @@ constexpr int kEdge = 8;
 } // namespace
 
 // Layouts place the controls: the planned sizes are minimums, so that a larger desktop font gets room.
-TfrmAddCode::TfrmAddCode(QWidget* parent) : QDialog(parent) {
+AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Add code"));
     setModal(true);
 
@@ -85,26 +85,26 @@ TfrmAddCode::TfrmAddCode(QWidget* parent) : QDialog(parent) {
     page->addStretch(1);
     page->addLayout(buttons);
 
-    m_codeEdit = std::make_unique<TInputEdit>(edPanel);
+    m_codeEdit = std::make_unique<InputEdit>(edPanel);
     SetKind(1);
     FitToContents(180);
 }
 
-TfrmAddCode::~TfrmAddCode() = default;
+AddCodeDialog::~AddCodeDialog() = default;
 
-void TfrmAddCode::SetCharset(const QString& charset) {
+void AddCodeDialog::SetCharset(const QString& charset) {
     lblCharset->setText(charset);
     FitToContents(m_plannedHeight);
 }
 
-void TfrmAddCode::SetKind(int kind) {
+void AddCodeDialog::SetKind(int kind) {
     m_codeEdit->SetType(kind);
     edPanel->setFixedHeight(m_codeEdit->control()->height() + 8);
     gpCode->setMinimumHeight(kind == 1 ? 90 : 141);
     FitToContents(kind == 1 ? 160 : 208);
 }
 
-void TfrmAddCode::FitToContents(int plannedHeight) {
+void AddCodeDialog::FitToContents(int plannedHeight) {
     m_plannedHeight = plannedHeight;
     // Inner layouts first: each passes its new size up, which a dialog not shown yet does not do itself.
     QWidget* const panels[] = {lblCharset->parentWidget(), gpCode, this};
@@ -118,16 +118,16 @@ void TfrmAddCode::FitToContents(int plannedHeight) {
     page->activate(); // places the controls now, also while the dialog is not shown yet
 }
 
-void TfrmAddCode::SetMode(int mode) {
+void AddCodeDialog::SetMode(int mode) {
     m_mode = mode;
     btnOkAction->setText(mode == 1 ? QStringLiteral("Save") : QStringLiteral("Add"));
 }
 
-void TfrmAddCode::SetCode(const QString& code) { m_codeEdit->SetText(code); }
+void AddCodeDialog::SetCode(const QString& code) { m_codeEdit->SetText(code); }
 
-QString TfrmAddCode::GetCode() { return m_codeEdit->GetText(); }
+QString AddCodeDialog::GetCode() { return m_codeEdit->GetText(); }
 
-void TfrmAddCode::keyPressEvent(QKeyEvent* event) {
+void AddCodeDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

@@ -7,15 +7,15 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TInputEdit;
+class InputEdit;
 
 // The modal dialog in which the user types one code for a data list: "Add" in add mode (0), "Save" in
 // edit mode (1). It only collects the text; the command that opened it decides what to do with it.
-class TfrmAddCode : public QDialog {
+class AddCodeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAddCode(QWidget* parent = nullptr);
-    ~TfrmAddCode() override;
+    explicit AddCodeDialog(QWidget* parent = nullptr);
+    ~AddCodeDialog() override;
 
     void SetCharset(const QString& charset);
     // 1: single-line editor, 160 pixels high; 2: multi-line editor, 208 pixels high (more where a larger
@@ -26,7 +26,7 @@ public:
     QString GetCode();
 
     int mode() const { return m_mode; }
-    TInputEdit& codeEdit() const { return *m_codeEdit; }
+    InputEdit& codeEdit() const { return *m_codeEdit; }
 
 protected:
     // Escape does not close the dialog: only Cancel and the window's close button do.
@@ -41,7 +41,7 @@ private:
     QLabel* lblCharset;
     QPushButton* btnOkAction;
     QPushButton* btnCancel;
-    std::unique_ptr<TInputEdit> m_codeEdit;
+    std::unique_ptr<InputEdit> m_codeEdit;
     int m_mode = 0;
     int m_plannedHeight = 0;
 };

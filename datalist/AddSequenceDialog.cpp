@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 // The dialog's list of plain, editable texts under the single column "Code".
-class TScratchListModel : public QAbstractListModel {
+class ScratchListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
@@ -72,7 +72,7 @@ namespace {
 // Lets only digits be typed; keys that type no printable character (arrows, Delete, Backspace, Tab,
 // Return) still work, so focus moves and the default button stay usable, and text pasted from the
 // context menu is not filtered.
-class TDigitsOnlyFilter : public QObject {
+class DigitsOnlyFilter : public QObject {
 public:
     using QObject::QObject;
 
@@ -108,7 +108,7 @@ const QString kCaption = QStringLiteral("Add Sequence");
 
 } // namespace
 
-TfrmAddSequence::TfrmAddSequence(QWidget* parent) : QDialog(parent) {
+AddSequenceDialog::AddSequenceDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     setModal(true);
     setSizeGripEnabled(true);
@@ -120,9 +120,9 @@ TfrmAddSequence::TfrmAddSequence(QWidget* parent) : QDialog(parent) {
     resize(425, 342);
 }
 
-TfrmAddSequence::~TfrmAddSequence() = default;
+AddSequenceDialog::~AddSequenceDialog() = default;
 
-QWidget* TfrmAddSequence::CreateRangeBox() {
+QWidget* AddSequenceDialog::CreateRangeBox() {
     auto* box = new QGroupBox(QStringLiteral("Add Sequential Data"), this);
     box->setObjectName(QStringLiteral("GroupBox1"));
     box->setFixedHeight(105);
@@ -131,11 +131,11 @@ QWidget* TfrmAddSequence::CreateRangeBox() {
     edCodeFrom = MakeEdit("edCodeFrom", 88, box);
     edCodeTo = MakeEdit("edCodeTo", 88, box);
     edSuffix = MakeEdit("edSuffix", 215, box);
-    auto* digitsOnly = new TDigitsOnlyFilter(this);
+    auto* digitsOnly = new DigitsOnlyFilter(this);
     edCodeFrom->installEventFilter(digitsOnly);
     edCodeTo->installEventFilter(digitsOnly);
     btnGenerate = MakeButton(QStringLiteral("Generate"), "btnGenerate", box);
-    connect(btnGenerate, &QPushButton::clicked, this, &TfrmAddSequence::btnGenerateClick);
+    connect(btnGenerate, &QPushButton::clicked, this, &AddSequenceDialog::btnGenerateClick);
 
     grid->addWidget(new QLabel(QStringLiteral("Prefix :"), box), 0, 0);
     grid->addWidget(edPrefix, 0, 1, 1, 3);
@@ -150,12 +150,12 @@ QWidget* TfrmAddSequence::CreateRangeBox() {
     return box;
 }
 
-QWidget* TfrmAddSequence::CreateListBox() {
+QWidget* AddSequenceDialog::CreateListBox() {
     auto* box = new QGroupBox(QStringLiteral("Data List"), this);
     box->setObjectName(QStringLiteral("GroupBox2"));
     auto* column = new QVBoxLayout(box);
 
-    m_scratch = new TScratchListModel(this);
+    m_scratch = new ScratchListModel(this);
     lvDataList = new QTreeView(box);
     lvDataList->setObjectName(QStringLiteral("lvDataList"));
     lvDataList->setModel(m_scratch);
@@ -172,9 +172,9 @@ QWidget* TfrmAddSequence::CreateListBox() {
     btnAddRow = MakeButton(QStringLiteral("Add row"), "btnAddRow", box);
     btnDeleteRow = MakeButton(QStringLiteral("Delete row"), "btnDeleteRow", box);
     btnDeleteAll = MakeButton(QStringLiteral("Delete all"), "btnDeleteAll", box);
-    connect(btnAddRow, &QPushButton::clicked, this, &TfrmAddSequence::btnAddRowClick);
-    connect(btnDeleteRow, &QPushButton::clicked, this, &TfrmAddSequence::btnDeleteRowClick);
-    connect(btnDeleteAll, &QPushButton::clicked, m_scratch, &TScratchListModel::Clear);
+    connect(btnAddRow, &QPushButton::clicked, this, &AddSequenceDialog::btnAddRowClick);
+    connect(btnDeleteRow, &QPushButton::clicked, this, &AddSequenceDialog::btnDeleteRowClick);
+    connect(btnDeleteAll, &QPushButton::clicked, m_scratch, &ScratchListModel::Clear);
     buttons->addWidget(btnAddRow);
     buttons->addWidget(btnDeleteRow);
     buttons->addWidget(btnDeleteAll);
@@ -183,7 +183,7 @@ QWidget* TfrmAddSequence::CreateListBox() {
     return box;
 }
 
-QWidget* TfrmAddSequence::CreateBottomBar() {
+QWidget* AddSequenceDialog::CreateBottomBar() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(41);
@@ -198,23 +198,23 @@ QWidget* TfrmAddSequence::CreateBottomBar() {
     btnAdd = MakeButton(QStringLiteral("Add"), "btnAdd", panel);
     btnAdd->setDefault(true);
     btnCancel = MakeButton(QStringLiteral("Cancel"), "btnCancel", panel);
-    connect(btnAdd, &QPushButton::clicked, this, &TfrmAddSequence::btnAddClick);
+    connect(btnAdd, &QPushButton::clicked, this, &AddSequenceDialog::btnAddClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     row->addWidget(btnAdd);
     row->addWidget(btnCancel);
     return panel;
 }
 
-void TfrmAddSequence::SetCharset(const QString& charset) { lblCharset->setText(charset); }
+void AddSequenceDialog::SetCharset(const QString& charset) { lblCharset->setText(charset); }
 
-void TfrmAddSequence::EnableButtons(bool enabled) {
+void AddSequenceDialog::EnableButtons(bool enabled) {
     for (QPushButton* button : {btnGenerate, btnDeleteRow, btnDeleteAll, btnAdd, btnCancel})
         button->setEnabled(enabled);
 }
 
-QStringList TfrmAddSequence::Codes() const { return m_scratch->codes(); }
+QStringList AddSequenceDialog::Codes() const { return m_scratch->codes(); }
 
-void TfrmAddSequence::keyPressEvent(QKeyEvent* event) {
+void AddSequenceDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -222,18 +222,18 @@ void TfrmAddSequence::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TfrmAddSequence::btnGenerateClick() {
+void AddSequenceDialog::btnGenerateClick() {
     const std::int32_t from = ParseSequenceBound(edCodeFrom->text());
     const std::int32_t to = ParseSequenceBound(edCodeTo->text());
     switch (CheckSequenceRange(from, to, m_scratch->rowCount())) {
     case SequenceRangeCheck::NotAscending:
-        Prompts().ShowMessage(this, MessageKind::Plain, SequenceNotAscendingMessage(), MessageButtons::Ok);
+        prompts().ShowMessage(this, MessageKind::Plain, SequenceNotAscendingMessage(), MessageButtons::Ok);
         return;
     case SequenceRangeCheck::TooLarge:
-        Prompts().ShowMessage(this, MessageKind::Warning, SequenceTooLargeMessage(), MessageButtons::Ok);
+        prompts().ShowMessage(this, MessageKind::Warning, SequenceTooLargeMessage(), MessageButtons::Ok);
         return;
     case SequenceRangeCheck::NeedsConfirmation:
-        if (Prompts().ShowMessage(this, MessageKind::Warning, SequenceConfirmMessage(),
+        if (prompts().ShowMessage(this, MessageKind::Warning, SequenceConfirmMessage(),
                                   MessageButtons::OkCancel) != MessageAnswer::Ok)
             return;
         break;
@@ -241,7 +241,7 @@ void TfrmAddSequence::btnGenerateClick() {
         break;
     }
 
-    TWaitCursor wait;
+    WaitCursor wait;
     EnableButtons(false);
     setWindowTitle(kCaption + QStringLiteral(" [WAIT]"));
     const auto restore = qScopeGuard([this] {
@@ -251,8 +251,8 @@ void TfrmAddSequence::btnGenerateClick() {
     m_scratch->Append(SequenceCodes(edPrefix->text(), from, to, edSuffix->text()));
 }
 
-void TfrmAddSequence::btnAddRowClick() {
-    TfrmAddCode dialog(this);
+void AddSequenceDialog::btnAddRowClick() {
+    AddCodeDialog dialog(this);
     dialog.SetCharset(lblCharset->text());
     dialog.SetKind(m_kind);
     if (dialog.exec() != QDialog::Accepted)
@@ -269,19 +269,19 @@ void TfrmAddSequence::btnAddRowClick() {
     SelectScratchRow(row);
 }
 
-void TfrmAddSequence::SelectScratchRow(int row) {
+void AddSequenceDialog::SelectScratchRow(int row) {
     const QModelIndex index = m_scratch->index(row, 0);
     lvDataList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     lvDataList->scrollTo(index);
 }
 
-void TfrmAddSequence::btnDeleteRowClick() {
+void AddSequenceDialog::btnDeleteRowClick() {
     const QModelIndexList selected = lvDataList->selectionModel()->selectedRows();
     if (!selected.isEmpty())
         m_scratch->Remove(selected.constFirst().row());
 }
 
-void TfrmAddSequence::btnAddClick() {
+void AddSequenceDialog::btnAddClick() {
     if (m_scratch->rowCount() == 0)
         btnGenerateClick();
     accept();

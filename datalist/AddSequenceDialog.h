@@ -7,15 +7,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
-class TScratchListModel;
+class ScratchListModel;
 
 // The modal dialog that generates numbered codes, prefix + number + suffix, into a scratch list that the
 // user may edit before "Add" hands it to the data list. The caller reads Codes() after an accepted exec().
-class TfrmAddSequence : public QDialog {
+class AddSequenceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAddSequence(QWidget* parent = nullptr);
-    ~TfrmAddSequence() override;
+    explicit AddSequenceDialog(QWidget* parent = nullptr);
+    ~AddSequenceDialog() override;
 
     void SetCharset(const QString& charset);
     // The symbology kind handed on to the add code dialog of "Add row".
@@ -53,6 +53,6 @@ private:
     QLabel* lblCharset = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnCancel = nullptr;
-    TScratchListModel* m_scratch = nullptr;
+    ScratchListModel* m_scratch = nullptr;
     int m_kind = 1;
 };

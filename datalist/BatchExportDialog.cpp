@@ -57,7 +57,7 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name, const
 
 } // namespace
 
-TfrmExportSeparatedFiles::TfrmExportSeparatedFiles(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
+BatchExportDialog::BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
     : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
     setObjectName(QStringLiteral("frmExportSeparatedFiles"));
     setWindowTitle(QStringLiteral("Export Barcodes"));
@@ -66,7 +66,7 @@ TfrmExportSeparatedFiles::TfrmExportSeparatedFiles(QWidget* owner, BarcodeGenera
     FormCreate();
 }
 
-void TfrmExportSeparatedFiles::BuildControls() {
+void BatchExportDialog::BuildControls() {
     lblPath = Named(BoldLabel(QStringLiteral("Path:"), this), "lblPath");
     eSavePath = Named(new QLineEdit(this), "eSavePath", "Destination path.");
     btnBrowse = Named(PlainButton(QStringLiteral("Browse..."), this), "btnBrowse");
@@ -106,13 +106,13 @@ void TfrmExportSeparatedFiles::BuildControls() {
     btnCancel = Named(PlainButton(QStringLiteral("Cancel"), this), "btnCancel");
     LayOutControls();
 
-    connect(btnBrowse, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnBrowseClick);
-    connect(cbOverwriteExisting, &QCheckBox::toggled, this, &TfrmExportSeparatedFiles::cbOverwriteExistingClick);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmExportSeparatedFiles::btnCancelClick);
+    connect(btnBrowse, &QPushButton::clicked, this, &BatchExportDialog::btnBrowseClick);
+    connect(cbOverwriteExisting, &QCheckBox::toggled, this, &BatchExportDialog::cbOverwriteExistingClick);
+    connect(btnOk, &QPushButton::clicked, this, &BatchExportDialog::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &BatchExportDialog::btnCancelClick);
 }
 
-void TfrmExportSeparatedFiles::LayOutControls() {
+void BatchExportDialog::LayOutControls() {
     auto* namingLayout = new QVBoxLayout(gbFilenamesOptions);
     namingLayout->addWidget(rbFNNumInList);
     namingLayout->addWidget(rbFNFromData);
@@ -141,7 +141,7 @@ void TfrmExportSeparatedFiles::LayOutControls() {
     layout->setColumnStretch(1, 1);
 }
 
-void TfrmExportSeparatedFiles::FormCreate() {
+void BatchExportDialog::FormCreate() {
     lblProgressInfo->hide();
     pbProgress->hide();
     SetBusy(false);
@@ -152,7 +152,7 @@ void TfrmExportSeparatedFiles::FormCreate() {
     cbExportType->setCurrentIndex(0);
 }
 
-void TfrmExportSeparatedFiles::SetBusy(bool busy) {
+void BatchExportDialog::SetBusy(bool busy) {
     for (QWidget* control : std::initializer_list<QWidget*>{eSavePath, btnBrowse, cbExportType, rbFNFromData,
                                                             rbFNNumInList, cbOverwriteExisting, btnOk})
         control->setEnabled(!busy);
@@ -163,48 +163,48 @@ void TfrmExportSeparatedFiles::SetBusy(bool busy) {
     m_busy = busy;
 }
 
-void TfrmExportSeparatedFiles::btnBrowseClick() {
-    CQtSelectDirDialog picker(this, QStringLiteral("Select save dir"), eSavePath->text());
+void BatchExportDialog::btnBrowseClick() {
+    FolderPicker picker(this, QStringLiteral("Select save dir"), eSavePath->text());
     if (!picker.Execute())
         return;
     eSavePath->setText(picker.path);
     lastSaveDir = eSavePath->text();
 }
 
-void TfrmExportSeparatedFiles::cbOverwriteExistingClick(bool checked) {
+void BatchExportDialog::cbOverwriteExistingClick(bool checked) {
     if (!checked)
         return;
     const MessageAnswer answer =
-        Prompts().ShowMessage(this, MessageKind::Warning,
+        prompts().ShowMessage(this, MessageKind::Warning,
                               QStringLiteral("Are you sure that you want to overwrite existing files?"),
                               MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         cbOverwriteExisting->setChecked(false);
 }
 
-int TfrmExportSeparatedFiles::SelectedFormat() const {
+int BatchExportDialog::SelectedFormat() const {
     const int index = cbExportType->findText(cbExportType->currentText());
     return index < 0 ? -1 : cbExportType->itemData(index).toInt();
 }
 
-bool TfrmExportSeparatedFiles::EnsureFolder(const QString& folder) {
+bool BatchExportDialog::EnsureFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return true;
     const QString question = QStringLiteral("Directory ") + folder + QStringLiteral(" is not exists.\nCreate?");
-    if (Prompts().ShowMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (prompts().ShowMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     if (QDir().mkpath(folder))
         return true;
-    Prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("Unable to create dir!"), MessageButtons::Ok);
+    prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("Unable to create dir!"), MessageButtons::Ok);
     return false;
 }
 
-void TfrmExportSeparatedFiles::btnOkClick() {
+void BatchExportDialog::btnOkClick() {
     const int format = SelectedFormat();
     // A relative path would depend on the program's working folder, and an empty one would be the root.
     const QString problem = FolderPathProblem(eSavePath->text());
     if (!problem.isEmpty()) {
-        Prompts().ShowMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
+        prompts().ShowMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
         return;
     }
     const QString folder = FolderWithDelimiter(eSavePath->text());
@@ -216,7 +216,7 @@ void TfrmExportSeparatedFiles::btnOkClick() {
     RunExport(folder, format);
 }
 
-void TfrmExportSeparatedFiles::RunExport(const QString& folder, int format) {
+void BatchExportDialog::RunExport(const QString& folder, int format) {
     lblProgressInfo->clear();
     lblProgressInfo->show();
     pbProgress->show();
@@ -234,27 +234,27 @@ void TfrmExportSeparatedFiles::RunExport(const QString& folder, int format) {
     ShowSummary(counts.total, counts.saved, counts.errors, m_cancelRequested);
 }
 
-void TfrmExportSeparatedFiles::ShowSummary(int total, int saved, int errors, bool cancelled) {
-    Prompts().ShowMessage(this, MessageKind::Information, SummaryText(total, saved, errors, cancelled),
+void BatchExportDialog::ShowSummary(int total, int saved, int errors, bool cancelled) {
+    prompts().ShowMessage(this, MessageKind::Information, SummaryText(total, saved, errors, cancelled),
                           MessageButtons::Ok);
 }
 
-void TfrmExportSeparatedFiles::btnCancelClick() {
+void BatchExportDialog::btnCancelClick() {
     m_cancelRequested = true;
     if (!m_running)
         reject();
 }
 
-void TfrmExportSeparatedFiles::RowDone(const BatchCounts& counts) {
+void BatchExportDialog::RowDone(const BatchCounts& counts) {
     lblProgressInfo->setText(ProgressText(counts.saved, counts.total, counts.errors));
     pbProgress->setValue(pbProgress->value() + 1);
 }
 
-void TfrmExportSeparatedFiles::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void BatchExportDialog::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
-bool TfrmExportSeparatedFiles::CancelRequested() const { return m_cancelRequested; }
+bool BatchExportDialog::CancelRequested() const { return m_cancelRequested; }
 
-void TfrmExportSeparatedFiles::keyPressEvent(QKeyEvent* event) {
+void BatchExportDialog::keyPressEvent(QKeyEvent* event) {
     // Escape neither closes the dialog nor stops a run; only the Cancel button does.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -263,7 +263,7 @@ void TfrmExportSeparatedFiles::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TfrmExportSeparatedFiles::closeEvent(QCloseEvent* event) {
+void BatchExportDialog::closeEvent(QCloseEvent* event) {
     // Closing the window during a run is a cancel: the run stops before its next row and ends normally.
     if (m_running) {
         m_cancelRequested = true;
@@ -278,10 +278,10 @@ void ExportSeparatedFiles(QWidget* owner, BarcodeGenerator& generator, const Bat
     if (codes.count < 1) {
         if (showDataList)
             showDataList();
-        Prompts().ShowMessage(owner, MessageKind::Plain, QStringLiteral("Data List is empty."),
+        prompts().ShowMessage(owner, MessageKind::Plain, QStringLiteral("Data List is empty."),
                               MessageButtons::Ok);
         return;
     }
-    TfrmExportSeparatedFiles dialog(owner, generator, codes);
+    BatchExportDialog dialog(owner, generator, codes);
     dialog.exec();
 }

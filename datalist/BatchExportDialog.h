@@ -21,10 +21,10 @@ extern QString lastSaveDir;
 
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
 // per code with the generator's current settings, showing progress, and ends with a summary.
-class TfrmExportSeparatedFiles : public QDialog, private BatchObserver {
+class BatchExportDialog : public QDialog, private BatchObserver {
     Q_OBJECT
 public:
-    TfrmExportSeparatedFiles(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes);
+    BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes);
 
     QLabel* lblPath;
     QLineEdit* eSavePath;

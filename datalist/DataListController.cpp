@@ -22,9 +22,9 @@
 #include <optional>
 #include <utility>
 
-QString TInputEditCodeInput::GetText() { return m_edit.GetText(); }
+QString InputEditCodeInput::GetText() { return m_edit.GetText(); }
 
-void TInputEditCodeInput::SetText(const QString& text) {
+void InputEditCodeInput::SetText(const QString& text) {
     // The same text changes nothing; not setting it again spares the edit laying it out anew.
     if (m_edit.GetText() != text)
         m_edit.SetText(text);
@@ -57,7 +57,7 @@ bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
             ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
             : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
                   .arg(count);
-    return Prompts().ShowMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
+    return prompts().ShowMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
            MessageAnswer::Ok;
 }
 
@@ -66,14 +66,14 @@ bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
 // Many rows at once: the view neither repaints nor scrolls until the last one is in, and the input gets
 // only the code that the last selection change would have loaded, once: loading every new code would
 // generate each of them and lay out the input's text anew.
-class TDataListController::TUpdateBracket {
+class DataListController::BulkUpdate {
 public:
-    explicit TUpdateBracket(TDataListController& owner)
+    explicit BulkUpdate(DataListController& owner)
         : m_owner(owner), m_wasBulk(owner.m_bulk), m_wasEnabled(owner.m_view->updatesEnabled()) {
         m_owner.m_bulk = true;
         m_owner.m_view->setUpdatesEnabled(false);
     }
-    ~TUpdateBracket() {
+    ~BulkUpdate() {
         m_owner.m_bulk = m_wasBulk;
         m_owner.m_view->setUpdatesEnabled(m_wasEnabled);
         if (m_wasBulk)
@@ -87,49 +87,49 @@ public:
         if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
             m_owner.m_input.SetText(*code);
     }
-    TUpdateBracket(const TUpdateBracket&) = delete;
-    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+    BulkUpdate(const BulkUpdate&) = delete;
+    BulkUpdate& operator=(const BulkUpdate&) = delete;
 
 private:
-    TDataListController& m_owner;
+    DataListController& m_owner;
     bool m_wasBulk;
     bool m_wasEnabled;
 };
 
-TDataListController::TDataListController(QTableView* view, TCodeInput& input, TDataListHost host,
+DataListController::DataListController(QTableView* view, CodeInput& input, DataListHost host,
                                          QObject* parent)
     : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
-      m_model(new TDataListModel(this)) {
+      m_model(new DataListModel(this)) {
     SetupDataListView(view, m_model);
-    m_inPlace = new TInPlaceCodeEditor(view, m_model, this);
+    m_inPlace = new InPlaceCodeEditor(view, m_model, this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TDataListController::SelectionChanged);
+            &DataListController::SelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
 }
 
-TDataListController::~TDataListController() = default;
+DataListController::~DataListController() = default;
 
-QWidget* TDataListController::window() const { return m_view->window(); }
+QWidget* DataListController::window() const { return m_view->window(); }
 
-QList<int> TDataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
+QList<int> DataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
 
-bool TDataListController::eventFilter(QObject* watched, QEvent* event) {
+bool DataListController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize)
         FitCommentColumn();
     return QObject::eventFilter(watched, event);
 }
 
-void TDataListController::FitCommentColumn() {
+void DataListController::FitCommentColumn() {
     // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
     // column (Ctrl+End) keeps the "#" column in view.
     int width = m_view->viewport()->width();
-    for (int column = 0; column < TDataListModel::CommentColumn; ++column)
+    for (int column = 0; column < DataListModel::CommentColumn; ++column)
         width -= m_view->columnWidth(column);
-    m_view->setColumnWidth(TDataListModel::CommentColumn, std::max(width, 0));
+    m_view->setColumnWidth(DataListModel::CommentColumn, std::max(width, 0));
 }
 
-void TDataListController::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+void DataListController::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     if (m_ignoreSelection)
         return;
     // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
@@ -145,7 +145,7 @@ void TDataListController::SelectionChanged(const QItemSelection& selected, const
     }
 }
 
-void TDataListController::SelectRow(int row) {
+void DataListController::SelectRow(int row) {
     const QModelIndex index = m_model->index(row, 0);
     const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     if (m_bulk) {
@@ -158,7 +158,7 @@ void TDataListController::SelectRow(int row) {
     m_view->scrollTo(index);
 }
 
-void TDataListController::AddToDataList(const QString& code, bool selectExisting) {
+void DataListController::AddToDataList(const QString& code, bool selectExisting) {
     if (code.isEmpty())
         return;
     const int match = m_model->FindCode(code);
@@ -169,11 +169,11 @@ void TDataListController::AddToDataList(const QString& code, bool selectExisting
         SelectRow(match);
 }
 
-void TDataListController::UpdateDataListStatus(bool isError, const QString& errorText) {
+void DataListController::UpdateDataListStatus(bool isError, const QString& errorText) {
     m_model->StampStatus(m_input.GetText(), isError, errorText);
 }
 
-int TDataListController::AddBatch(const QStringList& codes, int rowToSelect) {
+int DataListController::AddBatch(const QStringList& codes, int rowToSelect) {
     const auto last =
         std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
     if (last == codes.crend())
@@ -189,8 +189,8 @@ int TDataListController::AddBatch(const QStringList& codes, int rowToSelect) {
     return lastIsNew ? m_model->rowCount() - 1 : -1;
 }
 
-void TDataListController::AddAll(const QStringList& codes) {
-    const TUpdateBracket bracket(*this);
+void DataListController::AddAll(const QStringList& codes) {
+    const BulkUpdate bracket(*this);
     QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
                              static_cast<int>(codes.size()), window());
     progress.setWindowTitle(window()->windowTitle());
@@ -208,16 +208,16 @@ void TDataListController::AddAll(const QStringList& codes) {
         SelectRow(rowToSelect);
 }
 
-void TDataListController::FocusList() {
+void DataListController::FocusList() {
     if (m_view->isVisible() && m_view->isEnabled())
         m_view->setFocus();
 }
 
-void TDataListController::ToList() { AddToDataList(m_input.GetText(), true); }
+void DataListController::ToList() { AddToDataList(m_input.GetText(), true); }
 
-void TDataListController::AddCode() {
+void DataListController::AddCode() {
     FocusList();
-    TfrmAddCode dialog(window());
+    AddCodeDialog dialog(window());
     dialog.SetCharset(m_host.charsetText());
     dialog.SetKind(m_host.selectedSymbologyKind());
     if (dialog.exec() != QDialog::Accepted)
@@ -227,16 +227,16 @@ void TDataListController::AddCode() {
         AddToDataList(code, true);
 }
 
-void TDataListController::EditCode() {
+void DataListController::EditCode() {
     FocusList();
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty()) {
-        Prompts().ShowMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
+        prompts().ShowMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
                               MessageButtons::Ok);
         return;
     }
     const int row = rows.constFirst();
-    TfrmAddCode dialog(window());
+    AddCodeDialog dialog(window());
     dialog.SetMode(1);
     dialog.SetCharset(m_host.charsetText());
     dialog.SetKind(m_host.selectedSymbologyKind());
@@ -248,7 +248,7 @@ void TDataListController::EditCode() {
         m_model->SetCode(row, code);
 }
 
-void TDataListController::DeleteCode() {
+void DataListController::DeleteCode() {
     m_inPlace->Hide();
     const QList<int> rows = SelectedRows();
     const int first = rows.isEmpty() ? 0 : rows.constFirst();
@@ -261,9 +261,9 @@ void TDataListController::DeleteCode() {
         SelectRow(first - 1 > 0 ? first - 1 : 0);
 }
 
-void TDataListController::DeleteAllCodes() {
+void DataListController::DeleteAllCodes() {
     m_inPlace->Hide();
-    const TWaitCursor wait;
+    const WaitCursor wait;
     {
         const QScopedValueRollback ignore(m_ignoreSelection, true);
         m_model->Clear();
@@ -271,34 +271,34 @@ void TDataListController::DeleteAllCodes() {
     m_input.SetText(QString());
 }
 
-void TDataListController::AddSequence() {
+void DataListController::AddSequence() {
     FocusList();
     QWidget* mainWindow = window();
     const QString caption = mainWindow->windowTitle();
     const auto restoreCaption = qScopeGuard([&] { mainWindow->setWindowTitle(caption); });
-    TfrmAddSequence dialog(mainWindow);
+    AddSequenceDialog dialog(mainWindow);
     mainWindow->setWindowTitle(caption + QStringLiteral(" [WAIT]"));
     dialog.SetCharset(m_host.charsetText());
     dialog.SetKind(m_host.selectedSymbologyKind());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    const TWaitCursor wait;
-    const TUpdateBracket bracket(*this);
+    const WaitCursor wait;
+    const BulkUpdate bracket(*this);
     AddAll(dialog.Codes());
     if (SelectedRows().isEmpty() && m_model->rowCount() > 0)
         SelectRow(m_model->rowCount() - 1);
 }
 
-void TDataListController::RunReporting(const std::function<void()>& command) {
+void DataListController::RunReporting(const std::function<void()>& command) {
     try {
         command();
     } catch (const AppError& error) {
-        Prompts().ShowMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
+        prompts().ShowMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
     }
 }
 
-void TDataListController::SimpleExport() {
+void DataListController::SimpleExport() {
     if (m_model->rowCount() == 0 ||
         !ConfirmSplittingCodes(window(), CountCodesWithLineBreaks(m_model->Codes())))
         return;
@@ -308,17 +308,17 @@ void TDataListController::SimpleExport() {
             AskSaveFileNameConfirmingOverwrite(window(), QString(), startName);
         if (!name)
             return;
-        const TWaitCursor wait;
+        const WaitCursor wait;
         WriteTextFile(*name, m_model->Codes());
     });
 }
 
-void TDataListController::SimpleImport() {
+void DataListController::SimpleImport() {
     RunReporting([this] {
-        const std::optional<QString> name = Prompts().AskOpenFileName(window());
+        const std::optional<QString> name = prompts().AskOpenFileName(window());
         if (!name)
             return;
-        const TWaitCursor wait;
+        const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
         const QStringList lines = SplitLines(ReadTextFile(*name));
         AddAll(lines);

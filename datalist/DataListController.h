@@ -8,32 +8,32 @@
 
 class QItemSelection;
 class QTableView;
-class TDataListModel;
-class TInPlaceCodeEditor;
-class TInputEdit;
+class DataListModel;
+class InPlaceCodeEditor;
+class InputEdit;
 
 // The input box whose text the data list reads and sets. Setting a different text regenerates the
-// barcode, and the regeneration reports back through TDataListController::UpdateDataListStatus.
-class TCodeInput {
+// barcode, and the regeneration reports back through DataListController::UpdateDataListStatus.
+class CodeInput {
 public:
-    virtual ~TCodeInput() = default;
+    virtual ~CodeInput() = default;
     virtual QString GetText() = 0;
     virtual void SetText(const QString& text) = 0;
 };
 
-// The main window's input editor as a TCodeInput.
-class TInputEditCodeInput : public TCodeInput {
+// The main window's input editor as a CodeInput.
+class InputEditCodeInput : public CodeInput {
 public:
-    explicit TInputEditCodeInput(TInputEdit& edit) : m_edit(edit) {}
+    explicit InputEditCodeInput(InputEdit& edit) : m_edit(edit) {}
     QString GetText() override;
     void SetText(const QString& text) override;
 
 private:
-    TInputEdit& m_edit;
+    InputEdit& m_edit;
 };
 
 // What the data list's dialogs take over from the main window.
-struct TDataListHost {
+struct DataListHost {
     std::function<int()> selectedSymbologyKind; // 1 linear, 2 two-dimensional
     std::function<QString()> charsetText;       // the Data tab's charset label
 };
@@ -41,14 +41,14 @@ struct TDataListHost {
 // The data list's behaviour on the main window's behalf: adding codes, stamping generation results,
 // selection, deleting, the in-place editor, the add, edit and sequence dialogs and the text file import
 // and export. The view's window is the parent of its dialogs and carries the caption it marks " [WAIT]".
-class TDataListController : public QObject {
+class DataListController : public QObject {
     Q_OBJECT
 public:
-    TDataListController(QTableView* view, TCodeInput& input, TDataListHost host, QObject* parent = nullptr);
-    ~TDataListController() override;
+    DataListController(QTableView* view, CodeInput& input, DataListHost host, QObject* parent = nullptr);
+    ~DataListController() override;
 
-    TDataListModel& model() const { return *m_model; }
-    TInPlaceCodeEditor& inPlaceEditor() const { return *m_inPlace; }
+    DataListModel& model() const { return *m_model; }
+    InPlaceCodeEditor& inPlaceEditor() const { return *m_inPlace; }
     // Selected rows, ascending.
     QList<int> SelectedRows() const;
 
@@ -73,7 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class TUpdateBracket;
+    class BulkUpdate;
 
     void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void SelectRow(int row);
@@ -90,10 +90,10 @@ private:
     void RunReporting(const std::function<void()>& command);
 
     QTableView* m_view;
-    TCodeInput& m_input;
-    TDataListHost m_host;
-    TDataListModel* m_model;
-    TInPlaceCodeEditor* m_inPlace;
+    CodeInput& m_input;
+    DataListHost m_host;
+    DataListModel* m_model;
+    InPlaceCodeEditor* m_inPlace;
     bool m_ignoreSelection = false;
     bool m_bulk = false;
     std::optional<QString> m_pendingLoad; // in a bulk change: the code to load into the input at its end

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
-TDataListModel::TDataListModel(QObject* parent) : QAbstractTableModel(parent) {}
+DataListModel::DataListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int TDataListModel::rowCount(const QModelIndex& parent) const {
+int DataListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-int TDataListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int DataListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
-QVariant TDataListModel::data(const QModelIndex& index, int role) const {
+QVariant DataListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
@@ -34,7 +34,7 @@ QVariant TDataListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TDataListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
@@ -49,7 +49,7 @@ QVariant TDataListModel::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
-void TDataListModel::EnsureIndex() const {
+void DataListModel::EnsureIndex() const {
     if (!m_indexStale)
         return;
     m_index.clear();
@@ -59,12 +59,12 @@ void TDataListModel::EnsureIndex() const {
     m_indexStale = false;
 }
 
-void TDataListModel::IndexAdd(const QString& code, int row) {
+void DataListModel::IndexAdd(const QString& code, int row) {
     QList<int>& rows = m_index[code];
     rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
 }
 
-void TDataListModel::IndexRemove(const QString& code, int row) {
+void DataListModel::IndexRemove(const QString& code, int row) {
     const auto found = m_index.find(code);
     if (found == m_index.end())
         return;
@@ -76,18 +76,18 @@ void TDataListModel::IndexRemove(const QString& code, int row) {
         m_index.erase(found);
 }
 
-int TDataListModel::FindCode(const QString& code) const {
+int DataListModel::FindCode(const QString& code) const {
     EnsureIndex();
     const auto found = m_index.constFind(code);
     return found == m_index.cend() ? -1 : found->constFirst();
 }
 
-QList<int> TDataListModel::RowsWithCode(const QString& code) const {
+QList<int> DataListModel::RowsWithCode(const QString& code) const {
     EnsureIndex();
     return m_index.value(code);
 }
 
-int TDataListModel::AppendCode(const QString& code) {
+int DataListModel::AppendCode(const QString& code) {
     EnsureIndex();
     const int row = rowCount();
     beginInsertRows({}, row, row);
@@ -97,7 +97,7 @@ int TDataListModel::AppendCode(const QString& code) {
     return row;
 }
 
-int TDataListModel::AppendNewCodes(const QStringList& codes) {
+int DataListModel::AppendNewCodes(const QStringList& codes) {
     EnsureIndex();
     const int first = rowCount();
     std::vector<Row> added;
@@ -118,7 +118,7 @@ int TDataListModel::AppendNewCodes(const QStringList& codes) {
     return count;
 }
 
-void TDataListModel::SetCode(int row, const QString& code) {
+void DataListModel::SetCode(int row, const QString& code) {
     if (row < 0 || row >= rowCount())
         return;
     Row& stored = m_rows[static_cast<std::size_t>(row)];
@@ -132,7 +132,7 @@ void TDataListModel::SetCode(int row, const QString& code) {
     emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
 }
 
-void TDataListModel::StampStatus(const QString& code, bool isError, const QString& errorText) {
+void DataListModel::StampStatus(const QString& code, bool isError, const QString& errorText) {
     for (const int row : RowsWithCode(code)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? dlsError : dlsOk;
@@ -141,7 +141,7 @@ void TDataListModel::StampStatus(const QString& code, bool isError, const QStrin
     }
 }
 
-void TDataListModel::RemoveRows(QList<int> rows) {
+void DataListModel::RemoveRows(QList<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     while (!rows.isEmpty() && rows.constLast() >= rowCount())
@@ -169,7 +169,7 @@ void TDataListModel::RemoveRows(QList<int> rows) {
     }
 }
 
-void TDataListModel::Clear() {
+void DataListModel::Clear() {
     beginResetModel();
     m_rows.clear();
     m_index.clear();
@@ -177,7 +177,7 @@ void TDataListModel::Clear() {
     endResetModel();
 }
 
-QStringList TDataListModel::Codes() const {
+QStringList DataListModel::Codes() const {
     QStringList codes;
     codes.reserve(rowCount());
     for (const Row& row : m_rows)

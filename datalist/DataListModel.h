@@ -23,13 +23,13 @@ struct DataListInfo {
 // The data list's rows: number, status icon, code and comment (also as the comment's tooltip). Row numbers
 // are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
 // independent of the list's length; every change of a code keeps it current.
-class TDataListModel : public QAbstractTableModel {
+class DataListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { NumberColumn = 0, StatusColumn = 1, CodeColumn = 2, CommentColumn = 3, ColumnCount = 4 };
     static constexpr int StatusRole = Qt::UserRole + 1; // the row's DataListStatus as int
 
-    explicit TDataListModel(QObject* parent = nullptr);
+    explicit DataListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

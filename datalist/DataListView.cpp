@@ -88,9 +88,9 @@ QPoint StatusIconOrigin(int columnLeft, int columnWidth, int rowTop) {
     return {columnLeft + columnWidth / 2 - kIconSize / 2, rowTop};
 }
 
-void TDataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    if (index.column() == TDataListModel::NumberColumn) {
+    if (index.column() == DataListModel::NumberColumn) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -113,8 +113,8 @@ void TDataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();
 
-    if (index.column() == TDataListModel::StatusColumn) {
-        const QImage icon = StatusIcon(index.data(TDataListModel::StatusRole).toInt());
+    if (index.column() == DataListModel::StatusColumn) {
+        const QImage icon = StatusIcon(index.data(DataListModel::StatusRole).toInt());
         const auto* view = qobject_cast<const QTableView*>(widget);
         const int width = view ? view->columnWidth(index.column()) : option.rect.width();
         if (!icon.isNull())
@@ -122,9 +122,9 @@ void TDataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
 }
 
-void SetupDataListView(QTableView* view, TDataListModel* model) {
+void SetupDataListView(QTableView* view, DataListModel* model) {
     view->setModel(model);
-    view->setItemDelegate(new TDataListDelegate(view));
+    view->setItemDelegate(new DataListDelegate(view));
     view->setShowGrid(true);
     view->setWordWrap(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -149,7 +149,7 @@ void SetupDataListView(QTableView* view, TDataListModel* model) {
     columns->setHighlightSections(false);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[TDataListModel::ColumnCount] = {50, 50, 250, 350};
-    for (int column = 0; column < TDataListModel::ColumnCount; ++column)
+    const int widths[DataListModel::ColumnCount] = {50, 50, 250, 350};
+    for (int column = 0; column < DataListModel::ColumnCount; ++column)
         view->setColumnWidth(column, widths[column]);
 }

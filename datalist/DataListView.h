@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 
 class QTableView;
-class TDataListModel;
+class DataListModel;
 
 // The two 16 x 16 status icons: a warning triangle for dlsError, a check mark for dlsOk; a null image for
 // dlsNone.
@@ -24,7 +24,7 @@ QPoint StatusIconOrigin(int columnLeft, int columnWidth, int rowTop);
 
 // Draws the data list's cells: column 0 as the view does, columns 1 to 3 as left- and top-aligned text
 // (line breaks start new lines) and the status icon in column 1.
-class TDataListDelegate : public QStyledItemDelegate {
+class DataListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -32,4 +32,4 @@ public:
 
 // Shows `model` in `view` as the data list: four columns 50, 50, 250 and 350 wide, grid lines, whole rows
 // selected, several at a time, the selection visible also without focus, rows of one fixed height.
-void SetupDataListView(QTableView* view, TDataListModel* model);
+void SetupDataListView(QTableView* view, DataListModel* model);

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-CQtSelectDirDialog::CQtSelectDirDialog(QWidget* owner, QString title, QString initialDir)
+FolderPicker::FolderPicker(QWidget* owner, QString title, QString initialDir)
     : m_owner(owner), m_title(std::move(title)), m_initialDir(std::move(initialDir)) {}
 
-bool CQtSelectDirDialog::Execute() {
-    const std::optional<QString> folder = Prompts().AskFolder(m_owner, m_title, m_initialDir);
+bool FolderPicker::Execute() {
+    const std::optional<QString> folder = prompts().AskFolder(m_owner, m_title, m_initialDir);
     if (!folder)
         return false;
     path = *folder;

@@ -5,9 +5,9 @@
 class QWidget;
 
 // A modal folder chooser, created on the caller's stack and executed once.
-class CSelectDirDialog {
+class AbstractFolderPicker {
 public:
-    virtual ~CSelectDirDialog() = default;
+    virtual ~AbstractFolderPicker() = default;
 
     // Shows the chooser; true when a folder was chosen and stored in `path`.
     virtual bool Execute() = 0;
@@ -15,11 +15,11 @@ public:
     QString path; // the chosen folder; empty until a choice was made
 };
 
-// The folder chooser of the desktop, asked through Prompts() so that tests can answer it.
-class CQtSelectDirDialog : public CSelectDirDialog {
+// The folder chooser of the desktop, asked through prompts() so that tests can answer it.
+class FolderPicker : public AbstractFolderPicker {
 public:
     // An empty `initialDir` preselects no folder.
-    CQtSelectDirDialog(QWidget* owner, QString title, QString initialDir);
+    FolderPicker(QWidget* owner, QString title, QString initialDir);
 
     bool Execute() override;
 

@@ -17,7 +17,7 @@ constexpr qsizetype kMaxEditedLength = 100'000;
 
 } // namespace
 
-TInPlaceCodeEditor::TInPlaceCodeEditor(QTableView* view, TDataListModel* model, QObject* parent)
+InPlaceCodeEditor::InPlaceCodeEditor(QTableView* view, DataListModel* model, QObject* parent)
     : QObject(parent), m_view(view), m_model(model), edInPlaceCode(new QLineEdit(view->viewport())) {
     edInPlaceCode->setObjectName(QStringLiteral("edInPlaceCode"));
     edInPlaceCode->setMaxLength(std::numeric_limits<int>::max()); // Qt's default would cut the code on commit
@@ -27,7 +27,7 @@ TInPlaceCodeEditor::TInPlaceCodeEditor(QTableView* view, TDataListModel* model, 
     view->viewport()->installEventFilter(this);
 }
 
-bool TInPlaceCodeEditor::eventFilter(QObject* watched, QEvent* event) {
+bool InPlaceCodeEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edInPlaceCode) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -46,7 +46,7 @@ bool TInPlaceCodeEditor::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TInPlaceCodeEditor::Click(const QPoint& pos) {
+void InPlaceCodeEditor::Click(const QPoint& pos) {
     // A click takes the focus from the editor; commit now rather than relying on the focus change, which
     // does not happen while the window is inactive.
     Commit();
@@ -59,8 +59,8 @@ void TInPlaceCodeEditor::Click(const QPoint& pos) {
     const int top = m_view->rowViewportPosition(row);
     const int bottom = top + m_view->rowHeight(row);
     // Follows horizontal scrolling, so the editor always covers the code cell it edits.
-    const int left = m_view->columnViewportPosition(TDataListModel::CodeColumn) + 2;
-    const int right = left + m_view->columnWidth(TDataListModel::CodeColumn) - 2;
+    const int left = m_view->columnViewportPosition(DataListModel::CodeColumn) + 2;
+    const int right = left + m_view->columnWidth(DataListModel::CodeColumn) - 2;
     if (pos.x() < left || pos.x() > right || pos.y() < top || pos.y() > bottom)
         return;
     if (m_model->Code(row).size() > kMaxEditedLength)
@@ -77,7 +77,7 @@ void TInPlaceCodeEditor::Click(const QPoint& pos) {
     }
 }
 
-void TInPlaceCodeEditor::Commit() {
+void InPlaceCodeEditor::Commit() {
     if (!edInPlaceCode->isVisible())
         return;
     edInPlaceCode->hide();
@@ -85,7 +85,7 @@ void TInPlaceCodeEditor::Commit() {
         m_model->SetCode(inPlaceRow.row(), edInPlaceCode->text());
 }
 
-void TInPlaceCodeEditor::Hide() {
+void InPlaceCodeEditor::Hide() {
     inPlaceRow = QPersistentModelIndex();
     edInPlaceCode->hide();
 }

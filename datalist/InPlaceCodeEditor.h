@@ -5,15 +5,15 @@
 
 class QLineEdit;
 class QTableView;
-class TDataListModel;
+class DataListModel;
 
 // The single-line editor that a click on a row's code cell opens over that cell. Enter or losing the
 // focus writes its text into the row's code and hides it; no check is made. A code of more than 100,000
 // characters does not open it.
-class TInPlaceCodeEditor : public QObject {
+class InPlaceCodeEditor : public QObject {
     Q_OBJECT
 public:
-    TInPlaceCodeEditor(QTableView* view, TDataListModel* model, QObject* parent);
+    InPlaceCodeEditor(QTableView* view, DataListModel* model, QObject* parent);
 
     // A click at `pos` (viewport coordinates): a pending edit is committed first, then the editor opens
     // over the code cell of the row at that height if the click fell within that cell.
@@ -30,7 +30,7 @@ protected:
 
 private:
     QTableView* m_view;
-    TDataListModel* m_model;
+    DataListModel* m_model;
     QLineEdit* edInPlaceCode;
     QPersistentModelIndex inPlaceRow; // follows its row through insertions and deletions
 };

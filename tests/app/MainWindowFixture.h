@@ -11,9 +11,9 @@
 
 // A shown main window with helpers that act as the user would, and a count of the generations it ran
 // (through the data list's status hook, which every generation calls).
-class FormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
-    FormTest() {
+    MainWindowTest() {
         m_form.UpdateDataListStatus = [this](bool isError, const QString& message) {
             ++m_generations;
             m_lastIsError = isError;
@@ -38,7 +38,7 @@ protected:
     }
     void chooseSymbology(const char* name) { choose("cbSymbology", QString::fromLatin1(name)); }
 
-    void type(const QString& text) { QTest::keyClicks(m_form.InputEdit().control(), text); }
+    void type(const QString& text) { QTest::keyClicks(m_form.inputEdit().control(), text); }
 
     // The raster GenerateBarcode makes for `text` with the window's current settings.
     QImage raster(const QString& text) {
@@ -49,7 +49,7 @@ protected:
         return bitmap;
     }
 
-    TfrmBarcode m_form;
+    MainWindow m_form;
     int m_generations = 0;
     bool m_lastIsError = false;
     QString m_lastMessage;

@@ -28,7 +28,7 @@ public slots:
 } // namespace
 
 TEST(AboutForm, ShowsTheIconTheTextAndTheAddress) {
-    TfrmAbout about;
+    AboutDialog about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
     EXPECT_GE(about.width(), 363);
     EXPECT_GE(about.height(), 153);
@@ -41,7 +41,7 @@ TEST(AboutForm, ShowsTheIconTheTextAndTheAddress) {
                                            "comprises of linear and 2 dimensional symbologies"));
     EXPECT_GE(text->width(), 267);
     EXPECT_GE(text->height(), 39);
-    auto* site = about.findChild<TLinkLabel*>(QStringLiteral("lblSite"));
+    auto* site = about.findChild<LinkLabel*>(QStringLiteral("lblSite"));
     ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->text(), QString::fromLatin1(kWebSite));
     EXPECT_EQ(site->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -51,7 +51,7 @@ TEST(AboutForm, ShowsTheIconTheTextAndTheAddress) {
 TEST(AboutForm, EveryTextFitsItsBoxAtTheDesktopFontAndOneAndAHalfTimesIt) {
     for (const double factor : {1.0, 1.5}) {
         const ScaledFont font(factor);
-        TfrmAbout about;
+        AboutDialog about;
         about.show();
         std::vector<QRect> placed;
         for (const char* name : {"imgAbout", "stText", "lblSite", "btnOk"}) {
@@ -69,9 +69,9 @@ TEST(AboutForm, EveryTextFitsItsBoxAtTheDesktopFontAndOneAndAHalfTimesIt) {
 
 TEST(AboutForm, SiteLabelUnderlinesOnHoverAndOpensTheAddress) {
     UrlCatcher catcher;
-    TfrmAbout about;
+    AboutDialog about;
     about.show();
-    auto* site = about.findChild<TLinkLabel*>(QStringLiteral("lblSite"));
+    auto* site = about.findChild<LinkLabel*>(QStringLiteral("lblSite"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(site, &enter);
     EXPECT_TRUE(site->font().underline());
@@ -83,7 +83,7 @@ TEST(AboutForm, SiteLabelUnderlinesOnHoverAndOpensTheAddress) {
 }
 
 TEST(AboutForm, OkClosesTheBox) {
-    TfrmAbout about;
+    AboutDialog about;
     about.show();
     auto* ok = about.findChild<QPushButton*>(QStringLiteral("btnOk"));
     ASSERT_NE(ok, nullptr);

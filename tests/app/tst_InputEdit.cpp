@@ -33,7 +33,7 @@ protected:
     }
 
     QWidget m_host;
-    TInputEdit m_edit{&m_host};
+    InputEdit m_edit{&m_host};
     int m_changes = 0;
     QWidget* m_sender = nullptr;
 };

@@ -35,14 +35,14 @@ QString SizeText(QSize size, const char* scale) {
 
 } // namespace
 
-TEST_F(FormTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
+TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Vantrel"));
     EXPECT_EQ(find<QComboBox>("cbSymbology")->currentText(), QStringLiteral("Aztec Code (ISO 24778)"));
     EXPECT_EQ(find<QComboBox>("cbSymbology")->count(), 27);
     EXPECT_EQ(m_form.Settings().symbology, 92);
     EXPECT_EQ(m_form.SelectedSymbologyKind(), 2);
-    EXPECT_EQ(m_form.InputEdit().type(), 2);
-    EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_form.InputEdit().control()), nullptr);
+    EXPECT_EQ(m_form.inputEdit().type(), 2);
+    EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_form.inputEdit().control()), nullptr);
     EXPECT_EQ(find<QComboBox>("cbBorderType")->currentText(), QStringLiteral("None"));
     EXPECT_TRUE(m_form.Action("actBorderNone")->isChecked());
     EXPECT_TRUE(m_form.Action("actShowText")->isChecked());
@@ -66,7 +66,7 @@ TEST_F(FormTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_TRUE(HasPixel(find<QWidget>("statusPanel0")->grab().toImage(), qRgb(255, 0, 0))) << "red message";
 }
 
-TEST_F(FormTest, NoImagePictureIsTheBoldTextWithTenPixelsAround) {
+TEST_F(MainWindowTest, NoImagePictureIsTheBoldTextWithTenPixelsAround) {
     QFont font = m_form.font();
     font.setBold(true);
     font.setPointSize(18);
@@ -78,7 +78,7 @@ TEST_F(FormTest, NoImagePictureIsTheBoldTextWithTenPixelsAround) {
     EXPECT_EQ(find<QWidget>("PaintArea")->size(), m_form.Preview().size());
 }
 
-TEST_F(FormTest, TypingRegeneratesAndCountsCharactersAndBytes) {
+TEST_F(MainWindowTest, TypingRegeneratesAndCountsCharactersAndBytes) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     EXPECT_FALSE(m_form.HasError());
@@ -92,15 +92,15 @@ TEST_F(FormTest, TypingRegeneratesAndCountsCharactersAndBytes) {
     EXPECT_EQ(m_form.Image().copy(2, 2, bitmap.width(), bitmap.height()), bitmap);
     EXPECT_EQ(m_form.Image().pixel(0, 0), qRgb(255, 255, 255)) << "margin in the background colour";
     EXPECT_EQ(m_form.StatusText(1), SizeText(bitmap.size(), "1"));
-    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("123"));
+    EXPECT_EQ(m_form.inputEdit().GetText(), QStringLiteral("123"));
     EXPECT_FALSE(m_lastIsError);
     EXPECT_EQ(m_lastMessage, QString());
 
-    m_form.InputEdit().SetText(QStringLiteral("\u00E9"));
+    m_form.inputEdit().SetText(QStringLiteral("\u00E9"));
     EXPECT_EQ(m_form.StatusText(2), QStringLiteral("Chars - 1, Bytes - 2"));
 }
 
-TEST_F(FormTest, PreviewIsTheImageWithCornerMarks) {
+TEST_F(MainWindowTest, PreviewIsTheImageWithCornerMarks) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     const QImage& preview = m_form.Preview();
@@ -118,11 +118,11 @@ TEST_F(FormTest, PreviewIsTheImageWithCornerMarks) {
         EXPECT_EQ(preview.pixel(corner.x() + dx, corner.y() + dy), qRgb(255, 255, 255));
     }
     QImage marked = m_form.Image();
-    TfrmBarcode::DrawCornerMarks(marked);
+    MainWindow::DrawCornerMarks(marked);
     EXPECT_EQ(marked, preview);
 }
 
-TEST_F(FormTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
+TEST_F(MainWindowTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
     struct Case {
         const char* name;
         int symbology;
@@ -138,7 +138,7 @@ TEST_F(FormTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
         m_form.Action("actRotateRight")->trigger();
         chooseSymbology(c.name);
         EXPECT_EQ(m_form.Settings().symbology, c.symbology) << c.name;
-        EXPECT_EQ(m_form.InputEdit().type(), c.kind) << c.name;
+        EXPECT_EQ(m_form.inputEdit().type(), c.kind) << c.name;
         EXPECT_EQ(m_form.SelectedSymbologyKind(), c.kind) << c.name;
         EXPECT_EQ(find<QWidget>("Panel2")->height(), c.panelHeight) << c.name;
         EXPECT_EQ(find<QPushButton>("btnLoadFromFile")->isVisible(), c.loadShown) << c.name;
@@ -146,7 +146,7 @@ TEST_F(FormTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
     }
 }
 
-TEST_F(FormTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
+TEST_F(MainWindowTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
     const std::pair<const char*, int BarcodeSettings::*> cases[] = {{"seHeight", &BarcodeSettings::barHeight},
                                                                     {"seWhitespace", &BarcodeSettings::whitespace},
                                                                     {"seBorderWidth", &BarcodeSettings::borderWidth}};
@@ -169,7 +169,7 @@ TEST_F(FormTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
     EXPECT_EQ(m_form.Image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4));
 }
 
-TEST_F(FormTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegenerate) {
+TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegenerate) {
     struct Case {
         const char* name;
         const char* typed;
@@ -204,7 +204,7 @@ TEST_F(FormTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegene
     }
 }
 
-TEST_F(FormTest, SpinEditsKeepTheirRanges) {
+TEST_F(MainWindowTest, SpinEditsKeepTheirRanges) {
     const std::tuple<const char*, int, int> cases[] = {{"seHeight", 1, 150}, {"seWhitespace", 0, 20},
                                                        {"seBorderWidth", 1, 10}};
     for (const auto& [name, min, max] : cases) {
@@ -213,7 +213,7 @@ TEST_F(FormTest, SpinEditsKeepTheirRanges) {
     }
 }
 
-TEST_F(FormTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
+TEST_F(MainWindowTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
     const std::tuple<int, int, const char*> cases[] = {{2, 4, "actBorderAll"}, {1, 2, "actBorderTB"},
                                                        {0, 0, "actBorderNone"}};
     for (const auto& [index, flags, action] : cases) {
@@ -225,7 +225,7 @@ TEST_F(FormTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
     }
 }
 
-TEST_F(FormTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
+TEST_F(MainWindowTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
     const std::tuple<const char*, int, int> cases[] = {{"actBorderTB", 1, 2}, {"actBorderAll", 2, 4},
                                                        {"actBorderNone", 0, 0}};
     for (const auto& [action, index, flags] : cases) {
@@ -238,7 +238,7 @@ TEST_F(FormTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
     }
 }
 
-TEST_F(FormTest, ShowTextFollowsTheActionTheCheckBoxAndTheToolButton) {
+TEST_F(MainWindowTest, ShowTextFollowsTheActionTheCheckBoxAndTheToolButton) {
     auto* checkBox = find<QCheckBox>("chShowText");
     auto* toolButton = find<QToolButton>("tbShowText");
     m_form.Action("actShowText")->trigger();
@@ -253,7 +253,7 @@ TEST_F(FormTest, ShowTextFollowsTheActionTheCheckBoxAndTheToolButton) {
     EXPECT_FALSE(checkBox->isChecked());
 }
 
-TEST_F(FormTest, RotationCyclesBothWays) {
+TEST_F(MainWindowTest, RotationCyclesBothWays) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     const QSize upright = m_form.Image().size();
@@ -268,7 +268,7 @@ TEST_F(FormTest, RotationCyclesBothWays) {
     }
 }
 
-TEST_F(FormTest, ZoomTrackBarSetsTheScale) {
+TEST_F(MainWindowTest, ZoomTrackBarSetsTheScale) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     const QSize middle = m_form.Image().size() - QSize(4, 4);
@@ -286,7 +286,7 @@ TEST_F(FormTest, ZoomTrackBarSetsTheScale) {
     EXPECT_TRUE(trackBar->invertedAppearance()) << "position 0 is at the top";
 }
 
-TEST_F(FormTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
+TEST_F(MainWindowTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
     auto* trackBar = find<QSlider>("tbScale");
     const std::tuple<int, const char*, int> cases[] = {{100, "actIncreaseSize", 99},
                                                        {100, "actDecreaseSize", 101},
@@ -304,7 +304,7 @@ TEST_F(FormTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
     EXPECT_FLOAT_EQ(m_form.Settings().scale, 1.01f);
 }
 
-TEST_F(FormTest, NormalPreviewRestoresScaleTrackBarAndRotation) {
+TEST_F(MainWindowTest, NormalPreviewRestoresScaleTrackBarAndRotation) {
     m_form.Action("actRotateRight")->trigger();
     find<QSlider>("tbScale")->setValue(30);
     find<QToolButton>("sbNormal")->click();
@@ -313,9 +313,9 @@ TEST_F(FormTest, NormalPreviewRestoresScaleTrackBarAndRotation) {
     EXPECT_EQ(m_form.Settings().rotation, 0);
 }
 
-TEST_F(FormTest, ExampleLabelPutsTheExampleIntoTheEditor) {
+TEST_F(MainWindowTest, ExampleLabelPutsTheExampleIntoTheEditor) {
     chooseSymbology("Code 11");
-    auto* label = find<TLinkLabel>("Label4");
+    auto* label = find<LinkLabel>("Label4");
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(label, &enter);
     EXPECT_TRUE(label->font().underline());
@@ -323,25 +323,25 @@ TEST_F(FormTest, ExampleLabelPutsTheExampleIntoTheEditor) {
     QApplication::sendEvent(label, &leave);
     EXPECT_FALSE(label->font().underline());
     QTest::mouseClick(label, Qt::LeftButton);
-    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("-12345"));
+    EXPECT_EQ(m_form.inputEdit().GetText(), QStringLiteral("-12345"));
     EXPECT_FALSE(m_form.HasError());
     EXPECT_EQ(m_form.Image().size(), raster(QStringLiteral("-12345")).size() + QSize(4, 4));
 }
 
-TEST_F(FormTest, ClearEmptiesTheInputAndRegenerates) {
+TEST_F(MainWindowTest, ClearEmptiesTheInputAndRegenerates) {
     type(QStringLiteral("abc"));
     EXPECT_FALSE(m_form.HasError());
     m_form.Action("actClear")->trigger();
-    EXPECT_EQ(m_form.InputEdit().GetText(), QString());
+    EXPECT_EQ(m_form.inputEdit().GetText(), QString());
     EXPECT_TRUE(m_form.HasError());
     EXPECT_EQ(m_form.StatusText(2), QStringLiteral("Chars - 0, Bytes - 0"));
 }
 
-TEST_F(FormTest, AFailedGenerationKeepsTheLastGoodImage) {
+TEST_F(MainWindowTest, AFailedGenerationKeepsTheLastGoodImage) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     const QImage good = m_form.Image();
-    m_form.InputEdit().SetText(QStringLiteral("123\u0416"));
+    m_form.inputEdit().SetText(QStringLiteral("123\u0416"));
     EXPECT_TRUE(m_form.HasError());
     EXPECT_TRUE(m_lastIsError);
     EXPECT_EQ(m_lastMessage, m_form.StatusText(0));
@@ -350,7 +350,7 @@ TEST_F(FormTest, AFailedGenerationKeepsTheLastGoodImage) {
     EXPECT_EQ(m_form.StatusText(1), QStringLiteral("0x0 px (scale: 1)"));
 }
 
-TEST_F(FormTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZero) {
+TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZero) {
     auto* scrollBox = find<QScrollArea>("ScrollBox");
     auto* panel = find<QWidget>("panelPaint");
     const QSize small = m_form.Preview().size();
@@ -358,13 +358,13 @@ TEST_F(FormTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZero) {
                                    scrollBox->height() / 2 - small.height() / 2));
     chooseSymbology("QR Code (ISO 18004)");
     find<QSlider>("tbScale")->setValue(0);
-    m_form.InputEdit().SetText(QString(1500, QLatin1Char('x')));
+    m_form.inputEdit().SetText(QString(1500, QLatin1Char('x')));
     ASSERT_GT(m_form.Preview().width(), scrollBox->width());
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
     EXPECT_EQ(find<QWidget>("PaintArea")->size(), m_form.Preview().size());
 }
 
-TEST_F(FormTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
+TEST_F(MainWindowTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
     ScriptedPrompts prompts;
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
@@ -387,7 +387,7 @@ TEST_F(FormTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
     EXPECT_EQ(find<QToolButton>("btnForeColor")->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
 }
 
-TEST_F(FormTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
+TEST_F(MainWindowTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
     ScriptedPrompts prompts;
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
@@ -395,20 +395,20 @@ TEST_F(FormTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
     file.close();
     prompts.fileNames = {std::optional<QString>(file.fileName()), std::nullopt};
     find<QPushButton>("btnLoadFromFile")->click();
-    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("line 1\nline 2\n"));
+    EXPECT_EQ(m_form.inputEdit().GetText(), QStringLiteral("line 1\nline 2\n"));
     EXPECT_FALSE(m_form.HasError());
     find<QPushButton>("btnLoadFromFile")->click(); // cancelled
-    EXPECT_EQ(m_form.InputEdit().GetText(), QStringLiteral("line 1\nline 2\n"));
+    EXPECT_EQ(m_form.inputEdit().GetText(), QStringLiteral("line 1\nline 2\n"));
 }
 
-TEST_F(FormTest, ViewDataListShowsTheDataListTab) {
+TEST_F(MainWindowTest, ViewDataListShowsTheDataListTab) {
     for (int i = 0; i < 2; ++i) {
         m_form.Action("actViewDataList")->trigger();
         EXPECT_EQ(find<QTabWidget>("pcData")->currentIndex(), 1);
     }
 }
 
-TEST_F(FormTest, ActionsCarryTheirCaptionsAndHints) {
+TEST_F(MainWindowTest, ActionsCarryTheirCaptionsAndHints) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"actClear", "&Clear", "Clear input."},
         {"actExportBMP", "BMP", "Export to BMP format."},
@@ -434,7 +434,7 @@ TEST_F(FormTest, ActionsCarryTheirCaptionsAndHints) {
     }
 }
 
-TEST_F(FormTest, ToolBarsAndMenusAreBoundToTheActions) {
+TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
     auto* exportButton = find<QToolButton>("tbExport");
     EXPECT_EQ(exportButton->popupMode(), QToolButton::InstantPopup);
     QStringList exportNames;
@@ -459,7 +459,7 @@ TEST_F(FormTest, ToolBarsAndMenusAreBoundToTheActions) {
     }
 }
 
-TEST_F(FormTest, ClickingTheExportButtonFaceDropsItsMenu) {
+TEST_F(MainWindowTest, ClickingTheExportButtonFaceDropsItsMenu) {
     auto* button = find<QToolButton>("tbExport");
     bool shown = false;
     QObject::connect(button->menu(), &QMenu::aboutToShow, [&] {
@@ -470,7 +470,7 @@ TEST_F(FormTest, ClickingTheExportButtonFaceDropsItsMenu) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(FormTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) {
+TEST_F(MainWindowTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) {
     const std::pair<const char*, int> panels[] = {
         {"statusPanel1", 140}, {"statusPanel2", 160}, {"statusPanel3", 50}};
     QWidget* bar = find<QWidget>("statusBar");
@@ -482,7 +482,7 @@ TEST_F(FormTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) {
     EXPECT_GE(find<QWidget>("statusPanel0")->width(), bar->width() - others - 60);
 }
 
-TEST_F(FormTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATooltip) {
+TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATooltip) {
     // A long error message, then long counts (the multi-line editor takes them).
     const std::pair<const char*, QString> inputs[] = {
         {"Code 128 (ISO 15417)", QStringLiteral("123\u0416\u0416")},
@@ -490,7 +490,7 @@ TEST_F(FormTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATool
     };
     for (const auto& [symbology, input] : inputs) {
         chooseSymbology(symbology);
-        m_form.InputEdit().SetText(input);
+        m_form.inputEdit().SetText(input);
         ASSERT_TRUE(m_form.HasError()) << symbology;
         for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
             m_form.resize(size);
@@ -498,7 +498,7 @@ TEST_F(FormTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATool
             const QRect bar = find<QWidget>("statusBar")->rect();
             std::vector<QRect> drawn;
             for (const char* name : {"statusPanel0", "statusPanel1", "statusPanel2", "statusPanel3"}) {
-                auto* panel = find<TStatusPanel>(name);
+                auto* panel = find<StatusPanel>(name);
                 const std::string where = std::string(name) + " at " + std::to_string(size.width());
                 const QRect rect = panel->geometry();
                 EXPECT_TRUE(bar.contains(rect)) << where;
@@ -518,7 +518,7 @@ TEST_F(FormTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATool
                 }
             }
         }
-        EXPECT_EQ(find<TStatusPanel>("statusPanel0")->shownText(), m_form.StatusText(0)) << "whole at 1600";
+        EXPECT_EQ(find<StatusPanel>("statusPanel0")->shownText(), m_form.StatusText(0)) << "whole at 1600";
     }
     EXPECT_EQ(m_form.StatusText(2), QStringLiteral("Chars - 100724, Bytes - 101448"));
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // A window showing a good Code 128 barcode, with scripted prompts and a folder for the files.
-class ExportTest : public FormTest {
+class ExportTest : public MainWindowTest {
 protected:
     ExportTest() {
         chooseSymbology("Code 128 (ISO 15417)");

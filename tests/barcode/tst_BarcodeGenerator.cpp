@@ -19,7 +19,7 @@ BarcodeSettings SettingsFor(int symbology) {
 }
 
 const SymbologyEntry& Entry(int symbology) {
-    for (const SymbologyEntry& row : SymbologyCatalogue)
+    for (const SymbologyEntry& row : kSymbologyCatalogue)
         if (row.symbology == symbology)
             return row;
     throw std::logic_error("not in the catalogue");
@@ -108,7 +108,7 @@ TEST(GenerateBarcode, EmptyInputFailsWithLibzintsMessageAndLeavesTheTargetAlone)
 }
 
 TEST(GenerateBarcode, CopiesLibzintsRasterExactly) {
-    for (const SymbologyEntry& row : SymbologyCatalogue) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
         const Generated result = Generate(QString::fromLatin1(row.example), SettingsFor(row.symbology));
         ASSERT_TRUE(result.ok) << row.name << ": " << result.error.toStdString();
         EXPECT_TRUE(result.error.isEmpty());
@@ -191,7 +191,7 @@ TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
 
 INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
                              std::vector<int> numbers;
-                             for (const SymbologyEntry& row : SymbologyCatalogue)
+                             for (const SymbologyEntry& row : kSymbologyCatalogue)
                                  if (row.kind == Linear)
                                      numbers.push_back(row.symbology);
                              return numbers;
@@ -463,7 +463,7 @@ TEST_P(BadInputTest, GivesLibzintsErrorOrAValidBarcodeNeverACrash) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BadInputTest, ::testing::ValuesIn([] {
                              std::vector<int> numbers;
-                             for (const SymbologyEntry& row : SymbologyCatalogue)
+                             for (const SymbologyEntry& row : kSymbologyCatalogue)
                                  numbers.push_back(row.symbology);
                              return numbers;
                          }()));

@@ -5,7 +5,7 @@
 #include <cstring>
 
 TEST(SymbologyCatalogue, HasTwentySevenEnabledRowsWithTheirNumbersAndKinds) {
-    ASSERT_EQ(SymbologyCatalogue.size(), 27u);
+    ASSERT_EQ(kSymbologyCatalogue.size(), 27u);
     const std::vector<std::pair<const char*, int>> expected = {
         {"Aztec Code (ISO 24778)", 92}, {"Codabar", 18}, {"Code 11", 1}, {"Code 128 (ISO 15417)", 20},
         {"Code 16k", 23}, {"Code 2 of 5 Data Logic", 6}, {"Code 2 of 5 IATA", 4},
@@ -18,7 +18,7 @@ TEST(SymbologyCatalogue, HasTwentySevenEnabledRowsWithTheirNumbersAndKinds) {
         {"Universal Product Code (UPC-E)", 37}};
     const std::vector<int> twoDimensional = {92, 71, 57, 84, 97, 55, 58};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const SymbologyEntry& row = SymbologyCatalogue[i];
+        const SymbologyEntry& row = kSymbologyCatalogue[i];
         EXPECT_STREQ(row.name, expected[i].first);
         EXPECT_EQ(row.symbology, expected[i].second) << row.name;
         EXPECT_EQ(row.enabled, 1) << row.name;
@@ -29,14 +29,14 @@ TEST(SymbologyCatalogue, HasTwentySevenEnabledRowsWithTheirNumbersAndKinds) {
 }
 
 TEST(SymbologyCatalogue, KeepsCharsetAndExampleTextsAsTheyStand) {
-    EXPECT_STREQ(SymbologyCatalogue[1].charset, R"("0".."9", "-", "$", ":", "/", ".", "+", "A", "B", "C", "D")");
-    EXPECT_STREQ(SymbologyCatalogue[2].example, "-12345");
-    EXPECT_STREQ(SymbologyCatalogue[16].charset, "Alphanumeric (ASCII 0.. 255) and/or bytes");
-    EXPECT_STREQ(SymbologyCatalogue[18].example, "123342121321");
+    EXPECT_STREQ(kSymbologyCatalogue[1].charset, R"("0".."9", "-", "$", ":", "/", ".", "+", "A", "B", "C", "D")");
+    EXPECT_STREQ(kSymbologyCatalogue[2].example, "-12345");
+    EXPECT_STREQ(kSymbologyCatalogue[16].charset, "Alphanumeric (ASCII 0.. 255) and/or bytes");
+    EXPECT_STREQ(kSymbologyCatalogue[18].example, "123342121321");
 }
 
 TEST(SortedSymbologyItems, ListsTheNamesCaseInsensitivelyWithNumbersFromTheItems) {
-    const std::vector<CSymbologyItem> items = SortedSymbologyItems();
+    const std::vector<SymbologyItem> items = SortedSymbologyItems();
     const std::vector<QString> order = {
         "Aztec Code (ISO 24778)", "Codabar", "Code 11", "Code 128 (ISO 15417)", "Code 16k",
         "Code 2 of 5 Data Logic", "Code 2 of 5 IATA", "Code 2 of 5 Industrial", "Code 2 of 5 Interleaved",
@@ -56,11 +56,11 @@ TEST(SortedSymbologyItems, ListsTheNamesCaseInsensitivelyWithNumbersFromTheItems
 }
 
 TEST(SortedSymbologyItems, LeavesOutDisabledRowsAndKeepsTheOthersSorted) {
-    std::vector<SymbologyEntry> rows(SymbologyCatalogue.begin(), SymbologyCatalogue.end());
+    std::vector<SymbologyEntry> rows(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end());
     rows[15].enabled = 0; // Databar
-    const std::vector<CSymbologyItem> items = SortedSymbologyItems(rows.data(), rows.size());
+    const std::vector<SymbologyItem> items = SortedSymbologyItems(rows.data(), rows.size());
     ASSERT_EQ(items.size(), 26u);
-    for (const CSymbologyItem& item : items)
+    for (const SymbologyItem& item : items)
         EXPECT_NE(item.symbology, 29);
     EXPECT_EQ(items[15].name, QStringLiteral("Data Matrix (ISO 16022)"));
     EXPECT_EQ(items[16].name, QStringLiteral("EAN-14"));

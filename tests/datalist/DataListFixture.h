@@ -57,13 +57,13 @@ protected:
         tabs->addTab(listPage, QStringLiteral("Data List"));
         tabs->setCurrentIndex(1);
 
-        inputEdit = std::make_unique<TInputEdit>(inputPanel);
+        inputEdit = std::make_unique<InputEdit>(inputPanel);
         inputEdit->onChange = [this](QWidget*) { Regenerate(); };
-        codeInput = std::make_unique<TInputEditCodeInput>(*inputEdit);
+        codeInput = std::make_unique<InputEditCodeInput>(*inputEdit);
         generator.settings.symbology = 20; // Code 128
-        controller = std::make_unique<TDataListController>(
+        controller = std::make_unique<DataListController>(
             view, *codeInput,
-            TDataListHost{[this] { return kind; }, [this] { return QStringLiteral("ASCII 0..127"); }});
+            DataListHost{[this] { return kind; }, [this] { return QStringLiteral("ASCII 0..127"); }});
         window.resize(717, 523);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -77,7 +77,7 @@ protected:
         controller->UpdateDataListStatus(!errorText.isEmpty(), errorText);
     }
 
-    TDataListModel& model() { return controller->model(); }
+    DataListModel& model() { return controller->model(); }
     QStringList Codes() { return model().Codes(); }
     QList<int> Selected() { return controller->SelectedRows(); }
     QString Comment(int row) { return model().Info(row).message; }
@@ -98,10 +98,10 @@ protected:
     QTabWidget* tabs = nullptr;
     QWidget* inputPanel = nullptr;
     QTableView* view = nullptr;
-    std::unique_ptr<TInputEdit> inputEdit;
-    std::unique_ptr<TInputEditCodeInput> codeInput;
+    std::unique_ptr<InputEdit> inputEdit;
+    std::unique_ptr<InputEditCodeInput> codeInput;
     BarcodeGenerator generator;
-    std::unique_ptr<TDataListController> controller;
+    std::unique_ptr<DataListController> controller;
     int kind = 1;
     int generations = 0;
 };

@@ -26,7 +26,7 @@ QRect RectIn(QWidget* widget, QWidget* ancestor) {
 } // namespace
 
 TEST(AddCodeDialog, StartsInAddModeWithItsCaptionAndSize) {
-    TfrmAddCode dialog;
+    AddCodeDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Add code");
     EXPECT_EQ(dialog.size(), QSize(313, 180));
     EXPECT_EQ(dialog.mode(), 0);
@@ -43,8 +43,8 @@ TEST(AddCodeDialog, KindSetsEditorAndHeights) {
         bool multiLine;
         int height, groupHeight, panelHeight;
     };
-    TfrmAddCode shared; // switched back and forth, it keeps its text
-    TfrmAddCode* dialog = &shared;
+    AddCodeDialog shared; // switched back and forth, it keeps its text
+    AddCodeDialog* dialog = &shared;
     dialog->SetCode(QStringLiteral("abc"));
     for (const Case& c : {Case{1, false, 160, 90, 36}, Case{2, true, 208, 141, 97}, Case{1, false, 160, 90, 36}}) {
         dialog->SetKind(c.kind);
@@ -59,7 +59,7 @@ TEST(AddCodeDialog, KindSetsEditorAndHeights) {
 }
 
 TEST(AddCodeDialog, EditModeReadsSaveButKeepsTheCaption) {
-    TfrmAddCode dialog;
+    AddCodeDialog dialog;
     dialog.SetMode(1);
     dialog.SetCharset(QStringLiteral("\"0\"..\"9\""));
     dialog.SetCode(QStringLiteral("123"));
@@ -78,7 +78,7 @@ TEST(AddCodeDialog, EscapeDoesNotCloseButCancelAndAddDo) {
         int result;
     };
     for (const Case& c : {Case{"btnCancel", QDialog::Rejected}, Case{"btnOkAction", QDialog::Accepted}}) {
-        TfrmAddCode dialog;
+        AddCodeDialog dialog;
         dialog.SetKind(1);
         bool openAfterEscape = false;
         QString typed;
@@ -95,7 +95,7 @@ TEST(AddCodeDialog, EscapeDoesNotCloseButCancelAndAddDo) {
 }
 
 TEST(AddCodeDialog, EnterInTheCodeAccepts) {
-    TfrmAddCode dialog;
+    AddCodeDialog dialog;
     dialog.SetKind(1);
     QTimer::singleShot(0, [&] {
         QTest::keyClicks(dialog.codeEdit().control(), "X1");
@@ -113,7 +113,7 @@ TEST(AddCodeDialog, CharsetLineFitsAtTheDesktopFontAndOneAndAHalfTimesIt) {
         const ScaledFont font(factor);
         for (const int kind : {1, 2}) {
             for (const QString& charset : charsets) {
-                TfrmAddCode dialog;
+                AddCodeDialog dialog;
                 dialog.SetKind(kind);
                 dialog.SetCharset(charset);
                 dialog.show();

@@ -18,7 +18,7 @@ namespace {
 const QString kWarning =
     QStringLiteral("You have chosen more than 1000 values. This may take several minutes.\nAre you sure?");
 
-class AddSequenceDialog : public ::testing::Test {
+class AddSequenceDialogTest : public ::testing::Test {
 protected:
     QLineEdit* Edit(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
     QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
@@ -44,12 +44,12 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    TfrmAddSequence dialog;
+    AddSequenceDialog dialog;
 };
 
 } // namespace
 
-TEST_F(AddSequenceDialog, IsLaidOutAsASizeableDialog) {
+TEST_F(AddSequenceDialogTest, IsLaidOutAsASizeableDialog) {
     EXPECT_EQ(dialog.windowTitle(), "Add Sequence");
     EXPECT_EQ(dialog.size(), QSize(425, 342));
     EXPECT_TRUE(Button("btnAdd")->isDefault());
@@ -57,7 +57,7 @@ TEST_F(AddSequenceDialog, IsLaidOutAsASizeableDialog) {
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
-TEST_F(AddSequenceDialog, FromAndToTakeOnlyTypedDigitsButAcceptPastedText) {
+TEST_F(AddSequenceDialogTest, FromAndToTakeOnlyTypedDigitsButAcceptPastedText) {
     for (const char* name : {"edCodeFrom", "edCodeTo"}) {
         QLineEdit* edit = Edit(name);
         QTest::keyClicks(edit, "1a-2 .5+");
@@ -74,9 +74,9 @@ TEST_F(AddSequenceDialog, FromAndToTakeOnlyTypedDigitsButAcceptPastedText) {
     EXPECT_EQ(Edit("edPrefix")->text(), "A-b");
 }
 
-TEST_F(AddSequenceDialog, TabMovesBetweenFromAndToAndEnterPressesAdd) {
+TEST_F(AddSequenceDialogTest, TabMovesBetweenFromAndToAndEnterPressesAdd) {
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-        TfrmAddSequence fresh;
+        AddSequenceDialog fresh;
         auto* from = fresh.findChild<QLineEdit*>(QStringLiteral("edCodeFrom"));
         auto* to = fresh.findChild<QLineEdit*>(QStringLiteral("edCodeTo"));
         fresh.show();
@@ -99,7 +99,7 @@ TEST_F(AddSequenceDialog, TabMovesBetweenFromAndToAndEnterPressesAdd) {
     }
 }
 
-TEST_F(AddSequenceDialog, GeneratesPrefixNumberSuffix) {
+TEST_F(AddSequenceDialogTest, GeneratesPrefixNumberSuffix) {
     struct Case {
         const char* prefix;
         const char* from;
@@ -124,7 +124,7 @@ TEST_F(AddSequenceDialog, GeneratesPrefixNumberSuffix) {
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
-TEST_F(AddSequenceDialog, RefusesRangesThatAreNotAscendingOrTooLarge) {
+TEST_F(AddSequenceDialogTest, RefusesRangesThatAreNotAscendingOrTooLarge) {
     struct Case {
         const char* from;
         const char* to;
@@ -150,7 +150,7 @@ TEST_F(AddSequenceDialog, RefusesRangesThatAreNotAscendingOrTooLarge) {
     }
 }
 
-TEST_F(AddSequenceDialog, AsksFrom1002ValuesOn) {
+TEST_F(AddSequenceDialogTest, AsksFrom1002ValuesOn) {
     Fill("", "0", "1000", "");
     Generate();
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -167,14 +167,14 @@ TEST_F(AddSequenceDialog, AsksFrom1002ValuesOn) {
     EXPECT_EQ(prompts.kinds[0], MessageKind::Warning);
 }
 
-TEST_F(AddSequenceDialog, GeneratingTwiceAppendsAgain) {
+TEST_F(AddSequenceDialogTest, GeneratingTwiceAppendsAgain) {
     Fill("", "1", "2", "");
     Generate();
     Generate();
     EXPECT_EQ(dialog.Codes(), QStringList({"1", "2", "1", "2"}));
 }
 
-TEST_F(AddSequenceDialog, MarksItselfBusyWhileGenerating) {
+TEST_F(AddSequenceDialogTest, MarksItselfBusyWhileGenerating) {
     QStringList captions;
     QList<bool> enabled;
     QObject::connect(List()->model(), &QAbstractItemModel::rowsInserted, &dialog, [&] {
@@ -190,13 +190,13 @@ TEST_F(AddSequenceDialog, MarksItselfBusyWhileGenerating) {
     EXPECT_TRUE(Button("btnAdd")->isEnabled());
 }
 
-TEST_F(AddSequenceDialog, AddOnAnEmptyListGeneratesFirstAndAlwaysAccepts) {
+TEST_F(AddSequenceDialogTest, AddOnAnEmptyListGeneratesFirstAndAlwaysAccepts) {
     struct Case {
         const char* to;
         QStringList codes;
     };
     for (const Case& c : {Case{"3", {"1", "2", "3"}}, Case{"1", {}}}) {
-        TfrmAddSequence fresh;
+        AddSequenceDialog fresh;
         fresh.findChild<QLineEdit*>(QStringLiteral("edCodeFrom"))->setText(QStringLiteral("1"));
         fresh.findChild<QLineEdit*>(QStringLiteral("edCodeTo"))->setText(QLatin1String(c.to));
         QTimer::singleShot(0, [&] {
@@ -207,7 +207,7 @@ TEST_F(AddSequenceDialog, AddOnAnEmptyListGeneratesFirstAndAlwaysAccepts) {
     }
 }
 
-TEST_F(AddSequenceDialog, EscapeDoesNotClose) {
+TEST_F(AddSequenceDialogTest, EscapeDoesNotClose) {
     bool openAfterEscape = false;
     QTimer::singleShot(0, [&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -218,7 +218,7 @@ TEST_F(AddSequenceDialog, EscapeDoesNotClose) {
     EXPECT_TRUE(openAfterEscape);
 }
 
-TEST_F(AddSequenceDialog, AddRowAppendsANewCodeOrSelectsAnExistingOne) {
+TEST_F(AddSequenceDialogTest, AddRowAppendsANewCodeOrSelectsAnExistingOne) {
     dialog.SetCharset(QStringLiteral("digits"));
     dialog.SetKind(2);
     Fill("", "1", "3", "");
@@ -252,7 +252,7 @@ TEST_F(AddSequenceDialog, AddRowAppendsANewCodeOrSelectsAnExistingOne) {
     }
 }
 
-TEST_F(AddSequenceDialog, DeleteRowAndDeleteAll) {
+TEST_F(AddSequenceDialogTest, DeleteRowAndDeleteAll) {
     Fill("", "1", "3", "");
     Generate();
     QTest::mouseClick(Button("btnDeleteRow"), Qt::LeftButton); // nothing selected
@@ -264,7 +264,7 @@ TEST_F(AddSequenceDialog, DeleteRowAndDeleteAll) {
     EXPECT_TRUE(dialog.Codes().isEmpty());
 }
 
-TEST_F(AddSequenceDialog, ScratchRowsAreEditableInPlace) {
+TEST_F(AddSequenceDialogTest, ScratchRowsAreEditableInPlace) {
     Fill("", "1", "2", "");
     Generate();
     QAbstractItemModel* model = List()->model();

@@ -52,22 +52,22 @@ class ExportDialogTest : public TempDirTest {
 protected:
     void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
 
-    TfrmExportSeparatedFiles& Open(const QStringList& codes, const QString& folder) {
-        m_dialog = std::make_unique<TfrmExportSeparatedFiles>(nullptr, generator, CodesFromList(codes));
+    BatchExportDialog& Open(const QStringList& codes, const QString& folder) {
+        m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, CodesFromList(codes));
         m_dialog->eSavePath->setText(folder);
         m_dialog->show();
         return *m_dialog;
     }
-    TfrmExportSeparatedFiles& Open(const QStringList& codes) { return Open(codes, dir()); }
+    BatchExportDialog& Open(const QStringList& codes) { return Open(codes, dir()); }
 
     // Runs the export as a click on "Ok" and returns the summary (the last message shown).
-    QString Run(TfrmExportSeparatedFiles& dialog) {
+    QString Run(BatchExportDialog& dialog) {
         QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
         return prompts.messages.isEmpty() ? QString() : prompts.messages.last();
     }
 
     QString RunTo(const QStringList& codes, int format, bool fromData = false, bool overwrite = false) {
-        TfrmExportSeparatedFiles& dialog = Open(codes);
+        BatchExportDialog& dialog = Open(codes);
         dialog.cbExportType->setCurrentIndex(format);
         dialog.rbFNFromData->setChecked(fromData);
         if (overwrite) {
@@ -84,7 +84,7 @@ protected:
 
     ScriptedPrompts prompts;
     BarcodeGenerator generator;
-    std::unique_ptr<TfrmExportSeparatedFiles> m_dialog;
+    std::unique_ptr<BatchExportDialog> m_dialog;
 };
 
 } // namespace
@@ -362,7 +362,7 @@ TEST_F(ExportDialogTest, TickingOverwriteAsksAndNoClearsIt) {
 
 TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
     lastSaveDir.clear();
-    m_dialog = std::make_unique<TfrmExportSeparatedFiles>(nullptr, generator, CodesFromList({"A"}));
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, CodesFromList({"A"}));
     EXPECT_EQ(m_dialog->eSavePath->text(), QDir::currentPath());
 
     const QString chosen = path(QStringLiteral("\u0416\u00E9 folder"));
@@ -375,7 +375,7 @@ TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
     EXPECT_EQ(prompts.folderStarts.last(), QDir::currentPath());
     EXPECT_EQ(m_dialog->eSavePath->text(), chosen);
 
-    m_dialog = std::make_unique<TfrmExportSeparatedFiles>(nullptr, generator, CodesFromList({"A"}));
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, CodesFromList({"A"}));
     EXPECT_EQ(m_dialog->eSavePath->text(), chosen);
     lastSaveDir.clear();
 }
@@ -404,7 +404,7 @@ TEST(ExportSeparatedFiles, OpensTheDialogModallyAndDestroysIt) {
     QPointer<QDialog> seen;
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmExportSeparatedFiles*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<BatchExportDialog*>(QApplication::activeModalWidget());
         seen = dialog;
         wasModal = dialog != nullptr;
         if (dialog)

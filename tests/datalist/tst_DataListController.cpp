@@ -135,15 +135,15 @@ TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
     AddRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    ClickCell(0, TDataListModel::CommentColumn);
+    ClickCell(0, DataListModel::CommentColumn);
     EXPECT_FALSE(editor->isVisible());
-    ClickCell(0, TDataListModel::NumberColumn);
+    ClickCell(0, DataListModel::NumberColumn);
     EXPECT_FALSE(editor->isVisible());
 
-    ClickCell(0, TDataListModel::CodeColumn);
+    ClickCell(0, DataListModel::CodeColumn);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "A");
-    const QRect cell = view->visualRect(model().index(0, TDataListModel::CodeColumn));
+    const QRect cell = view->visualRect(model().index(0, DataListModel::CodeColumn));
     EXPECT_EQ(editor->geometry().left(), 50 + 50 + 2);
     EXPECT_EQ(editor->geometry().top(), cell.top());
     EXPECT_EQ(editor->width(), 250 - 2);
@@ -154,7 +154,7 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     AddRows({"A", "2", "3"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    ClickCell(0, TDataListModel::CodeColumn);
+    ClickCell(0, DataListModel::CodeColumn);
     editor->selectAll();
     QTest::keyClicks(editor, "123");
     QTest::keyClick(editor, Qt::Key_Return);
@@ -163,10 +163,10 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     EXPECT_EQ(Status(0), dlsNone); // the new code has not been generated yet
     EXPECT_EQ(Comment(0), "none");
 
-    ClickCell(1, TDataListModel::CodeColumn);
+    ClickCell(1, DataListModel::CodeColumn);
     editor->selectAll();
     QTest::keyClicks(editor, "3");
-    ClickCell(2, TDataListModel::CodeColumn);
+    ClickCell(2, DataListModel::CodeColumn);
     EXPECT_EQ(Codes(), QStringList({"123", "3", "3"})); // duplicates are not checked
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "3");
@@ -182,13 +182,13 @@ TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
     AddRows({longCode, tooLong});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    ClickCell(0, TDataListModel::CodeColumn);
+    ClickCell(0, DataListModel::CodeColumn);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->text() == longCode);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(model().Code(0) == longCode);
 
-    ClickCell(1, TDataListModel::CodeColumn); // too long to lay out: not opened
+    ClickCell(1, DataListModel::CodeColumn); // too long to lay out: not opened
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(model().Code(1) == tooLong);
 }
@@ -196,7 +196,7 @@ TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
 TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
     AddRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
-    ClickCell(1, TDataListModel::CodeColumn);
+    ClickCell(1, DataListModel::CodeColumn);
     QTest::keyClicks(editor, "x");
     controller->DeleteCode();
     EXPECT_FALSE(editor->isVisible());
@@ -237,7 +237,7 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
     const std::vector<std::pair<const char*, std::function<void(const QString&)>>> edits = {
         {"in place",
          [this](const QString& code) {
-             ClickCell(0, TDataListModel::CodeColumn);
+             ClickCell(0, DataListModel::CodeColumn);
              QLineEdit* editor = controller->inPlaceEditor().editor();
              editor->selectAll();
              QTest::keyClicks(editor, code);
@@ -307,14 +307,14 @@ TEST_F(DataList, CommentColumnTakesTheRestOfTheWidthAndNothingScrollsSideways) {
         const std::string label = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
                                   ", " + std::to_string(c.rows);
         EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrollsDown) << label;
-        EXPECT_EQ(view->columnWidth(TDataListModel::CommentColumn), view->viewport()->width() - 50 - 50 - 250)
+        EXPECT_EQ(view->columnWidth(DataListModel::CommentColumn), view->viewport()->width() - 50 - 50 - 250)
             << label;
         EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << label;
 
         view->setFocus();
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(view->currentIndex().row(), c.rows - 1) << label;
-        EXPECT_EQ(view->columnViewportPosition(TDataListModel::NumberColumn), 0) << label;
+        EXPECT_EQ(view->columnViewportPosition(DataListModel::NumberColumn), 0) << label;
     }
 }
 
@@ -324,11 +324,11 @@ TEST_F(DataList, CommentShowsItsWholeTextAsTooltip) {
         QString(200, u'x');
     AddRows({"A", "B"});
     model().StampStatus(QStringLiteral("B"), true, longError);
-    const QRect cell = view->visualRect(model().index(1, TDataListModel::CommentColumn));
+    const QRect cell = view->visualRect(model().index(1, DataListModel::CommentColumn));
     QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(view->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), longError);
-    const QModelIndex okComment = model().index(0, TDataListModel::CommentColumn);
+    const QModelIndex okComment = model().index(0, DataListModel::CommentColumn);
     EXPECT_EQ(model().data(okComment, Qt::ToolTipRole).toString(), "OK");
 }
 

@@ -9,17 +9,17 @@
 
 namespace {
 
-void Fill(TDataListModel& model, const QStringList& codes) {
+void Fill(DataListModel& model, const QStringList& codes) {
     for (const QString& code : codes)
         model.AppendCode(code);
 }
 
-QString Cell(const TDataListModel& model, int row, int column) {
+QString Cell(const DataListModel& model, int row, int column) {
     return model.data(model.index(row, column)).toString();
 }
 
 // The index must answer exactly what a scan of every row would.
-void ExpectIndexMatchesScan(const TDataListModel& model, const QStringList& probes) {
+void ExpectIndexMatchesScan(const DataListModel& model, const QStringList& probes) {
     for (const QString& code : probes) {
         QList<int> scanned;
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -34,7 +34,7 @@ void ExpectIndexMatchesScan(const TDataListModel& model, const QStringList& prob
 } // namespace
 
 TEST(DataListModel, NewRowShowsNumberEmptyIconCellCodeAndNone) {
-    TDataListModel model;
+    DataListModel model;
     model.AppendCode(QStringLiteral("A"));
     model.AppendCode(QStringLiteral("B\nC"));
 
@@ -48,11 +48,11 @@ TEST(DataListModel, NewRowShowsNumberEmptyIconCellCodeAndNone) {
     EXPECT_EQ(Cell(model, 1, 2), "B\nC");
     EXPECT_EQ(Cell(model, 1, 3), "none");
     EXPECT_EQ(model.Info(1).status, dlsNone);
-    EXPECT_EQ(model.data(model.index(1, 1), TDataListModel::StatusRole).toInt(), dlsNone);
+    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), dlsNone);
 }
 
 TEST(DataListModel, FindCodeComparesWholeCodesExactly) {
-    TDataListModel model;
+    DataListModel model;
     Fill(model, {"abc", "ABC", "ab", " abc", "abc"});
     const std::vector<std::pair<QString, int>> cases = {
         {"abc", 0}, {"ABC", 1}, {"ab", 2}, {" abc", 3}, {"abc ", -1}, {"Abc", -1}, {"", -1},
@@ -62,9 +62,9 @@ TEST(DataListModel, FindCodeComparesWholeCodesExactly) {
 }
 
 TEST(DataListModel, StampStatusMarksEveryRowHoldingTheCodeAndNoOther) {
-    TDataListModel model;
+    DataListModel model;
     Fill(model, {"A", "B", "A"});
-    QSignalSpy changed(&model, &TDataListModel::dataChanged);
+    QSignalSpy changed(&model, &DataListModel::dataChanged);
 
     model.StampStatus(QStringLiteral("A"), true, QStringLiteral("Invalid character"));
     EXPECT_EQ(changed.count(), 2);
@@ -95,7 +95,7 @@ TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
         {"none", {}, {"X"}},
     };
     for (const Case& c : cases) {
-        TDataListModel model;
+        DataListModel model;
         Fill(model, {"X"});
         model.StampStatus(QStringLiteral("X"), false, QString());
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -116,7 +116,7 @@ TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
 }
 
 TEST(DataListModel, SetCodeResetsTheStatusOfAChangedCodeAndMayDuplicate) {
-    TDataListModel model;
+    DataListModel model;
     Fill(model, {"A", "B"});
     model.StampStatus(QStringLiteral("A"), false, QString());
     model.StampStatus(QStringLiteral("B"), true, QStringLiteral("bad"));
@@ -129,7 +129,7 @@ TEST(DataListModel, SetCodeResetsTheStatusOfAChangedCodeAndMayDuplicate) {
     EXPECT_EQ(Cell(model, 1, 2), "A");
     EXPECT_EQ(model.Info(1).status, dlsNone);
     EXPECT_EQ(Cell(model, 1, 3), "none");
-    EXPECT_EQ(model.data(model.index(1, 1), TDataListModel::StatusRole).toInt(), dlsNone);
+    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), dlsNone);
     EXPECT_EQ(model.RowsWithCode(QStringLiteral("A")), QList<int>({0, 1}));
     EXPECT_EQ(model.FindCode(QStringLiteral("B")), -1);
 
@@ -150,7 +150,7 @@ TEST(DataListModel, RemoveRowsRenumbersAndKeepsOrder) {
         {{7, -1}, {"A", "B", "C", "D", "E"}},
     };
     for (const Case& c : cases) {
-        TDataListModel model;
+        DataListModel model;
     Fill(model, {"A", "B", "C", "D", "E"});
         model.RemoveRows(c.removed);
         EXPECT_EQ(model.Codes(), c.left);
@@ -161,7 +161,7 @@ TEST(DataListModel, RemoveRowsRenumbersAndKeepsOrder) {
 }
 
 TEST(DataListModel, ClearEmptiesListAndIndex) {
-    TDataListModel model;
+    DataListModel model;
     Fill(model, {"A", "B"});
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
@@ -174,7 +174,7 @@ TEST(DataListModel, IndexStaysConsistentThroughMixedChanges) {
     const QStringList alphabet = {"a", "b", "c", "d", "e", "A", "", " "};
     std::mt19937 random(20240611);
     auto pick = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
-    TDataListModel model;
+    DataListModel model;
     for (int step = 0; step < 2000; ++step) {
         const int operation = pick(11);
         if (operation < 4 || model.rowCount() == 0) {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 TEST(DataListView, ShowsFourColumnsAndSelectsWholeRows) {
-    TDataListModel model;
+    DataListModel model;
     QTableView view;
     SetupDataListView(&view, &model);
     const int widths[] = {50, 50, 250, 350};
@@ -38,7 +38,7 @@ static QRect DrawnInIconColumn(QTableView& view, const QImage& image, int row) {
 }
 
 TEST(DataListView, DrawsTheStatusIconCentredInItsColumn) {
-    TDataListModel model;
+    DataListModel model;
     for (const char* code : {"none", "bad", "good"})
         model.AppendCode(QLatin1String(code));
     model.StampStatus(QStringLiteral("bad"), true, QStringLiteral("error"));

@@ -7,22 +7,22 @@
 
 #include <memory>
 
-TEST(CQtSelectDirDialog, AsksWithTitleOwnerAndStartAndStoresTheChoice) {
+TEST(FolderPicker, AsksWithTitleOwnerAndStartAndStoresTheChoice) {
     ScriptedPrompts prompts;
     QWidget owner;
     const QString chosen = QStringLiteral("/tmp/\u0416\u4E2D \u00E9t\u00E9"); // beyond any 8-bit code page
     prompts.folders = {chosen};
-    CQtSelectDirDialog picker(&owner, QStringLiteral("Select save dir"), QStringLiteral("/srv/\u0416"));
+    FolderPicker picker(&owner, QStringLiteral("Select save dir"), QStringLiteral("/srv/\u0416"));
     ASSERT_TRUE(picker.Execute());
     EXPECT_EQ(picker.path, chosen);
     EXPECT_EQ(prompts.folderTitles, QStringList({"Select save dir"}));
     EXPECT_EQ(prompts.folderStarts, QStringList({QStringLiteral("/srv/\u0416")}));
 }
 
-TEST(CQtSelectDirDialog, CancelReturnsFalseAndKeepsThePath) {
+TEST(FolderPicker, CancelReturnsFalseAndKeepsThePath) {
     ScriptedPrompts prompts;
     prompts.folders = {QStringLiteral("/first"), std::nullopt};
-    std::unique_ptr<CSelectDirDialog> picker = std::make_unique<CQtSelectDirDialog>(nullptr, QString(), QString());
+    std::unique_ptr<AbstractFolderPicker> picker = std::make_unique<FolderPicker>(nullptr, QString(), QString());
     ASSERT_TRUE(picker->Execute());
     EXPECT_FALSE(picker->Execute());
     EXPECT_EQ(picker->path, QStringLiteral("/first"));

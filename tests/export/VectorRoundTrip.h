@@ -50,7 +50,7 @@ inline QString DecodedExample(int symbology, bool& bordersReadable) {
 
 inline std::vector<VectorRoundTripCase> VectorRoundTripCases() {
     std::vector<VectorRoundTripCase> cases;
-    for (const SymbologyEntry& row : SymbologyCatalogue) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
         VectorRoundTripCase c{row.symbology, QString::fromLatin1(row.example), {}, true,
                               "symbology" + std::to_string(row.symbology)};
         c.decoded = DecodedExample(row.symbology, c.bordersReadable);

@@ -9,10 +9,10 @@
 
 // Answers the program's questions from queues the test fills, and records what was asked.
 // An unexpected question fails loudly instead of blocking on a modal dialog.
-class ScriptedPrompts : public TPrompts {
+class ScriptedPrompts : public Prompts {
 public:
-    ScriptedPrompts() { SetPrompts(this); }
-    ~ScriptedPrompts() override { SetPrompts(nullptr); }
+    ScriptedPrompts() { setPrompts(this); }
+    ~ScriptedPrompts() override { setPrompts(nullptr); }
 
     std::deque<MessageAnswer> answers;
     // Save and open dialogs, in order; an empty name accepts the name the save dialog offered.
