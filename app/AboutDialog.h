@@ -16,8 +16,8 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
 private:
-    QLabel* imgAbout;
-    QLabel* stText;
-    LinkLabel* lblSite;
-    QPushButton* btnOk;
+    QLabel* m_iconLabel;
+    QLabel* m_descriptionLabel;
+    LinkLabel* m_siteLink;
+    QPushButton* m_okButton;
 };

@@ -23,12 +23,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ShowCurrentException();
+        showCurrentException();
         return false;
     }
 }
 
-void Application::ShowCurrentException() {
+void Application::showCurrentException() {
     QString text;
     try {
         throw;
@@ -38,10 +38,10 @@ void Application::ShowCurrentException() {
         text = QString::fromUtf8(error.what());
     } catch (...) {
     }
-    prompts().ShowMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
+    prompts().showMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
 }
 
-int RunMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow) {
+int runMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow) {
     try {
         auto window = std::make_unique<MainWindow>();
         window->show();
@@ -49,7 +49,7 @@ int RunMainWindow(Application& application, const std::function<void(MainWindow&
             QTimer::singleShot(0, window.get(), [&] { afterShow(*window); });
         application.exec();
     } catch (...) {
-        Application::ShowCurrentException();
+        Application::showCurrentException();
     }
     return 0;
 }

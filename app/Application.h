@@ -14,11 +14,11 @@ public:
 
     // Shows the text of the exception being handled (AppError, std::exception, or an empty text for
     // anything else) in an error box. Call it only inside a catch block.
-    static void ShowCurrentException();
+    static void showCurrentException();
 };
 
 class MainWindow;
 
-// Creates the main window, shows it and runs the message loop until it closes; returns 0. `afterShow`,
+// Creates the main window, shows it and runs the event loop until it closes; returns 0. `afterShow`,
 // when given, runs once from the loop after the window is shown.
-int RunMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow = {});
+int runMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow = {});

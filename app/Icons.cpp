@@ -11,7 +11,7 @@ const QColor kGreen(0x2e, 0x8b, 0x3a);
 const QColor kRed(0xc0, 0x30, 0x30);
 const QColor kGrey(0x50, 0x50, 0x50);
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
+void arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
     const QPointF d = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
     const QPointF n(-d.y(), d.x());
@@ -19,7 +19,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(to, to - 4 * d - 3 * n);
 }
 
-void Page(QPainter& p, const QColor& line) {
+void page(QPainter& p, const QColor& line) {
     p.setPen(QPen(kGrey, 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(3.5, 1.5, 10, 13));
@@ -28,7 +28,7 @@ void Page(QPainter& p, const QColor& line) {
         p.drawLine(QPointF(5.5, y), QPointF(11.5, y));
 }
 
-void RotateArrow(QPainter& p, bool left) {
+void rotateArrow(QPainter& p, bool left) {
     p.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap));
     const QRectF circle(3, 3, 10, 10);
     p.drawArc(circle, left ? 60 * 16 : 120 * 16, left ? 270 * 16 : -270 * 16);
@@ -39,7 +39,7 @@ void RotateArrow(QPainter& p, bool left) {
     p.drawPolygon(QPolygonF({tip + QPointF(-4 * s, -3), tip + QPointF(-4 * s, 3), tip + QPointF(0.5 * s, 0)}));
 }
 
-void BorderSquare(QPainter& p, bool top, bool sides) {
+void borderSquare(QPainter& p, bool top, bool sides) {
     p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DotLine));
     p.drawRect(QRectF(2.5, 2.5, 11, 11));
     p.setPen(QPen(Qt::black, 2));
@@ -53,7 +53,7 @@ void BorderSquare(QPainter& p, bool top, bool sides) {
     }
 }
 
-void Lens(QPainter& p, const QString& sign) {
+void lens(QPainter& p, const QString& sign) {
     p.setPen(QPen(kGrey, 2));
     p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
     p.setPen(QPen(kBlue, 1.5));
@@ -70,7 +70,7 @@ void Lens(QPainter& p, const QString& sign) {
         p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
 }
 
-void ListRows(QPainter& p) {
+void listRows(QPainter& p) {
     p.setPen(QPen(kGrey, 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(0.5, 1.5, 11, 11));
@@ -78,7 +78,7 @@ void ListRows(QPainter& p) {
         p.drawLine(QPointF(2.5, y), QPointF(9.5, y));
 }
 
-void Badge(QPainter& p, const QColor& color, const QString& sign) {
+void badge(QPainter& p, const QColor& color, const QString& sign) {
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(QRectF(7.5, 7.5, 8, 8));
@@ -88,7 +88,7 @@ void Badge(QPainter& p, const QColor& color, const QString& sign) {
         p.drawLine(QPointF(11.5, 9.5), QPointF(11.5, 13.5));
 }
 
-void Letter(QPainter& p, const QString& text, const QColor& color, const QRectF& box) {
+void letter(QPainter& p, const QString& text, const QColor& color, const QRectF& box) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(int(box.height()));
     font.setBold(true);
@@ -98,13 +98,13 @@ void Letter(QPainter& p, const QString& text, const QColor& color, const QRectF&
 }
 
 // Draws `glyph` in a 16 x 16 coordinate system.
-void PaintGlyph(QPainter& p, Glyph glyph) {
+void paintGlyph(QPainter& p, Glyph glyph) {
     switch (glyph) {
     case Glyph::Export:
         p.setPen(QPen(kGrey, 1.5));
         p.drawPolyline(QPolygonF({{1.5, 9}, {1.5, 14.5}, {14.5, 14.5}, {14.5, 9}}));
         p.setPen(QPen(kBlue, 2));
-        Arrow(p, {8, 1.5}, {8, 11});
+        arrow(p, {8, 1.5}, {8, 11});
         break;
     case Glyph::Print:
         p.setPen(QPen(kGrey, 1));
@@ -121,23 +121,23 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
         break;
     case Glyph::ShowText:
-        Letter(p, QStringLiteral("T"), kBlue, QRectF(0, 0, 16, 14));
+        letter(p, QStringLiteral("T"), kBlue, QRectF(0, 0, 16, 14));
         p.setPen(QPen(kGrey, 1));
         p.drawLine(QPointF(2, 15.5), QPointF(14, 15.5));
         break;
     case Glyph::Border:
     case Glyph::BorderAll:
-        BorderSquare(p, true, true);
+        borderSquare(p, true, true);
         break;
     case Glyph::BorderNone:
-        BorderSquare(p, false, false);
+        borderSquare(p, false, false);
         break;
     case Glyph::BorderTopBottom:
-        BorderSquare(p, true, false);
+        borderSquare(p, true, false);
         break;
     case Glyph::RotateLeft:
     case Glyph::RotateRight:
-        RotateArrow(p, glyph == Glyph::RotateLeft);
+        rotateArrow(p, glyph == Glyph::RotateLeft);
         break;
     case Glyph::BackgroundColor:
     case Glyph::ForegroundColor:
@@ -160,7 +160,7 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
         p.setPen(QPen(kGrey, 1.5));
         p.drawPolyline(QPolygonF({{9, 1.5}, {2, 1.5}, {2, 14.5}, {9, 14.5}}));
         p.setPen(QPen(kRed, 2));
-        Arrow(p, {6, 8}, {14.5, 8});
+        arrow(p, {6, 8}, {14.5, 8});
         break;
     case Glyph::Website:
         p.setPen(QPen(kBlue, 1.2));
@@ -174,90 +174,90 @@ void PaintGlyph(QPainter& p, Glyph glyph) {
         p.setPen(Qt::NoPen);
         p.setBrush(kBlue);
         p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-        Letter(p, QStringLiteral("i"), Qt::white, QRectF(0, 1, 16, 14));
+        letter(p, QStringLiteral("i"), Qt::white, QRectF(0, 1, 16, 14));
         break;
     case Glyph::ZoomIn:
-        Lens(p, QStringLiteral("+"));
+        lens(p, QStringLiteral("+"));
         break;
     case Glyph::ZoomOut:
-        Lens(p, QStringLiteral("-"));
+        lens(p, QStringLiteral("-"));
         break;
     case Glyph::ZoomNormal:
-        Lens(p, QStringLiteral("1"));
+        lens(p, QStringLiteral("1"));
         break;
     case Glyph::ListView:
-        ListRows(p);
+        listRows(p);
         break;
     case Glyph::ListAdd:
-        ListRows(p);
-        Badge(p, kGreen, QStringLiteral("+"));
+        listRows(p);
+        badge(p, kGreen, QStringLiteral("+"));
         break;
     case Glyph::ListRemove:
-        ListRows(p);
-        Badge(p, kRed, QStringLiteral("-"));
+        listRows(p);
+        badge(p, kRed, QStringLiteral("-"));
         break;
     case Glyph::ListEdit:
-        ListRows(p);
+        listRows(p);
         p.setPen(QPen(QColor(0xe0, 0x90, 0x20), 3, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(8, 14), QPointF(15, 7));
         p.setPen(QPen(kGrey, 1));
         p.drawLine(QPointF(6.5, 15.5), QPointF(8, 14));
         break;
     case Glyph::ListSequence:
-        Letter(p, QStringLiteral("123"), kBlue, QRectF(-1, 3, 18, 10));
+        letter(p, QStringLiteral("123"), kBlue, QRectF(-1, 3, 18, 10));
         break;
     case Glyph::ListClear:
-        ListRows(p);
+        listRows(p);
         p.setPen(QPen(kRed, 2));
         p.drawLine(QPointF(8.5, 8.5), QPointF(14.5, 14.5));
         p.drawLine(QPointF(14.5, 8.5), QPointF(8.5, 14.5));
         break;
     case Glyph::ListExportText:
     case Glyph::ListImportText:
-        Page(p, kGrey);
+        page(p, kGrey);
         p.setPen(QPen(glyph == Glyph::ListExportText ? kGreen : kBlue, 2));
         if (glyph == Glyph::ListExportText)
-            Arrow(p, {8, 9}, {15, 9});
+            arrow(p, {8, 9}, {15, 9});
         else
-            Arrow(p, {15, 9}, {8, 9});
+            arrow(p, {15, 9}, {8, 9});
         break;
     case Glyph::ListExportAll:
         p.translate(-1, -1);
-        Page(p, kGrey);
+        page(p, kGrey);
         p.translate(3, 2);
-        Page(p, kBlue);
+        page(p, kBlue);
         break;
     }
 }
 
-QPixmap GlyphPixmap(Glyph glyph, int size) {
+QPixmap glyphPixmap(Glyph glyph, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 16.0, size / 16.0);
-    PaintGlyph(painter, glyph);
+    paintGlyph(painter, glyph);
     return pixmap;
 }
 
 } // namespace
 
-QIcon ThemedIcon(const char* themeName, Glyph glyph) {
+QIcon themedIcon(const char* themeName, Glyph glyph) {
     const QString name = QString::fromLatin1(themeName);
     if (!name.isEmpty() && QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
     QIcon icon;
-    icon.addPixmap(GlyphPixmap(glyph, 16));
-    icon.addPixmap(GlyphPixmap(glyph, 32));
+    icon.addPixmap(glyphPixmap(glyph, 16));
+    icon.addPixmap(glyphPixmap(glyph, 32));
     return icon;
 }
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     Q_INIT_RESOURCE(vantrel);
     return QIcon(QStringLiteral(":/icons/vantrel.png"));
 }
 
-QPixmap ProgramPixmap(int size) {
+QPixmap programPixmap(int size) {
     Q_INIT_RESOURCE(vantrel);
     return QPixmap(QStringLiteral(":/icons/vantrel.png")).scaled(size, size, Qt::KeepAspectRatio,
                                                                    Qt::SmoothTransformation);

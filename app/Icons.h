@@ -11,8 +11,8 @@ enum class Glyph {
 };
 
 // The theme's icon named `themeName`, or a picture of `glyph` painted at 16 and 32 pixels: never empty.
-QIcon ThemedIcon(const char* themeName, Glyph glyph);
+QIcon themedIcon(const char* themeName, Glyph glyph);
 
 // The program's own icon from the resources.
-QIcon ProgramIcon();
-QPixmap ProgramPixmap(int size);
+QIcon programIcon();
+QPixmap programPixmap(int size);

@@ -20,14 +20,14 @@ constexpr qsizetype kMaxShownLength = 100'000;
 // Wrapping a line costs more than linear time in its length, so a box with a longer line does not wrap.
 constexpr qsizetype kMaxWrappedLine = 10'000;
 
-QString ShownPart(const QString& text) {
+QString shownPart(const QString& text) {
     if (text.size() <= kMaxShownLength)
         return text;
     // A surrogate pair stays whole.
     return text.left(text.at(kMaxShownLength - 1).isHighSurrogate() ? kMaxShownLength - 1 : kMaxShownLength);
 }
 
-bool HasLineLongerThan(const QString& text, qsizetype limit) {
+bool hasLineLongerThan(const QString& text, qsizetype limit) {
     qsizetype lineStart = 0;
     while (lineStart + limit < text.size()) {
         const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
@@ -39,7 +39,7 @@ bool HasLineLongerThan(const QString& text, qsizetype limit) {
 }
 
 // The host panel gets a top-aligned column with the editor's margins the first time it hosts an editor.
-QVBoxLayout* HostLayout(QWidget* parent) {
+QVBoxLayout* hostLayout(QWidget* parent) {
     if (auto* layout = qobject_cast<QVBoxLayout*>(parent->layout()))
         return layout;
     auto* layout = new QVBoxLayout(parent);
@@ -51,21 +51,21 @@ QVBoxLayout* HostLayout(QWidget* parent) {
 
 } // namespace
 
-InputEdit::InputEdit(QWidget* parent) : m_parent(parent) { CreateControl(); }
+InputEdit::InputEdit(QWidget* parent) : m_parent(parent) { createControl(); }
 
 InputEdit::~InputEdit() { delete m_control; }
 
-void InputEdit::SetType(int type) {
+void InputEdit::setType(int type) {
     m_type = type;
     if (m_control) {
-        m_cachedText = ControlText();
+        m_cachedText = controlText();
         delete m_control;
         m_control = nullptr;
     }
-    CreateControl();
+    createControl();
 }
 
-void InputEdit::CreateControl() {
+void InputEdit::createControl() {
     QFont font = m_parent->font();
     font.setBold(false);
     font.setItalic(false);
@@ -79,23 +79,23 @@ void InputEdit::CreateControl() {
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         memo->setFont(font);
         memo->setFixedHeight(kMultiLineHeight);
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this] { ControlChanged(); });
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this] { controlChanged(); });
         m_control = memo;
     } else {
         auto* edit = new QLineEdit(m_parent);
         edit->setMaxLength(std::numeric_limits<int>::max()); // Qt's default cuts texts at 32767 characters
         edit->setFont(font);
         edit->setFixedHeight(kSingleLineHeight);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { ControlChanged(); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { controlChanged(); });
         m_control = edit;
     }
     m_control->setObjectName(QStringLiteral("inputEditControl"));
-    HostLayout(m_parent)->insertWidget(0, m_control);
+    hostLayout(m_parent)->insertWidget(0, m_control);
     m_control->show();
-    SetControlText(m_cachedText);
+    setControlText(m_cachedText);
 }
 
-QString InputEdit::ControlText() const {
+QString InputEdit::controlText() const {
     if (m_partShown)
         return m_cachedText;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control))
@@ -103,13 +103,13 @@ QString InputEdit::ControlText() const {
     return static_cast<QLineEdit*>(m_control.data())->text();
 }
 
-void InputEdit::SetControlText(const QString& text) {
-    const QString shown = ShownPart(text);
+void InputEdit::setControlText(const QString& text) {
+    const QString shown = shownPart(text);
     m_partShown = shown.size() < text.size();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control)) {
         memo->setReadOnly(m_partShown);
         const auto wrap =
-            HasLineLongerThan(shown, kMaxWrappedLine) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth;
+            hasLineLongerThan(shown, kMaxWrappedLine) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth;
         // Wrapping goes off before a long line comes in, and on only once it has gone.
         if (wrap == QPlainTextEdit::NoWrap)
             memo->setLineWrapMode(wrap);
@@ -126,13 +126,13 @@ void InputEdit::SetControlText(const QString& text) {
         QStringLiteral("The text has %1 characters; only the first %2 are shown, and it cannot be edited here.");
     m_control->setToolTip(m_partShown ? partShownHint.arg(text.size()).arg(shown.size()) : QString());
     // Two long texts may share the part shown, so the control need not report the change itself.
-    ControlChanged();
+    controlChanged();
 }
 
-void InputEdit::ControlChanged() {
+void InputEdit::controlChanged() {
     if (!m_control)
         return;
-    const QString text = ControlText();
+    const QString text = controlText();
     if (text == m_shownText)
         return;
     m_shownText = text;
@@ -140,22 +140,22 @@ void InputEdit::ControlChanged() {
         onChange(m_control);
 }
 
-void InputEdit::SetText(const QString& text) {
+void InputEdit::setText(const QString& text) {
     m_cachedText = text;
-    SetControlText(m_cachedText);
+    setControlText(m_cachedText);
 }
 
-QString InputEdit::GetText() {
-    m_cachedText = ControlText();
+QString InputEdit::text() {
+    m_cachedText = controlText();
     return m_cachedText;
 }
 
-void InputEdit::LoadFromFile(const QString& path) {
+void InputEdit::loadFromFile(const QString& path) {
     if (m_type != 2)
         return;
-    // The multi-line box turns every line end into "\n"; doing so here keeps GetText equal to what was set.
-    QString text = ReadTextFile(path);
+    // The multi-line box turns every line end into "\n"; doing so here keeps text equal to what was set.
+    QString text = readTextFile(path);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    SetText(text);
+    setText(text);
 }

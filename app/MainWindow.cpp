@@ -37,14 +37,14 @@
 
 namespace {
 
-const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF in the platform's colour order
-const QColor kReadyColor(0, 0, 0x80); // navy, 0x800000
+const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF as a ColorValue
+const QColor kReadyColor(0, 0, 0x80); // navy, 0x800000 as a ColorValue
 
 constexpr int kImageMargin = 2; // background pixels around the raster in `image`
 
 // A detached copy of `source` in `target`, reusing the target's buffer when it has the same shape:
 // the preview is rebuilt on every keystroke.
-void CopyImageInto(QImage& target, const QImage& source) {
+void copyImageInto(QImage& target, const QImage& source) {
     if (target.size() != source.size() || target.format() != source.format() || !target.isDetached()) {
         target = source.copy();
         return;
@@ -56,157 +56,157 @@ void CopyImageInto(QImage& target, const QImage& source) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vantrel"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
 
-    BuildActions();
-    BuildMenus();
-    BuildMainToolBar();
+    buildActions();
+    buildMenus();
+    buildMainToolBar();
 
-    auto* Splitter2 = new QSplitter(Qt::Horizontal);
-    Splitter2->setObjectName(QStringLiteral("Splitter2"));
-    Splitter2->addWidget(BuildBarcodePanel());
+    auto* topSplitter = new QSplitter(Qt::Horizontal);
+    topSplitter->setObjectName(QStringLiteral("topSplitter"));
+    topSplitter->addWidget(buildBarcodePanel());
     auto* previewSide = new QWidget;
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(0);
-    previewLayout->addWidget(BuildZoomStrip());
-    previewLayout->addWidget(BuildPreviewPanel(), 1);
-    Splitter2->addWidget(previewSide);
-    Splitter2->setStretchFactor(1, 1);
-    Splitter2->setSizes({280, 437});
+    previewLayout->addWidget(buildZoomStrip());
+    previewLayout->addWidget(buildPreviewPanel(), 1);
+    topSplitter->addWidget(previewSide);
+    topSplitter->setStretchFactor(1, 1);
+    topSplitter->setSizes({280, 437});
 
-    auto* Splitter1 = new QSplitter(Qt::Vertical);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->addWidget(Splitter2);
-    Splitter1->addWidget(BuildInputPanel());
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setCollapsible(0, false);
-    setCentralWidget(Splitter1);
-    BuildStatusBar();
-    ConnectActions();
+    auto* mainSplitter = new QSplitter(Qt::Vertical);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    mainSplitter->addWidget(topSplitter);
+    mainSplitter->addWidget(buildInputPanel());
+    mainSplitter->setStretchFactor(0, 1);
+    mainSplitter->setCollapsible(0, false);
+    setCentralWidget(mainSplitter);
+    buildStatusBar();
+    connectActions();
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(717, 523 + menuHeight);
-    Splitter1->setSizes({523 - 29 - 19 - 232, 232});
+    mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
-    FormCreate();
+    setInitialState();
 }
 
 MainWindow::~MainWindow() {
-    // The data list works on the editor, and the editor's control belongs to Panel9: both go before the
+    // The data list works on the editor, and the editor's control belongs to the input host: both go before the
     // panels do, the data list first.
-    dataList.reset();
-    dataListInput.reset();
+    m_dataList.reset();
+    m_dataListInput.reset();
     m_inputEdit.reset();
 }
 
-void MainWindow::FormCreate() {
-    m_inputEdit = std::make_unique<InputEdit>(Panel9);
-    m_inputEdit->onChange = [this](QWidget*) { InputChange(); };
-    m_inputEdit->SetType(1);
-    tbPrint->hide();
-    generator.settings = BarcodeSettings();
-    hasError = false;
-    image = QImage();
-    preview = QImage();
-    SizePaintBox(QSize(std::max(0, ScrollBox->width() - 20), std::max(0, ScrollBox->height() - 20)));
-    PaintColorGlyph(btnBackColor, generator.settings.backgroundColor);
-    PaintColorGlyph(btnForeColor, generator.settings.foregroundColor);
-    ShowSymbologyTexts(QString(), QString());
-    FillSymbologyList();
-    cbBorderType->setCurrentIndex(0);
-    ConnectDataList();
+void MainWindow::setInitialState() {
+    m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
+    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_inputEdit->setType(1);
+    m_printToolButton->hide();
+    m_generator.settings = BarcodeSettings();
+    m_hasError = false;
+    m_image = QImage();
+    m_previewImage = QImage();
+    resizePreview(QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
+    paintColorGlyph(m_backgroundColorButton, m_generator.settings.backgroundColor);
+    paintColorGlyph(m_foregroundColorButton, m_generator.settings.foregroundColor);
+    showSymbologyTexts(QString(), QString());
+    fillSymbologyList();
+    m_borderTypeBox->setCurrentIndex(0);
+    connectDataList();
 }
 
-void MainWindow::ConnectActions() {
+void MainWindow::connectActions() {
     for (const ExportFormatInfo& info : kExportFormats) {
         const ExportFormat format = info.format;
-        connect(Action(info.actionName), &QAction::triggered, this, [this, format] { ExportToFile(format); });
+        connect(actionNamed(info.actionName), &QAction::triggered, this, [this, format] { exportToFile(format); });
     }
-    connect(Action("actSaveToClipboard"), &QAction::triggered, this, &MainWindow::CopyToClipboard);
-    connect(Action("actExit"), &QAction::triggered, this, &QWidget::close);
-    connect(Action("actClear"), &QAction::triggered, this, &MainWindow::actClearExecute);
-    connect(Action("actShowText"), &QAction::triggered, this, &MainWindow::actShowTextExecute);
-    connect(Action("actShowText"), &QAction::toggled, chShowText, &QCheckBox::setChecked);
-    connect(chShowText, &QCheckBox::clicked, Action("actShowText"), &QAction::trigger);
-    const std::pair<const char*, int> borders[] = {{"actBorderNone", 0}, {"actBorderTB", 2}, {"actBorderAll", 4}};
+    connect(actionNamed("copyToClipboardAction"), &QAction::triggered, this, &MainWindow::copyToClipboard);
+    connect(actionNamed("exitAction"), &QAction::triggered, this, &QWidget::close);
+    connect(actionNamed("clearAction"), &QAction::triggered, this, &MainWindow::clearInput);
+    connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
+    connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
+    connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
+    const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
     for (const auto& [name, flags] : borders)
-        connect(Action(name), &QAction::triggered, this, [this, flags = flags] { SetBorderType(flags); });
-    connect(cbBorderType, &QComboBox::activated, this, &MainWindow::cbBorderTypeChange);
-    connect(Action("actRotateLeft"), &QAction::triggered, this, &MainWindow::actRotateLeftExecute);
-    connect(Action("actRotateRight"), &QAction::triggered, this, &MainWindow::actRotateRightExecute);
-    connect(Action("actBackgroundColor"), &QAction::triggered, this,
-            [this] { ChooseColor(&BarcodeSettings::backgroundColor, btnBackColor); });
-    connect(Action("actForegroundColor"), &QAction::triggered, this,
-            [this] { ChooseColor(&BarcodeSettings::foregroundColor, btnForeColor); });
-    connect(btnBackColor, &QToolButton::clicked, Action("actBackgroundColor"), &QAction::trigger);
-    connect(btnForeColor, &QToolButton::clicked, Action("actForegroundColor"), &QAction::trigger);
-    connect(Action("actViewDataList"), &QAction::triggered, this, &MainWindow::actViewDataListExecute);
-    connect(Action("actSaveAllSeparated"), &QAction::triggered, this, &MainWindow::actSaveAllSeparatedExecute);
-    connect(Action("actWebSite"), &QAction::triggered, this, &MainWindow::actWebSiteExecute);
-    connect(Action("actAbout"), &QAction::triggered, this, &MainWindow::actAboutExecute);
-    connect(Action("actIncreaseSize"), &QAction::triggered, this, &MainWindow::actIncreaseSizeExecute);
-    connect(Action("actDecreaseSize"), &QAction::triggered, this, &MainWindow::actDecreaseSizeExecute);
-    connect(sbNormal, &QToolButton::clicked, this, &MainWindow::sbNormalClick);
-    connect(tbScale, &QSlider::valueChanged, this, &MainWindow::tbScaleChange);
-    connect(cbSymbology, &QComboBox::activated, this, &MainWindow::cbSymbologyChange);
-    connect(seHeight, &QSpinBox::textChanged, this,
-            [this] { SpinEditChange(seHeight, &BarcodeSettings::barHeight); });
-    connect(seWhitespace, &QSpinBox::textChanged, this,
-            [this] { SpinEditChange(seWhitespace, &BarcodeSettings::whitespace); });
-    connect(seBorderWidth, &QSpinBox::textChanged, this,
-            [this] { SpinEditChange(seBorderWidth, &BarcodeSettings::borderWidth); });
-    connect(Label4, &LinkLabel::clicked, this, &MainWindow::lblExampleClick);
-    connect(btnLoadFromFile, &QPushButton::clicked, this, &MainWindow::btnLoadFromFileClick);
+        connect(actionNamed(name), &QAction::triggered, this, [this, flags = flags] { setBorderType(flags); });
+    connect(m_borderTypeBox, &QComboBox::activated, this, &MainWindow::onBorderTypeActivated);
+    connect(actionNamed("rotateLeftAction"), &QAction::triggered, this, &MainWindow::rotateLeft);
+    connect(actionNamed("rotateRightAction"), &QAction::triggered, this, &MainWindow::rotateRight);
+    connect(actionNamed("backgroundColorAction"), &QAction::triggered, this,
+            [this] { chooseColor(&BarcodeSettings::backgroundColor, m_backgroundColorButton); });
+    connect(actionNamed("foregroundColorAction"), &QAction::triggered, this,
+            [this] { chooseColor(&BarcodeSettings::foregroundColor, m_foregroundColorButton); });
+    connect(m_backgroundColorButton, &QToolButton::clicked, actionNamed("backgroundColorAction"), &QAction::trigger);
+    connect(m_foregroundColorButton, &QToolButton::clicked, actionNamed("foregroundColorAction"), &QAction::trigger);
+    connect(actionNamed("viewDataListAction"), &QAction::triggered, this, &MainWindow::showDataList);
+    connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
+    connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
+    connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(actionNamed("zoomInAction"), &QAction::triggered, this, &MainWindow::zoomIn);
+    connect(actionNamed("zoomOutAction"), &QAction::triggered, this, &MainWindow::zoomOut);
+    connect(m_zoomNormalButton, &QToolButton::clicked, this, &MainWindow::resetZoom);
+    connect(m_zoomSlider, &QSlider::valueChanged, this, &MainWindow::onZoomChanged);
+    connect(m_symbologyBox, &QComboBox::activated, this, &MainWindow::onSymbologyActivated);
+    connect(m_heightSpin, &QSpinBox::textChanged, this,
+            [this] { onSpinBoxChanged(m_heightSpin, &BarcodeSettings::barHeight); });
+    connect(m_whitespaceSpin, &QSpinBox::textChanged, this,
+            [this] { onSpinBoxChanged(m_whitespaceSpin, &BarcodeSettings::whitespace); });
+    connect(m_borderWidthSpin, &QSpinBox::textChanged, this,
+            [this] { onSpinBoxChanged(m_borderWidthSpin, &BarcodeSettings::borderWidth); });
+    connect(m_exampleLink, &LinkLabel::clicked, this, &MainWindow::useExample);
+    connect(m_loadButton, &QPushButton::clicked, this, &MainWindow::loadInputFromFile);
 }
 
-QAction* MainWindow::Action(const char* name) const {
+QAction* MainWindow::actionNamed(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-QString MainWindow::CharsetText() const { return lblCharset->text(); }
+QString MainWindow::charsetText() const { return m_charsetLabel->text(); }
 
-void MainWindow::FillSymbologyList() {
-    symbologyItems = SortedSymbologyItems();
-    for (const SymbologyItem& item : symbologyItems)
-        cbSymbology->addItem(item.name, QVariant::fromValue(&item));
-    if (cbSymbology->count() > 0) {
-        cbSymbology->setCurrentIndex(0);
-        cbSymbologyChange();
+void MainWindow::fillSymbologyList() {
+    m_symbologyItems = sortedSymbologyItems();
+    for (const SymbologyItem& item : m_symbologyItems)
+        m_symbologyBox->addItem(item.name, QVariant::fromValue(&item));
+    if (m_symbologyBox->count() > 0) {
+        m_symbologyBox->setCurrentIndex(0);
+        onSymbologyActivated();
     }
 }
 
-int MainWindow::SelectedSymbologyKind() const {
-    const auto* item = cbSymbology->currentData().value<const SymbologyItem*>();
+int MainWindow::selectedSymbologyKind() const {
+    const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
     return item ? item->kind : SymbologyKind::Linear;
 }
 
 // ---- Regeneration and the status bar ----
 
-void MainWindow::RegenerateBarcode() {
-    const QString text = m_inputEdit->GetText();
+void MainWindow::regenerateBarcode() {
+    const QString text = m_inputEdit->text();
     QString errorText;
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
-    const bool generated = generator.GenerateBarcode(image, text, generator.settings, errorText, kImageMargin);
-    ShowStatusMessage(errorText);
-    statusPanels[1]->setText(
+    const bool generated = m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
+    showStatusMessage(errorText);
+    m_statusLabels[1]->setText(
         QStringLiteral("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
-        ShowImage();
-        DrawCornerMarks(preview);
+        showImage();
+        drawCornerMarks(m_previewImage);
     } else {
-        ShowNoImage();
+        showNoImage();
     }
-    SizePaintBox(preview.size());
-    CentrePaintPanel();
-    PaintArea->update();
+    resizePreview(m_previewImage.size());
+    centrePreview();
+    m_preview->update();
     const int margins = 2 * kImageMargin;
-    ShowImageSize(generated ? image.width() - margins : 0, generated ? image.height() - margins : 0);
+    showImageSize(generated ? m_image.width() - margins : 0, generated ? m_image.height() - margins : 0);
 }
 
-void MainWindow::ShowNoImage() {
+void MainWindow::showNoImage() {
     const QString text = QStringLiteral("No image");
     QFont font = this->font();
     font.setBold(true);
@@ -215,42 +215,42 @@ void MainWindow::ShowNoImage() {
     const QFontMetrics metrics(font, &probe);
     const int textWidth = metrics.horizontalAdvance(text);
     const int textHeight = metrics.height();
-    preview = QImage(textWidth + 20, textHeight + 20, QImage::Format_RGB888);
-    preview.fill(Qt::white);
-    QPainter painter(&preview);
+    m_previewImage = QImage(textWidth + 20, textHeight + 20, QImage::Format_RGB888);
+    m_previewImage.fill(Qt::white);
+    QPainter painter(&m_previewImage);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const int x = preview.width() / 2 - textWidth / 2;
-    const int y = preview.height() / 2 - textHeight / 2;
+    const int x = m_previewImage.width() / 2 - textWidth / 2;
+    const int y = m_previewImage.height() / 2 - textHeight / 2;
     painter.drawText(QRect(x, y, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void MainWindow::ShowStatusMessage(const QString& message) {
-    hasError = !message.isEmpty();
-    statusPanel0->setText(hasError ? message : QStringLiteral("Ready"));
-    if (UpdateDataListStatus)
-        UpdateDataListStatus(hasError, message);
+void MainWindow::showStatusMessage(const QString& message) {
+    m_hasError = !message.isEmpty();
+    m_statusMessage->setText(m_hasError ? message : QStringLiteral("Ready"));
+    if (onGenerated)
+        onGenerated(m_hasError, message);
 }
 
-QColor MainWindow::StatusMessageColor() const { return hasError ? kErrorColor : kReadyColor; }
+QColor MainWindow::statusMessageColor() const { return m_hasError ? kErrorColor : kReadyColor; }
 
-void MainWindow::PaintStatusPanel(QPainter& painter, const QString& text) {
+void MainWindow::paintStatusMessage(QPainter& painter, const QString& text) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(StatusMessageColor());
-    painter.drawText(statusPanel0->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.setPen(statusMessageColor());
+    painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-QString MainWindow::StatusText(int panel) const {
+QString MainWindow::statusText(int panel) const {
     if (panel == 0)
-        return statusPanel0->text();
-    return panel >= 1 && panel <= 3 ? statusPanels[panel - 1]->text() : QString();
+        return m_statusMessage->text();
+    return panel >= 1 && panel <= 3 ? m_statusLabels[panel - 1]->text() : QString();
 }
 
-void MainWindow::ShowImageSize(int width, int height) {
-    const double scale = std::round(double(generator.settings.scale) * 100.0) / 100.0;
-    statusPanels[0]->setText(QStringLiteral("%1x%2 px (scale: %3)")
+void MainWindow::showImageSize(int width, int height) {
+    const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
+    m_statusLabels[0]->setText(QStringLiteral("%1x%2 px (scale: %3)")
                                  .arg(width)
                                  .arg(height)
                                  .arg(QLocale().toString(scale, 'g', QLocale::FloatingPointShortest)));
@@ -258,118 +258,118 @@ void MainWindow::ShowImageSize(int width, int height) {
 
 // ---- Options ----
 
-void MainWindow::cbSymbologyChange() {
-    const auto* item = cbSymbology->currentData().value<const SymbologyItem*>();
+void MainWindow::onSymbologyActivated() {
+    const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
     if (!item)
         return;
-    generator.settings.symbology = item->symbology;
-    m_inputEdit->onChange = [this](QWidget*) { InputChange(); };
-    m_inputEdit->SetType(item->kind);
-    Panel2->setFixedHeight(m_inputEdit->control()->height() + 12);
-    btnLoadFromFile->setVisible(item->kind == SymbologyKind::TwoDimensional);
-    generator.settings.rotation = 0;
-    RegenerateBarcode();
-    ShowSymbologyTexts(item->charset, item->example);
+    m_generator.settings.symbology = item->symbology;
+    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_inputEdit->setType(item->kind);
+    m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
+    m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
+    m_generator.settings.rotation = 0;
+    regenerateBarcode();
+    showSymbologyTexts(item->charset, item->example);
 }
 
-void MainWindow::InputChange() { RegenerateBarcode(); }
+void MainWindow::onInputChanged() { regenerateBarcode(); }
 
-void MainWindow::SpinEditChange(QSpinBox* spinEdit, int BarcodeSettings::*field) {
-    const QString text = spinEdit->cleanText();
+void MainWindow::onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field) {
+    const QString text = spinBox->cleanText();
     if (text.isEmpty())
         return; // the user is deleting the number
     bool isNumber = false;
     int value = text.toInt(&isNumber);
     if (!isNumber)
-        value = spinEdit->minimum();
-    // A value outside the range is used clamped until the spin edit corrects its text on losing focus.
-    generator.settings.*field = std::clamp(value, spinEdit->minimum(), spinEdit->maximum());
-    RegenerateBarcode();
+        value = spinBox->minimum();
+    // A value outside the range is used clamped until the spin box corrects its text on losing focus.
+    m_generator.settings.*field = std::clamp(value, spinBox->minimum(), spinBox->maximum());
+    regenerateBarcode();
 }
 
-void MainWindow::cbBorderTypeChange(int index) {
-    const char* actions[] = {"actBorderNone", "actBorderTB", "actBorderAll"};
+void MainWindow::onBorderTypeActivated(int index) {
+    const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
     if (index >= 0 && index < 3)
-        Action(actions[index])->trigger();
+        actionNamed(actions[index])->trigger();
 }
 
-void MainWindow::SetBorderType(int flags) {
+void MainWindow::setBorderType(int flags) {
     const int index = flags / 2;
-    cbBorderType->setCurrentIndex(index);
-    const char* actions[] = {"actBorderNone", "actBorderTB", "actBorderAll"};
+    m_borderTypeBox->setCurrentIndex(index);
+    const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
     if (index >= 0 && index < 3)
-        Action(actions[index])->setChecked(true);
-    seBorderWidth->setEnabled(index > 0);
-    generator.settings.borderFlags = flags;
-    RegenerateBarcode();
+        actionNamed(actions[index])->setChecked(true);
+    m_borderWidthSpin->setEnabled(index > 0);
+    m_generator.settings.borderFlags = flags;
+    regenerateBarcode();
 }
 
-void MainWindow::actShowTextExecute(bool checked) {
-    generator.settings.showText = checked;
-    RegenerateBarcode();
+void MainWindow::setShowText(bool checked) {
+    m_generator.settings.showText = checked;
+    regenerateBarcode();
 }
 
-void MainWindow::actRotateLeftExecute() {
-    int& rotation = generator.settings.rotation;
+void MainWindow::rotateLeft() {
+    int& rotation = m_generator.settings.rotation;
     rotation -= 90;
     if (rotation < 0)
         rotation = 270;
-    RegenerateBarcode();
+    regenerateBarcode();
 }
 
-void MainWindow::actRotateRightExecute() {
-    int& rotation = generator.settings.rotation;
+void MainWindow::rotateRight() {
+    int& rotation = m_generator.settings.rotation;
     rotation += 90;
     if (rotation >= 360)
         rotation = 0;
-    RegenerateBarcode();
+    regenerateBarcode();
 }
 
-void MainWindow::ChooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
-    const std::optional<QColor> chosen = prompts().AskColor(this, ColorToQColor(generator.settings.*field));
+void MainWindow::chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
+    const std::optional<QColor> chosen = prompts().askColor(this, colorToQColor(m_generator.settings.*field));
     if (!chosen)
         return;
-    generator.settings.*field = QColorToColor(*chosen);
-    PaintColorGlyph(button, generator.settings.*field);
-    RegenerateBarcode();
+    m_generator.settings.*field = colorFromQColor(*chosen);
+    paintColorGlyph(button, m_generator.settings.*field);
+    regenerateBarcode();
 }
 
-void MainWindow::PaintColorGlyph(QToolButton* button, ColorValue color) {
+void MainWindow::paintColorGlyph(QToolButton* button, ColorValue color) {
     QPixmap glyph(16, 16);
     QPainter painter(&glyph);
     painter.fillRect(QRect(0, 0, 16, 16), QColor(0xF2, 0xF2, 0xF2));
-    painter.fillRect(QRect(1, 1, 14, 14), ColorToQColor(color));
+    painter.fillRect(QRect(1, 1, 14, 14), colorToQColor(color));
     painter.end();
     button->setIconSize(QSize(16, 16));
     button->setIcon(QIcon(glyph));
     button->update();
 }
 
-void MainWindow::actClearExecute() { m_inputEdit->SetText(QString()); }
+void MainWindow::clearInput() { m_inputEdit->setText(QString()); }
 
-void MainWindow::lblExampleClick() { m_inputEdit->SetText(lblExample->text()); }
+void MainWindow::useExample() { m_inputEdit->setText(m_exampleLabel->text()); }
 
-void MainWindow::ShowSymbologyTexts(const QString& charset, const QString& example) {
-    lblCharset->setText(charset);
-    lblExample->setText(example);
+void MainWindow::showSymbologyTexts(const QString& charset, const QString& example) {
+    m_charsetLabel->setText(charset);
+    m_exampleLabel->setText(example);
 }
 
-void MainWindow::btnLoadFromFileClick() {
-    if (const std::optional<QString> path = prompts().AskOpenFileName(this))
-        m_inputEdit->LoadFromFile(*path);
+void MainWindow::loadInputFromFile() {
+    if (const std::optional<QString> path = prompts().askOpenFileName(this))
+        m_inputEdit->loadFromFile(*path);
 }
 
-// ---- Preview and zoom ----
+// ---- previewImage and zoom ----
 
-void MainWindow::ShowImage() {
-    CopyImageInto(preview, image);
-    DrawCornerMarks(preview);
-    SizePaintBox(preview.size());
-    CentrePaintPanel();
-    PaintArea->update();
+void MainWindow::showImage() {
+    copyImageInto(m_previewImage, m_image);
+    drawCornerMarks(m_previewImage);
+    resizePreview(m_previewImage.size());
+    centrePreview();
+    m_preview->update();
 }
 
-void MainWindow::DrawCornerMarks(QImage& bitmap) {
+void MainWindow::drawCornerMarks(QImage& bitmap) {
     const int width = bitmap.width();
     const int height = bitmap.height();
     if (bitmap.format() != QImage::Format_RGB888)
@@ -392,60 +392,60 @@ void MainWindow::DrawCornerMarks(QImage& bitmap) {
     }
 }
 
-void MainWindow::SizePaintBox(QSize size) {
-    PaintArea->setGeometry(QRect(QPoint(0, 0), size));
-    panelPaint->resize(size);
+void MainWindow::resizePreview(QSize size) {
+    m_preview->setGeometry(QRect(QPoint(0, 0), size));
+    m_previewFrame->resize(size);
 }
 
-void MainWindow::CentrePaintPanel() {
-    const int left = std::max(0, ScrollBox->width() / 2 - PaintArea->width() / 2);
-    const int top = std::max(0, ScrollBox->height() / 2 - PaintArea->height() / 2);
-    panelPaint->setGeometry(left, top, PaintArea->width(), PaintArea->height());
-    scrollContents->resize(left + PaintArea->width(), top + PaintArea->height());
+void MainWindow::centrePreview() {
+    const int left = std::max(0, m_previewScroll->width() / 2 - m_preview->width() / 2);
+    const int top = std::max(0, m_previewScroll->height() / 2 - m_preview->height() / 2);
+    m_previewFrame->setGeometry(left, top, m_preview->width(), m_preview->height());
+    m_scrollContents->resize(left + m_preview->width(), top + m_preview->height());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ScrollBox && event->type() == QEvent::Resize)
-        CentrePaintPanel();
+    if (watched == m_previewScroll && event->type() == QEvent::Resize)
+        centrePreview();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::tbScaleChange(int position) {
-    generator.settings.scale = position >= tbScale->maximum() ? BarcodeSettings::kMinScale
+void MainWindow::onZoomChanged(int position) {
+    m_generator.settings.scale = position >= m_zoomSlider->maximum() ? BarcodeSettings::kMinScale
                                                                : float(200 - position) * 0.01f;
-    RegenerateBarcode();
+    regenerateBarcode();
 }
 
-void MainWindow::actIncreaseSizeExecute() {
-    if (tbScale->value() > tbScale->minimum())
-        tbScale->setValue(tbScale->value() - 1);
+void MainWindow::zoomIn() {
+    if (m_zoomSlider->value() > m_zoomSlider->minimum())
+        m_zoomSlider->setValue(m_zoomSlider->value() - 1);
 }
 
-void MainWindow::actDecreaseSizeExecute() {
-    if (tbScale->value() < tbScale->maximum())
-        tbScale->setValue(tbScale->value() + 1);
+void MainWindow::zoomOut() {
+    if (m_zoomSlider->value() < m_zoomSlider->maximum())
+        m_zoomSlider->setValue(m_zoomSlider->value() + 1);
 }
 
-void MainWindow::sbNormalClick() {
-    generator.settings.scale = 1.0f;
-    tbScale->setValue(100);
-    generator.settings.rotation = 0;
-    RegenerateBarcode();
+void MainWindow::resetZoom() {
+    m_generator.settings.scale = 1.0f;
+    m_zoomSlider->setValue(100);
+    m_generator.settings.rotation = 0;
+    regenerateBarcode();
 }
 
 // ---- Small commands ----
 
-void MainWindow::actViewDataListExecute() { pcData->setCurrentIndex(1); }
+void MainWindow::showDataList() { m_inputTabs->setCurrentIndex(1); }
 
-void MainWindow::actSaveAllSeparatedExecute() {
-    const DataListModel& list = dataList->model();
-    const BatchCodes codes{list.rowCount(), [&list](int row) { return list.Code(row); }};
-    ExportSeparatedFiles(this, generator, codes, [this] { actViewDataListExecute(); });
+void MainWindow::exportAll() {
+    const DataListModel& list = m_dataList->model();
+    const BatchCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
+    exportAllCodes(this, m_generator, codes, [this] { showDataList(); });
 }
 
-void MainWindow::actWebSiteExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
+void MainWindow::visitWebsite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
 
-void MainWindow::actAboutExecute() {
+void MainWindow::showAbout() {
     AboutDialog about(this);
     about.exec();
 }

@@ -43,149 +43,149 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Called by ShowStatusMessage after every generation with its error flag and libzint's message
+    // Called by showStatusMessage after every generation with its error flag and libzint's message
     // (empty after a success); the data list stamps its rows through it. Empty until someone sets it.
-    std::function<void(bool isError, const QString& message)> UpdateDataListStatus;
+    std::function<void(bool isError, const QString& message)> onGenerated;
 
     // What the last generation left, as the exports and the data list read it.
-    bool HasError() const { return hasError; }
-    const QImage& Image() const { return image; }
-    const QImage& Preview() const { return preview; }
-    BarcodeGenerator& Generator() { return generator; }
-    BarcodeSettings& Settings() { return generator.settings; }
+    bool hasError() const { return m_hasError; }
+    const QImage& image() const { return m_image; }
+    const QImage& previewImage() const { return m_previewImage; }
+    BarcodeGenerator& generator() { return m_generator; }
+    BarcodeSettings& settings() { return m_generator.settings; }
     InputEdit& inputEdit() { return *m_inputEdit; }
-    DataListController& DataList() { return *dataList; }
+    DataListController& dataList() { return *m_dataList; }
 
     // Hosts that the data list fills in.
-    QTableView* DataListView() const { return lvDataList; }
-    QToolBar* DataListToolBar() const { return ToolBar2; }
-    QPushButton* ToListButton() const { return btnToList; }
-    QTabWidget* DataPages() const { return pcData; }
-    QString CharsetText() const;
-    // The action of that object name ("actDLAddCode"); null for an unknown name.
-    QAction* Action(const char* name) const;
+    QTableView* dataListView() const { return m_dataListView; }
+    QToolBar* dataListToolBar() const { return m_dataListToolBar; }
+    QPushButton* toListButton() const { return m_toListButton; }
+    QTabWidget* inputTabs() const { return m_inputTabs; }
+    QString charsetText() const;
+    // The action of that object name ("addCodeAction"); null for an unknown name.
+    QAction* actionNamed(const char* name) const;
 
     // The kind (1 linear, 2 two-dimensional) of the selected symbology; 1 when none is selected.
-    int SelectedSymbologyKind() const;
+    int selectedSymbologyKind() const;
 
-    void RegenerateBarcode();
-    // Shows `message` in panel 0 (red) or "Ready" (navy) when it is empty, and sets the error flag.
-    void ShowStatusMessage(const QString& message);
-    void ShowImageSize(int width, int height);
+    void regenerateBarcode();
+    // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error flag.
+    void showStatusMessage(const QString& message);
+    void showImageSize(int width, int height);
     // 0 none, 2 top and bottom, 4 box: selects the combo box entry, enables the width, regenerates.
-    void SetBorderType(int flags);
+    void setBorderType(int flags);
     // Draws a 14 x 14 swatch of `color` in a 1-pixel light grey frame as the button's 16 x 16 glyph.
-    void PaintColorGlyph(QToolButton* button, ColorValue color);
-    void ShowSymbologyTexts(const QString& charset, const QString& example);
-    void ShowImage();
+    void paintColorGlyph(QToolButton* button, ColorValue color);
+    void showSymbologyTexts(const QString& charset, const QString& example);
+    void showImage();
     // Four-pixel black marks at the four corners of `bitmap`.
-    static void DrawCornerMarks(QImage& bitmap);
-    // Centres the paint panel in the scroll box; a picture larger than the box starts at its top left.
-    void CentrePaintPanel();
+    static void drawCornerMarks(QImage& bitmap);
+    // Centres the preview in its scroll area; a picture larger than the box starts at its top left.
+    void centrePreview();
 
     // Saves the shown barcode in `format` after asking for a file name; every outcome is shown.
-    void ExportToFile(ExportFormat format);
+    void exportToFile(ExportFormat format);
     // Puts `image` on the clipboard, replacing what it held.
-    void CopyToClipboard();
+    void copyToClipboard();
 
     // Panel texts of the status bar (0 message, 1 size and scale, 2 counts, 3 empty).
-    QString StatusText(int panel) const;
-    // The colour panel 0 is drawn in: red after an error, navy otherwise.
-    QColor StatusMessageColor() const;
+    QString statusText(int panel) const;
+    // The colour of the status message: red after an error, navy otherwise.
+    QColor statusMessageColor() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building the window (MainWindowLayout.cpp).
-    void BuildActions();
-    void BuildMenus();
-    void BuildMainToolBar();
-    QWidget* BuildBarcodePanel();
-    QWidget* BuildZoomStrip();
-    QWidget* BuildPreviewPanel();
-    QWidget* BuildInputPanel();
-    QWidget* BuildDataListPage();
-    void BuildStatusBar();
-    void ConnectActions();
-    QToolButton* SpeedButton(const char* name, QAction* action, QWidget* parent);
-    QSpinBox* SpinEdit(const char* name, SettingRange range, int value, const char* hint, QWidget* parent);
-    QAction* NewAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
+    void buildActions();
+    void buildMenus();
+    void buildMainToolBar();
+    QWidget* buildBarcodePanel();
+    QWidget* buildZoomStrip();
+    QWidget* buildPreviewPanel();
+    QWidget* buildInputPanel();
+    QWidget* buildDataListPage();
+    void buildStatusBar();
+    void connectActions();
+    QToolButton* newToolButton(const char* name, QAction* action, QWidget* parent);
+    QSpinBox* newSpinBox(const char* name, SettingRange range, int value, const char* hint, QWidget* parent);
+    QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
 
-    void FormCreate();
+    void setInitialState();
     // The data list's controller takes over the list view, its actions and "To List" (MainWindowDataList.cpp).
-    void ConnectDataList();
-    void FillSymbologyList();
-    void PaintStatusPanel(QPainter& painter, const QString& text);
-    void ShowNoImage();
-    void SizePaintBox(QSize size);
+    void connectDataList();
+    void fillSymbologyList();
+    void paintStatusMessage(QPainter& painter, const QString& text);
+    void showNoImage();
+    void resizePreview(QSize size);
 
     // Event handlers.
-    void cbSymbologyChange();
-    void InputChange();
-    void SpinEditChange(QSpinBox* spinEdit, int BarcodeSettings::*field);
-    void cbBorderTypeChange(int index);
-    void actShowTextExecute(bool checked);
-    void actRotateLeftExecute();
-    void actRotateRightExecute();
-    void ChooseColor(ColorValue BarcodeSettings::*field, QToolButton* button);
-    void actClearExecute();
-    void lblExampleClick();
-    void tbScaleChange(int position);
-    void actIncreaseSizeExecute();
-    void actDecreaseSizeExecute();
-    void sbNormalClick();
-    void btnLoadFromFileClick();
-    void actViewDataListExecute();
+    void onSymbologyActivated();
+    void onInputChanged();
+    void onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field);
+    void onBorderTypeActivated(int index);
+    void setShowText(bool checked);
+    void rotateLeft();
+    void rotateRight();
+    void chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button);
+    void clearInput();
+    void useExample();
+    void onZoomChanged(int position);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void loadInputFromFile();
+    void showDataList();
     // "Export All": one file per data list row (BatchExportDialog).
-    void actSaveAllSeparatedExecute();
-    void actWebSiteExecute();
-    void actAboutExecute();
+    void exportAll();
+    void visitWebsite();
+    void showAbout();
 
     // Controls.
-    QToolBar* tlbMain = nullptr;
-    QToolButton* tbExport = nullptr;
-    QToolButton* tbPrint = nullptr;
-    QToolButton* tbBorder = nullptr;
-    QMenu* Export1 = nullptr;
-    QMenu* Border1 = nullptr;
-    QMenu* Rotate1 = nullptr;
-    QComboBox* cbSymbology = nullptr;
-    QSpinBox* seHeight = nullptr;
-    QSpinBox* seWhitespace = nullptr;
-    QCheckBox* chShowText = nullptr;
-    QToolButton* btnBackColor = nullptr;
-    QToolButton* btnForeColor = nullptr;
-    QComboBox* cbBorderType = nullptr;
-    QSpinBox* seBorderWidth = nullptr;
-    QToolButton* sbNormal = nullptr;
-    QSlider* tbScale = nullptr;
-    QScrollArea* ScrollBox = nullptr;
-    QWidget* scrollContents = nullptr;
-    QWidget* panelPaint = nullptr;
-    PreviewCanvas* PaintArea = nullptr;
-    QTabWidget* pcData = nullptr;
-    QWidget* Panel2 = nullptr;
-    QWidget* Panel9 = nullptr;
-    QPushButton* btnToList = nullptr;
-    QPushButton* btnLoadFromFile = nullptr;
-    QLabel* lblCharset = nullptr;
-    LinkLabel* Label4 = nullptr;
-    QLabel* lblExample = nullptr;
-    QToolBar* ToolBar2 = nullptr;
-    QTableView* lvDataList = nullptr;
-    StatusPanel* statusPanel0 = nullptr;
-    StatusPanel* statusPanels[3] = {};
-    QActionGroup* borderActions = nullptr;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolButton* m_exportToolButton = nullptr;
+    QToolButton* m_printToolButton = nullptr;
+    QToolButton* m_borderToolButton = nullptr;
+    QMenu* m_exportMenu = nullptr;
+    QMenu* m_borderMenu = nullptr;
+    QMenu* m_rotateMenu = nullptr;
+    QComboBox* m_symbologyBox = nullptr;
+    QSpinBox* m_heightSpin = nullptr;
+    QSpinBox* m_whitespaceSpin = nullptr;
+    QCheckBox* m_showTextCheck = nullptr;
+    QToolButton* m_backgroundColorButton = nullptr;
+    QToolButton* m_foregroundColorButton = nullptr;
+    QComboBox* m_borderTypeBox = nullptr;
+    QSpinBox* m_borderWidthSpin = nullptr;
+    QToolButton* m_zoomNormalButton = nullptr;
+    QSlider* m_zoomSlider = nullptr;
+    QScrollArea* m_previewScroll = nullptr;
+    QWidget* m_scrollContents = nullptr;
+    QWidget* m_previewFrame = nullptr;
+    PreviewCanvas* m_preview = nullptr;
+    QTabWidget* m_inputTabs = nullptr;
+    QWidget* m_inputRow = nullptr;
+    QWidget* m_inputHost = nullptr;
+    QPushButton* m_toListButton = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QLabel* m_charsetLabel = nullptr;
+    LinkLabel* m_exampleLink = nullptr;
+    QLabel* m_exampleLabel = nullptr;
+    QToolBar* m_dataListToolBar = nullptr;
+    QTableView* m_dataListView = nullptr;
+    StatusPanel* m_statusMessage = nullptr;
+    StatusPanel* m_statusLabels[3] = {};
+    QActionGroup* m_borderActions = nullptr;
 
     // State.
     std::unique_ptr<InputEdit> m_inputEdit;
-    BarcodeGenerator generator;
-    bool hasError = false;
-    QImage image;
-    QImage preview;
-    std::vector<SymbologyItem> symbologyItems;
-    QString saveDialogName; // the save dialog starts from the name chosen last
-    std::unique_ptr<InputEditCodeInput> dataListInput;
-    std::unique_ptr<DataListController> dataList;
+    BarcodeGenerator m_generator;
+    bool m_hasError = false;
+    QImage m_image;
+    QImage m_previewImage;
+    std::vector<SymbologyItem> m_symbologyItems;
+    QString m_saveDialogName; // the save dialog starts from the name chosen last
+    std::unique_ptr<InputEditCodeInput> m_dataListInput;
+    std::unique_ptr<DataListController> m_dataList;
 };

@@ -7,26 +7,26 @@
 #include <QAction>
 #include <QPushButton>
 
-void MainWindow::ConnectDataList() {
-    dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
-    dataList = std::make_unique<DataListController>(
-        lvDataList, *dataListInput,
-        DataListHost{[this] { return SelectedSymbologyKind(); }, [this] { return CharsetText(); }});
-    UpdateDataListStatus = [this](bool isError, const QString& message) {
-        dataList->UpdateDataListStatus(isError, message);
+void MainWindow::connectDataList() {
+    m_dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
+    m_dataList = std::make_unique<DataListController>(
+        m_dataListView, *m_dataListInput,
+        DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); }});
+    onGenerated = [this](bool isError, const QString& message) {
+        m_dataList->updateDataListStatus(isError, message);
     };
 
-    DataListController* list = dataList.get();
-    connect(btnToList, &QPushButton::clicked, list, &DataListController::ToList);
+    DataListController* list = m_dataList.get();
+    connect(m_toListButton, &QPushButton::clicked, list, &DataListController::addInputToList);
     const std::pair<const char*, void (DataListController::*)()> commands[] = {
-        {"actDLAddCode", &DataListController::AddCode},
-        {"actDLEditCode", &DataListController::EditCode},
-        {"actDLDeleteCode", &DataListController::DeleteCode},
-        {"actDLAddSequence", &DataListController::AddSequence},
-        {"actDLDeleteAllCodes", &DataListController::DeleteAllCodes},
-        {"actDLSimpleExport", &DataListController::SimpleExport},
-        {"actDLSimpleImport", &DataListController::SimpleImport},
+        {"addCodeAction", &DataListController::addCode},
+        {"editCodeAction", &DataListController::editCode},
+        {"deleteCodeAction", &DataListController::deleteCode},
+        {"addSequenceAction", &DataListController::addSequence},
+        {"deleteAllCodesAction", &DataListController::deleteAllCodes},
+        {"exportTextFileAction", &DataListController::exportTextFile},
+        {"importTextFileAction", &DataListController::importTextFile},
     };
     for (const auto& [name, command] : commands)
-        connect(Action(name), &QAction::triggered, list, command);
+        connect(actionNamed(name), &QAction::triggered, list, command);
 }

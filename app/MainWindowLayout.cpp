@@ -39,50 +39,50 @@ struct ActionRow {
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"actClear", "&Clear", "Clear input.", "edit-clear", Glyph::Clear},
-    {"actSaveAllSeparated", "Export All", "Export all barcodes from data list.", "document-save-all",
+    {"clearAction", "&Clear", "Clear input.", "edit-clear", Glyph::Clear},
+    {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all",
      Glyph::ListExportAll},
-    {"actSaveToClipboard", "Save to clipboard", "Save to clipboard.", "edit-copy", Glyph::Clipboard},
-    {"actExit", "E&xit", "Exit.", "application-exit", Glyph::Exit},
-    {"actShowText", "Show text", "Show\\Hide text.", "insert-text", Glyph::ShowText},
-    {"actBorderNone", "None", "No border.", "", Glyph::BorderNone},
-    {"actBorderTB", "Top and bottom", "Border top and bottom.", "", Glyph::BorderTopBottom},
-    {"actBorderAll", "All", "Border top, bottom, left and right.", "", Glyph::BorderAll},
-    {"actRotateLeft", "Left", "Rotate image left.", "object-rotate-left", Glyph::RotateLeft},
-    {"actRotateRight", "Right", "Rotate image right.", "object-rotate-right", Glyph::RotateRight},
-    {"actBackgroundColor", "Set background color", "Choose background color.", "", Glyph::BackgroundColor},
-    {"actForegroundColor", "Set foreground color", "Choose foreground color.", "", Glyph::ForegroundColor},
-    {"actViewDataList", "View", "View DataList.", "", Glyph::ListView},
-    {"actDLAddCode", "Add Code", "Add Code.", "list-add", Glyph::ListAdd},
-    {"actDLEditCode", "Edit Code", "Edit Code.", "document-edit", Glyph::ListEdit},
-    {"actDLDeleteCode", "Delete Code", "Delete Code.", "list-remove", Glyph::ListRemove},
-    {"actDLAddSequence", "Add Sequence", "Add Sequence.", "", Glyph::ListSequence},
-    {"actDLDeleteAllCodes", "Delete All", "Delete All.", "edit-delete", Glyph::ListClear},
-    {"actDLSimpleExport", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save",
+    {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy", Glyph::Clipboard},
+    {"exitAction", "E&xit", "Exit.", "application-exit", Glyph::Exit},
+    {"showTextAction", "Show text", "Show\\Hide text.", "insert-text", Glyph::ShowText},
+    {"borderNoneAction", "None", "No border.", "", Glyph::BorderNone},
+    {"borderTopBottomAction", "Top and bottom", "Border top and bottom.", "", Glyph::BorderTopBottom},
+    {"borderAllAction", "All", "Border top, bottom, left and right.", "", Glyph::BorderAll},
+    {"rotateLeftAction", "Left", "Rotate image left.", "object-rotate-left", Glyph::RotateLeft},
+    {"rotateRightAction", "Right", "Rotate image right.", "object-rotate-right", Glyph::RotateRight},
+    {"backgroundColorAction", "Set background color", "Choose background color.", "", Glyph::BackgroundColor},
+    {"foregroundColorAction", "Set foreground color", "Choose foreground color.", "", Glyph::ForegroundColor},
+    {"viewDataListAction", "View", "View DataList.", "", Glyph::ListView},
+    {"addCodeAction", "Add Code", "Add Code.", "list-add", Glyph::ListAdd},
+    {"editCodeAction", "Edit Code", "Edit Code.", "document-edit", Glyph::ListEdit},
+    {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove", Glyph::ListRemove},
+    {"addSequenceAction", "Add Sequence", "Add Sequence.", "", Glyph::ListSequence},
+    {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete", Glyph::ListClear},
+    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save",
      Glyph::ListExportText},
-    {"actDLSimpleImport", "Import Data List from .txt file", "Import Data List from .txt file.",
+    {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
      "document-open", Glyph::ListImportText},
-    {"actWebSite", "Visit Website", "Visit program website.", "internet-web-browser", Glyph::Website},
-    {"actAbout", "About", "About program.", "help-about", Glyph::About},
-    {"actIncreaseSize", "", "Increase size.", "zoom-in", Glyph::ZoomIn},
-    {"actDecreaseSize", "", "Decrease size.", "zoom-out", Glyph::ZoomOut},
+    {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser", Glyph::Website},
+    {"aboutAction", "About", "About program.", "help-about", Glyph::About},
+    {"zoomInAction", "", "Increase size.", "zoom-in", Glyph::ZoomIn},
+    {"zoomOutAction", "", "Decrease size.", "zoom-out", Glyph::ZoomOut},
 };
 
 // A group box whose caption is bold while its contents keep the window's font.
-QGroupBox* CaptionBox(const QString& title, bool bold, QWidget* parent) {
+QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
     if (bold)
         box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     return box;
 }
 
-QWidget* Panel(const char* name, QWidget* parent = nullptr) {
+QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
     return panel;
 }
 
-void MakeWhite(QWidget* widget) {
+void makeWhite(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Base, Qt::white);
@@ -92,7 +92,7 @@ void MakeWhite(QWidget* widget) {
 
 } // namespace
 
-QAction* MainWindow::NewAction(const char* name, const QString& caption, const QString& hint,
+QAction* MainWindow::newAction(const char* name, const QString& caption, const QString& hint,
                                 const QIcon& icon) {
     auto* action = new QAction(icon, caption, this);
     action->setObjectName(QString::fromLatin1(name));
@@ -101,82 +101,82 @@ QAction* MainWindow::NewAction(const char* name, const QString& caption, const Q
     return action;
 }
 
-void MainWindow::BuildActions() {
+void MainWindow::buildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
-        NewAction(format.actionName, QString::fromLatin1(format.caption), QString::fromLatin1(format.hint),
-                  ThemedIcon("", Glyph::Export));
+        newAction(format.actionName, QString::fromLatin1(format.caption), QString::fromLatin1(format.hint),
+                  themedIcon("", Glyph::Export));
     for (const ActionRow& row : kActions)
-        NewAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
-                  ThemedIcon(row.themeIcon, row.glyph));
+        newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
+                  themedIcon(row.themeIcon, row.glyph));
 
-    Action("actShowText")->setCheckable(true);
-    Action("actShowText")->setChecked(true);
-    borderActions = new QActionGroup(this);
-    for (const char* name : {"actBorderNone", "actBorderTB", "actBorderAll"}) {
-        Action(name)->setCheckable(true);
-        borderActions->addAction(Action(name));
+    actionNamed("showTextAction")->setCheckable(true);
+    actionNamed("showTextAction")->setChecked(true);
+    m_borderActions = new QActionGroup(this);
+    for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"}) {
+        actionNamed(name)->setCheckable(true);
+        m_borderActions->addAction(actionNamed(name));
     }
-    Action("actBorderNone")->setChecked(true);
+    actionNamed("borderNoneAction")->setChecked(true);
 }
 
-void MainWindow::BuildMenus() {
+void MainWindow::buildMenus() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
 
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
-    file->addAction(Action("actClear"));
-    Export1 = file->addMenu(ThemedIcon("document-save-as", Glyph::Export), QStringLiteral("&Export"));
-    Export1->setObjectName(QStringLiteral("Export1"));
-    Export1->setToolTip(QStringLiteral("Export"));
+    file->addAction(actionNamed("clearAction"));
+    m_exportMenu = file->addMenu(themedIcon("document-save-as", Glyph::Export), QStringLiteral("&Export"));
+    m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    m_exportMenu->setToolTip(QStringLiteral("Export"));
     for (const ExportFormatInfo& format : kExportFormats)
-        Export1->addAction(Action(format.actionName));
-    file->addAction(Action("actSaveAllSeparated"));
-    file->addAction(Action("actSaveToClipboard"));
+        m_exportMenu->addAction(actionNamed(format.actionName));
+    file->addAction(actionNamed("exportAllAction"));
+    file->addAction(actionNamed("copyToClipboardAction"));
     file->addSeparator();
-    file->addAction(Action("actExit"));
+    file->addAction(actionNamed("exitAction"));
 
     QMenu* edit = mainMenu->addMenu(QStringLiteral("Edit"));
-    edit->addAction(Action("actShowText"));
-    Border1 = edit->addMenu(ThemedIcon("", Glyph::Border), QStringLiteral("Border"));
-    Border1->setObjectName(QStringLiteral("Border1"));
-    Border1->setToolTip(QStringLiteral("Border"));
-    for (const char* name : {"actBorderNone", "actBorderTB", "actBorderAll"})
-        Border1->addAction(Action(name));
-    Rotate1 = edit->addMenu(ThemedIcon("object-rotate-right", Glyph::RotateRight), QStringLiteral("Rotate"));
-    Rotate1->setObjectName(QStringLiteral("Rotate1"));
-    Rotate1->setToolTip(QStringLiteral("Rotate"));
-    Rotate1->addAction(Action("actRotateLeft"));
-    Rotate1->addAction(Action("actRotateRight"));
-    edit->addAction(Action("actBackgroundColor"));
-    edit->addAction(Action("actForegroundColor"));
+    edit->addAction(actionNamed("showTextAction"));
+    m_borderMenu = edit->addMenu(themedIcon("", Glyph::Border), QStringLiteral("Border"));
+    m_borderMenu->setObjectName(QStringLiteral("borderMenu"));
+    m_borderMenu->setToolTip(QStringLiteral("Border"));
+    for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
+        m_borderMenu->addAction(actionNamed(name));
+    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right", Glyph::RotateRight), QStringLiteral("Rotate"));
+    m_rotateMenu->setObjectName(QStringLiteral("rotateMenu"));
+    m_rotateMenu->setToolTip(QStringLiteral("Rotate"));
+    m_rotateMenu->addAction(actionNamed("rotateLeftAction"));
+    m_rotateMenu->addAction(actionNamed("rotateRightAction"));
+    edit->addAction(actionNamed("backgroundColorAction"));
+    edit->addAction(actionNamed("foregroundColorAction"));
 
     QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
-    dataList->addAction(Action("actViewDataList"));
+    dataList->addAction(actionNamed("viewDataListAction"));
     dataList->addSeparator();
-    for (const char* name : {"actDLAddCode", "actDLEditCode", "actDLDeleteCode"})
-        dataList->addAction(Action(name));
+    for (const char* name : {"addCodeAction", "editCodeAction", "deleteCodeAction"})
+        dataList->addAction(actionNamed(name));
     dataList->addSeparator();
-    dataList->addAction(Action("actDLAddSequence"));
-    dataList->addAction(Action("actDLDeleteAllCodes"));
+    dataList->addAction(actionNamed("addSequenceAction"));
+    dataList->addAction(actionNamed("deleteAllCodesAction"));
     dataList->addSeparator();
-    dataList->addAction(Action("actDLSimpleExport"));
-    dataList->addAction(Action("actDLSimpleImport"));
+    dataList->addAction(actionNamed("exportTextFileAction"));
+    dataList->addAction(actionNamed("importTextFileAction"));
 
     QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
-    help->addAction(Action("actWebSite"));
-    help->addAction(Action("actAbout"));
+    help->addAction(actionNamed("visitWebsiteAction"));
+    help->addAction(actionNamed("aboutAction"));
 }
 
-void MainWindow::BuildMainToolBar() {
-    tlbMain = addToolBar(QStringLiteral("Main"));
-    tlbMain->setObjectName(QStringLiteral("tlbMain"));
-    tlbMain->setMovable(false);
-    tlbMain->setFixedHeight(29);
-    tlbMain->setContentsMargins(3, 3, 3, 0);
-    tlbMain->setIconSize(QSize(16, 16));
+void MainWindow::buildMainToolBar() {
+    m_mainToolBar = addToolBar(QStringLiteral("Main"));
+    m_mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_mainToolBar->setMovable(false);
+    m_mainToolBar->setFixedHeight(29);
+    m_mainToolBar->setContentsMargins(3, 3, 3, 0);
+    m_mainToolBar->setIconSize(QSize(16, 16));
 
     auto dropDown = [this](const char* name, const QString& caption, QMenu* menu, const QIcon& icon) {
-        auto* button = new QToolButton(tlbMain);
+        auto* button = new QToolButton(m_mainToolBar);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(caption);
         button->setToolTip(menu->toolTip());
@@ -185,34 +185,34 @@ void MainWindow::BuildMainToolBar() {
         button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
-        tlbMain->addWidget(button);
+        m_mainToolBar->addWidget(button);
         return button;
     };
-    tbExport = dropDown("tbExport", QStringLiteral("&Export"), Export1, ThemedIcon("document-save-as", Glyph::Export));
-    tbPrint = new QToolButton(tlbMain);
-    tbPrint->setObjectName(QStringLiteral("tbPrint"));
-    tbPrint->setIcon(ThemedIcon("document-print", Glyph::Print));
-    tbPrint->setAutoRaise(true);
-    tlbMain->addWidget(tbPrint)->setVisible(false); // the print preview is not offered
-    tlbMain->addSeparator();
-    tlbMain->addAction(Action("actClear"));
-    tlbMain->addSeparator();
-    tlbMain->addAction(Action("actShowText"));
-    tbBorder = dropDown("tbBorder", QStringLiteral("Border"), Border1, ThemedIcon("", Glyph::Border));
-    const std::pair<const char*, const char*> bound[] = {{"tbClear", "actClear"},
-                                                         {"tbShowText", "actShowText"},
-                                                         {"tbRotateLeft", "actRotateLeft"},
-                                                         {"tbRotateRight", "actRotateRight"},
-                                                         {"tbBackgroundColor", "actBackgroundColor"},
-                                                         {"tbForegroundColor", "actForegroundColor"}};
+    m_exportToolButton = dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as", Glyph::Export));
+    m_printToolButton = new QToolButton(m_mainToolBar);
+    m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
+    m_printToolButton->setIcon(themedIcon("document-print", Glyph::Print));
+    m_printToolButton->setAutoRaise(true);
+    m_mainToolBar->addWidget(m_printToolButton)->setVisible(false); // the print preview is not offered
+    m_mainToolBar->addSeparator();
+    m_mainToolBar->addAction(actionNamed("clearAction"));
+    m_mainToolBar->addSeparator();
+    m_mainToolBar->addAction(actionNamed("showTextAction"));
+    m_borderToolButton = dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("", Glyph::Border));
+    const std::pair<const char*, const char*> bound[] = {{"clearToolButton", "clearAction"},
+                                                         {"showTextToolButton", "showTextAction"},
+                                                         {"rotateLeftToolButton", "rotateLeftAction"},
+                                                         {"rotateRightToolButton", "rotateRightAction"},
+                                                         {"backgroundColorToolButton", "backgroundColorAction"},
+                                                         {"foregroundColorToolButton", "foregroundColorAction"}};
     for (const auto& [button, action] : bound) {
-        if (!tlbMain->widgetForAction(Action(action)))
-            tlbMain->addAction(Action(action));
-        tlbMain->widgetForAction(Action(action))->setObjectName(QString::fromLatin1(button));
+        if (!m_mainToolBar->widgetForAction(actionNamed(action)))
+            m_mainToolBar->addAction(actionNamed(action));
+        m_mainToolBar->widgetForAction(actionNamed(action))->setObjectName(QString::fromLatin1(button));
     }
 }
 
-QToolButton* MainWindow::SpeedButton(const char* name, QAction* action, QWidget* parent) {
+QToolButton* MainWindow::newToolButton(const char* name, QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoRaise(true);
@@ -223,84 +223,84 @@ QToolButton* MainWindow::SpeedButton(const char* name, QAction* action, QWidget*
     return button;
 }
 
-QSpinBox* MainWindow::SpinEdit(const char* name, SettingRange range, int value, const char* hint,
+QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value, const char* hint,
                                 QWidget* parent) {
-    auto* spinEdit = new TSpinEdit(parent);
-    spinEdit->setObjectName(QString::fromLatin1(name));
-    spinEdit->setRange(range.min, range.max);
-    spinEdit->setValue(value);
-    spinEdit->setToolTip(QString::fromLatin1(hint));
-    spinEdit->setMinimumWidth(60);
-    return spinEdit;
+    auto* spinBox = new ClampingSpinBox(parent);
+    spinBox->setObjectName(QString::fromLatin1(name));
+    spinBox->setRange(range.min, range.max);
+    spinBox->setValue(value);
+    spinBox->setToolTip(QString::fromLatin1(hint));
+    spinBox->setMinimumWidth(60);
+    return spinBox;
 }
 
-QWidget* MainWindow::BuildBarcodePanel() {
-    QWidget* Panel4 = Panel("Panel4");
-    Panel4->setMinimumWidth(200);
-    auto* group = CaptionBox(QStringLiteral("Barcode"), true, Panel4);
-    (new QVBoxLayout(Panel4))->addWidget(group);
-    Panel4->layout()->setContentsMargins(4, 2, 2, 4);
+QWidget* MainWindow::buildBarcodePanel() {
+    QWidget* barcodePanel = namedPanel("barcodePanel");
+    barcodePanel->setMinimumWidth(200);
+    auto* group = captionBox(QStringLiteral("Barcode"), true, barcodePanel);
+    (new QVBoxLayout(barcodePanel))->addWidget(group);
+    barcodePanel->layout()->setContentsMargins(4, 2, 2, 4);
 
-    QWidget* symbologyPanel = Panel("symbologyPanel", group);
+    QWidget* symbologyPanel = namedPanel("symbologyPanel", group);
     symbologyPanel->setFixedHeight(46);
-    cbSymbology = new QComboBox(symbologyPanel);
-    cbSymbology->setObjectName(QStringLiteral("cbSymbology"));
-    cbSymbology->setToolTip(QStringLiteral("Barcode symbology"));
-    cbSymbology->setMaxVisibleItems(20);
+    m_symbologyBox = new QComboBox(symbologyPanel);
+    m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
+    m_symbologyBox->setToolTip(QStringLiteral("Barcode symbology"));
+    m_symbologyBox->setMaxVisibleItems(20);
     auto* symbologyLayout = new QVBoxLayout(symbologyPanel);
     symbologyLayout->setContentsMargins(4, 2, 4, 2);
     symbologyLayout->setSpacing(2);
     symbologyLayout->addWidget(new QLabel(QStringLiteral("Symbology:"), symbologyPanel));
-    symbologyLayout->addWidget(cbSymbology);
+    symbologyLayout->addWidget(m_symbologyBox);
 
-    QWidget* optionsWHPanel = Panel("optionsWHPanel", group);
-    optionsWHPanel->setFixedHeight(55);
-    seHeight = SpinEdit("seHeight", BarcodeSettings::kBarHeightRange, 50, "Barcode height", optionsWHPanel);
-    seWhitespace =
-        SpinEdit("seWhitespace", BarcodeSettings::kWhitespaceRange, 0, "Whitespace width", optionsWHPanel);
-    chShowText = new QCheckBox(QStringLiteral("Show Text"), optionsWHPanel);
-    chShowText->setObjectName(QStringLiteral("chShowText"));
-    chShowText->setChecked(true);
-    chShowText->setToolTip(Action("actShowText")->toolTip());
-    auto* whLayout = new QGridLayout(optionsWHPanel);
-    whLayout->setContentsMargins(4, 2, 4, 2);
-    whLayout->setVerticalSpacing(2);
-    whLayout->addWidget(new QLabel(QStringLiteral("Height:"), optionsWHPanel), 0, 0);
-    whLayout->addWidget(seHeight, 1, 0);
-    whLayout->addWidget(new QLabel(QStringLiteral("Whitespace:"), optionsWHPanel), 0, 1);
-    whLayout->addWidget(seWhitespace, 1, 1);
-    whLayout->addWidget(chShowText, 1, 2);
-    whLayout->setColumnStretch(3, 1);
+    QWidget* sizePanel = namedPanel("sizePanel", group);
+    sizePanel->setFixedHeight(55);
+    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, "Barcode height", sizePanel);
+    m_whitespaceSpin =
+        newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0, "Whitespace width", sizePanel);
+    m_showTextCheck = new QCheckBox(QStringLiteral("Show Text"), sizePanel);
+    m_showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
+    m_showTextCheck->setChecked(true);
+    m_showTextCheck->setToolTip(actionNamed("showTextAction")->toolTip());
+    auto* sizeLayout = new QGridLayout(sizePanel);
+    sizeLayout->setContentsMargins(4, 2, 4, 2);
+    sizeLayout->setVerticalSpacing(2);
+    sizeLayout->addWidget(new QLabel(QStringLiteral("Height:"), sizePanel), 0, 0);
+    sizeLayout->addWidget(m_heightSpin, 1, 0);
+    sizeLayout->addWidget(new QLabel(QStringLiteral("Whitespace:"), sizePanel), 0, 1);
+    sizeLayout->addWidget(m_whitespaceSpin, 1, 1);
+    sizeLayout->addWidget(m_showTextCheck, 1, 2);
+    sizeLayout->setColumnStretch(3, 1);
 
-    QWidget* optionsPanel = Panel("optionsPanel", group);
+    QWidget* optionsPanel = namedPanel("optionsPanel", group);
     optionsPanel->setFixedHeight(86);
-    auto* colors = CaptionBox(QStringLiteral("Colors"), false, optionsPanel);
-    btnBackColor = SpeedButton("btnBackColor", nullptr, colors);
-    btnForeColor = SpeedButton("btnForeColor", nullptr, colors);
-    for (QToolButton* button : {btnBackColor, btnForeColor})
+    auto* colors = captionBox(QStringLiteral("Colors"), false, optionsPanel);
+    m_backgroundColorButton = newToolButton("backgroundColorButton", nullptr, colors);
+    m_foregroundColorButton = newToolButton("foregroundColorButton", nullptr, colors);
+    for (QToolButton* button : {m_backgroundColorButton, m_foregroundColorButton})
         button->setFixedSize(23, 22);
-    btnBackColor->setToolTip(Action("actBackgroundColor")->toolTip());
-    btnForeColor->setToolTip(Action("actForegroundColor")->toolTip());
+    m_backgroundColorButton->setToolTip(actionNamed("backgroundColorAction")->toolTip());
+    m_foregroundColorButton->setToolTip(actionNamed("foregroundColorAction")->toolTip());
     auto* colorsLayout = new QGridLayout(colors);
     colorsLayout->setContentsMargins(6, 4, 6, 4);
     colorsLayout->setVerticalSpacing(2);
     colorsLayout->addWidget(new QLabel(QStringLiteral("Background:"), colors), 0, 0);
-    colorsLayout->addWidget(btnBackColor, 0, 1);
+    colorsLayout->addWidget(m_backgroundColorButton, 0, 1);
     colorsLayout->addWidget(new QLabel(QStringLiteral("Foreground:"), colors), 1, 0);
-    colorsLayout->addWidget(btnForeColor, 1, 1);
+    colorsLayout->addWidget(m_foregroundColorButton, 1, 1);
 
-    auto* border = CaptionBox(QStringLiteral("Border"), false, optionsPanel);
-    cbBorderType = new QComboBox(border);
-    cbBorderType->setObjectName(QStringLiteral("cbBorderType"));
-    cbBorderType->addItems({QStringLiteral("None"), QStringLiteral("Top and Bottom"), QStringLiteral("All")});
-    cbBorderType->setToolTip(QStringLiteral("Border type"));
-    seBorderWidth = SpinEdit("seBorderWidth", BarcodeSettings::kBorderWidthRange, 1, "Border width", border);
-    seBorderWidth->setEnabled(false);
+    auto* border = captionBox(QStringLiteral("Border"), false, optionsPanel);
+    m_borderTypeBox = new QComboBox(border);
+    m_borderTypeBox->setObjectName(QStringLiteral("borderTypeBox"));
+    m_borderTypeBox->addItems({QStringLiteral("None"), QStringLiteral("Top and Bottom"), QStringLiteral("All")});
+    m_borderTypeBox->setToolTip(QStringLiteral("Border type"));
+    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1, "Border width", border);
+    m_borderWidthSpin->setEnabled(false);
     auto* borderLayout = new QVBoxLayout(border);
     borderLayout->setContentsMargins(6, 4, 6, 4);
     borderLayout->setSpacing(2);
-    borderLayout->addWidget(cbBorderType);
-    borderLayout->addWidget(seBorderWidth);
+    borderLayout->addWidget(m_borderTypeBox);
+    borderLayout->addWidget(m_borderWidthSpin);
 
     auto* optionsLayout = new QHBoxLayout(optionsPanel);
     optionsLayout->setContentsMargins(4, 0, 4, 2);
@@ -311,189 +311,190 @@ QWidget* MainWindow::BuildBarcodePanel() {
     groupLayout->setContentsMargins(2, 4, 2, 2);
     groupLayout->setSpacing(0);
     groupLayout->addWidget(symbologyPanel);
-    groupLayout->addWidget(optionsWHPanel);
+    groupLayout->addWidget(sizePanel);
     groupLayout->addWidget(optionsPanel);
     groupLayout->addStretch(1);
-    return Panel4;
+    return barcodePanel;
 }
 
-QWidget* MainWindow::BuildZoomStrip() {
-    QWidget* Panel5 = Panel("Panel5");
-    Panel5->setFixedWidth(22);
-    sbNormal = SpeedButton("sbNormal", nullptr, Panel5);
-    sbNormal->setIcon(ThemedIcon("zoom-original", Glyph::ZoomNormal));
-    sbNormal->setToolTip(QStringLiteral("Normal preview"));
-    tbScale = new QSlider(Qt::Vertical, Panel5);
-    tbScale->setObjectName(QStringLiteral("tbScale"));
-    tbScale->setRange(0, 200);
-    tbScale->setValue(100);
-    tbScale->setInvertedAppearance(true); // position 0 at the top
-    tbScale->setInvertedControls(true);   // the up key moves the handle up
-    tbScale->setTickPosition(QSlider::NoTicks);
-    tbScale->setToolTip(QStringLiteral("Preview zoom"));
-    auto* layout = new QVBoxLayout(Panel5);
+QWidget* MainWindow::buildZoomStrip() {
+    QWidget* zoomStrip = namedPanel("zoomStrip");
+    zoomStrip->setFixedWidth(22);
+    m_zoomNormalButton = newToolButton("zoomNormalButton", nullptr, zoomStrip);
+    m_zoomNormalButton->setIcon(themedIcon("zoom-original", Glyph::ZoomNormal));
+    m_zoomNormalButton->setToolTip(QStringLiteral("Normal preview"));
+    m_zoomSlider = new QSlider(Qt::Vertical, zoomStrip);
+    m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
+    m_zoomSlider->setRange(0, 200);
+    m_zoomSlider->setValue(100);
+    m_zoomSlider->setInvertedAppearance(true); // position 0 at the top
+    m_zoomSlider->setInvertedControls(true);   // the up key moves the handle up
+    m_zoomSlider->setTickPosition(QSlider::NoTicks);
+    m_zoomSlider->setToolTip(QStringLiteral("Preview zoom"));
+    auto* layout = new QVBoxLayout(zoomStrip);
     layout->setContentsMargins(0, 8, 0, 4);
     layout->setSpacing(0);
-    layout->addWidget(sbNormal);
-    layout->addWidget(SpeedButton("sbIncreaseSize", Action("actIncreaseSize"), Panel5));
-    layout->addWidget(tbScale, 1, Qt::AlignHCenter);
-    layout->addWidget(SpeedButton("sbDecreaseSize", Action("actDecreaseSize"), Panel5));
-    layout->addWidget(SpeedButton("sbRotateLeft", Action("actRotateLeft"), Panel5));
-    layout->addWidget(SpeedButton("sbRotateRight", Action("actRotateRight"), Panel5));
-    return Panel5;
+    layout->addWidget(m_zoomNormalButton);
+    layout->addWidget(newToolButton("zoomInButton", actionNamed("zoomInAction"), zoomStrip));
+    layout->addWidget(m_zoomSlider, 1, Qt::AlignHCenter);
+    layout->addWidget(newToolButton("zoomOutButton", actionNamed("zoomOutAction"), zoomStrip));
+    layout->addWidget(newToolButton("rotateLeftButton", actionNamed("rotateLeftAction"), zoomStrip));
+    layout->addWidget(newToolButton("rotateRightButton", actionNamed("rotateRightAction"), zoomStrip));
+    return zoomStrip;
 }
 
-QWidget* MainWindow::BuildPreviewPanel() {
-    QWidget* Panel6 = Panel("Panel6");
-    auto* group = CaptionBox(QStringLiteral("Preview"), true, Panel6);
-    (new QVBoxLayout(Panel6))->addWidget(group);
-    Panel6->layout()->setContentsMargins(2, 2, 4, 4);
+QWidget* MainWindow::buildPreviewPanel() {
+    QWidget* previewPanel = namedPanel("previewPanel");
+    auto* group = captionBox(QStringLiteral("Preview"), true, previewPanel);
+    (new QVBoxLayout(previewPanel))->addWidget(group);
+    previewPanel->layout()->setContentsMargins(2, 2, 4, 4);
 
-    ScrollBox = new QScrollArea(group);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setWidgetResizable(false);
-    ScrollBox->setFrameShape(QFrame::StyledPanel);
-    MakeWhite(ScrollBox);
-    MakeWhite(ScrollBox->viewport());
-    scrollContents = Panel("scrollContents");
-    MakeWhite(scrollContents);
-    panelPaint = Panel("panelPaint", scrollContents);
-    MakeWhite(panelPaint);
-    PaintArea = new PreviewCanvas(&preview, panelPaint);
-    PaintArea->setObjectName(QStringLiteral("PaintArea"));
-    ScrollBox->setWidget(scrollContents);
-    ScrollBox->installEventFilter(this);
+    m_previewScroll = new QScrollArea(group);
+    m_previewScroll->setObjectName(QStringLiteral("previewScroll"));
+    m_previewScroll->setWidgetResizable(false);
+    m_previewScroll->setFrameShape(QFrame::StyledPanel);
+    makeWhite(m_previewScroll);
+    makeWhite(m_previewScroll->viewport());
+    m_scrollContents = namedPanel("scrollContents");
+    makeWhite(m_scrollContents);
+    m_previewFrame = namedPanel("previewFrame", m_scrollContents);
+    makeWhite(m_previewFrame);
+    m_preview = new PreviewCanvas(&m_previewImage, m_previewFrame);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_previewScroll->setWidget(m_scrollContents);
+    m_previewScroll->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(4, 0, 4, 4);
-    layout->addWidget(ScrollBox);
-    return Panel6;
+    layout->addWidget(m_previewScroll);
+    return previewPanel;
 }
 
-QWidget* MainWindow::BuildInputPanel() {
-    QWidget* Panel3 = Panel("Panel3");
-    auto* group = CaptionBox(QStringLiteral("Input Data"), true, Panel3);
-    (new QVBoxLayout(Panel3))->addWidget(group);
-    Panel3->layout()->setContentsMargins(4, 2, 4, 2);
+QWidget* MainWindow::buildInputPanel() {
+    QWidget* inputPanel = namedPanel("inputPanel");
+    auto* group = captionBox(QStringLiteral("Input Data"), true, inputPanel);
+    (new QVBoxLayout(inputPanel))->addWidget(group);
+    inputPanel->layout()->setContentsMargins(4, 2, 4, 2);
 
-    pcData = new QTabWidget(group);
-    pcData->setObjectName(QStringLiteral("pcData"));
-    (new QVBoxLayout(group))->addWidget(pcData);
+    m_inputTabs = new QTabWidget(group);
+    m_inputTabs->setObjectName(QStringLiteral("inputTabs"));
+    (new QVBoxLayout(group))->addWidget(m_inputTabs);
     group->layout()->setContentsMargins(4, 4, 4, 4);
 
-    QWidget* TabSheet1 = Panel("TabSheet1");
-    Panel2 = Panel("Panel2", TabSheet1);
-    Panel2->setFixedHeight(82);
-    Panel9 = Panel("Panel9", Panel2);
-    QWidget* Panel8 = Panel("Panel8", Panel2);
-    Panel8->setFixedWidth(97);
-    btnToList = new QPushButton(QStringLiteral("To List"), Panel8);
-    btnToList->setObjectName(QStringLiteral("btnToList"));
-    btnToList->setToolTip(QStringLiteral("Add input to data list."));
-    btnLoadFromFile = new QPushButton(QStringLiteral("Load"), Panel8);
-    btnLoadFromFile->setObjectName(QStringLiteral("btnLoadFromFile"));
-    btnLoadFromFile->setToolTip(QStringLiteral("Load data from file."));
-    btnLoadFromFile->setVisible(false);
-    auto* buttons = new QVBoxLayout(Panel8);
+    QWidget* dataPage = namedPanel("dataPage");
+    m_inputRow = namedPanel("inputRow", dataPage);
+    m_inputRow->setFixedHeight(82);
+    m_inputHost = namedPanel("inputHost", m_inputRow);
+    QWidget* inputButtons = namedPanel("inputButtons", m_inputRow);
+    inputButtons->setFixedWidth(97);
+    m_toListButton = new QPushButton(QStringLiteral("To List"), inputButtons);
+    m_toListButton->setObjectName(QStringLiteral("toListButton"));
+    m_toListButton->setToolTip(QStringLiteral("Add input to data list."));
+    m_loadButton = new QPushButton(QStringLiteral("Load"), inputButtons);
+    m_loadButton->setObjectName(QStringLiteral("loadButton"));
+    m_loadButton->setToolTip(QStringLiteral("Load data from file."));
+    m_loadButton->setVisible(false);
+    auto* buttons = new QVBoxLayout(inputButtons);
     buttons->setContentsMargins(8, 3, 4, 0);
-    buttons->addWidget(btnToList);
-    buttons->addWidget(btnLoadFromFile);
+    buttons->addWidget(m_toListButton);
+    buttons->addWidget(m_loadButton);
     buttons->addStretch(1);
-    auto* top = new QHBoxLayout(Panel2);
+    auto* top = new QHBoxLayout(m_inputRow);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    top->addWidget(Panel9, 1);
-    top->addWidget(Panel8);
+    top->addWidget(m_inputHost, 1);
+    top->addWidget(inputButtons);
 
-    QWidget* Panel7 = Panel("Panel7", TabSheet1);
-    lblCharset = new QLabel(Panel7);
-    lblCharset->setObjectName(QStringLiteral("lblCharset"));
-    lblCharset->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label4 = new LinkLabel(QStringLiteral("Example:"), Panel7);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    lblExample = new QLabel(Panel7);
-    lblExample->setObjectName(QStringLiteral("lblExample"));
-    for (QLabel* label : {lblCharset, lblExample})
+    QWidget* symbologyTexts = namedPanel("symbologyTexts", dataPage);
+    m_charsetLabel = new QLabel(symbologyTexts);
+    m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
+    m_charsetLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_exampleLink = new LinkLabel(QStringLiteral("Example:"), symbologyTexts);
+    m_exampleLink->setObjectName(QStringLiteral("exampleLink"));
+    m_exampleLabel = new QLabel(symbologyTexts);
+    m_exampleLabel->setObjectName(QStringLiteral("exampleLabel"));
+    for (QLabel* label : {m_charsetLabel, m_exampleLabel})
         label->setForegroundRole(QPalette::Highlight);
-    QPalette navy = Label4->palette();
+    QPalette navy = m_exampleLink->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    Label4->setPalette(navy);
-    auto* texts = new QGridLayout(Panel7);
+    m_exampleLink->setPalette(navy);
+    auto* texts = new QGridLayout(symbologyTexts);
     texts->setContentsMargins(8, 4, 4, 4);
-    texts->addWidget(new QLabel(QStringLiteral("Charset:"), Panel7), 0, 0);
-    texts->addWidget(lblCharset, 0, 1);
-    texts->addWidget(Label4, 1, 0);
-    texts->addWidget(lblExample, 1, 1);
+    texts->addWidget(new QLabel(QStringLiteral("Charset:"), symbologyTexts), 0, 0);
+    texts->addWidget(m_charsetLabel, 0, 1);
+    texts->addWidget(m_exampleLink, 1, 0);
+    texts->addWidget(m_exampleLabel, 1, 1);
     texts->setColumnStretch(1, 1);
 
-    auto* page = new QVBoxLayout(TabSheet1);
+    auto* page = new QVBoxLayout(dataPage);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(Panel2);
-    page->addWidget(Panel7);
+    page->addWidget(m_inputRow);
+    page->addWidget(symbologyTexts);
     page->addStretch(1);
-    pcData->addTab(TabSheet1, QStringLiteral("Data"));
-    pcData->addTab(BuildDataListPage(), QStringLiteral("Data List"));
-    return Panel3;
+    m_inputTabs->addTab(dataPage, QStringLiteral("Data"));
+    m_inputTabs->addTab(buildDataListPage(), QStringLiteral("Data List"));
+    return inputPanel;
 }
 
-QWidget* MainWindow::BuildDataListPage() {
-    QWidget* TabSheet2 = Panel("TabSheet2");
-    ToolBar2 = new QToolBar(TabSheet2);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setIconSize(QSize(16, 16));
-    const char* order[] = {"actDLAddCode",        "actDLEditCode",     "actDLDeleteCode",   nullptr,
-                           "actDLAddSequence",    "actDLDeleteAllCodes", nullptr,           "actDLSimpleExport",
-                           "actDLSimpleImport",   nullptr,             "actSaveAllSeparated"};
+QWidget* MainWindow::buildDataListPage() {
+    QWidget* dataListPage = namedPanel("dataListPage");
+    m_dataListToolBar = new QToolBar(dataListPage);
+    m_dataListToolBar->setObjectName(QStringLiteral("dataListToolBar"));
+    m_dataListToolBar->setIconSize(QSize(16, 16));
+    const char* order[] = {"addCodeAction",        "editCodeAction",     "deleteCodeAction",   nullptr,
+                           "addSequenceAction",    "deleteAllCodesAction", nullptr,           "exportTextFileAction",
+                           "importTextFileAction",   nullptr,             "exportAllAction"};
     for (const char* name : order) {
         if (name)
-            ToolBar2->addAction(Action(name));
+            m_dataListToolBar->addAction(actionNamed(name));
         else
-            ToolBar2->addSeparator();
+            m_dataListToolBar->addSeparator();
     }
-    const std::pair<const char*, const char*> named[] = {{"tbDLAddCode", "actDLAddCode"},
-                                                         {"tbDLDeleteCode", "actDLDeleteCode"},
-                                                         {"tbDLAddSequence", "actDLAddSequence"}};
+    const std::pair<const char*, const char*> named[] = {{"addCodeToolButton", "addCodeAction"},
+                                                         {"deleteCodeToolButton", "deleteCodeAction"},
+                                                         {"addSequenceToolButton", "addSequenceAction"}};
     for (const auto& [button, action] : named)
-        ToolBar2->widgetForAction(Action(action))->setObjectName(QString::fromLatin1(button));
+        m_dataListToolBar->widgetForAction(actionNamed(action))->setObjectName(QString::fromLatin1(button));
 
-    lvDataList = new QTableView(TabSheet2);
-    lvDataList->setObjectName(QStringLiteral("lvDataList"));
-    lvDataList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvDataList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvDataList->verticalHeader()->hide();
-    auto* layout = new QVBoxLayout(TabSheet2);
+    m_dataListView = new QTableView(dataListPage);
+    m_dataListView->setObjectName(QStringLiteral("dataListView"));
+    m_dataListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dataListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_dataListView->verticalHeader()->hide();
+    auto* layout = new QVBoxLayout(dataListPage);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ToolBar2);
-    layout->addWidget(lvDataList, 1);
-    return TabSheet2;
+    layout->addWidget(m_dataListToolBar);
+    layout->addWidget(m_dataListView, 1);
+    return dataListPage;
 }
 
-void MainWindow::BuildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
     bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
     bar->setSizeGripEnabled(true);
-    statusPanel0 = new StatusPanel(bar);
-    statusPanel0->setObjectName(QStringLiteral("statusPanel0"));
-    QFont bold = statusPanel0->font();
+    m_statusMessage = new StatusPanel(bar);
+    m_statusMessage->setObjectName(QStringLiteral("statusMessage"));
+    QFont bold = m_statusMessage->font();
     bold.setBold(true);
-    statusPanel0->setFont(bold);
-    statusPanel0->setContentsMargins(4, 2, 2, 0);
+    m_statusMessage->setFont(bold);
+    m_statusMessage->setContentsMargins(4, 2, 2, 0);
     // The message takes the room the other panels leave, so that theirs stay whole and it never runs
     // under them; a longer message is elided.
-    statusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusPanel0->setMinimumWidth(100);
-    statusPanel0->onDraw = [this](QPainter& painter, const QString& text) { PaintStatusPanel(painter, text); };
-    bar->addWidget(statusPanel0, 1);
+    m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusMessage->setMinimumWidth(100);
+    m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) { paintStatusMessage(painter, text); };
+    bar->addWidget(m_statusMessage, 1);
+    const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
     const int widths[] = {140, 160, 50};
     for (int i = 0; i < 3; ++i) {
-        statusPanels[i] = new StatusPanel(bar);
-        statusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
-        statusPanels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
-        statusPanels[i]->setContentsMargins(3, 0, 3, 0);
-        bar->addWidget(statusPanels[i]);
+        m_statusLabels[i] = new StatusPanel(bar);
+        m_statusLabels[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_statusLabels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
+        m_statusLabels[i]->setContentsMargins(3, 0, 3, 0);
+        bar->addWidget(m_statusLabels[i]);
     }
 }

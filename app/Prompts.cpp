@@ -7,7 +7,7 @@
 
 namespace {
 
-QMessageBox::StandardButtons ToStandardButtons(MessageButtons buttons) {
+QMessageBox::StandardButtons toStandardButtons(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
         return QMessageBox::Ok;
@@ -21,7 +21,7 @@ QMessageBox::StandardButtons ToStandardButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
-QMessageBox::Icon ToIcon(MessageKind kind) {
+QMessageBox::Icon toIcon(MessageKind kind) {
     switch (kind) {
     case MessageKind::Plain:
         return QMessageBox::NoIcon;
@@ -38,7 +38,7 @@ QMessageBox::Icon ToIcon(MessageKind kind) {
 }
 
 // "JPG|*.jpg;*.jpeg" becomes Qt's "JPG (*.jpg *.jpeg)".
-QString ToQtFilter(const QString& filter) {
+QString toQtFilter(const QString& filter) {
     const qsizetype bar = filter.indexOf(QLatin1Char('|'));
     if (bar < 0)
         return filter;
@@ -49,9 +49,9 @@ QString ToQtFilter(const QString& filter) {
 
 class DialogPrompts : public Prompts {
 public:
-    MessageAnswer ShowMessage(QWidget* parent, MessageKind kind, const QString& text,
+    MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
                               MessageButtons buttons) override {
-        QMessageBox box(ToIcon(kind), QStringLiteral("Vantrel"), text, ToStandardButtons(buttons), parent);
+        QMessageBox box(toIcon(kind), QStringLiteral("Vantrel"), text, toStandardButtons(buttons), parent);
         if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel)
             box.setDefaultButton(QMessageBox::Yes);
         switch (box.exec()) {
@@ -68,24 +68,24 @@ public:
         }
     }
 
-    std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+    std::optional<QString> askSaveFileName(QWidget* parent, const QString& filter,
                                            const QString& startName) override {
-        const QString name = QFileDialog::getSaveFileName(parent, QString(), startName, ToQtFilter(filter),
+        const QString name = QFileDialog::getSaveFileName(parent, QString(), startName, toQtFilter(filter),
                                                           nullptr, QFileDialog::DontConfirmOverwrite);
         return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
     }
 
-    std::optional<QString> AskOpenFileName(QWidget* parent) override {
+    std::optional<QString> askOpenFileName(QWidget* parent) override {
         const QString name = QFileDialog::getOpenFileName(parent);
         return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
     }
 
-    std::optional<QColor> AskColor(QWidget* parent, const QColor& initial) override {
+    std::optional<QColor> askColor(QWidget* parent, const QColor& initial) override {
         const QColor color = QColorDialog::getColor(initial, parent);
         return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
     }
 
-    std::optional<QString> AskFolder(QWidget* parent, const QString& title,
+    std::optional<QString> askFolder(QWidget* parent, const QString& title,
                                      const QString& initialFolder) override {
         const QString folder = QFileDialog::getExistingDirectory(parent, title, initialFolder);
         return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
@@ -103,11 +103,11 @@ Prompts& prompts() {
 
 void setPrompts(Prompts* prompts) { g_installed = prompts; }
 
-std::optional<QString> AskSaveFileNameConfirmingOverwrite(
+std::optional<QString> askSaveFileNameConfirmingOverwrite(
     QWidget* parent, const QString& filter, QString& startName,
     const std::function<QString(const QString&)>& complete) {
     auto ask = [&]() -> std::optional<QString> {
-        const std::optional<QString> chosen = prompts().AskSaveFileName(parent, filter, startName);
+        const std::optional<QString> chosen = prompts().askSaveFileName(parent, filter, startName);
         if (!chosen)
             return std::nullopt;
         startName = *chosen;
@@ -117,7 +117,7 @@ std::optional<QString> AskSaveFileNameConfirmingOverwrite(
     while (name && QFileInfo::exists(*name)) {
         const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
         const MessageAnswer answer =
-            prompts().ShowMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
+            prompts().showMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
         switch (answer) {
         case MessageAnswer::Yes:
             return name;

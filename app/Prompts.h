@@ -19,14 +19,14 @@ public:
     virtual ~Prompts() = default;
 
     // Closing the box without a button gives Cancel where there is one, else No, else Ok.
-    virtual MessageAnswer ShowMessage(QWidget* parent, MessageKind kind, const QString& text,
+    virtual MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
                                       MessageButtons buttons) = 0;
     // `filter` is "label|pattern" ("JPG|*.jpg;*.jpeg") or empty for no filter. Empty when cancelled.
-    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+    virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& filter,
                                                    const QString& startName) = 0;
-    virtual std::optional<QString> AskOpenFileName(QWidget* parent) = 0;
-    virtual std::optional<QColor> AskColor(QWidget* parent, const QColor& initial) = 0;
-    virtual std::optional<QString> AskFolder(QWidget* parent, const QString& title,
+    virtual std::optional<QString> askOpenFileName(QWidget* parent) = 0;
+    virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<QString> askFolder(QWidget* parent, const QString& title,
                                              const QString& initialFolder) = 0;
 };
 
@@ -34,7 +34,7 @@ public:
 // file exists: No shows the dialog again (cancelling it keeps the name), Yes takes the name, Cancel or
 // a cancelled first dialog gives nothing. `startName` is where the dialog starts and receives every
 // name chosen; `complete` turns a chosen name into the file name (the exports append an extension).
-std::optional<QString> AskSaveFileNameConfirmingOverwrite(
+std::optional<QString> askSaveFileNameConfirmingOverwrite(
     QWidget* parent, const QString& filter, QString& startName,
     const std::function<QString(const QString&)>& complete = {});
 

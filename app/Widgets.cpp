@@ -12,19 +12,19 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setCursor(Qt::PointingHandCursor);
 }
 
-void LinkLabel::SetUnderline(bool underline) {
+void LinkLabel::setUnderline(bool underline) {
     QFont changed = font();
     changed.setUnderline(underline);
     setFont(changed);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event) {
-    SetUnderline(true);
+    setUnderline(true);
     QLabel::enterEvent(event);
 }
 
 void LinkLabel::leaveEvent(QEvent* event) {
-    SetUnderline(false);
+    setUnderline(false);
     QLabel::leaveEvent(event);
 }
 
@@ -54,7 +54,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {}
 void StatusPanel::setText(const QString& text) {
     m_text = text;
     updateGeometry();
-    UpdateToolTip();
+    updateToolTip();
     update();
 }
 
@@ -76,11 +76,11 @@ QSize StatusPanel::minimumSizeHint() const {
            QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-void StatusPanel::UpdateToolTip() { setToolTip(shownText() == m_text ? QString() : m_text); }
+void StatusPanel::updateToolTip() { setToolTip(shownText() == m_text ? QString() : m_text); }
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    UpdateToolTip();
+    updateToolTip();
 }
 
 void StatusPanel::paintEvent(QPaintEvent*) {
@@ -96,14 +96,14 @@ void StatusPanel::paintEvent(QPaintEvent*) {
         painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
-QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
+QValidator::State ClampingSpinBox::validate(QString& input, int& pos) const {
     const QValidator::State state = QSpinBox::validate(input, pos);
     // Out of range is only a step on the way: fixup() clamps it when the edit ends.
-    return state == QValidator::Invalid && TypedNumber(input) ? QValidator::Intermediate : state;
+    return state == QValidator::Invalid && typedNumber(input) ? QValidator::Intermediate : state;
 }
 
-void TSpinEdit::fixup(QString& input) const {
-    if (const std::optional<qlonglong> number = TypedNumber(input)) {
+void ClampingSpinBox::fixup(QString& input) const {
+    if (const std::optional<qlonglong> number = typedNumber(input)) {
         const int clamped = int(std::clamp<qlonglong>(*number, minimum(), maximum()));
         input = prefix() + textFromValue(clamped) + suffix();
     } else {
@@ -111,7 +111,7 @@ void TSpinEdit::fixup(QString& input) const {
     }
 }
 
-std::optional<qlonglong> TSpinEdit::TypedNumber(const QString& input) const {
+std::optional<qlonglong> ClampingSpinBox::typedNumber(const QString& input) const {
     QString text = input;
     if (!prefix().isEmpty() && text.startsWith(prefix()))
         text.remove(0, prefix().size());

@@ -24,10 +24,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void SetUnderline(bool underline);
+    void setUnderline(bool underline);
 };
 
-// The preview's paint box: opaque, it paints its whole area from the image it is given.
+// The preview's canvas: opaque, it paints its whole area from the image it is given.
 class PreviewCanvas : public QWidget {
 public:
     PreviewCanvas(const QImage* picture, QWidget* parent);
@@ -60,15 +60,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void UpdateToolTip();
+    void updateToolTip();
 
     QString m_text;
 };
 
-// A spin edit that takes any whole number typed and clamps it into its range when the edit ends (focus
+// A spin box that takes any whole number typed and clamps it into its range when the edit ends (focus
 // loss or Return): QSpinBox refuses a keystroke that passes the maximum and reverts a number below the
 // minimum to the old value.
-class TSpinEdit : public QSpinBox {
+class ClampingSpinBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
 
@@ -78,5 +78,5 @@ protected:
 
 private:
     // The number in `input` without prefix, suffix and blanks; empty when it holds no whole number.
-    std::optional<qlonglong> TypedNumber(const QString& input) const;
+    std::optional<qlonglong> typedNumber(const QString& input) const;
 };

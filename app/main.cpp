@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv) {
     Application application(argc, argv);
-    return RunMainWindow(application);
+    return runMainWindow(application);
 }

@@ -15,7 +15,7 @@ constexpr int kQrCode = BARCODE_QRCODE;
 constexpr int kMicroQrCode = BARCODE_MICROQR;
 
 // Writes six hexadecimal digits and a terminator; generation runs on every keystroke, so no QString here.
-void WriteHex(char* out, ColorValue color) {
+void writeHex(char* out, ColorValue color) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     const unsigned channels[] = {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
     for (unsigned channel : channels) {
@@ -26,14 +26,14 @@ void WriteHex(char* out, ColorValue color) {
 }
 
 // Fills `count` pixels from `row` with one colour.
-void FillPixels(unsigned char* row, int count, const unsigned char rgb[3]) {
+void fillPixels(unsigned char* row, int count, const unsigned char rgb[3]) {
     for (int x = 0; x < count; ++x, row += 3)
         std::memcpy(row, rgb, 3);
 }
 
 // Copies libzint's raster into `target`, framed by `margin` pixels of the background colour. The
 // target's buffer is reused when it already has the size and is not shared, as on every keystroke.
-void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, ColorValue background) {
+void copyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, ColorValue background) {
     const int width = symbol.bitmap_width;
     const int height = symbol.bitmap_height;
     const QSize size(width + 2 * margin, height + 2 * margin);
@@ -52,17 +52,17 @@ void CopyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, Co
     const qsizetype stride = target.bytesPerLine();
     for (int y = 0; y < size.height(); ++y, row += stride) {
         if (y < margin || y >= margin + height) {
-            FillPixels(row, size.width(), rgb);
+            fillPixels(row, size.width(), rgb);
             continue;
         }
-        FillPixels(row, margin, rgb);
+        fillPixels(row, margin, rgb);
         std::memcpy(row + 3 * margin, source, rowBytes);
-        FillPixels(row + 3 * (margin + width), margin, rgb);
+        fillPixels(row + 3 * (margin + width), margin, rgb);
         source += rowBytes;
     }
 }
 
-bool IsEanUpc(int symbology) {
+bool isEanUpc(int symbology) {
     switch (symbology) {
     case BARCODE_EANX:
     case BARCODE_EANX_CHK:
@@ -78,8 +78,8 @@ bool IsEanUpc(int symbology) {
 }
 
 // libzint puts the add-on after a "+" in the text of the symbol it encoded.
-bool HasAddon(const zint_symbol& symbol) {
-    return IsEanUpc(symbol.symbology) && std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
+bool hasAddon(const zint_symbol& symbol) {
+    return isEanUpc(symbol.symbology) && std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
 }
 
 // libzint 2.11.1 writes past the end of its raster when it draws an EAN/UPC add-on with very low bars
@@ -100,9 +100,9 @@ constexpr LowBarsRule kAddonLowBarsRules[] = {
 
 // The bar height to hand libzint: the requested one, or the lowest that libzint draws safely. A user asking
 // for bars that low wants them as low as they can be, so the height is raised rather than refused.
-int SafeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
+int safeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
     // A height of 0 asks for libzint's default, which is safe.
-    if (!HasAddon(encoded) || settings.barHeight <= 0)
+    if (!hasAddon(encoded) || settings.barHeight <= 0)
         return settings.barHeight;
     for (const LowBarsRule& rule : kAddonLowBarsRules)
         if (rule.showText == settings.showText && settings.scale < rule.scaleBelow)
@@ -110,7 +110,7 @@ int SafeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
     return settings.barHeight;
 }
 
-bool Encode(zint_symbol& symbol, const QByteArray& utf8) {
+bool encode(zint_symbol& symbol, const QByteArray& utf8) {
     return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
 }
 
@@ -118,21 +118,21 @@ bool Encode(zint_symbol& symbol, const QByteArray& utf8) {
 
 void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
 
-QString ColorToHex(ColorValue color) {
+QString colorToHex(ColorValue color) {
     char hex[7];
-    WriteHex(hex, color);
+    writeHex(hex, color);
     return QString::fromLatin1(hex);
 }
 
-QColor ColorToQColor(ColorValue color) {
+QColor colorToQColor(ColorValue color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-ColorValue QColorToColor(const QColor& color) {
+ColorValue colorFromQColor(const QColor& color) {
     return ColorValue(color.red()) | (ColorValue(color.green()) << 8) | (ColorValue(color.blue()) << 16);
 }
 
-bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
+bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
                      const BarcodeSettings& settings, QString& errorText, int margin) {
     symbol.reset();
     symbol.reset(ZBarcode_Create());
@@ -141,8 +141,8 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     zint_symbol& s = *symbol;
 
     s.symbology = settings.symbology;
-    WriteHex(s.bgcolour, settings.backgroundColor);
-    WriteHex(s.fgcolour, settings.foregroundColor);
+    writeHex(s.bgcolour, settings.backgroundColor);
+    writeHex(s.fgcolour, settings.foregroundColor);
     s.whitespace_width = settings.whitespace;
     s.height = float(settings.barHeight);
     s.output_options = settings.borderFlags;
@@ -157,32 +157,32 @@ bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     s.show_hrt = settings.showText ? 1 : 0;
 
     const QByteArray utf8 = text.toUtf8();
-    bool ok = Encode(s, utf8);
+    bool ok = encode(s, utf8);
     if (ok) {
-        const int height = SafeBarHeight(s, settings);
+        const int height = safeBarHeight(s, settings);
         if (height != settings.barHeight) {
             // The encoding already laid out the rows at the old height.
             ZBarcode_Clear(&s);
             s.height = float(height);
-            ok = Encode(s, utf8);
+            ok = encode(s, utf8);
         }
     }
 
     if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
         if (ok)
-            CopyRaster(s, target, margin, settings.backgroundColor);
+            copyRaster(s, target, margin, settings.backgroundColor);
     }
     errorText = s.errtxt[0] == '\0' ? QString() : QString::fromLocal8Bit(s.errtxt);
     return ok;
 }
 
-bool BarcodeGenerator::GenerateBarcode(BarcodeBitmap& target, const QString& text,
+bool BarcodeGenerator::generateBarcode(BarcodeBitmap& target, const QString& text,
                                        const BarcodeSettings& settings, QString& errorText, int margin) {
-    return ::GenerateBarcode(symbol, target, text, settings, errorText, margin);
+    return ::generateBarcode(symbol, target, text, settings, errorText, margin);
 }
 
-bool BarcodeGenerator::GenerateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {
+bool BarcodeGenerator::generateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {
     QString dropped;
-    return ::GenerateBarcode(symbol, target, text, settings, dropped);
+    return ::generateBarcode(symbol, target, text, settings, dropped);
 }

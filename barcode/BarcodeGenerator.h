@@ -8,7 +8,7 @@
 
 struct zint_symbol;
 
-// A platform colour value: red in bits 0-7, green in 8-15, blue in 16-23 (0x00BBGGRR).
+// A colour as the settings keep it: red in bits 0-7, green in 8-15, blue in 16-23 (0x00BBGGRR).
 using ColorValue = std::uint32_t;
 
 struct SettingRange {
@@ -46,9 +46,9 @@ struct SymbolDeleter {
 using SymbolPtr = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
 // Six upper-case hexadecimal digits, red, green, blue: 0x0000FF (pure red) gives "FF0000".
-QString ColorToHex(ColorValue color);
-QColor ColorToQColor(ColorValue color);
-ColorValue QColorToColor(const QColor& color);
+QString colorToHex(ColorValue color);
+QColor colorToQColor(ColorValue color);
+ColorValue colorFromQColor(const QColor& color);
 
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
 // anything can fail, so afterwards it holds the symbol of this call, successful or not. Returns true when
@@ -57,7 +57,7 @@ ColorValue QColorToColor(const QColor& color);
 // target is the raster framed by that many pixels of the background colour on every side.
 // EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
 // symbol->height holds the bar height drawn.
-bool GenerateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
+bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
                      const BarcodeSettings& settings, QString& errorText, int margin = 0);
 
 // The owner of the current settings and of the symbol of the most recent generation, as the main window
@@ -67,8 +67,8 @@ public:
     BarcodeSettings settings;
     SymbolPtr symbol;
 
-    bool GenerateBarcode(BarcodeBitmap& target, const QString& text, const BarcodeSettings& settings,
+    bool generateBarcode(BarcodeBitmap& target, const QString& text, const BarcodeSettings& settings,
                          QString& errorText, int margin = 0);
-    // GenerateBarcode with the current settings; the error text is dropped.
-    bool GenerateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
+    // generateBarcode with the current settings; the error text is dropped.
+    bool generateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
 };

@@ -40,7 +40,7 @@ SymbologyItem::SymbologyItem(const char* name, int symbology, const char* charse
     : name(QString::fromLatin1(name)), symbology(symbology), charset(QString::fromLatin1(charset)),
       example(QString::fromLatin1(example)), kind(kind) {}
 
-std::vector<SymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count) {
+std::vector<SymbologyItem> sortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count) {
     std::vector<SymbologyItem> items;
     items.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -57,6 +57,6 @@ std::vector<SymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue,
     return items;
 }
 
-std::vector<SymbologyItem> SortedSymbologyItems() {
-    return SortedSymbologyItems(kSymbologyCatalogue.data(), kSymbologyCatalogue.size());
+std::vector<SymbologyItem> sortedSymbologyItems() {
+    return sortedSymbologyItems(kSymbologyCatalogue.data(), kSymbologyCatalogue.size());
 }

@@ -37,5 +37,5 @@ public:
 
 // The offered entries of `catalogue` (rows with enabled = 0 left out) in the order of the symbology
 // list: sorted by name, ignoring case, each item placed as it is added.
-std::vector<SymbologyItem> SortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count);
-std::vector<SymbologyItem> SortedSymbologyItems();
+std::vector<SymbologyItem> sortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count);
+std::vector<SymbologyItem> sortedSymbologyItems();

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     Application application(argc, argv);
-    return RunMainWindow(application, [&application](MainWindow& window) {
+    return runMainWindow(application, [&application](MainWindow& window) {
         window.repaint();
         application.quit();
     });

@@ -26,51 +26,51 @@ AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Add code"));
     setModal(true);
 
-    gpCode = new QGroupBox(QStringLiteral("Code"), this);
-    gpCode->setObjectName(QStringLiteral("gpCode"));
-    auto* column = new QVBoxLayout(gpCode);
+    m_codeGroup = new QGroupBox(QStringLiteral("Code"), this);
+    m_codeGroup->setObjectName(QStringLiteral("codeGroup"));
+    auto* column = new QVBoxLayout(m_codeGroup);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    edPanel = new QWidget(gpCode);
-    edPanel->setObjectName(QStringLiteral("edPanel"));
+    m_editorHost = new QWidget(m_codeGroup);
+    m_editorHost->setObjectName(QStringLiteral("editorHost"));
     // The input editor adds its control to this column, inside these margins.
-    auto* editorColumn = new QVBoxLayout(edPanel);
+    auto* editorColumn = new QVBoxLayout(m_editorHost);
     editorColumn->setContentsMargins(8, 2, 2, 2);
     editorColumn->setSpacing(0);
     editorColumn->addStretch(1);
-    column->addWidget(edPanel);
+    column->addWidget(m_editorHost);
 
-    auto* charsetPanel = new QWidget(gpCode);
+    auto* charsetPanel = new QWidget(m_codeGroup);
     charsetPanel->setObjectName(QStringLiteral("charsetPanel"));
-    auto* label1 = new QLabel(QStringLiteral("Charset: "), charsetPanel);
-    label1->setObjectName(QStringLiteral("Label1"));
-    lblCharset = new QLabel(charsetPanel);
-    lblCharset->setObjectName(QStringLiteral("lblCharset"));
-    QFont bold = lblCharset->font();
+    auto* charsetCaption = new QLabel(QStringLiteral("Charset: "), charsetPanel);
+    charsetCaption->setObjectName(QStringLiteral("charsetCaption"));
+    m_charsetLabel = new QLabel(charsetPanel);
+    m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
+    QFont bold = m_charsetLabel->font();
     bold.setBold(true);
-    lblCharset->setFont(bold);
-    lblCharset->setWordWrap(true); // a long character set takes more lines, not more width
-    lblCharset->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_charsetLabel->setFont(bold);
+    m_charsetLabel->setWordWrap(true); // a long character set takes more lines, not more width
+    m_charsetLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* charsetLine = new QHBoxLayout(charsetPanel);
     charsetLine->setContentsMargins(9, 6, 4, 0);
     charsetLine->setSpacing(0);
-    charsetLine->addWidget(label1, 0, Qt::AlignTop);
-    charsetLine->addWidget(lblCharset, 1);
+    charsetLine->addWidget(charsetCaption, 0, Qt::AlignTop);
+    charsetLine->addWidget(m_charsetLabel, 1);
     column->addWidget(charsetPanel, 1);
 
-    btnOkAction = new QPushButton(QStringLiteral("Add"), this);
-    btnOkAction->setObjectName(QStringLiteral("btnOkAction"));
-    btnOkAction->setDefault(true);
-    connect(btnOkAction, &QPushButton::clicked, this, &QDialog::accept);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton = new QPushButton(QStringLiteral("Add"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(kEdge, 0, kEdge, kEdge);
     buttons->setSpacing(kButtonGap);
     buttons->addStretch(1);
-    for (QPushButton* button : {btnOkAction, btnCancel}) {
+    for (QPushButton* button : {m_okButton, m_cancelButton}) {
         button->setMinimumSize(kButtonWidth, kButtonHeight);
         buttons->addWidget(button);
     }
@@ -80,34 +80,34 @@ AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
     page->setSpacing(0);
     auto* groupFrame = new QVBoxLayout;
     groupFrame->setContentsMargins(2, 1, 2, 1);
-    groupFrame->addWidget(gpCode);
+    groupFrame->addWidget(m_codeGroup);
     page->addLayout(groupFrame);
     page->addStretch(1);
     page->addLayout(buttons);
 
-    m_codeEdit = std::make_unique<InputEdit>(edPanel);
-    SetKind(1);
-    FitToContents(180);
+    m_codeEdit = std::make_unique<InputEdit>(m_editorHost);
+    setKind(1);
+    fitToContents(180);
 }
 
 AddCodeDialog::~AddCodeDialog() = default;
 
-void AddCodeDialog::SetCharset(const QString& charset) {
-    lblCharset->setText(charset);
-    FitToContents(m_plannedHeight);
+void AddCodeDialog::setCharset(const QString& charset) {
+    m_charsetLabel->setText(charset);
+    fitToContents(m_plannedHeight);
 }
 
-void AddCodeDialog::SetKind(int kind) {
-    m_codeEdit->SetType(kind);
-    edPanel->setFixedHeight(m_codeEdit->control()->height() + 8);
-    gpCode->setMinimumHeight(kind == 1 ? 90 : 141);
-    FitToContents(kind == 1 ? 160 : 208);
+void AddCodeDialog::setKind(int kind) {
+    m_codeEdit->setType(kind);
+    m_editorHost->setFixedHeight(m_codeEdit->control()->height() + 8);
+    m_codeGroup->setMinimumHeight(kind == 1 ? 90 : 141);
+    fitToContents(kind == 1 ? 160 : 208);
 }
 
-void AddCodeDialog::FitToContents(int plannedHeight) {
+void AddCodeDialog::fitToContents(int plannedHeight) {
     m_plannedHeight = plannedHeight;
     // Inner layouts first: each passes its new size up, which a dialog not shown yet does not do itself.
-    QWidget* const panels[] = {lblCharset->parentWidget(), gpCode, this};
+    QWidget* const panels[] = {m_charsetLabel->parentWidget(), m_codeGroup, this};
     for (QWidget* panel : panels)
         panel->layout()->activate();
     QLayout* page = layout();
@@ -118,14 +118,14 @@ void AddCodeDialog::FitToContents(int plannedHeight) {
     page->activate(); // places the controls now, also while the dialog is not shown yet
 }
 
-void AddCodeDialog::SetMode(int mode) {
+void AddCodeDialog::setMode(int mode) {
     m_mode = mode;
-    btnOkAction->setText(mode == 1 ? QStringLiteral("Save") : QStringLiteral("Add"));
+    m_okButton->setText(mode == 1 ? QStringLiteral("Save") : QStringLiteral("Add"));
 }
 
-void AddCodeDialog::SetCode(const QString& code) { m_codeEdit->SetText(code); }
+void AddCodeDialog::setCode(const QString& code) { m_codeEdit->setText(code); }
 
-QString AddCodeDialog::GetCode() { return m_codeEdit->GetText(); }
+QString AddCodeDialog::code() { return m_codeEdit->text(); }
 
 void AddCodeDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -17,13 +17,13 @@ public:
     explicit AddCodeDialog(QWidget* parent = nullptr);
     ~AddCodeDialog() override;
 
-    void SetCharset(const QString& charset);
+    void setCharset(const QString& charset);
     // 1: single-line editor, 160 pixels high; 2: multi-line editor, 208 pixels high (more where a larger
     // font needs it). The text stays.
-    void SetKind(int kind);
-    void SetMode(int mode);
-    void SetCode(const QString& code);
-    QString GetCode();
+    void setKind(int kind);
+    void setMode(int mode);
+    void setCode(const QString& code);
+    QString code();
 
     int mode() const { return m_mode; }
     InputEdit& codeEdit() const { return *m_codeEdit; }
@@ -34,13 +34,13 @@ protected:
 
 private:
     // Sets the fixed size: `plannedHeight` high and 313 wide, or more where the contents need it.
-    void FitToContents(int plannedHeight);
+    void fitToContents(int plannedHeight);
 
-    QGroupBox* gpCode;
-    QWidget* edPanel;
-    QLabel* lblCharset;
-    QPushButton* btnOkAction;
-    QPushButton* btnCancel;
+    QGroupBox* m_codeGroup;
+    QWidget* m_editorHost;
+    QLabel* m_charsetLabel;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
     std::unique_ptr<InputEdit> m_codeEdit;
     int m_mode = 0;
     int m_plannedHeight = 0;

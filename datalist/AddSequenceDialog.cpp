@@ -45,19 +45,19 @@ public:
     }
 
     const QStringList& codes() const { return m_codes; }
-    void Append(const QStringList& codes) {
+    void append(const QStringList& codes) {
         if (codes.isEmpty())
             return;
         beginInsertRows({}, rowCount(), rowCount() + int(codes.size()) - 1);
         m_codes.append(codes);
         endInsertRows();
     }
-    void Remove(int row) {
+    void remove(int row) {
         beginRemoveRows({}, row, row);
         m_codes.removeAt(row);
         endRemoveRows();
     }
-    void Clear() {
+    void clear() {
         beginResetModel();
         m_codes.clear();
         endResetModel();
@@ -90,14 +90,14 @@ protected:
     }
 };
 
-QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
+QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
 }
 
-QLineEdit* MakeEdit(const char* name, int width, QWidget* parent) {
+QLineEdit* makeEdit(const char* name, int width, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setFixedWidth(width);
@@ -114,105 +114,105 @@ AddSequenceDialog::AddSequenceDialog(QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(CreateRangeBox());
-    column->addWidget(CreateListBox(), 1);
-    column->addWidget(CreateBottomBar());
+    column->addWidget(createRangeBox());
+    column->addWidget(createListBox(), 1);
+    column->addWidget(createBottomBar());
     resize(425, 342);
 }
 
 AddSequenceDialog::~AddSequenceDialog() = default;
 
-QWidget* AddSequenceDialog::CreateRangeBox() {
+QWidget* AddSequenceDialog::createRangeBox() {
     auto* box = new QGroupBox(QStringLiteral("Add Sequential Data"), this);
-    box->setObjectName(QStringLiteral("GroupBox1"));
+    box->setObjectName(QStringLiteral("rangeGroup"));
     box->setFixedHeight(105);
     auto* grid = new QGridLayout(box);
-    edPrefix = MakeEdit("edPrefix", 215, box);
-    edCodeFrom = MakeEdit("edCodeFrom", 88, box);
-    edCodeTo = MakeEdit("edCodeTo", 88, box);
-    edSuffix = MakeEdit("edSuffix", 215, box);
+    m_prefixEdit = makeEdit("prefixEdit", 215, box);
+    m_fromEdit = makeEdit("fromEdit", 88, box);
+    m_toEdit = makeEdit("toEdit", 88, box);
+    m_suffixEdit = makeEdit("suffixEdit", 215, box);
     auto* digitsOnly = new DigitsOnlyFilter(this);
-    edCodeFrom->installEventFilter(digitsOnly);
-    edCodeTo->installEventFilter(digitsOnly);
-    btnGenerate = MakeButton(QStringLiteral("Generate"), "btnGenerate", box);
-    connect(btnGenerate, &QPushButton::clicked, this, &AddSequenceDialog::btnGenerateClick);
+    m_fromEdit->installEventFilter(digitsOnly);
+    m_toEdit->installEventFilter(digitsOnly);
+    m_generateButton = makeButton(QStringLiteral("Generate"), "generateButton", box);
+    connect(m_generateButton, &QPushButton::clicked, this, &AddSequenceDialog::generate);
 
     grid->addWidget(new QLabel(QStringLiteral("Prefix :"), box), 0, 0);
-    grid->addWidget(edPrefix, 0, 1, 1, 3);
+    grid->addWidget(m_prefixEdit, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("From :"), box), 1, 0);
-    grid->addWidget(edCodeFrom, 1, 1);
+    grid->addWidget(m_fromEdit, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("To :"), box), 1, 2, Qt::AlignRight);
-    grid->addWidget(edCodeTo, 1, 3);
+    grid->addWidget(m_toEdit, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Suffix :"), box), 2, 0);
-    grid->addWidget(edSuffix, 2, 1, 1, 3);
-    grid->addWidget(btnGenerate, 2, 4);
+    grid->addWidget(m_suffixEdit, 2, 1, 1, 3);
+    grid->addWidget(m_generateButton, 2, 4);
     grid->setColumnStretch(5, 1);
     return box;
 }
 
-QWidget* AddSequenceDialog::CreateListBox() {
+QWidget* AddSequenceDialog::createListBox() {
     auto* box = new QGroupBox(QStringLiteral("Data List"), this);
-    box->setObjectName(QStringLiteral("GroupBox2"));
+    box->setObjectName(QStringLiteral("scratchGroup"));
     auto* column = new QVBoxLayout(box);
 
     m_scratch = new ScratchListModel(this);
-    lvDataList = new QTreeView(box);
-    lvDataList->setObjectName(QStringLiteral("lvDataList"));
-    lvDataList->setModel(m_scratch);
-    lvDataList->setRootIsDecorated(false);
-    lvDataList->setUniformRowHeights(true);
-    lvDataList->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvDataList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    m_scratchView = new QTreeView(box);
+    m_scratchView->setObjectName(QStringLiteral("scratchView"));
+    m_scratchView->setModel(m_scratch);
+    m_scratchView->setRootIsDecorated(false);
+    m_scratchView->setUniformRowHeights(true);
+    m_scratchView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_scratchView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::SelectedClicked);
-    lvDataList->header()->setStretchLastSection(false);
-    lvDataList->setColumnWidth(0, 250);
-    column->addWidget(lvDataList, 1);
+    m_scratchView->header()->setStretchLastSection(false);
+    m_scratchView->setColumnWidth(0, 250);
+    column->addWidget(m_scratchView, 1);
 
     auto* buttons = new QHBoxLayout;
-    btnAddRow = MakeButton(QStringLiteral("Add row"), "btnAddRow", box);
-    btnDeleteRow = MakeButton(QStringLiteral("Delete row"), "btnDeleteRow", box);
-    btnDeleteAll = MakeButton(QStringLiteral("Delete all"), "btnDeleteAll", box);
-    connect(btnAddRow, &QPushButton::clicked, this, &AddSequenceDialog::btnAddRowClick);
-    connect(btnDeleteRow, &QPushButton::clicked, this, &AddSequenceDialog::btnDeleteRowClick);
-    connect(btnDeleteAll, &QPushButton::clicked, m_scratch, &ScratchListModel::Clear);
-    buttons->addWidget(btnAddRow);
-    buttons->addWidget(btnDeleteRow);
-    buttons->addWidget(btnDeleteAll);
+    m_addRowButton = makeButton(QStringLiteral("Add row"), "addRowButton", box);
+    m_deleteRowButton = makeButton(QStringLiteral("Delete row"), "deleteRowButton", box);
+    m_deleteAllButton = makeButton(QStringLiteral("Delete all"), "deleteAllButton", box);
+    connect(m_addRowButton, &QPushButton::clicked, this, &AddSequenceDialog::addRow);
+    connect(m_deleteRowButton, &QPushButton::clicked, this, &AddSequenceDialog::deleteRow);
+    connect(m_deleteAllButton, &QPushButton::clicked, m_scratch, &ScratchListModel::clear);
+    buttons->addWidget(m_addRowButton);
+    buttons->addWidget(m_deleteRowButton);
+    buttons->addWidget(m_deleteAllButton);
     buttons->addStretch(1);
     column->addLayout(buttons);
     return box;
 }
 
-QWidget* AddSequenceDialog::CreateBottomBar() {
+QWidget* AddSequenceDialog::createBottomBar() {
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("bottomBar"));
     panel->setFixedHeight(41);
     auto* row = new QHBoxLayout(panel);
     row->addWidget(new QLabel(QStringLiteral("Charset: "), panel));
-    lblCharset = new QLabel(panel);
-    lblCharset->setObjectName(QStringLiteral("lblCharset"));
-    QFont bold = lblCharset->font();
+    m_charsetLabel = new QLabel(panel);
+    m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
+    QFont bold = m_charsetLabel->font();
     bold.setBold(true);
-    lblCharset->setFont(bold);
-    row->addWidget(lblCharset, 1);
-    btnAdd = MakeButton(QStringLiteral("Add"), "btnAdd", panel);
-    btnAdd->setDefault(true);
-    btnCancel = MakeButton(QStringLiteral("Cancel"), "btnCancel", panel);
-    connect(btnAdd, &QPushButton::clicked, this, &AddSequenceDialog::btnAddClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    row->addWidget(btnAdd);
-    row->addWidget(btnCancel);
+    m_charsetLabel->setFont(bold);
+    row->addWidget(m_charsetLabel, 1);
+    m_addButton = makeButton(QStringLiteral("Add"), "addButton", panel);
+    m_addButton->setDefault(true);
+    m_cancelButton = makeButton(QStringLiteral("Cancel"), "cancelButton", panel);
+    connect(m_addButton, &QPushButton::clicked, this, &AddSequenceDialog::addToDataList);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(m_addButton);
+    row->addWidget(m_cancelButton);
     return panel;
 }
 
-void AddSequenceDialog::SetCharset(const QString& charset) { lblCharset->setText(charset); }
+void AddSequenceDialog::setCharset(const QString& charset) { m_charsetLabel->setText(charset); }
 
-void AddSequenceDialog::EnableButtons(bool enabled) {
-    for (QPushButton* button : {btnGenerate, btnDeleteRow, btnDeleteAll, btnAdd, btnCancel})
+void AddSequenceDialog::setButtonsEnabled(bool enabled) {
+    for (QPushButton* button : {m_generateButton, m_deleteRowButton, m_deleteAllButton, m_addButton, m_cancelButton})
         button->setEnabled(enabled);
 }
 
-QStringList AddSequenceDialog::Codes() const { return m_scratch->codes(); }
+QStringList AddSequenceDialog::codes() const { return m_scratch->codes(); }
 
 void AddSequenceDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -222,18 +222,18 @@ void AddSequenceDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void AddSequenceDialog::btnGenerateClick() {
-    const std::int32_t from = ParseSequenceBound(edCodeFrom->text());
-    const std::int32_t to = ParseSequenceBound(edCodeTo->text());
-    switch (CheckSequenceRange(from, to, m_scratch->rowCount())) {
+void AddSequenceDialog::generate() {
+    const std::int32_t from = parseSequenceBound(m_fromEdit->text());
+    const std::int32_t to = parseSequenceBound(m_toEdit->text());
+    switch (checkSequenceRange(from, to, m_scratch->rowCount())) {
     case SequenceRangeCheck::NotAscending:
-        prompts().ShowMessage(this, MessageKind::Plain, SequenceNotAscendingMessage(), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Plain, sequenceNotAscendingMessage(), MessageButtons::Ok);
         return;
     case SequenceRangeCheck::TooLarge:
-        prompts().ShowMessage(this, MessageKind::Warning, SequenceTooLargeMessage(), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Warning, sequenceTooLargeMessage(), MessageButtons::Ok);
         return;
     case SequenceRangeCheck::NeedsConfirmation:
-        if (prompts().ShowMessage(this, MessageKind::Warning, SequenceConfirmMessage(),
+        if (prompts().showMessage(this, MessageKind::Warning, sequenceConfirmMessage(),
                                   MessageButtons::OkCancel) != MessageAnswer::Ok)
             return;
         break;
@@ -242,47 +242,47 @@ void AddSequenceDialog::btnGenerateClick() {
     }
 
     WaitCursor wait;
-    EnableButtons(false);
+    setButtonsEnabled(false);
     setWindowTitle(kCaption + QStringLiteral(" [WAIT]"));
     const auto restore = qScopeGuard([this] {
         setWindowTitle(kCaption);
-        EnableButtons(true);
+        setButtonsEnabled(true);
     });
-    m_scratch->Append(SequenceCodes(edPrefix->text(), from, to, edSuffix->text()));
+    m_scratch->append(sequenceCodes(m_prefixEdit->text(), from, to, m_suffixEdit->text()));
 }
 
-void AddSequenceDialog::btnAddRowClick() {
+void AddSequenceDialog::addRow() {
     AddCodeDialog dialog(this);
-    dialog.SetCharset(lblCharset->text());
-    dialog.SetKind(m_kind);
+    dialog.setCharset(m_charsetLabel->text());
+    dialog.setKind(m_kind);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString code = dialog.GetCode();
+    const QString code = dialog.code();
     if (code.isEmpty())
         return;
     int row = int(m_scratch->codes().indexOf(code));
-    lvDataList->clearSelection();
+    m_scratchView->clearSelection();
     if (row < 0) {
         row = m_scratch->rowCount();
-        m_scratch->Append({code});
+        m_scratch->append({code});
     }
-    SelectScratchRow(row);
+    selectScratchRow(row);
 }
 
-void AddSequenceDialog::SelectScratchRow(int row) {
+void AddSequenceDialog::selectScratchRow(int row) {
     const QModelIndex index = m_scratch->index(row, 0);
-    lvDataList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    lvDataList->scrollTo(index);
+    m_scratchView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_scratchView->scrollTo(index);
 }
 
-void AddSequenceDialog::btnDeleteRowClick() {
-    const QModelIndexList selected = lvDataList->selectionModel()->selectedRows();
+void AddSequenceDialog::deleteRow() {
+    const QModelIndexList selected = m_scratchView->selectionModel()->selectedRows();
     if (!selected.isEmpty())
-        m_scratch->Remove(selected.constFirst().row());
+        m_scratch->remove(selected.constFirst().row());
 }
 
-void AddSequenceDialog::btnAddClick() {
+void AddSequenceDialog::addToDataList() {
     if (m_scratch->rowCount() == 0)
-        btnGenerateClick();
+        generate();
     accept();
 }

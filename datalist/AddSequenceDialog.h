@@ -10,49 +10,49 @@ class QTreeView;
 class ScratchListModel;
 
 // The modal dialog that generates numbered codes, prefix + number + suffix, into a scratch list that the
-// user may edit before "Add" hands it to the data list. The caller reads Codes() after an accepted exec().
+// user may edit before "Add" hands it to the data list. The caller reads codes() after an accepted exec().
 class AddSequenceDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AddSequenceDialog(QWidget* parent = nullptr);
     ~AddSequenceDialog() override;
 
-    void SetCharset(const QString& charset);
+    void setCharset(const QString& charset);
     // The symbology kind handed on to the add code dialog of "Add row".
-    void SetKind(int kind) { m_kind = kind; }
+    void setKind(int kind) { m_kind = kind; }
     // Enables or disables Generate, Delete row, Delete all, Add and Cancel together.
-    void EnableButtons(bool enabled);
+    void setButtonsEnabled(bool enabled);
 
     // The scratch list's texts, in list order.
-    QStringList Codes() const;
+    QStringList codes() const;
 
 protected:
     // Escape does not close the dialog: only Cancel and the window's close button do.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* CreateRangeBox();
-    QWidget* CreateListBox();
-    QWidget* CreateBottomBar();
+    QWidget* createRangeBox();
+    QWidget* createListBox();
+    QWidget* createBottomBar();
 
-    void btnGenerateClick();
-    void btnAddRowClick();
-    void btnDeleteRowClick();
-    void btnAddClick();
-    void SelectScratchRow(int row);
+    void generate();
+    void addRow();
+    void deleteRow();
+    void addToDataList();
+    void selectScratchRow(int row);
 
-    QLineEdit* edPrefix = nullptr;
-    QLineEdit* edCodeFrom = nullptr;
-    QLineEdit* edCodeTo = nullptr;
-    QLineEdit* edSuffix = nullptr;
-    QPushButton* btnGenerate = nullptr;
-    QTreeView* lvDataList = nullptr;
-    QPushButton* btnAddRow = nullptr;
-    QPushButton* btnDeleteRow = nullptr;
-    QPushButton* btnDeleteAll = nullptr;
-    QLabel* lblCharset = nullptr;
-    QPushButton* btnAdd = nullptr;
-    QPushButton* btnCancel = nullptr;
+    QLineEdit* m_prefixEdit = nullptr;
+    QLineEdit* m_fromEdit = nullptr;
+    QLineEdit* m_toEdit = nullptr;
+    QLineEdit* m_suffixEdit = nullptr;
+    QPushButton* m_generateButton = nullptr;
+    QTreeView* m_scratchView = nullptr;
+    QPushButton* m_addRowButton = nullptr;
+    QPushButton* m_deleteRowButton = nullptr;
+    QPushButton* m_deleteAllButton = nullptr;
+    QLabel* m_charsetLabel = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     ScratchListModel* m_scratch = nullptr;
     int m_kind = 1;
 };

@@ -24,7 +24,7 @@
 
 #include <utility>
 
-QString lastSaveDir;
+QString g_lastBatchFolder;
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 238;
 constexpr int kFormatBoxWidth = 69;
 
-QLabel* BoldLabel(const QString& text, QWidget* parent) {
+QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
@@ -41,14 +41,14 @@ QLabel* BoldLabel(const QString& text, QWidget* parent) {
 }
 
 // Enter must not start a run, so no button of this dialog is ever the default one.
-QPushButton* PlainButton(const QString& text, QWidget* parent) {
+QPushButton* plainButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name, const char* hint = nullptr) {
+template <typename Widget> Widget* named(Widget* widget, const char* name, const char* hint = nullptr) {
     widget->setObjectName(QString::fromLatin1(name));
     if (hint)
         widget->setToolTip(QString::fromLatin1(hint));
@@ -59,102 +59,102 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name, const
 
 BatchExportDialog::BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
     : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
-    setObjectName(QStringLiteral("frmExportSeparatedFiles"));
+    setObjectName(QStringLiteral("batchExportDialog"));
     setWindowTitle(QStringLiteral("Export Barcodes"));
-    BuildControls();
+    buildControls();
     setFixedSize(kClientWidth, kClientHeight);
-    FormCreate();
+    setInitialState();
 }
 
-void BatchExportDialog::BuildControls() {
-    lblPath = Named(BoldLabel(QStringLiteral("Path:"), this), "lblPath");
-    eSavePath = Named(new QLineEdit(this), "eSavePath", "Destination path.");
-    btnBrowse = Named(PlainButton(QStringLiteral("Browse..."), this), "btnBrowse");
-    lblFormat = Named(BoldLabel(QStringLiteral("Format:"), this), "lblFormat");
-    cbExportType = Named(new QComboBox(this), "cbExportType", "Destination format.");
-    cbExportType->setEditable(true);
-    cbExportType->setInsertPolicy(QComboBox::NoInsert);
-    cbExportType->setFixedWidth(kFormatBoxWidth);
-    cbOverwriteExisting = Named(new QCheckBox(QStringLiteral("Overwrite if exists"), this), "cbOverwriteExisting",
+void BatchExportDialog::buildControls() {
+    pathLabel = named(boldLabel(QStringLiteral("Path:"), this), "pathLabel");
+    folderEdit = named(new QLineEdit(this), "folderEdit", "Destination path.");
+    browseButton = named(plainButton(QStringLiteral("Browse..."), this), "browseButton");
+    formatLabel = named(boldLabel(QStringLiteral("Format:"), this), "formatLabel");
+    formatBox = named(new QComboBox(this), "formatBox", "Destination format.");
+    formatBox->setEditable(true);
+    formatBox->setInsertPolicy(QComboBox::NoInsert);
+    formatBox->setFixedWidth(kFormatBoxWidth);
+    overwriteCheck = named(new QCheckBox(QStringLiteral("Overwrite if exists"), this), "overwriteCheck",
                                 "Will be overwrite existing files if checked.");
 
-    gbFilenamesOptions = Named(new QGroupBox(QStringLiteral("Filenames"), this), "gbFilenamesOptions");
-    QFont boldTitle = gbFilenamesOptions->font();
+    namingGroup = named(new QGroupBox(QStringLiteral("Filenames"), this), "namingGroup");
+    QFont boldTitle = namingGroup->font();
     boldTitle.setBold(true);
-    gbFilenamesOptions->setFont(boldTitle);
-    rbFNNumInList = Named(new QRadioButton(QStringLiteral("Number in list"), gbFilenamesOptions), "rbFNNumInList",
+    namingGroup->setFont(boldTitle);
+    numberNamesRadio = named(new QRadioButton(QStringLiteral("Number in list"), namingGroup), "numberNamesRadio",
                           "File names will be the number in data list.");
-    rbFNFromData = Named(new QRadioButton(QStringLiteral("From data"), gbFilenamesOptions), "rbFNFromData",
+    dataNamesRadio = named(new QRadioButton(QStringLiteral("From data"), namingGroup), "dataNamesRadio",
                          "File names will be input data for barcodes.");
     QFont plain = boldTitle;
     plain.setBold(false); // only the group's title is bold
-    for (QRadioButton* option : {rbFNNumInList, rbFNFromData})
+    for (QRadioButton* option : {numberNamesRadio, dataNamesRadio})
         option->setFont(plain);
-    rbFNNumInList->setChecked(true);
+    numberNamesRadio->setChecked(true);
 
-    lblProgressInfo = Named(new QLabel(this), "lblProgressInfo");
-    lblProgressInfo->setAlignment(Qt::AlignCenter);
-    lblProgressInfo->setFixedHeight(lblProgressInfo->sizeHint().height());
-    pbProgress = Named(new QProgressBar(this), "pbProgress");
-    pbProgress->setTextVisible(false);
-    for (QWidget* progress : {static_cast<QWidget*>(lblProgressInfo), static_cast<QWidget*>(pbProgress)}) {
+    progressLabel = named(new QLabel(this), "progressLabel");
+    progressLabel->setAlignment(Qt::AlignCenter);
+    progressLabel->setFixedHeight(progressLabel->sizeHint().height());
+    progressBar = named(new QProgressBar(this), "progressBar");
+    progressBar->setTextVisible(false);
+    for (QWidget* progress : {static_cast<QWidget*>(progressLabel), static_cast<QWidget*>(progressBar)}) {
         QSizePolicy policy = progress->sizePolicy();
         policy.setRetainSizeWhenHidden(true); // the layout does not jump when a run starts
         progress->setSizePolicy(policy);
     }
-    btnOk = Named(PlainButton(QStringLiteral("Ok"), this), "btnOk");
-    btnCancel = Named(PlainButton(QStringLiteral("Cancel"), this), "btnCancel");
-    LayOutControls();
+    okButton = named(plainButton(QStringLiteral("Ok"), this), "okButton");
+    cancelButton = named(plainButton(QStringLiteral("Cancel"), this), "cancelButton");
+    layOutControls();
 
-    connect(btnBrowse, &QPushButton::clicked, this, &BatchExportDialog::btnBrowseClick);
-    connect(cbOverwriteExisting, &QCheckBox::toggled, this, &BatchExportDialog::cbOverwriteExistingClick);
-    connect(btnOk, &QPushButton::clicked, this, &BatchExportDialog::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &BatchExportDialog::btnCancelClick);
+    connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
+    connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
+    connect(okButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
+    connect(cancelButton, &QPushButton::clicked, this, &BatchExportDialog::cancelExport);
 }
 
-void BatchExportDialog::LayOutControls() {
-    auto* namingLayout = new QVBoxLayout(gbFilenamesOptions);
-    namingLayout->addWidget(rbFNNumInList);
-    namingLayout->addWidget(rbFNFromData);
+void BatchExportDialog::layOutControls() {
+    auto* namingLayout = new QVBoxLayout(namingGroup);
+    namingLayout->addWidget(numberNamesRadio);
+    namingLayout->addWidget(dataNamesRadio);
     auto* formatColumn = new QVBoxLayout;
-    formatColumn->addWidget(lblFormat);
-    formatColumn->addWidget(cbExportType);
+    formatColumn->addWidget(formatLabel);
+    formatColumn->addWidget(formatBox);
     formatColumn->addStretch();
-    formatColumn->addWidget(cbOverwriteExisting);
+    formatColumn->addWidget(overwriteCheck);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setVerticalSpacing(4);
-    layout->addWidget(lblPath, 0, 0, 1, 2);
-    layout->addWidget(eSavePath, 1, 0, 1, 2);
-    layout->addWidget(btnBrowse, 1, 2);
+    layout->addWidget(pathLabel, 0, 0, 1, 2);
+    layout->addWidget(folderEdit, 1, 0, 1, 2);
+    layout->addWidget(browseButton, 1, 2);
     layout->addLayout(formatColumn, 2, 0);
-    layout->addWidget(gbFilenamesOptions, 2, 1, 1, 2);
-    layout->addWidget(lblProgressInfo, 3, 0, 1, 3);
-    layout->addWidget(pbProgress, 4, 0, 1, 3);
+    layout->addWidget(namingGroup, 2, 1, 1, 2);
+    layout->addWidget(progressLabel, 3, 0, 1, 3);
+    layout->addWidget(progressBar, 4, 0, 1, 3);
     layout->setRowStretch(5, 1);
     layout->addLayout(buttons, 6, 0, 1, 3);
     layout->setColumnStretch(1, 1);
 }
 
-void BatchExportDialog::FormCreate() {
-    lblProgressInfo->hide();
-    pbProgress->hide();
-    SetBusy(false);
+void BatchExportDialog::setInitialState() {
+    progressLabel->hide();
+    progressBar->hide();
+    setBusy(false);
     m_cancelRequested = false;
-    eSavePath->setText(lastSaveDir.isEmpty() ? QDir::currentPath() : lastSaveDir);
+    folderEdit->setText(g_lastBatchFolder.isEmpty() ? QDir::currentPath() : g_lastBatchFolder);
     for (const ExportFormatInfo& info : kExportFormats)
-        cbExportType->addItem(QString::fromLatin1(info.batchItem), int(info.format));
-    cbExportType->setCurrentIndex(0);
+        formatBox->addItem(QString::fromLatin1(info.batchItem), int(info.format));
+    formatBox->setCurrentIndex(0);
 }
 
-void BatchExportDialog::SetBusy(bool busy) {
-    for (QWidget* control : std::initializer_list<QWidget*>{eSavePath, btnBrowse, cbExportType, rbFNFromData,
-                                                            rbFNNumInList, cbOverwriteExisting, btnOk})
+void BatchExportDialog::setBusy(bool busy) {
+    for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, dataNamesRadio,
+                                                            numberNamesRadio, overwriteCheck, okButton})
         control->setEnabled(!busy);
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -163,96 +163,96 @@ void BatchExportDialog::SetBusy(bool busy) {
     m_busy = busy;
 }
 
-void BatchExportDialog::btnBrowseClick() {
-    FolderPicker picker(this, QStringLiteral("Select save dir"), eSavePath->text());
-    if (!picker.Execute())
+void BatchExportDialog::browseFolder() {
+    FolderPicker picker(this, QStringLiteral("Select save dir"), folderEdit->text());
+    if (!picker.exec())
         return;
-    eSavePath->setText(picker.path);
-    lastSaveDir = eSavePath->text();
+    folderEdit->setText(picker.path);
+    g_lastBatchFolder = folderEdit->text();
 }
 
-void BatchExportDialog::cbOverwriteExistingClick(bool checked) {
+void BatchExportDialog::confirmOverwrite(bool checked) {
     if (!checked)
         return;
     const MessageAnswer answer =
-        prompts().ShowMessage(this, MessageKind::Warning,
+        prompts().showMessage(this, MessageKind::Warning,
                               QStringLiteral("Are you sure that you want to overwrite existing files?"),
                               MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
-        cbOverwriteExisting->setChecked(false);
+        overwriteCheck->setChecked(false);
 }
 
-int BatchExportDialog::SelectedFormat() const {
-    const int index = cbExportType->findText(cbExportType->currentText());
-    return index < 0 ? -1 : cbExportType->itemData(index).toInt();
+int BatchExportDialog::selectedFormat() const {
+    const int index = formatBox->findText(formatBox->currentText());
+    return index < 0 ? -1 : formatBox->itemData(index).toInt();
 }
 
-bool BatchExportDialog::EnsureFolder(const QString& folder) {
+bool BatchExportDialog::ensureFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return true;
     const QString question = QStringLiteral("Directory ") + folder + QStringLiteral(" is not exists.\nCreate?");
-    if (prompts().ShowMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (prompts().showMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     if (QDir().mkpath(folder))
         return true;
-    prompts().ShowMessage(this, MessageKind::Error, QStringLiteral("Unable to create dir!"), MessageButtons::Ok);
+    prompts().showMessage(this, MessageKind::Error, QStringLiteral("Unable to create dir!"), MessageButtons::Ok);
     return false;
 }
 
-void BatchExportDialog::btnOkClick() {
-    const int format = SelectedFormat();
+void BatchExportDialog::startExport() {
+    const int format = selectedFormat();
     // A relative path would depend on the program's working folder, and an empty one would be the root.
-    const QString problem = FolderPathProblem(eSavePath->text());
+    const QString problem = folderPathProblem(folderEdit->text());
     if (!problem.isEmpty()) {
-        prompts().ShowMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
         return;
     }
-    const QString folder = FolderWithDelimiter(eSavePath->text());
-    if (!EnsureFolder(folder))
+    const QString folder = folderWithDelimiter(folderEdit->text());
+    if (!ensureFolder(folder))
         return;
     // A writer's AppError ends the run at its row and goes on to the application's handler, which shows
     // its text; the dialog closes with OK after every run, that one included.
     const auto close = qScopeGuard([this] { accept(); });
-    RunExport(folder, format);
+    runExport(folder, format);
 }
 
-void BatchExportDialog::RunExport(const QString& folder, int format) {
-    lblProgressInfo->clear();
-    lblProgressInfo->show();
-    pbProgress->show();
-    pbProgress->setRange(0, m_codes.count);
-    pbProgress->setValue(0);
+void BatchExportDialog::runExport(const QString& folder, int format) {
+    progressLabel->clear();
+    progressLabel->show();
+    progressBar->show();
+    progressBar->setRange(0, m_codes.count);
+    progressBar->setValue(0);
 
-    const BatchOptions options{folder, format, rbFNFromData->isChecked(), cbOverwriteExisting->isChecked()};
-    SetBusy(true);
+    const BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
+    setBusy(true);
     m_running = true;
     const auto cleanUp = qScopeGuard([this] {
         m_running = false;
-        SetBusy(false);
+        setBusy(false);
     });
-    const BatchCounts counts = RunBatchExport(m_generator, m_codes, options, *this);
-    ShowSummary(counts.total, counts.saved, counts.errors, m_cancelRequested);
+    const BatchCounts counts = runBatchExport(m_generator, m_codes, options, *this);
+    showSummary(counts.total, counts.saved, counts.errors, m_cancelRequested);
 }
 
-void BatchExportDialog::ShowSummary(int total, int saved, int errors, bool cancelled) {
-    prompts().ShowMessage(this, MessageKind::Information, SummaryText(total, saved, errors, cancelled),
+void BatchExportDialog::showSummary(int total, int saved, int errors, bool cancelled) {
+    prompts().showMessage(this, MessageKind::Information, summaryText(total, saved, errors, cancelled),
                           MessageButtons::Ok);
 }
 
-void BatchExportDialog::btnCancelClick() {
+void BatchExportDialog::cancelExport() {
     m_cancelRequested = true;
     if (!m_running)
         reject();
 }
 
-void BatchExportDialog::RowDone(const BatchCounts& counts) {
-    lblProgressInfo->setText(ProgressText(counts.saved, counts.total, counts.errors));
-    pbProgress->setValue(pbProgress->value() + 1);
+void BatchExportDialog::rowDone(const BatchCounts& counts) {
+    progressLabel->setText(progressText(counts.saved, counts.total, counts.errors));
+    progressBar->setValue(progressBar->value() + 1);
 }
 
-void BatchExportDialog::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void BatchExportDialog::processPendingEvents() { QCoreApplication::processEvents(); }
 
-bool BatchExportDialog::CancelRequested() const { return m_cancelRequested; }
+bool BatchExportDialog::cancelRequested() const { return m_cancelRequested; }
 
 void BatchExportDialog::keyPressEvent(QKeyEvent* event) {
     // Escape neither closes the dialog nor stops a run; only the Cancel button does.
@@ -273,12 +273,12 @@ void BatchExportDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void ExportSeparatedFiles(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
+void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
                           const std::function<void()>& showDataList) {
     if (codes.count < 1) {
         if (showDataList)
             showDataList();
-        prompts().ShowMessage(owner, MessageKind::Plain, QStringLiteral("Data List is empty."),
+        prompts().showMessage(owner, MessageKind::Plain, QStringLiteral("Data List is empty."),
                               MessageButtons::Ok);
         return;
     }

@@ -17,7 +17,7 @@ class QRadioButton;
 
 // The folder last chosen through "Browse..." in any batch export dialog; empty until then, kept until
 // the program ends.
-extern QString lastSaveDir;
+extern QString g_lastBatchFolder;
 
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
 // per code with the generator's current settings, showing progress, and ends with a summary.
@@ -26,49 +26,49 @@ class BatchExportDialog : public QDialog, private BatchObserver {
 public:
     BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes);
 
-    QLabel* lblPath;
-    QLineEdit* eSavePath;
-    QPushButton* btnBrowse;
-    QLabel* lblFormat;
-    QComboBox* cbExportType;
-    QGroupBox* gbFilenamesOptions;
-    QRadioButton* rbFNNumInList;
-    QRadioButton* rbFNFromData;
-    QCheckBox* cbOverwriteExisting;
-    QLabel* lblProgressInfo;
-    QProgressBar* pbProgress;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
+    QLabel* pathLabel;
+    QLineEdit* folderEdit;
+    QPushButton* browseButton;
+    QLabel* formatLabel;
+    QComboBox* formatBox;
+    QGroupBox* namingGroup;
+    QRadioButton* numberNamesRadio;
+    QRadioButton* dataNamesRadio;
+    QCheckBox* overwriteCheck;
+    QLabel* progressLabel;
+    QProgressBar* progressBar;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
-    void btnBrowseClick();
-    void cbOverwriteExistingClick(bool checked);
+    void browseFolder();
+    void confirmOverwrite(bool checked);
     // Runs the export and closes the dialog with OK; stays open when the path is empty or relative, or the
     // folder is missing and not created.
     // A file that cannot be written ends the run with the writer's AppError, which this passes on.
-    void btnOkClick();
+    void startExport();
     // Stops a run before its next row; without a run, closes the dialog.
-    void btnCancelClick();
+    void cancelExport();
 
-    void SetBusy(bool busy);
+    void setBusy(bool busy);
     // True when `folder` exists or was created after the user agreed.
-    bool EnsureFolder(const QString& folder);
-    void ShowSummary(int total, int saved, int errors, bool cancelled);
+    bool ensureFolder(const QString& folder);
+    void showSummary(int total, int saved, int errors, bool cancelled);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildControls();
-    void LayOutControls();
-    void FormCreate();
+    void buildControls();
+    void layOutControls();
+    void setInitialState();
     // The ExportFormat number of the chosen item; -1 when the text was edited to no item.
-    int SelectedFormat() const;
-    void RunExport(const QString& folder, int format);
+    int selectedFormat() const;
+    void runExport(const QString& folder, int format);
 
-    void RowDone(const BatchCounts& counts) override;
-    void ProcessPendingEvents() override;
-    bool CancelRequested() const override;
+    void rowDone(const BatchCounts& counts) override;
+    void processPendingEvents() override;
+    bool cancelRequested() const override;
 
     BarcodeGenerator& m_generator;
     BatchCodes m_codes;
@@ -79,5 +79,5 @@ private:
 
 // The "Export All" command: with no codes, `showDataList` runs and "Data List is empty." is shown; else
 // the dialog runs modally over `owner` and is destroyed afterwards.
-void ExportSeparatedFiles(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
+void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
                           const std::function<void()>& showDataList);

@@ -22,12 +22,12 @@
 #include <optional>
 #include <utility>
 
-QString InputEditCodeInput::GetText() { return m_edit.GetText(); }
+QString InputEditCodeInput::text() { return m_edit.text(); }
 
-void InputEditCodeInput::SetText(const QString& text) {
+void InputEditCodeInput::setText(const QString& text) {
     // The same text changes nothing; not setting it again spares the edit laying it out anew.
-    if (m_edit.GetText() != text)
-        m_edit.SetText(text);
+    if (m_edit.text() != text)
+        m_edit.setText(text);
 }
 
 namespace {
@@ -37,7 +37,7 @@ constexpr qsizetype kBatchSize = 4096;
 // An addition expected to take longer than this shows its progress.
 constexpr int kProgressDelayMs = 500;
 
-QList<int> RowsOf(const QItemSelection& selection) {
+QList<int> rowsOf(const QItemSelection& selection) {
     QList<int> rows;
     for (const QItemSelectionRange& range : selection) {
         for (int row = range.top(); row <= range.bottom(); ++row)
@@ -49,7 +49,7 @@ QList<int> RowsOf(const QItemSelection& selection) {
 }
 
 // Asks before a text file export that would split codes at their line breaks; true to go on.
-bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
+bool confirmSplittingCodes(QWidget* parent, qsizetype count) {
     if (count == 0)
         return true;
     const QString text =
@@ -57,7 +57,7 @@ bool ConfirmSplittingCodes(QWidget* parent, qsizetype count) {
             ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
             : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
                   .arg(count);
-    return prompts().ShowMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
+    return prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
            MessageAnswer::Ok;
 }
 
@@ -79,13 +79,13 @@ public:
         if (m_wasBulk)
             return;
         QItemSelectionModel* selection = m_owner.m_view->selectionModel();
-        const QList<int> selected = RowsOf(selection->selection());
+        const QList<int> selected = rowsOf(selection->selection());
         if (!selected.isEmpty())
             selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
         if (selection->currentIndex().isValid())
             m_owner.m_view->scrollTo(selection->currentIndex());
         if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
-            m_owner.m_input.SetText(*code);
+            m_owner.m_input.setText(*code);
     }
     BulkUpdate(const BulkUpdate&) = delete;
     BulkUpdate& operator=(const BulkUpdate&) = delete;
@@ -100,10 +100,10 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
                                          QObject* parent)
     : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
       m_model(new DataListModel(this)) {
-    SetupDataListView(view, m_model);
+    setupDataListView(view, m_model);
     m_inPlace = new InPlaceCodeEditor(view, m_model, this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DataListController::SelectionChanged);
+            &DataListController::onSelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
 }
@@ -112,15 +112,15 @@ DataListController::~DataListController() = default;
 
 QWidget* DataListController::window() const { return m_view->window(); }
 
-QList<int> DataListController::SelectedRows() const { return RowsOf(m_view->selectionModel()->selection()); }
+QList<int> DataListController::selectedRows() const { return rowsOf(m_view->selectionModel()->selection()); }
 
 bool DataListController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize)
-        FitCommentColumn();
+        fitCommentColumn();
     return QObject::eventFilter(watched, event);
 }
 
-void DataListController::FitCommentColumn() {
+void DataListController::fitCommentColumn() {
     // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
     // column (Ctrl+End) keeps the "#" column in view.
     int width = m_view->viewport()->width();
@@ -129,23 +129,23 @@ void DataListController::FitCommentColumn() {
     m_view->setColumnWidth(DataListModel::CommentColumn, std::max(width, 0));
 }
 
-void DataListController::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+void DataListController::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     if (m_ignoreSelection)
         return;
     // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
     for (const QItemSelection* change : {&deselected, &selected}) {
-        for (const int row : RowsOf(*change)) {
+        for (const int row : rowsOf(*change)) {
             if (row >= m_model->rowCount())
                 continue;
             if (m_bulk)
-                m_pendingLoad = m_model->Code(row);
+                m_pendingLoad = m_model->code(row);
             else
-                m_input.SetText(m_model->Code(row));
+                m_input.setText(m_model->code(row));
         }
     }
 }
 
-void DataListController::SelectRow(int row) {
+void DataListController::selectRow(int row) {
     const QModelIndex index = m_model->index(row, 0);
     const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     if (m_bulk) {
@@ -158,38 +158,38 @@ void DataListController::SelectRow(int row) {
     m_view->scrollTo(index);
 }
 
-void DataListController::AddToDataList(const QString& code, bool selectExisting) {
+void DataListController::addToDataList(const QString& code, bool selectExisting) {
     if (code.isEmpty())
         return;
-    const int match = m_model->FindCode(code);
+    const int match = m_model->findCode(code);
     m_view->selectionModel()->clearSelection();
     if (match < 0)
-        SelectRow(m_model->AppendCode(code));
+        selectRow(m_model->appendCode(code));
     else if (selectExisting)
-        SelectRow(match);
+        selectRow(match);
 }
 
-void DataListController::UpdateDataListStatus(bool isError, const QString& errorText) {
-    m_model->StampStatus(m_input.GetText(), isError, errorText);
+void DataListController::updateDataListStatus(bool isError, const QString& errorText) {
+    m_model->stampStatus(m_input.text(), isError, errorText);
 }
 
-int DataListController::AddBatch(const QStringList& codes, int rowToSelect) {
+int DataListController::addBatch(const QStringList& codes, int rowToSelect) {
     const auto last =
         std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
     if (last == codes.crend())
         return rowToSelect; // empty codes are ignored and leave the selection alone
-    // Adding each code with AddToDataList(code, false) would leave the last one selected when it is new,
+    // Adding each code with addToDataList(code, false) would leave the last one selected when it is new,
     // and nothing selected when it repeats a code of the list or of the batch.
     const auto lastPosition = std::prev(last.base());
     const bool lastIsNew =
-        m_model->FindCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
+        m_model->findCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
     m_view->selectionModel()->clearSelection();
-    if (m_model->AppendNewCodes(codes) > 0)
-        m_pendingLoad = m_model->Code(m_model->rowCount() - 1); // selected when added, deselected after
+    if (m_model->appendNewCodes(codes) > 0)
+        m_pendingLoad = m_model->code(m_model->rowCount() - 1); // selected when added, deselected after
     return lastIsNew ? m_model->rowCount() - 1 : -1;
 }
 
-void DataListController::AddAll(const QStringList& codes) {
+void DataListController::addAll(const QStringList& codes) {
     const BulkUpdate bracket(*this);
     QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
                              static_cast<int>(codes.size()), window());
@@ -201,126 +201,126 @@ void DataListController::AddAll(const QStringList& codes) {
     // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
     // and a cancel keeps the batches already in.
     for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
-        rowToSelect = AddBatch(codes.mid(begin, kBatchSize), rowToSelect);
+        rowToSelect = addBatch(codes.mid(begin, kBatchSize), rowToSelect);
         progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
     }
     if (rowToSelect >= 0)
-        SelectRow(rowToSelect);
+        selectRow(rowToSelect);
 }
 
-void DataListController::FocusList() {
+void DataListController::focusList() {
     if (m_view->isVisible() && m_view->isEnabled())
         m_view->setFocus();
 }
 
-void DataListController::ToList() { AddToDataList(m_input.GetText(), true); }
+void DataListController::addInputToList() { addToDataList(m_input.text(), true); }
 
-void DataListController::AddCode() {
-    FocusList();
+void DataListController::addCode() {
+    focusList();
     AddCodeDialog dialog(window());
-    dialog.SetCharset(m_host.charsetText());
-    dialog.SetKind(m_host.selectedSymbologyKind());
+    dialog.setCharset(m_host.charsetText());
+    dialog.setKind(m_host.selectedSymbologyKind());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString code = dialog.GetCode();
+    const QString code = dialog.code();
     if (!code.isEmpty())
-        AddToDataList(code, true);
+        addToDataList(code, true);
 }
 
-void DataListController::EditCode() {
-    FocusList();
-    const QList<int> rows = SelectedRows();
+void DataListController::editCode() {
+    focusList();
+    const QList<int> rows = selectedRows();
     if (rows.isEmpty()) {
-        prompts().ShowMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
+        prompts().showMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
                               MessageButtons::Ok);
         return;
     }
     const int row = rows.constFirst();
     AddCodeDialog dialog(window());
-    dialog.SetMode(1);
-    dialog.SetCharset(m_host.charsetText());
-    dialog.SetKind(m_host.selectedSymbologyKind());
-    dialog.SetCode(m_model->Code(row));
+    dialog.setMode(1);
+    dialog.setCharset(m_host.charsetText());
+    dialog.setKind(m_host.selectedSymbologyKind());
+    dialog.setCode(m_model->code(row));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString code = dialog.GetCode();
+    const QString code = dialog.code();
     if (!code.isEmpty())
-        m_model->SetCode(row, code);
+        m_model->setCode(row, code);
 }
 
-void DataListController::DeleteCode() {
-    m_inPlace->Hide();
-    const QList<int> rows = SelectedRows();
+void DataListController::deleteCode() {
+    m_inPlace->hide();
+    const QList<int> rows = selectedRows();
     const int first = rows.isEmpty() ? 0 : rows.constFirst();
     {
         // Deleted rows load nothing into the input.
         const QScopedValueRollback ignore(m_ignoreSelection, true);
-        m_model->RemoveRows(rows);
+        m_model->removeRowsAt(rows);
     }
     if (m_model->rowCount() >= 2)
-        SelectRow(first - 1 > 0 ? first - 1 : 0);
+        selectRow(first - 1 > 0 ? first - 1 : 0);
 }
 
-void DataListController::DeleteAllCodes() {
-    m_inPlace->Hide();
+void DataListController::deleteAllCodes() {
+    m_inPlace->hide();
     const WaitCursor wait;
     {
         const QScopedValueRollback ignore(m_ignoreSelection, true);
-        m_model->Clear();
+        m_model->clear();
     }
-    m_input.SetText(QString());
+    m_input.setText(QString());
 }
 
-void DataListController::AddSequence() {
-    FocusList();
+void DataListController::addSequence() {
+    focusList();
     QWidget* mainWindow = window();
     const QString caption = mainWindow->windowTitle();
     const auto restoreCaption = qScopeGuard([&] { mainWindow->setWindowTitle(caption); });
     AddSequenceDialog dialog(mainWindow);
     mainWindow->setWindowTitle(caption + QStringLiteral(" [WAIT]"));
-    dialog.SetCharset(m_host.charsetText());
-    dialog.SetKind(m_host.selectedSymbologyKind());
+    dialog.setCharset(m_host.charsetText());
+    dialog.setKind(m_host.selectedSymbologyKind());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     const WaitCursor wait;
     const BulkUpdate bracket(*this);
-    AddAll(dialog.Codes());
-    if (SelectedRows().isEmpty() && m_model->rowCount() > 0)
-        SelectRow(m_model->rowCount() - 1);
+    addAll(dialog.codes());
+    if (selectedRows().isEmpty() && m_model->rowCount() > 0)
+        selectRow(m_model->rowCount() - 1);
 }
 
-void DataListController::RunReporting(const std::function<void()>& command) {
+void DataListController::runReporting(const std::function<void()>& command) {
     try {
         command();
     } catch (const AppError& error) {
-        prompts().ShowMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
+        prompts().showMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
     }
 }
 
-void DataListController::SimpleExport() {
+void DataListController::exportTextFile() {
     if (m_model->rowCount() == 0 ||
-        !ConfirmSplittingCodes(window(), CountCodesWithLineBreaks(m_model->Codes())))
+        !confirmSplittingCodes(window(), countCodesWithLineBreaks(m_model->codes())))
         return;
-    RunReporting([this] {
+    runReporting([this] {
         QString startName; // the dialog opens on the platform's default folder every time
         const std::optional<QString> name =
-            AskSaveFileNameConfirmingOverwrite(window(), QString(), startName);
+            askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
         if (!name)
             return;
         const WaitCursor wait;
-        WriteTextFile(*name, m_model->Codes());
+        writeTextFile(*name, m_model->codes());
     });
 }
 
-void DataListController::SimpleImport() {
-    RunReporting([this] {
-        const std::optional<QString> name = prompts().AskOpenFileName(window());
+void DataListController::importTextFile() {
+    runReporting([this] {
+        const std::optional<QString> name = prompts().askOpenFileName(window());
         if (!name)
             return;
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
-        const QStringList lines = SplitLines(ReadTextFile(*name));
-        AddAll(lines);
+        const QStringList lines = splitLines(readTextFile(*name));
+        addAll(lines);
     });
 }

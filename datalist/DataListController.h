@@ -13,20 +13,20 @@ class InPlaceCodeEditor;
 class InputEdit;
 
 // The input box whose text the data list reads and sets. Setting a different text regenerates the
-// barcode, and the regeneration reports back through DataListController::UpdateDataListStatus.
+// barcode, and the regeneration reports back through DataListController::updateDataListStatus.
 class CodeInput {
 public:
     virtual ~CodeInput() = default;
-    virtual QString GetText() = 0;
-    virtual void SetText(const QString& text) = 0;
+    virtual QString text() = 0;
+    virtual void setText(const QString& text) = 0;
 };
 
 // The main window's input editor as a CodeInput.
 class InputEditCodeInput : public CodeInput {
 public:
     explicit InputEditCodeInput(InputEdit& edit) : m_edit(edit) {}
-    QString GetText() override;
-    void SetText(const QString& text) override;
+    QString text() override;
+    void setText(const QString& text) override;
 
 private:
     InputEdit& m_edit;
@@ -50,24 +50,24 @@ public:
     DataListModel& model() const { return *m_model; }
     InPlaceCodeEditor& inPlaceEditor() const { return *m_inPlace; }
     // Selected rows, ascending.
-    QList<int> SelectedRows() const;
+    QList<int> selectedRows() const;
 
     // Adds `code` as a new, selected row, or selects the row already holding it when `selectExisting`.
     // Selecting loads the code into the input, which generates it. An empty code is ignored.
-    void AddToDataList(const QString& code, bool selectExisting);
+    void addToDataList(const QString& code, bool selectExisting);
     // The generation of the input's current text has just run: stamps its result into every row holding
     // that text.
-    void UpdateDataListStatus(bool isError, const QString& errorText);
+    void updateDataListStatus(bool isError, const QString& errorText);
 
     // The commands; each runs synchronously and shows its own messages.
-    void ToList();
-    void AddCode();
-    void EditCode();
-    void DeleteCode();
-    void DeleteAllCodes();
-    void AddSequence();
-    void SimpleExport();
-    void SimpleImport();
+    void addInputToList();
+    void addCode();
+    void editCode();
+    void deleteCode();
+    void deleteAllCodes();
+    void addSequence();
+    void exportTextFile();
+    void importTextFile();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,19 +75,19 @@ protected:
 private:
     class BulkUpdate;
 
-    void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void SelectRow(int row);
-    // Adds `codes` as AddToDataList(code, false) would, one after the other, showing progress and
+    void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void selectRow(int row);
+    // Adds `codes` as addToDataList(code, false) would, one after the other, showing progress and
     // stopping at a cancel; the rows added until then stay.
-    void AddAll(const QStringList& codes);
-    // Adds one batch of AddAll; returns the row to select after it, -1 for none, given the row to select
+    void addAll(const QStringList& codes);
+    // Adds one batch of addAll; returns the row to select after it, -1 for none, given the row to select
     // before it.
-    int AddBatch(const QStringList& codes, int rowToSelect);
-    void FitCommentColumn();
-    void FocusList();
+    int addBatch(const QStringList& codes, int rowToSelect);
+    void fitCommentColumn();
+    void focusList();
     QWidget* window() const;
     // Runs a command that reads or writes files; a failure is shown in an error box.
-    void RunReporting(const std::function<void()>& command);
+    void runReporting(const std::function<void()>& command);
 
     QTableView* m_view;
     CodeInput& m_input;

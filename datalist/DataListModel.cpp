@@ -49,7 +49,7 @@ QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-void DataListModel::EnsureIndex() const {
+void DataListModel::ensureIndex() const {
     if (!m_indexStale)
         return;
     m_index.clear();
@@ -59,12 +59,12 @@ void DataListModel::EnsureIndex() const {
     m_indexStale = false;
 }
 
-void DataListModel::IndexAdd(const QString& code, int row) {
+void DataListModel::indexAdd(const QString& code, int row) {
     QList<int>& rows = m_index[code];
     rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
 }
 
-void DataListModel::IndexRemove(const QString& code, int row) {
+void DataListModel::indexRemove(const QString& code, int row) {
     const auto found = m_index.find(code);
     if (found == m_index.end())
         return;
@@ -76,29 +76,29 @@ void DataListModel::IndexRemove(const QString& code, int row) {
         m_index.erase(found);
 }
 
-int DataListModel::FindCode(const QString& code) const {
-    EnsureIndex();
+int DataListModel::findCode(const QString& code) const {
+    ensureIndex();
     const auto found = m_index.constFind(code);
     return found == m_index.cend() ? -1 : found->constFirst();
 }
 
-QList<int> DataListModel::RowsWithCode(const QString& code) const {
-    EnsureIndex();
+QList<int> DataListModel::rowsWithCode(const QString& code) const {
+    ensureIndex();
     return m_index.value(code);
 }
 
-int DataListModel::AppendCode(const QString& code) {
-    EnsureIndex();
+int DataListModel::appendCode(const QString& code) {
+    ensureIndex();
     const int row = rowCount();
     beginInsertRows({}, row, row);
     m_rows.push_back(Row{code, DataListInfo{}});
-    IndexAdd(code, row);
+    indexAdd(code, row);
     endInsertRows();
     return row;
 }
 
-int DataListModel::AppendNewCodes(const QStringList& codes) {
-    EnsureIndex();
+int DataListModel::appendNewCodes(const QStringList& codes) {
+    ensureIndex();
     const int first = rowCount();
     std::vector<Row> added;
     // The index learns each new code's future position at once, so a repeat within `codes` is found too;
@@ -106,7 +106,7 @@ int DataListModel::AppendNewCodes(const QStringList& codes) {
     for (const QString& code : codes) {
         if (code.isEmpty() || m_index.contains(code))
             continue;
-        IndexAdd(code, first + static_cast<int>(added.size()));
+        indexAdd(code, first + static_cast<int>(added.size()));
         added.push_back(Row{code, DataListInfo{}});
     }
     if (added.empty())
@@ -118,22 +118,22 @@ int DataListModel::AppendNewCodes(const QStringList& codes) {
     return count;
 }
 
-void DataListModel::SetCode(int row, const QString& code) {
+void DataListModel::setCode(int row, const QString& code) {
     if (row < 0 || row >= rowCount())
         return;
     Row& stored = m_rows[static_cast<std::size_t>(row)];
     if (stored.code == code)
         return;
-    EnsureIndex();
-    IndexRemove(stored.code, row);
+    ensureIndex();
+    indexRemove(stored.code, row);
     stored.code = code;
     stored.info = DataListInfo{};
-    IndexAdd(code, row);
+    indexAdd(code, row);
     emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
 }
 
-void DataListModel::StampStatus(const QString& code, bool isError, const QString& errorText) {
-    for (const int row : RowsWithCode(code)) {
+void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText) {
+    for (const int row : rowsWithCode(code)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? dlsError : dlsOk;
         info.message = isError ? errorText : QStringLiteral("OK");
@@ -141,7 +141,7 @@ void DataListModel::StampStatus(const QString& code, bool isError, const QString
     }
 }
 
-void DataListModel::RemoveRows(QList<int> rows) {
+void DataListModel::removeRowsAt(QList<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     while (!rows.isEmpty() && rows.constLast() >= rowCount())
@@ -169,7 +169,7 @@ void DataListModel::RemoveRows(QList<int> rows) {
     }
 }
 
-void DataListModel::Clear() {
+void DataListModel::clear() {
     beginResetModel();
     m_rows.clear();
     m_index.clear();
@@ -177,7 +177,7 @@ void DataListModel::Clear() {
     endResetModel();
 }
 
-QStringList DataListModel::Codes() const {
+QStringList DataListModel::codes() const {
     QStringList codes;
     codes.reserve(rowCount());
     for (const Row& row : m_rows)

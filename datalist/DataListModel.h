@@ -37,28 +37,28 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The first row (lowest position) holding exactly `code`, case-sensitive; -1 when none does.
-    int FindCode(const QString& code) const;
+    int findCode(const QString& code) const;
     // Every row holding exactly `code`, ascending.
-    QList<int> RowsWithCode(const QString& code) const;
+    QList<int> rowsWithCode(const QString& code) const;
 
     // Appends a row with status dlsNone and comment "none"; returns its position.
-    int AppendCode(const QString& code);
+    int appendCode(const QString& code);
     // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
-    // repeated within `codes` once), each as AppendCode would. Returns the number of rows appended.
-    int AppendNewCodes(const QStringList& codes);
+    // repeated within `codes` once), each as appendCode would. Returns the number of rows appended.
+    int appendNewCodes(const QStringList& codes);
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
     // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
-    void SetCode(int row, const QString& code);
+    void setCode(int row, const QString& code);
     // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`.
-    void StampStatus(const QString& code, bool isError, const QString& errorText);
+    void stampStatus(const QString& code, bool isError, const QString& errorText);
 
     // Removes the given rows (any order, duplicates allowed); the rest keep their order.
-    void RemoveRows(QList<int> rows);
-    void Clear();
+    void removeRowsAt(QList<int> rows);
+    void clear();
 
-    QString Code(int row) const { return m_rows[static_cast<std::size_t>(row)].code; }
-    const DataListInfo& Info(int row) const { return m_rows[static_cast<std::size_t>(row)].info; }
-    QStringList Codes() const;
+    QString code(int row) const { return m_rows[static_cast<std::size_t>(row)].code; }
+    const DataListInfo& info(int row) const { return m_rows[static_cast<std::size_t>(row)].info; }
+    QStringList codes() const;
 
 private:
     struct Row {
@@ -66,9 +66,9 @@ private:
         DataListInfo info;
     };
 
-    void EnsureIndex() const;
-    void IndexAdd(const QString& code, int row);
-    void IndexRemove(const QString& code, int row);
+    void ensureIndex() const;
+    void indexAdd(const QString& code, int row);
+    void indexRemove(const QString& code, int row);
 
     std::vector<Row> m_rows;
     // Code to its rows, ascending. Deletions shift positions, so they only mark the index stale and the

@@ -19,7 +19,7 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString DecodeWindows1252(QByteArrayView bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
@@ -29,45 +29,45 @@ QString DecodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
-QString DecodeWithoutMark(QByteArrayView bytes) {
+QString decodeWithoutMark(QByteArrayView bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
 }
 
 } // namespace
 
-QString DecodeText(const QByteArray& bytes) {
+QString decodeText(const QByteArray& bytes) {
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = Decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
+        text = decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
     else if (bytes.startsWith("\xFF\xFE"))
-        text = Decode(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
+        text = decode(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
     else if (bytes.startsWith("\xFE\xFF"))
-        text = Decode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+        text = decode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
     else
-        text = DecodeWithoutMark(bytes);
+        text = decodeWithoutMark(bytes);
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
     return text;
 }
 
-QString ReadTextFile(const QString& fileName) {
+QString readTextFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
                                 file.errorString()));
-    return DecodeText(file.readAll());
+    return decodeText(file.readAll());
 }
 
-QStringList SplitLines(const QString& text) {
+QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype length = text.size();
@@ -85,17 +85,17 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-qsizetype CountCodesWithLineBreaks(const QStringList& codes) {
+qsizetype countCodesWithLineBreaks(const QStringList& codes) {
     return std::count_if(codes.cbegin(), codes.cend(), [](const QString& code) {
         return code.contains(QLatin1Char('\n')) || code.contains(QLatin1Char('\r'));
     });
 }
 
-void WriteTextFile(const QString& fileName, const QStringList& codes) {
+void writeTextFile(const QString& fileName, const QStringList& codes) {
     QByteArray bytes;
     for (const QString& code : codes) {
         bytes += code.toUtf8();
         bytes += "\r\n";
     }
-    WriteFileAtomically(fileName, bytes);
+    writeFileAtomically(fileName, bytes);
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kIconSize = 16;
 
-QImage DrawWarningIcon() {
+QImage drawWarningIcon() {
     QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -31,7 +31,7 @@ QImage DrawWarningIcon() {
     return icon;
 }
 
-QImage DrawCheckIcon() {
+QImage drawCheckIcon() {
     QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -44,10 +44,10 @@ QImage DrawCheckIcon() {
 
 } // namespace
 
-QImage StatusIcon(int status) {
+QImage statusIcon(int status) {
     // Images, not pixmaps: they need no application object and can live in statics.
-    static const QImage warning = DrawWarningIcon();
-    static const QImage check = DrawCheckIcon();
+    static const QImage warning = drawWarningIcon();
+    static const QImage check = drawCheckIcon();
     switch (status) {
     case dlsError:
         return warning;
@@ -58,9 +58,9 @@ QImage StatusIcon(int status) {
     }
 }
 
-QRect CellTextRect(const QRect& cell) { return cell.adjusted(4, 2, -2, 0); }
+QRect cellTextRect(const QRect& cell) { return cell.adjusted(4, 2, -2, 0); }
 
-QString VisibleCellText(const QString& text, QSize size, int lineSpacing) {
+QString visibleCellText(const QString& text, QSize size, int lineSpacing) {
     const qsizetype perLine = 2 * qsizetype(std::max(size.width(), 0)) + 2;
     const int lines = std::max(size.height(), 0) / std::max(lineSpacing, 1) + 1;
     const QStringView all(text);
@@ -84,7 +84,7 @@ QString VisibleCellText(const QString& text, QSize size, int lineSpacing) {
     return shown;
 }
 
-QPoint StatusIconOrigin(int columnLeft, int columnWidth, int rowTop) {
+QPoint statusIconOrigin(int columnLeft, int columnWidth, int rowTop) {
     return {columnLeft + columnWidth / 2 - kIconSize / 2, rowTop};
 }
 
@@ -96,9 +96,9 @@ void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
-    const QRect textRect = CellTextRect(option.rect);
+    const QRect textRect = cellTextRect(option.rect);
     const int lineSpacing = QFontMetrics(option.font).lineSpacing();
-    const QString text = VisibleCellText(background.text, textRect.size(), lineSpacing);
+    const QString text = visibleCellText(background.text, textRect.size(), lineSpacing);
     background.text.clear();
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : nullptr;
@@ -114,15 +114,15 @@ void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 
     if (index.column() == DataListModel::StatusColumn) {
-        const QImage icon = StatusIcon(index.data(DataListModel::StatusRole).toInt());
+        const QImage icon = statusIcon(index.data(DataListModel::StatusRole).toInt());
         const auto* view = qobject_cast<const QTableView*>(widget);
         const int width = view ? view->columnWidth(index.column()) : option.rect.width();
         if (!icon.isNull())
-            painter->drawImage(StatusIconOrigin(option.rect.left(), width, option.rect.top()), icon);
+            painter->drawImage(statusIconOrigin(option.rect.left(), width, option.rect.top()), icon);
     }
 }
 
-void SetupDataListView(QTableView* view, DataListModel* model) {
+void setupDataListView(QTableView* view, DataListModel* model) {
     view->setModel(model);
     view->setItemDelegate(new DataListDelegate(view));
     view->setShowGrid(true);

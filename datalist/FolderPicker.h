@@ -10,7 +10,7 @@ public:
     virtual ~AbstractFolderPicker() = default;
 
     // Shows the chooser; true when a folder was chosen and stored in `path`.
-    virtual bool Execute() = 0;
+    virtual bool exec() = 0;
 
     QString path; // the chosen folder; empty until a choice was made
 };
@@ -21,7 +21,7 @@ public:
     // An empty `initialDir` preselects no folder.
     FolderPicker(QWidget* owner, QString title, QString initialDir);
 
-    bool Execute() override;
+    bool exec() override;
 
 private:
     QWidget* m_owner;

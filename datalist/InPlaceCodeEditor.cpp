@@ -18,44 +18,44 @@ constexpr qsizetype kMaxEditedLength = 100'000;
 } // namespace
 
 InPlaceCodeEditor::InPlaceCodeEditor(QTableView* view, DataListModel* model, QObject* parent)
-    : QObject(parent), m_view(view), m_model(model), edInPlaceCode(new QLineEdit(view->viewport())) {
-    edInPlaceCode->setObjectName(QStringLiteral("edInPlaceCode"));
-    edInPlaceCode->setMaxLength(std::numeric_limits<int>::max()); // Qt's default would cut the code on commit
-    edInPlaceCode->setFixedHeight(view->fontMetrics().height());
-    edInPlaceCode->hide();
-    edInPlaceCode->installEventFilter(this);
+    : QObject(parent), m_view(view), m_model(model), m_editor(new QLineEdit(view->viewport())) {
+    m_editor->setObjectName(QStringLiteral("inPlaceCodeEdit"));
+    m_editor->setMaxLength(std::numeric_limits<int>::max()); // Qt's default would cut the code on commit
+    m_editor->setFixedHeight(view->fontMetrics().height());
+    m_editor->hide();
+    m_editor->installEventFilter(this);
     view->viewport()->installEventFilter(this);
 }
 
 bool InPlaceCodeEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edInPlaceCode) {
+    if (watched == m_editor) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Commit();
+                commit();
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            Commit(); // its own context menu takes the focus only for a moment
+            commit(); // its own context menu takes the focus only for a moment
         }
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Click(static_cast<QMouseEvent*>(event)->position().toPoint());
+        click(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
     return false;
 }
 
-void InPlaceCodeEditor::Click(const QPoint& pos) {
+void InPlaceCodeEditor::click(const QPoint& pos) {
     // A click takes the focus from the editor; commit now rather than relying on the focus change, which
     // does not happen while the window is inactive.
-    Commit();
+    commit();
     const QModelIndex hit = m_view->indexAt(QPoint(10, pos.y()));
-    inPlaceRow = hit.isValid() ? QPersistentModelIndex(m_model->index(hit.row(), 0)) : QPersistentModelIndex();
-    if (!inPlaceRow.isValid())
+    m_row = hit.isValid() ? QPersistentModelIndex(m_model->index(hit.row(), 0)) : QPersistentModelIndex();
+    if (!m_row.isValid())
         return;
 
-    const int row = inPlaceRow.row();
+    const int row = m_row.row();
     const int top = m_view->rowViewportPosition(row);
     const int bottom = top + m_view->rowHeight(row);
     // Follows horizontal scrolling, so the editor always covers the code cell it edits.
@@ -63,29 +63,29 @@ void InPlaceCodeEditor::Click(const QPoint& pos) {
     const int right = left + m_view->columnWidth(DataListModel::CodeColumn) - 2;
     if (pos.x() < left || pos.x() > right || pos.y() < top || pos.y() > bottom)
         return;
-    if (m_model->Code(row).size() > kMaxEditedLength)
+    if (m_model->code(row).size() > kMaxEditedLength)
         return;
 
-    edInPlaceCode->setGeometry(left, top, right - left, bottom - top + 4);
-    edInPlaceCode->setFixedHeight(bottom - top + 4);
-    edInPlaceCode->setText(m_model->Code(row));
-    if (edInPlaceCode->isVisible()) {
-        edInPlaceCode->hide();
+    m_editor->setGeometry(left, top, right - left, bottom - top + 4);
+    m_editor->setFixedHeight(bottom - top + 4);
+    m_editor->setText(m_model->code(row));
+    if (m_editor->isVisible()) {
+        m_editor->hide();
     } else {
-        edInPlaceCode->show();
-        edInPlaceCode->setFocus(Qt::MouseFocusReason);
+        m_editor->show();
+        m_editor->setFocus(Qt::MouseFocusReason);
     }
 }
 
-void InPlaceCodeEditor::Commit() {
-    if (!edInPlaceCode->isVisible())
+void InPlaceCodeEditor::commit() {
+    if (!m_editor->isVisible())
         return;
-    edInPlaceCode->hide();
-    if (inPlaceRow.isValid())
-        m_model->SetCode(inPlaceRow.row(), edInPlaceCode->text());
+    m_editor->hide();
+    if (m_row.isValid())
+        m_model->setCode(m_row.row(), m_editor->text());
 }
 
-void InPlaceCodeEditor::Hide() {
-    inPlaceRow = QPersistentModelIndex();
-    edInPlaceCode->hide();
+void InPlaceCodeEditor::hide() {
+    m_row = QPersistentModelIndex();
+    m_editor->hide();
 }

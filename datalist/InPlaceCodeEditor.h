@@ -17,13 +17,13 @@ public:
 
     // A click at `pos` (viewport coordinates): a pending edit is committed first, then the editor opens
     // over the code cell of the row at that height if the click fell within that cell.
-    void Click(const QPoint& pos);
+    void click(const QPoint& pos);
     // Writes the text into the edited row, if it still exists, and hides the editor. Nothing when hidden.
-    void Commit();
+    void commit();
     // Hides the editor without writing anything.
-    void Hide();
+    void hide();
 
-    QLineEdit* editor() const { return edInPlaceCode; }
+    QLineEdit* editor() const { return m_editor; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +31,6 @@ protected:
 private:
     QTableView* m_view;
     DataListModel* m_model;
-    QLineEdit* edInPlaceCode;
-    QPersistentModelIndex inPlaceRow; // follows its row through insertions and deletions
+    QLineEdit* m_editor;
+    QPersistentModelIndex m_row; // follows its row through insertions and deletions
 };

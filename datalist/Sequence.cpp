@@ -1,12 +1,12 @@
 #include "Sequence.h"
 
-std::int32_t ParseSequenceBound(const QString& text) {
+std::int32_t parseSequenceBound(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
-SequenceRangeCheck CheckSequenceRange(std::int64_t from, std::int64_t to, std::int64_t listedCount) {
+SequenceRangeCheck checkSequenceRange(std::int64_t from, std::int64_t to, std::int64_t listedCount) {
     if (from >= to)
         return SequenceRangeCheck::NotAscending;
     if (to - from + 1 > kMaxSequenceValues - listedCount)
@@ -16,7 +16,7 @@ SequenceRangeCheck CheckSequenceRange(std::int64_t from, std::int64_t to, std::i
     return SequenceRangeCheck::Ok;
 }
 
-QStringList SequenceCodes(const QString& prefix, std::int64_t from, std::int64_t to, const QString& suffix) {
+QStringList sequenceCodes(const QString& prefix, std::int64_t from, std::int64_t to, const QString& suffix) {
     QStringList codes;
     if (from > to)
         return codes;
@@ -26,16 +26,16 @@ QStringList SequenceCodes(const QString& prefix, std::int64_t from, std::int64_t
     return codes;
 }
 
-QString SequenceNotAscendingMessage() {
+QString sequenceNotAscendingMessage() {
     return QStringLiteral("The value of \"From\" must be smaller than the value of \"To\".");
 }
 
-QString SequenceTooLargeMessage() {
+QString sequenceTooLargeMessage() {
     return QStringLiteral("A sequence list can hold at most %1 codes. Please choose a smaller range.")
         .arg(kMaxSequenceValues);
 }
 
-QString SequenceConfirmMessage() {
+QString sequenceConfirmMessage() {
     return QStringLiteral("You have chosen more than 1000 values. This may take several minutes.\n"
                           "Are you sure?");
 }

@@ -7,7 +7,7 @@
 
 // A From or To box's text as a number: an empty text, or one that is no decimal integer fitting 32 bits
 // signed, counts as 0. A pasted sign is accepted ("-5" is -5).
-std::int32_t ParseSequenceBound(const QString& text);
+std::int32_t parseSequenceBound(const QString& text);
 
 enum class SequenceRangeCheck {
     Ok,
@@ -24,13 +24,13 @@ inline constexpr std::int64_t kConfirmSequenceDifference = 1000;
 
 // Judges From..To (inclusive) for a list that already holds `listedCount` codes. 64-bit arithmetic, so
 // extreme bounds never overflow.
-SequenceRangeCheck CheckSequenceRange(std::int64_t from, std::int64_t to, std::int64_t listedCount = 0);
+SequenceRangeCheck checkSequenceRange(std::int64_t from, std::int64_t to, std::int64_t listedCount = 0);
 
 // prefix + n + suffix for every n from `from` to `to` inclusive, ascending, n in decimal without leading
 // zeros. Empty when from > to. Callers check the range first.
-QStringList SequenceCodes(const QString& prefix, std::int64_t from, std::int64_t to, const QString& suffix);
+QStringList sequenceCodes(const QString& prefix, std::int64_t from, std::int64_t to, const QString& suffix);
 
 // The texts shown for a refused or questionable range.
-QString SequenceNotAscendingMessage();
-QString SequenceTooLargeMessage();
-QString SequenceConfirmMessage();
+QString sequenceNotAscendingMessage();
+QString sequenceTooLargeMessage();
+QString sequenceConfirmMessage();

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// Shows the hourglass cursor for the lifetime of the object, so that it is restored on every way out,
+// Shows the wait cursor for the lifetime of the object, so that it is restored on every way out,
 // an exception included.
 class WaitCursor {
 public:

@@ -44,18 +44,18 @@ class LittleEndianWriter {
     QByteArray& m_bytes;
 };
 
-int DibStride(const QImage& rgb) {
+int dibStride(const QImage& rgb) {
     return (rgb.width() * 3 + 3) & ~3;
 }
 
 // Hundredths of a millimetre covered by `pixels` on a device of `devicePixels` and `deviceMillimetres`.
-std::int32_t Hundredths(int pixels, double deviceMillimetres, int devicePixels) {
+std::int32_t hundredths(int pixels, double deviceMillimetres, int devicePixels) {
     return std::int32_t(std::lround(pixels * deviceMillimetres * 100.0 / devicePixels));
 }
 
 } // namespace
 
-QByteArray DibInfoHeader(const QImage& rgb) {
+QByteArray dibInfoHeader(const QImage& rgb) {
     QByteArray bytes;
     LittleEndianWriter(bytes)
         .u32(kDibInfoHeaderSize)
@@ -64,7 +64,7 @@ QByteArray DibInfoHeader(const QImage& rgb) {
         .u16(1)            // planes
         .u16(24)           // bits per pixel
         .u32(0)            // BI_RGB, uncompressed
-        .u32(std::uint32_t(DibStride(rgb)) * std::uint32_t(rgb.height()))
+        .u32(std::uint32_t(dibStride(rgb)) * std::uint32_t(rgb.height()))
         .i32(0)
         .i32(0)
         .u32(0)
@@ -72,8 +72,8 @@ QByteArray DibInfoHeader(const QImage& rgb) {
     return bytes;
 }
 
-QByteArray DibPixels(const QImage& rgb) {
-    const int stride = DibStride(rgb);
+QByteArray dibPixels(const QImage& rgb) {
+    const int stride = dibStride(rgb);
     QByteArray bytes(qsizetype(stride) * rgb.height(), '\0');
     for (int y = 0; y < rgb.height(); ++y) {
         const uchar* source = rgb.constScanLine(y);
@@ -87,7 +87,7 @@ QByteArray DibPixels(const QImage& rgb) {
     return bytes;
 }
 
-EmfReferenceDevice ReferenceDeviceOf(const QScreen* screen) {
+EmfReferenceDevice referenceDeviceOf(const QScreen* screen) {
     if (screen != nullptr && screen->physicalSize().width() > 0 && screen->physicalSize().height() > 0) {
         const QSize pixels = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
         if (!pixels.isEmpty())
@@ -96,14 +96,14 @@ EmfReferenceDevice ReferenceDeviceOf(const QScreen* screen) {
     return {kNominalScreen, QSizeF(kNominalScreen) * (25.4 / kNominalDpi)};
 }
 
-EmfReferenceDevice ScreenReferenceDevice() {
-    return ReferenceDeviceOf(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+EmfReferenceDevice screenReferenceDevice() {
+    return referenceDeviceOf(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
                                  ? QGuiApplication::primaryScreen()
                                  : nullptr);
 }
 
-QByteArray EncodeEmf(const QImage& rgb, const EmfReferenceDevice& reference) {
-    const QByteArray pixels = DibPixels(rgb);
+QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference) {
+    const QByteArray pixels = dibPixels(rgb);
     const auto pixelBytes = std::uint32_t(pixels.size());
     const std::uint32_t bitmapRecordSize = kStretchDiBitsSize + kDibInfoHeaderSize + pixelBytes;
     const std::uint32_t fileSize = kHeaderSize + bitmapRecordSize + kEofSize;
@@ -116,8 +116,8 @@ QByteArray EncodeEmf(const QImage& rgb, const EmfReferenceDevice& reference) {
         .u32(kEmrHeader)
         .u32(kHeaderSize)
         .rect(0, 0, width - 1, height - 1) // bounds: the pixels drawn, inclusive
-        .rect(0, 0, Hundredths(width, reference.millimetres.width(), reference.pixels.width()),
-              Hundredths(height, reference.millimetres.height(), reference.pixels.height()))
+        .rect(0, 0, hundredths(width, reference.millimetres.width(), reference.pixels.width()),
+              hundredths(height, reference.millimetres.height(), reference.pixels.height()))
         .u32(kEmfSignature)
         .u32(kEmfVersion)
         .u32(fileSize)
@@ -155,7 +155,7 @@ QByteArray EncodeEmf(const QImage& rgb, const EmfReferenceDevice& reference) {
         .u32(kSrcCopy)
         .i32(width) // destination size: unscaled
         .i32(height);
-    bytes.append(DibInfoHeader(rgb));
+    bytes.append(dibInfoHeader(rgb));
     bytes.append(pixels);
 
     LittleEndianWriter(bytes)

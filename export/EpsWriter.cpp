@@ -26,7 +26,7 @@ const char kLatin1Font[] = "/Helvetica-ISOLatin1 /Helvetica findfont dup length 
 // libzint's text is UTF-8 and the font is Latin-1, so the text is written in Latin-1, the bytes above
 // ASCII as octal escapes to keep the document 7-bit. PostScript strings end at an unbalanced ")" and
 // treat "\" as an escape, so those three are escaped too.
-QByteArray PostScriptEscaped(const QByteArray& utf8) {
+QByteArray postScriptEscaped(const QByteArray& utf8) {
     const QByteArray latin1 = QString::fromUtf8(utf8).toLatin1();
     QByteArray escaped;
     escaped.reserve(latin1.size());
@@ -45,191 +45,191 @@ QByteArray PostScriptEscaped(const QByteArray& utf8) {
     return escaped;
 }
 
-int HexValue(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }
+int hexValue(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }
 
 // Components are the byte value over 256, not 255: FF is written 1.00 only through rounding.
-std::array<float, 3> Components(const char* colour) {
+std::array<float, 3> components(const char* colour) {
     std::array<float, 3> components{};
     for (int i = 0; i < 3; ++i)
-        components[i] = float(HexValue(colour[2 * i]) * 16 + HexValue(colour[2 * i + 1])) / 256.0f;
+        components[i] = float(hexValue(colour[2 * i]) * 16 + hexValue(colour[2 * i + 1])) / 256.0f;
     return components;
 }
 
-// One call of RenderEps: y grows upwards from the bottom edge. Rectangles share a pending height and
+// One call of renderEps: y grows upwards from the bottom edge. Rectangles share a pending height and
 // bottom edge on the operand stack; m_pendingPairs follows that stack so that every pair left there is
 // discarded (TE) once, and the document leaves the stack as it found it: a document embedding the EPS
 // would inherit the rest.
 class EpsDocument {
 public:
     EpsDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
-        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(Components(symbol.fgcolour)),
-          m_paper(Components(symbol.bgcolour)), m_text(layout.plotText ? SymbolText(symbol) : QByteArray()),
-          m_escapedText(PostScriptEscaped(m_text)) {}
+        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(components(symbol.fgcolour)),
+          m_paper(components(symbol.bgcolour)), m_text(layout.plotText ? symbolText(symbol) : QByteArray()),
+          m_escapedText(postScriptEscaped(m_text)) {}
 
-    void Write() {
-        WriteHeader();
+    void write() {
+        writeHeader();
         const bool bound = (m_symbol.output_options & (BARCODE_BIND | BARCODE_BOX)) != 0;
         m_textBaseline = (bound ? 0.0f : float(m_symbol.border_width)) + kTextLift;
         if (m_symbol.symbology == kMaxicode) {
-            WriteMaxicode();
+            writeMaxicode();
         } else {
-            WriteRows();
-            WriteEanUpcText();
-            WriteBorderBars();
+            writeRows();
+            writeEanUpcText();
+            writeBorderBars();
         }
         if (m_layout.plotText && !m_layout.textDone) {
-            NewGroup();
-            Text(DefaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, m_escapedText);
+            newGroup();
+            writeText(defaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, m_escapedText);
         }
-        CloseGroups();
-        m_out.Append("\nshowpage\n");
+        closeGroups();
+        m_out.append("\nshowpage\n");
     }
 
 private:
-    void WriteHeader() {
-        const float width = DrawingWidth(m_symbol, m_layout);
-        const float height = DrawingHeight(m_symbol, m_layout);
-        m_out.Append("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: Vantrel\n");
+    void writeHeader() {
+        const float width = drawingWidth(m_symbol, m_layout);
+        const float height = drawingHeight(m_symbol, m_layout);
+        m_out.append("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: Vantrel\n");
         if (m_text.isEmpty())
-            m_out.Append("%%Title: Vantrel Symbol\n");
+            m_out.append("%%Title: Vantrel Symbol\n");
         else
-            m_out.Append("%%Title: ", m_text, "\n");
-        m_out.Append("%%Pages: 0\n%%BoundingBox: 0 0 ", RoundUpSize(width * m_s), " ",
-                  RoundUpSize(height * m_s), "\n%%EndComments\n");
-        m_out.Append(kProlog);
+            m_out.append("%%Title: ", m_text, "\n");
+        m_out.append("%%Pages: 0\n%%BoundingBox: 0 0 ", roundUpSize(width * m_s), " ",
+                  roundUpSize(height * m_s), "\n%%EndComments\n");
+        m_out.append(kProlog);
         if (m_layout.plotText)
-            m_out.Append(kLatin1Font);
-        m_out.Append("newpath\n");
-        Colour(m_ink);
-        Colour(m_paper);
-        m_out.Append(Fixed2{height * m_s}, " 0.00 TB 0.00 ", Fixed2{width * m_s}, " TR\n");
+            m_out.append(kLatin1Font);
+        m_out.append("newpath\n");
+        colour(m_ink);
+        colour(m_paper);
+        m_out.append(Fixed2{height * m_s}, " 0.00 TB 0.00 ", Fixed2{width * m_s}, " TR\n");
         m_pendingPairs = 1;
     }
 
-    void WriteMaxicode() {
+    void writeMaxicode() {
         m_layout.textOffset = 0;
-        const BorderBars bars = BorderBarsOf(m_symbol, m_layout);
+        const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         if (bars.horizontal) {
-            NewGroup();
-            Rect(bars.thickness, 0, 0, bars.outerWidth);
-            Rect(bars.thickness, kMaxicodeHeight + bars.thickness, 0, bars.outerWidth);
+            newGroup();
+            rect(bars.thickness, 0, 0, bars.outerWidth);
+            rect(bars.thickness, kMaxicodeHeight + bars.thickness, 0, bars.outerWidth);
         }
         if (bars.vertical) {
-            NewGroup();
-            Rect(bars.verticalLength, 0, 0, bars.thickness);
-            Rect(bars.verticalLength, 0, bars.rightX, bars.thickness);
+            newGroup();
+            rect(bars.verticalLength, 0, 0, bars.thickness);
+            rect(bars.verticalLength, 0, bars.rightX, bars.thickness);
         }
-        NewGroup();
-        Colour(m_ink);
+        newGroup();
+        colour(m_ink);
         const float cx = kBullseyeX + float(m_layout.xOffset);
         const float cy = kBullseyeY + float(m_layout.yOffset);
         for (std::size_t i = 0; i < kBullseyeRadii.size(); i += 2) {
             const float outer = kBullseyeRadii[i];
             const float inner = kBullseyeRadii[i + 1];
-            m_out.Append(Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{outer * m_s}, " ",
+            m_out.append(Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{outer * m_s}, " ",
                       Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{inner * m_s}, " ",
                       Fixed2{(cx + inner) * m_s}, " ", Fixed2{cy * m_s}, " TC\n");
         }
-        ForEachHexagon(m_symbol, m_layout, false, [this](const Hexagon& corners) {
+        forEachHexagon(m_symbol, m_layout, false, [this](const Hexagon& corners) {
             for (float value : corners)
-                m_out.Append(Fixed2{value * m_s}, " ");
-            m_out.Append("TH\n");
+                m_out.append(Fixed2{value * m_s}, " ");
+            m_out.append("TH\n");
         });
     }
 
-    void WriteRows() {
+    void writeRows() {
         WholeModuleNumbers modules(m_s, m_symbol.width + 2 * m_layout.xOffset);
         float base = float(m_layout.textOffset + m_layout.yOffset);
         for (int row = m_symbol.rows - 1; row >= 0; --row) {
-            const float height = RowHeight(m_symbol, m_layout, row);
-            NewGroup();
-            Prefix(height, base);
-            ForEachBar(
+            const float height = rowHeight(m_symbol, m_layout, row);
+            newGroup();
+            prefix(height, base);
+            forEachBar(
                 m_symbol, m_layout, row,
                 [&] {
-                    NewGroup();
-                    Prefix(AddonBarHeight(height, kAddonDrop), base - kAddonDrop);
+                    newGroup();
+                    prefix(addonBarHeight(height, kAddonDrop), base - kAddonDrop);
                     m_addonTextBaseline = base + height - kAddonTextBelowTop;
                 },
-                [&](int x, int width, bool) { m_out.Append("TB ", modules(x), " ", modules(width), " TR\n"); });
+                [&](int x, int width, bool) { m_out.append("TB ", modules(x), " ", modules(width), " TR\n"); });
             base += height;
         }
     }
 
-    void WriteEanUpcText() {
+    void writeEanUpcText() {
         if (!m_layout.plotText)
             return;
-        const EanUpcText text = EanUpcTextOf(m_symbol, m_layout);
+        const EanUpcText text = eanUpcTextOf(m_symbol, m_layout);
         if (text.parts.empty())
             return;
-        NewGroup();
-        Prefix(kGuardHeight, kGuardBase + float(m_layout.yOffset));
+        newGroup();
+        prefix(kGuardHeight, kGuardBase + float(m_layout.yOffset));
         for (const GuardBar& guard : text.guards)
-            GroupRect(guard.x, guard.width);
-        NewGroup();
+            groupRect(guard.x, guard.width);
+        newGroup();
         for (const TextPart& part : text.parts)
-            Text(part.x, m_textBaseline, part.fontSize, PostScriptEscaped(part.characters));
+            writeText(part.x, m_textBaseline, part.fontSize, postScriptEscaped(part.characters));
         m_layout.textDone = true;
         if (text.hasAddon)
-            Text(text.addonX, m_addonTextBaseline, kLargeFont, PostScriptEscaped(m_layout.addonText));
+            writeText(text.addonX, m_addonTextBaseline, kLargeFont, postScriptEscaped(m_layout.addonText));
     }
 
-    void WriteBorderBars() {
-        const BorderBars bars = BorderBarsOf(m_symbol, m_layout);
+    void writeBorderBars() {
+        const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         const float textOffset = float(m_layout.textOffset);
         if (bars.separators > 0) {
             // Drawn last, row 0 gives the separators' spacing.
-            const float spacing = RowHeight(m_symbol, m_layout, 0);
-            NewGroup();
+            const float spacing = rowHeight(m_symbol, m_layout, 0);
+            newGroup();
             for (int row = 1; row <= bars.separators; ++row)
-                Rect(kSeparatorThickness, float(row) * spacing + textOffset + float(m_layout.yOffset) - 1.0f,
+                rect(kSeparatorThickness, float(row) * spacing + textOffset + float(m_layout.yOffset) - 1.0f,
                      bars.separatorX, bars.separatorWidth);
         }
         if (bars.horizontal) {
-            NewGroup();
-            Rect(bars.thickness, textOffset, 0, bars.outerWidth);
-            Rect(bars.thickness, m_symbol.height + textOffset + bars.thickness, 0, bars.outerWidth);
+            newGroup();
+            rect(bars.thickness, textOffset, 0, bars.outerWidth);
+            rect(bars.thickness, m_symbol.height + textOffset + bars.thickness, 0, bars.outerWidth);
         }
         if (bars.vertical) {
-            NewGroup();
-            Rect(bars.verticalLength, textOffset, 0, bars.thickness);
-            Rect(bars.verticalLength, textOffset, bars.rightX, bars.thickness);
+            newGroup();
+            rect(bars.verticalLength, textOffset, 0, bars.thickness);
+            rect(bars.verticalLength, textOffset, bars.rightX, bars.thickness);
         }
     }
 
     // Closes the pending groups, if any are open, and selects the ink for the next one.
-    void NewGroup() {
-        CloseGroups();
-        Colour(m_ink);
+    void newGroup() {
+        closeGroups();
+        colour(m_ink);
     }
 
-    void CloseGroups() {
+    void closeGroups() {
         for (; m_pendingPairs > 0; --m_pendingPairs)
-            m_out.Append("TE\n");
+            m_out.append("TE\n");
     }
 
-    void Colour(const std::array<float, 3>& components) {
-        m_out.Append(Fixed2{components[0]}, " ", Fixed2{components[1]}, " ", Fixed2{components[2]},
+    void colour(const std::array<float, 3>& components) {
+        m_out.append(Fixed2{components[0]}, " ", Fixed2{components[1]}, " ", Fixed2{components[2]},
                   " setrgbcolor\n");
     }
 
-    void Prefix(float height, float y) {
-        m_out.Append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " ");
+    void prefix(float height, float y) {
+        m_out.append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " ");
         ++m_pendingPairs;
     }
 
-    void GroupRect(float x, float width) {
-        m_out.Append("TB ", Fixed2{x * m_s}, " ", Fixed2{width * m_s}, " TR\n");
+    void groupRect(float x, float width) {
+        m_out.append("TB ", Fixed2{x * m_s}, " ", Fixed2{width * m_s}, " TR\n");
     }
 
-    void Rect(float height, float y, float x, float width) {
-        m_out.Append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " TB ", Fixed2{x * m_s}, " ",
+    void rect(float height, float y, float x, float width) {
+        m_out.append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " TB ", Fixed2{x * m_s}, " ",
                   Fixed2{width * m_s}, " TR\n");
         ++m_pendingPairs;
     }
 
-    void Text(float x, float baseline, float fontSize, const QByteArray& characters) {
-        m_out.Append("matrix currentmatrix\n/Helvetica-ISOLatin1 findfont\n", Fixed2{fontSize * m_s},
+    void writeText(float x, float baseline, float fontSize, const QByteArray& characters) {
+        m_out.append("matrix currentmatrix\n/Helvetica-ISOLatin1 findfont\n", Fixed2{fontSize * m_s},
                   " scalefont setfont\n 0 0 moveto ", Fixed2{x * m_s}, " ", Fixed2{baseline * m_s},
                   " translate 0.00 rotate 0 0 moveto\n (", characters, ") stringwidth\npop\n-2 div 0 rmoveto\n (",
                   characters, ") show\nsetmatrix\n");
@@ -250,20 +250,20 @@ private:
 
 } // namespace
 
-int RenderEps(zint_symbol* symbol, QByteArray& output) {
+int renderEps(zint_symbol* symbol, QByteArray& output) {
     VectorLayout layout;
-    if (PrepareVectorLayout(symbol, layout) != 0)
+    if (prepareVectorLayout(symbol, layout) != 0)
         return kLayoutColourError;
     TextBuffer buffer(output, 1024 + qsizetype(symbol->rows) * symbol->width * 6);
-    EpsDocument(*symbol, layout, buffer).Write();
+    EpsDocument(*symbol, layout, buffer).write();
     return 0;
 }
 
-void SaveAsPS(const QString& fileName, zint_symbol* symbol) {
-    const QString name = ResolveFileName(fileName, QStringLiteral("default.ps"), QStringLiteral(".ps"));
-    RaiseIfEmptyDrawing(name, symbol);
+void saveAsPs(const QString& fileName, zint_symbol* symbol) {
+    const QString name = resolveFileName(fileName, QStringLiteral("default.ps"), QStringLiteral(".ps"));
+    raiseIfEmptyDrawing(name, symbol);
     QByteArray document;
-    RenderEps(symbol, document);
+    renderEps(symbol, document);
     document.append("\r\n");
-    WriteFileAtomically(name, document);
+    writeFileAtomically(name, document);
 }

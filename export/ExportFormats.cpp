@@ -5,24 +5,24 @@
 #include "SvgWriter.h"
 #include "TiffWriter.h"
 
-void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
+void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
                     zint_symbol* symbol, int currentSymbology, int rotation) {
     switch (format) {
     case ExportFormat::BMP:
-        return SaveAsBMP(fileName, bitmap);
+        return saveAsBmp(fileName, bitmap);
     case ExportFormat::JPG:
-        return SaveAsJPG(fileName, bitmap);
+        return saveAsJpg(fileName, bitmap);
     case ExportFormat::PNG:
-        return SaveAsPNG(fileName, bitmap);
+        return saveAsPng(fileName, bitmap);
     case ExportFormat::GIF:
-        return SaveAsGIF(fileName, bitmap);
+        return saveAsGif(fileName, bitmap);
     case ExportFormat::TIFF:
-        return SaveAsTIFF(fileName, bitmap);
+        return saveAsTiff(fileName, bitmap);
     case ExportFormat::EMF:
-        return SaveAsEMF(fileName, bitmap);
+        return saveAsEmf(fileName, bitmap);
     case ExportFormat::SVG:
-        return SaveAsSVG(fileName, symbol, currentSymbology, rotation);
+        return saveAsSvg(fileName, symbol, currentSymbology, rotation);
     case ExportFormat::PS:
-        return SaveAsPS(fileName, symbol);
+        return saveAsPs(fileName, symbol);
     }
 }

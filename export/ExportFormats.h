@@ -22,27 +22,27 @@ struct ExportFormatInfo {
 };
 
 inline constexpr std::array<ExportFormatInfo, 8> kExportFormats = {{
-    {ExportFormat::BMP, "actExportBMP", "BMP", "Export to BMP format.", "BMP", "*.bmp", ".bmp", "BMP", false},
-    {ExportFormat::JPG, "actExportJPG", "JPG", "Export to JPG format.", "JPG", "*.jpg;*.jpeg", ".jpg", "JPG", false},
-    {ExportFormat::PNG, "actExportPNG", "PNG", "Export to PNG format.", "PNG", "*.png", ".png", "PNG", false},
-    {ExportFormat::GIF, "actExportGIF", "GIF", "Export to GIF format.", "GIF", "*.gif", ".gif", "GIF", false},
-    {ExportFormat::TIFF, "actExportTIFF", "TIFF", "Export to TIFF format.", "TIFF", "*.tif", ".tif", "TIFF", false},
-    {ExportFormat::EMF, "actExportEMF", "EMF", "Export to EMF format.", "EMF", "*.emf", ".emf", "EMF", false},
-    {ExportFormat::SVG, "actExportSVG", "SVG", "Export to SVG format.", "SVG", "*.svg", ".svg", "SVG", true},
-    {ExportFormat::PS, "actExportPS", "PS (Postscript)", "Export to PS (Postscript) format.", "PS", "*.ps", ".ps",
+    {ExportFormat::BMP, "exportBmpAction", "BMP", "Export to BMP format.", "BMP", "*.bmp", ".bmp", "BMP", false},
+    {ExportFormat::JPG, "exportJpgAction", "JPG", "Export to JPG format.", "JPG", "*.jpg;*.jpeg", ".jpg", "JPG", false},
+    {ExportFormat::PNG, "exportPngAction", "PNG", "Export to PNG format.", "PNG", "*.png", ".png", "PNG", false},
+    {ExportFormat::GIF, "exportGifAction", "GIF", "Export to GIF format.", "GIF", "*.gif", ".gif", "GIF", false},
+    {ExportFormat::TIFF, "exportTiffAction", "TIFF", "Export to TIFF format.", "TIFF", "*.tif", ".tif", "TIFF", false},
+    {ExportFormat::EMF, "exportEmfAction", "EMF", "Export to EMF format.", "EMF", "*.emf", ".emf", "EMF", false},
+    {ExportFormat::SVG, "exportSvgAction", "SVG", "Export to SVG format.", "SVG", "*.svg", ".svg", "SVG", true},
+    {ExportFormat::PS, "exportPsAction", "PS (Postscript)", "Export to PS (Postscript) format.", "PS", "*.ps", ".ps",
      "PS", true},
 }};
 
-inline const ExportFormatInfo& FormatInfo(ExportFormat format) { return kExportFormats[std::size_t(format)]; }
+inline const ExportFormatInfo& formatInfo(ExportFormat format) { return kExportFormats[std::size_t(format)]; }
 
 // "BMP|*.bmp": the save dialog's one filter entry for a format.
-inline QString FilterText(ExportFormat format) {
-    const ExportFormatInfo& info = FormatInfo(format);
+inline QString filterText(ExportFormat format) {
+    const ExportFormatInfo& info = formatInfo(format);
     return QString::fromLatin1(info.filterLabel) + QLatin1Char('|') + QString::fromLatin1(info.filterPattern);
 }
 
 // Writes one file in `format`: the raster writers take `bitmap`, SVG and EPS draw `symbol` (the symbol
 // that the bitmap was generated from; `currentSymbology` and `rotation` are the settings it was made with).
 // Throws AppError as the writers do.
-void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
+void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
                     zint_symbol* symbol, int currentSymbology, int rotation);

@@ -7,4 +7,4 @@
 // with run-length matches against the previous byte or pixel, which suits barcodes: a row equal to the
 // one above costs a few codes without being scanned, so a linear barcode is encoded in a fraction of the
 // time a general-purpose deflate takes for a file about as small.
-QByteArray EncodePngRgb(const QImage& rgb);
+QByteArray encodePngRgb(const QImage& rgb);

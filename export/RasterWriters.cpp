@@ -22,21 +22,21 @@ namespace {
 using Encoder = QByteArray (*)(const QString& fileName, const QImage& rgb);
 
 // Every writer encodes in memory and replaces the file in one step, so a failure leaves the old file whole.
-void SaveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const char* defaultName,
+void saveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const char* defaultName,
                  const char* extension, Encoder encode) {
     const QString name =
-        ResolveFileName(fileName, QString::fromLatin1(defaultName), QString::fromLatin1(extension));
+        resolveFileName(fileName, QString::fromLatin1(defaultName), QString::fromLatin1(extension));
     if (bitmap.isNull())
-        RaiseFileError(name, QStringLiteral("The image is empty."));
-    WriteFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888)));
+        raiseFileError(name, QStringLiteral("The image is empty."));
+    writeFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888)));
 }
 
 // ---- BMP
 
-QByteArray EncodeBmp(const QString&, const QImage& rgb) {
+QByteArray encodeBmp(const QString&, const QImage& rgb) {
     constexpr int kFileHeaderSize = 14;
-    const QByteArray info = DibInfoHeader(rgb);
-    const QByteArray pixels = DibPixels(rgb);
+    const QByteArray info = dibInfoHeader(rgb);
+    const QByteArray pixels = dibPixels(rgb);
     const auto pixelOffset = quint32(kFileHeaderSize + info.size());
     const quint32 fileSize = pixelOffset + quint32(pixels.size());
 
@@ -55,20 +55,20 @@ QByteArray EncodeBmp(const QString&, const QImage& rgb) {
 
 // ---- JPG
 
-QByteArray EncodeJpg(const QString& fileName, const QImage& rgb) {
+QByteArray encodeJpg(const QString& fileName, const QImage& rgb) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpg");
     writer.setQuality(100);
     if (!writer.write(rgb)) // an RGB888 source always gives three colour components, never greyscale
-        RaiseFileError(fileName, writer.errorString());
+        raiseFileError(fileName, writer.errorString());
     return bytes;
 }
 
 // ---- PNG
 
-QByteArray EncodePng(const QString&, const QImage& rgb) { return EncodePngRgb(rgb); }
+QByteArray encodePng(const QString&, const QImage& rgb) { return encodePngRgb(rgb); }
 
 // ---- GIF
 
@@ -80,12 +80,12 @@ struct IndexedImage {
     std::vector<GifPixelType> pixels; // one palette index per pixel, rows top first
 };
 
-bool SameColor(const GifColorType& color, const uchar* rgb) {
+bool sameColor(const GifColorType& color, const uchar* rgb) {
     return color.Red == rgb[0] && color.Green == rgb[1] && color.Blue == rgb[2];
 }
 
 // The image's own colours as the palette, every pixel kept; empty when it has more than 256 colours.
-std::optional<IndexedImage> ExactPalette(const QImage& rgb) {
+std::optional<IndexedImage> exactPalette(const QImage& rgb) {
     IndexedImage indexed;
     indexed.pixels.resize(std::size_t(rgb.width()) * std::size_t(rgb.height()));
     GifPixelType index = 0;
@@ -94,10 +94,10 @@ std::optional<IndexedImage> ExactPalette(const QImage& rgb) {
         const uchar* pixel = rgb.constScanLine(y);
         for (int x = 0; x < rgb.width(); ++x, pixel += 3) {
             // Runs are long, so the previous pixel's index is nearly always the answer.
-            if (indexed.palette.empty() || !SameColor(indexed.palette[index], pixel)) {
+            if (indexed.palette.empty() || !sameColor(indexed.palette[index], pixel)) {
                 const auto found =
                     std::find_if(indexed.palette.begin(), indexed.palette.end(),
-                                 [pixel](const GifColorType& color) { return SameColor(color, pixel); });
+                                 [pixel](const GifColorType& color) { return sameColor(color, pixel); });
                 if (found != indexed.palette.end()) {
                     index = GifPixelType(found - indexed.palette.begin());
                 } else {
@@ -116,26 +116,26 @@ std::optional<IndexedImage> ExactPalette(const QImage& rgb) {
 // A uniform 6 x 7 x 6 colour cube (green gets the extra level, the eye being most sensitive to it).
 constexpr std::array<int, 3> kCubeLevels = {6, 7, 6};
 
-int CubeLevel(int channel, int value) {
+int cubeLevel(int channel, int value) {
     return (value * (kCubeLevels[std::size_t(channel)] - 1) + 127) / 255;
 }
-int CubeValue(int channel, int level) {
+int cubeValue(int channel, int level) {
     return (level * 255 + (kCubeLevels[std::size_t(channel)] - 1) / 2) /
            (kCubeLevels[std::size_t(channel)] - 1);
 }
 
-int RoundedSixteenths(int error) {
+int roundedSixteenths(int error) {
     return (error >= 0 ? error + 8 : error - 8) / 16;
 }
 
 // Maps a many-coloured image onto the colour cube with Floyd-Steinberg error diffusion.
-IndexedImage DitheredToColorCube(const QImage& rgb) {
+IndexedImage ditheredToColorCube(const QImage& rgb) {
     IndexedImage indexed;
     for (int r = 0; r < kCubeLevels[0]; ++r)
         for (int g = 0; g < kCubeLevels[1]; ++g)
             for (int b = 0; b < kCubeLevels[2]; ++b)
-                indexed.palette.push_back({GifByteType(CubeValue(0, r)), GifByteType(CubeValue(1, g)),
-                                           GifByteType(CubeValue(2, b))});
+                indexed.palette.push_back({GifByteType(cubeValue(0, r)), GifByteType(cubeValue(1, g)),
+                                           GifByteType(cubeValue(2, b))});
 
     const int width = rgb.width();
     indexed.pixels.resize(std::size_t(width) * std::size_t(rgb.height()));
@@ -149,9 +149,9 @@ IndexedImage DitheredToColorCube(const QImage& rgb) {
             std::array<int, 3> level{};
             for (std::size_t c = 0; c < 3; ++c) {
                 const std::size_t slot = std::size_t(x + 1) * 3 + c;
-                const int wanted = std::clamp(pixel[c] + RoundedSixteenths(current[slot]), 0, 255);
-                level[c] = CubeLevel(int(c), wanted);
-                const int error = wanted - CubeValue(int(c), level[c]);
+                const int wanted = std::clamp(pixel[c] + roundedSixteenths(current[slot]), 0, 255);
+                level[c] = cubeLevel(int(c), wanted);
+                const int error = wanted - cubeValue(int(c), level[c]);
                 current[slot + 3] += error * 7;
                 next[slot - 3] += error * 3;
                 next[slot] += error * 5;
@@ -164,7 +164,7 @@ IndexedImage DitheredToColorCube(const QImage& rgb) {
     return indexed;
 }
 
-int AppendGifBytes(GifFileType* gif, const GifByteType* data, int length) {
+int appendGifBytes(GifFileType* gif, const GifByteType* data, int length) {
     static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
     return length;
 }
@@ -176,17 +176,17 @@ struct ColorMapFreer {
     void operator()(ColorMapObject* map) const noexcept { GifFreeMapObject(map); }
 };
 
-[[noreturn]] void RaiseGifError(const QString& fileName, int code) {
+[[noreturn]] void raiseGifError(const QString& fileName, int code) {
     const char* text = GifErrorString(code);
-    RaiseFileError(fileName, QString::fromLatin1(text != nullptr ? text : "GIF encoder error."));
+    raiseFileError(fileName, QString::fromLatin1(text != nullptr ? text : "GIF encoder error."));
 }
 
-QByteArray EncodeGif(const QString& fileName, const QImage& rgb) {
+QByteArray encodeGif(const QString& fileName, const QImage& rgb) {
     if (rgb.width() > kGifMaxSide || rgb.height() > kGifMaxSide)
-        RaiseFileError(fileName,
+        raiseFileError(fileName,
                        QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
-    std::optional<IndexedImage> exact = ExactPalette(rgb);
-    IndexedImage indexed = exact ? std::move(*exact) : DitheredToColorCube(rgb);
+    std::optional<IndexedImage> exact = exactPalette(rgb);
+    IndexedImage indexed = exact ? std::move(*exact) : ditheredToColorCube(rgb);
     // giflib wants a power of two entries; repeating a used colour adds no colour the image lacks.
     std::size_t entries = 2;
     while (entries < indexed.palette.size())
@@ -195,10 +195,10 @@ QByteArray EncodeGif(const QString& fileName, const QImage& rgb) {
 
     QByteArray bytes;
     int error = 0;
-    const auto fail = [&fileName](int code) { RaiseGifError(fileName, code); };
+    const auto fail = [&fileName](int code) { raiseGifError(fileName, code); };
     const std::unique_ptr<ColorMapObject, ColorMapFreer> colorMap(
         GifMakeMapObject(int(entries), indexed.palette.data()));
-    std::unique_ptr<GifFileType, GifFileCloser> gif(EGifOpen(&bytes, AppendGifBytes, &error));
+    std::unique_ptr<GifFileType, GifFileCloser> gif(EGifOpen(&bytes, appendGifBytes, &error));
     if (!gif || !colorMap)
         fail(gif ? E_GIF_ERR_NOT_ENOUGH_MEM : error);
     if (EGifPutScreenDesc(gif.get(), rgb.width(), rgb.height(), colorMap->BitsPerPixel, 0, colorMap.get()) ==
@@ -216,28 +216,28 @@ QByteArray EncodeGif(const QString& fileName, const QImage& rgb) {
 
 // ---- EMF
 
-QByteArray EncodeEmfForScreen(const QString&, const QImage& rgb) {
-    return EncodeEmf(rgb, ScreenReferenceDevice());
+QByteArray encodeEmfForScreen(const QString&, const QImage& rgb) {
+    return encodeEmf(rgb, screenReferenceDevice());
 }
 
 } // namespace
 
-void SaveAsBMP(const QString& fileName, const BarcodeBitmap& bitmap) {
-    SaveEncoded(fileName, bitmap, "default.bmp", ".bmp", EncodeBmp);
+void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap) {
+    saveEncoded(fileName, bitmap, "default.bmp", ".bmp", encodeBmp);
 }
 
-void SaveAsJPG(const QString& fileName, const BarcodeBitmap& bitmap) {
-    SaveEncoded(fileName, bitmap, "default.jpg", ".jpg", EncodeJpg);
+void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap) {
+    saveEncoded(fileName, bitmap, "default.jpg", ".jpg", encodeJpg);
 }
 
-void SaveAsPNG(const QString& fileName, const BarcodeBitmap& bitmap) {
-    SaveEncoded(fileName, bitmap, "default.png", ".png", EncodePng);
+void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap) {
+    saveEncoded(fileName, bitmap, "default.png", ".png", encodePng);
 }
 
-void SaveAsGIF(const QString& fileName, const BarcodeBitmap& bitmap) {
-    SaveEncoded(fileName, bitmap, "default.gif", ".gif", EncodeGif);
+void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
+    saveEncoded(fileName, bitmap, "default.gif", ".gif", encodeGif);
 }
 
-void SaveAsEMF(const QString& fileName, const BarcodeBitmap& bitmap) {
-    SaveEncoded(fileName, bitmap, "default.emf", ".emf", EncodeEmfForScreen);
+void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap) {
+    saveEncoded(fileName, bitmap, "default.emf", ".emf", encodeEmfForScreen);
 }

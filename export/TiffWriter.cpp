@@ -22,7 +22,7 @@ using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
 constexpr int kPageNumber = 1;
 constexpr int kPageCount = 1;
 
-bool SetTags(TIFF* tiff, const QImage& rgb) {
+bool setTags(TIFF* tiff, const QImage& rgb) {
     char pageName[32];
     std::snprintf(pageName, sizeof pageName, "Page %d", kPageNumber);
     return TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, std::uint32_t(rgb.width())) == 1 &&
@@ -43,13 +43,13 @@ bool SetTags(TIFF* tiff, const QImage& rgb) {
            TIFFSetField(tiff, TIFFTAG_PAGENAME, pageName) == 1;
 }
 
-// Writes the whole TIFF to `path`, which WriteViaTemporaryFile then moves over the user's file.
-void WriteTiff(const QString& path, const QString& openFailure, const QImage& rgb) {
+// Writes the whole TIFF to `path`, which writeViaTemporaryFile then moves over the user's file.
+void writeTiff(const QString& path, const QString& openFailure, const QImage& rgb) {
     const TiffPtr tiff(TIFFOpen(QFile::encodeName(path).constData(), "w"));
     if (!tiff)
         throw AppError(openFailure);
     const AppError incomplete(QStringLiteral("Complete or error."));
-    if (!SetTags(tiff.get(), rgb))
+    if (!setTags(tiff.get(), rgb))
         throw incomplete;
     // libtiff may change the row it is given, so each row goes through a buffer of our own.
     std::vector<unsigned char> row(std::size_t(rgb.width()) * 3);
@@ -65,12 +65,12 @@ void WriteTiff(const QString& path, const QString& openFailure, const QImage& rg
 
 } // namespace
 
-void SaveAsTIFF(const QString& fileName, const BarcodeBitmap& bitmap) {
-    const QString name = ResolveFileName(fileName, QStringLiteral("default.tiff"), QStringLiteral(".tif"));
+void saveAsTiff(const QString& fileName, const BarcodeBitmap& bitmap) {
+    const QString name = resolveFileName(fileName, QStringLiteral("default.tiff"), QStringLiteral(".tif"));
     const QString openFailure = QStringLiteral("Could not open ") + name + QStringLiteral(" for writing.");
     if (bitmap.isNull())
-        RaiseFileError(name, QStringLiteral("The image is empty."));
+        raiseFileError(name, QStringLiteral("The image is empty."));
     const QImage rgb = bitmap.convertToFormat(QImage::Format_RGB888);
-    WriteViaTemporaryFile(
-        name, [&](const QString& tempPath) { WriteTiff(tempPath, openFailure, rgb); }, openFailure);
+    writeViaTemporaryFile(
+        name, [&](const QString& tempPath) { writeTiff(tempPath, openFailure, rgb); }, openFailure);
 }

@@ -18,43 +18,43 @@ constexpr float kHexHalfPitch = 1.23f;
 constexpr float kHexFirstRow = 1.43f;
 constexpr float kHexHalfWidth = 0.86f;
 
-const char* ColourError(const char* colour, const char* message) {
+const char* colourError(const char* colour, const char* message) {
     if (strnlen(colour, sizeof(zint_symbol::fgcolour)) != kColourDigits)
         return message;
     return nullptr;
 }
 
-bool HasOnlyHexDigits(const char* colour) {
+bool hasOnlyHexDigits(const char* colour) {
     for (int i = 0; i < kColourDigits; ++i)
         if (colour[i] == '\0' || !std::strchr("0123456789ABCDEF", colour[i]))
             return false;
     return true;
 }
 
-void UpperCase(char* colour) {
+void upperCase(char* colour) {
     for (char* c = colour; *c; ++c)
         if (*c >= 'a' && *c <= 'z')
             *c = char(*c - 'a' + 'A');
 }
 
 // The first of the four colour checks that fails, or null.
-const char* CheckColours(zint_symbol& symbol) {
+const char* checkColours(zint_symbol& symbol) {
     static const char* const foreground = "Malformed foreground colour target";
     static const char* const background = "Malformed background colour target";
-    UpperCase(symbol.fgcolour);
-    UpperCase(symbol.bgcolour);
-    if (const char* error = ColourError(symbol.fgcolour, foreground))
+    upperCase(symbol.fgcolour);
+    upperCase(symbol.bgcolour);
+    if (const char* error = colourError(symbol.fgcolour, foreground))
         return error;
-    if (const char* error = ColourError(symbol.bgcolour, background))
+    if (const char* error = colourError(symbol.bgcolour, background))
         return error;
-    if (!HasOnlyHexDigits(symbol.fgcolour))
+    if (!hasOnlyHexDigits(symbol.fgcolour))
         return foreground;
-    if (!HasOnlyHexDigits(symbol.bgcolour))
+    if (!hasOnlyHexDigits(symbol.bgcolour))
         return background;
     return nullptr;
 }
 
-void FixHeight(zint_symbol& symbol, VectorLayout& layout) {
+void fixHeight(zint_symbol& symbol, VectorLayout& layout) {
     if (symbol.height == 0)
         symbol.height = kDefaultHeight;
     float preset = 0;
@@ -70,41 +70,41 @@ void FixHeight(zint_symbol& symbol, VectorLayout& layout) {
         symbol.height = std::trunc(preset);
 }
 
-int FirstDarkColumn(const zint_symbol& symbol, int row) {
+int firstDarkColumn(const zint_symbol& symbol, int row) {
     for (int column = 0; column < symbol.width; ++column)
-        if (IsModuleDark(symbol, row, column))
+        if (isModuleDark(symbol, row, column))
             return column;
     return 0;
 }
 
-int TextLength(const zint_symbol& symbol) {
+int textLength(const zint_symbol& symbol) {
     return int(strnlen(reinterpret_cast<const char*>(symbol.text), sizeof symbol.text));
 }
 
-bool IsEanFamily(const zint_symbol& symbol) {
+bool isEanFamily(const zint_symbol& symbol) {
     return (symbol.symbology == BARCODE_EANX && symbol.rows == 1) || symbol.symbology == BARCODE_EANX_CC ||
            symbol.symbology == BARCODE_ISBNX;
 }
-bool IsUpcA(const zint_symbol& symbol) {
+bool isUpcA(const zint_symbol& symbol) {
     return (symbol.symbology == BARCODE_UPCA && symbol.rows == 1) || symbol.symbology == BARCODE_UPCA_CC;
 }
-bool IsUpcE(const zint_symbol& symbol) {
+bool isUpcE(const zint_symbol& symbol) {
     return (symbol.symbology == BARCODE_UPCE && symbol.rows == 1) || symbol.symbology == BARCODE_UPCE_CC;
 }
-bool IsEan13Length(int length) { return length == 13 || length == 16 || length == 19; }
-bool IsEan8Length(int length) { return length == 8 || length == 11 || length == 14; }
+bool isEan13Length(int length) { return length == 13 || length == 16 || length == 19; }
+bool isEan8Length(int length) { return length == 8 || length == 11 || length == 14; }
 
 // EAN-13 and UPC get a quiet zone of their own when none is set, for the first digit and the add-on.
-void FixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
+void fixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
     layout.mainWidth = symbol.width;
     int mainWidth = 0;
     bool quietZone = true;
-    if (IsEanFamily(symbol)) {
-        quietZone = IsEan13Length(TextLength(symbol));
+    if (isEanFamily(symbol)) {
+        quietZone = isEan13Length(textLength(symbol));
         mainWidth = quietZone ? 96 : 68;
-    } else if (IsUpcA(symbol)) {
+    } else if (isUpcA(symbol)) {
         mainWidth = 96;
-    } else if (IsUpcE(symbol)) {
+    } else if (isUpcE(symbol)) {
         mainWidth = 51;
     } else {
         return;
@@ -114,10 +114,10 @@ void FixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
         symbol.whitespace_width = kAutoWhitespace;
 }
 
-QByteArray AddonText(const zint_symbol& symbol) {
-    if (!IsExtendable(symbol.symbology))
+QByteArray addonText(const zint_symbol& symbol) {
+    if (!isExtendable(symbol.symbology))
         return {};
-    const QByteArray text = SymbolText(symbol);
+    const QByteArray text = symbolText(symbol);
     const qsizetype plus = text.indexOf('+');
     return plus < 0 ? QByteArray() : text.mid(plus + 1, kMaxAddonLength);
 }
@@ -152,25 +152,25 @@ const TextTable kUpcE{{0, 2, 46, 48, 50},
                       70,
                       84};
 
-const TextTable* TextTableOf(const zint_symbol& symbol) {
-    if (IsEanFamily(symbol)) {
-        const int length = TextLength(symbol);
-        return IsEan13Length(length) ? &kEan13 : IsEan8Length(length) ? &kEan8 : nullptr;
+const TextTable* textTableOf(const zint_symbol& symbol) {
+    if (isEanFamily(symbol)) {
+        const int length = textLength(symbol);
+        return isEan13Length(length) ? &kEan13 : isEan8Length(length) ? &kEan8 : nullptr;
     }
-    if (IsUpcA(symbol))
+    if (isUpcA(symbol))
         return &kUpcA;
-    if (IsUpcE(symbol))
+    if (isUpcE(symbol))
         return &kUpcE;
     return nullptr;
 }
 
 // The dark runs of the last row in [from, to), the first taken as dark and the rest alternating.
-void AppendGuardRuns(const zint_symbol& symbol, const VectorLayout& layout, int from, int to,
+void appendGuardRuns(const zint_symbol& symbol, const VectorLayout& layout, int from, int to,
                      std::vector<GuardBar>& guards) {
     const int row = symbol.rows - 1;
     bool dark = true;
     for (int column = from; column < to; dark = !dark) {
-        const int length = RunLength(symbol, row, column);
+        const int length = runLength(symbol, row, column);
         if (dark)
             guards.push_back({float(layout.xOffset + column), float(length)});
         column += length;
@@ -179,7 +179,7 @@ void AppendGuardRuns(const zint_symbol& symbol, const VectorLayout& layout, int 
 
 } // namespace
 
-bool IsExtendable(int symbology) {
+bool isExtendable(int symbology) {
     switch (symbology) {
     case BARCODE_EANX:
     case BARCODE_UPCA:
@@ -194,7 +194,7 @@ bool IsExtendable(int symbology) {
     }
 }
 
-bool IsStackable(int symbology) {
+bool isStackable(int symbology) {
     if (symbology >= 1 && symbology <= 54)
         return true;
     switch (symbology) {
@@ -213,17 +213,17 @@ bool IsStackable(int symbology) {
     }
 }
 
-int PrepareVectorLayout(zint_symbol* symbol, VectorLayout& layout) {
+int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout) {
     layout = VectorLayout();
-    if (const char* error = CheckColours(*symbol)) {
+    if (const char* error = checkColours(*symbol)) {
         std::strncpy(symbol->errtxt, error, sizeof symbol->errtxt - 1);
         symbol->errtxt[sizeof symbol->errtxt - 1] = '\0';
         return kLayoutColourError;
     }
-    FixHeight(*symbol, layout);
-    layout.compOffset = symbol->rows > 0 ? FirstDarkColumn(*symbol, symbol->rows - 1) : 0;
-    FixQuietZone(*symbol, layout);
-    layout.addonText = AddonText(*symbol);
+    fixHeight(*symbol, layout);
+    layout.compOffset = symbol->rows > 0 ? firstDarkColumn(*symbol, symbol->rows - 1) : 0;
+    fixQuietZone(*symbol, layout);
+    layout.addonText = addonText(*symbol);
     layout.plotText = symbol->show_hrt != 0 && symbol->text[0] != 0;
     layout.textOffset = layout.plotText ? kTextBand : 0;
     layout.xOffset = symbol->border_width + symbol->whitespace_width;
@@ -231,41 +231,41 @@ int PrepareVectorLayout(zint_symbol* symbol, VectorLayout& layout) {
     return 0;
 }
 
-int RoundUpSize(float value) {
+int roundUpSize(float value) {
     const int whole = int(value);
     const float fraction = value - float(whole);
     return double(fraction) > 0.1 ? whole + 1 : whole;
 }
 
-void RaiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol) {
+void raiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol) {
     VectorLayout layout;
-    if (PrepareVectorLayout(symbol, layout) != 0)
+    if (prepareVectorLayout(symbol, layout) != 0)
         return;
-    const int width = RoundUpSize(DrawingWidth(*symbol, layout) * symbol->scale);
-    const int height = RoundUpSize(DrawingHeight(*symbol, layout) * symbol->scale);
+    const int width = roundUpSize(drawingWidth(*symbol, layout) * symbol->scale);
+    const int height = roundUpSize(drawingHeight(*symbol, layout) * symbol->scale);
     if (width <= 0 || height <= 0)
-        RaiseFileError(fileName, QStringLiteral("The drawing would be %1 x %2 units: nothing to show.")
+        raiseFileError(fileName, QStringLiteral("The drawing would be %1 x %2 units: nothing to show.")
                                      .arg(width)
                                      .arg(height));
 }
 
-float RowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row) {
+float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row) {
     return symbol.row_height[row] != 0 ? symbol.row_height[row] : layout.largeBarHeight;
 }
 
-float DrawingWidth(const zint_symbol& symbol, const VectorLayout& layout) {
+float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout) {
     if (symbol.symbology == kMaxicode)
         return kMaxicodeWidth + float(2 * layout.xOffset);
     return float(symbol.width + 2 * layout.xOffset);
 }
 
-float DrawingHeight(const zint_symbol& symbol, const VectorLayout& layout) {
+float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout) {
     if (symbol.symbology == kMaxicode)
         return kMaxicodeHeight + float(2 * layout.yOffset);
     return symbol.height + float(layout.textOffset) + float(2 * layout.yOffset);
 }
 
-Hexagon MaxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex) {
+Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex) {
     const float my = float(verticalIndex) * kHexRowPitch + kHexFirstRow + float(layout.yOffset);
     float mx = kHexColumnPitch * float(column) + kHexHalfPitch;
     if (row % 2 != 0)
@@ -279,7 +279,7 @@ Hexagon MaxicodeHexagon(const VectorLayout& layout, int row, int column, int ver
             mx - kHexHalfWidth, my + 0.5f};
 }
 
-BorderBars BorderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
+BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
     BorderBars bars;
     const bool bind = (symbol.output_options & BARCODE_BIND) != 0;
     const bool box = (symbol.output_options & BARCODE_BOX) != 0;
@@ -287,30 +287,30 @@ BorderBars BorderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
     bars.horizontal = bind || box;
     bars.vertical = box;
     bars.thickness = float(symbol.border_width);
-    bars.outerWidth = DrawingWidth(symbol, layout);
+    bars.outerWidth = drawingWidth(symbol, layout);
     bars.rightX = bars.outerWidth - bars.thickness;
     bars.verticalLength = (maxicode ? kMaxicodeHeight : symbol.height) + 2.0f * bars.thickness;
-    if (!maxicode && bind && symbol.rows > 1 && IsStackable(symbol.symbology))
+    if (!maxicode && bind && symbol.rows > 1 && isStackable(symbol.symbology))
         bars.separators = symbol.rows - 1;
     bars.separatorX = float(layout.xOffset);
     bars.separatorWidth = float(symbol.width);
     return bars;
 }
 
-EanUpcText EanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout) {
+EanUpcText eanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout) {
     EanUpcText result;
-    const TextTable* table = TextTableOf(symbol);
+    const TextTable* table = textTableOf(symbol);
     if (!table)
         return result;
     const float base = float(layout.xOffset + layout.compOffset);
     const bool upcA = table == &kUpcA;
     if (upcA)
-        AppendGuardRuns(symbol, layout, layout.compOffset, layout.compOffset + 11, result.guards);
+        appendGuardRuns(symbol, layout, layout.compOffset, layout.compOffset + 11, result.guards);
     for (float x : table->guards)
         result.guards.push_back({base + x, 1.0f});
     if (upcA)
-        AppendGuardRuns(symbol, layout, layout.compOffset + 85, layout.compOffset + 96, result.guards);
-    const QByteArray text = SymbolText(symbol);
+        appendGuardRuns(symbol, layout, layout.compOffset + 85, layout.compOffset + 96, result.guards);
+    const QByteArray text = symbolText(symbol);
     for (const PartSpec& part : table->parts)
         result.parts.push_back({text.mid(part.first, part.length), base + part.x, part.fontSize});
     const qsizetype addonLength = layout.addonText.size();
@@ -321,18 +321,18 @@ EanUpcText EanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout) {
     return result;
 }
 
-float DefaultTextX(const zint_symbol& symbol, const VectorLayout& layout) {
+float defaultTextX(const zint_symbol& symbol, const VectorLayout& layout) {
     return float(layout.xOffset) + float(symbol.width) / 2.0f;
 }
 
-QByteArray SymbolText(const zint_symbol& symbol) {
-    return QByteArray(reinterpret_cast<const char*>(symbol.text), TextLength(symbol));
+QByteArray symbolText(const zint_symbol& symbol) {
+    return QByteArray(reinterpret_cast<const char*>(symbol.text), textLength(symbol));
 }
 
 namespace {
 
 template <unsigned Decimals>
-char* PutFixedDigits(char* out, float value) {
+char* putFixedDigits(char* out, float value) {
     constexpr unsigned kDivisor = Decimals == 2 ? 100 : 10;
     // A float times 100 or 10 is exact in a double, so rounding it to the nearest integer (ties to
     // even, as printf does under the default rounding mode) gives printf's digits.
@@ -363,8 +363,8 @@ char* PutFixedDigits(char* out, float value) {
 
 } // namespace
 
-char* PutFixed(char* out, float value, int decimals) {
-    return decimals == 2 ? PutFixedDigits<2>(out, value) : PutFixedDigits<1>(out, value);
+char* putFixed(char* out, float value, int decimals) {
+    return decimals == 2 ? putFixedDigits<2>(out, value) : putFixedDigits<1>(out, value);
 }
 
 WholeModuleNumbers::WholeModuleNumbers(float scale, int count) : m_scale(scale) {
@@ -374,21 +374,21 @@ WholeModuleNumbers::WholeModuleNumbers(float scale, int count) : m_scale(scale) 
     char* p = m_text.data();
     m_starts.push_back(0);
     for (int n = 0; n < entries; ++n) {
-        p = PutFixed(p, float(n) * scale, 2);
+        p = putFixed(p, float(n) * scale, 2);
         m_starts.push_back(std::size_t(p - m_text.data()));
     }
 }
 
 std::string_view WholeModuleNumbers::operator()(int modules) {
     if (modules < 0 || std::size_t(modules) + 1 >= m_starts.size())
-        return {m_spare, std::size_t(PutFixed(m_spare, float(modules) * m_scale, 2) - m_spare)};
+        return {m_spare, std::size_t(putFixed(m_spare, float(modules) * m_scale, 2) - m_spare)};
     const std::size_t start = m_starts[std::size_t(modules)];
     return {m_text.data() + start, m_starts[std::size_t(modules) + 1] - start};
 }
 
-void AppendFixed(QByteArray& out, float value, int decimals) {
+void appendFixed(QByteArray& out, float value, int decimals) {
     char digits[kMaxFixedLength];
-    out.append(digits, PutFixed(digits, value, decimals) - digits);
+    out.append(digits, putFixed(digits, value, decimals) - digits);
 }
 
 TextBuffer::TextBuffer(QByteArray& out, qsizetype expectedSize) : m_out(out) {
@@ -400,7 +400,7 @@ TextBuffer::TextBuffer(QByteArray& out, qsizetype expectedSize) : m_out(out) {
 
 TextBuffer::~TextBuffer() { m_out.resize(m_pos - m_out.data()); }
 
-void TextBuffer::Grow(qsizetype needed) {
+void TextBuffer::grow(qsizetype needed) {
     const qsizetype written = m_pos - m_out.data();
     m_out.resize(std::max(2 * m_out.size(), written + needed));
     m_pos = m_out.data() + written;

@@ -47,33 +47,33 @@ struct VectorLayout {
     bool textDone = false; // an EAN/UPC layout has drawn the text, so the default text is not drawn
 };
 
-bool IsExtendable(int symbology);
-bool IsStackable(int symbology);
+bool isExtendable(int symbology);
+bool isStackable(int symbology);
 
 // Checks the colours (upper-casing them in place) and fixes the height, quiet zone and offsets, which
 // stay changed in the symbol. Returns 0, or kLayoutColourError with the message in the symbol's errtxt;
 // the symbol is then unchanged apart from the upper-cased colours.
-int PrepareVectorLayout(zint_symbol* symbol, VectorLayout& layout);
+int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout);
 
 // The whole number that a drawing size is stated as: up only when the fraction exceeds 0.1.
-int RoundUpSize(float value);
+int roundUpSize(float value);
 
 // Throws AppError for `fileName` when the prepared symbol would be drawn 0 units wide or high at its
 // scale: such a document shows nothing. A symbol whose colours are rejected is left to its writer.
-void RaiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol);
+void raiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol);
 
-inline bool IsModuleDark(const zint_symbol& symbol, int row, int column) {
+inline bool isModuleDark(const zint_symbol& symbol, int row, int column) {
     if (column < 0 || column >= symbol.width)
         return false;
     return (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
 }
 
 // Length of the run of equally dark modules from `column`; runs end at `width` (at least 1 module).
-inline int RunLength(const zint_symbol& symbol, int row, int column) {
+inline int runLength(const zint_symbol& symbol, int row, int column) {
     if (column < 0 || column >= symbol.width)
         return 1;
     const unsigned char* bits = symbol.encoded_data[row];
-    const bool dark = IsModuleDark(symbol, row, column);
+    const bool dark = isModuleDark(symbol, row, column);
     int end = column;
     // Up to 57 modules at a time: the bits from `end` on, flipped so that the run's modules read as 1.
     while (end < symbol.width) {
@@ -99,30 +99,30 @@ inline int RunLength(const zint_symbol& symbol, int row, int column) {
 }
 
 // The row's own height, or the shared height when it has none.
-float RowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
+float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
 // The height of add-on bars that start `drop` lower than the row's bars and end with them. Never
 // negative: a row no higher than the drop leaves them no room, and a negative height is an error in SVG.
-inline float AddonBarHeight(float rowHeight, float drop) { return rowHeight > drop ? rowHeight - drop : 0.0f; }
+inline float addonBarHeight(float rowHeight, float drop) { return rowHeight > drop ? rowHeight - drop : 0.0f; }
 
 // Size of the whole drawing in modules.
-float DrawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
-float DrawingHeight(const zint_symbol& symbol, const VectorLayout& layout);
+float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
+float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout);
 
 // Calls onBar(left, width, isAddon) for every dark run of `row`, in whole modules, left already shifted
 // by xOffset. In the last row, onAddonSwitch() is called once, before the first run (dark or light)
 // that starts beyond mainWidth.
 template <class OnAddonSwitch, class OnBar>
-void ForEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, OnAddonSwitch&& onAddonSwitch,
+void forEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, OnAddonSwitch&& onAddonSwitch,
                 OnBar&& onBar) {
     const bool lastRow = row == symbol.rows - 1;
     bool addon = false;
     for (int column = 0; column < symbol.width;) {
-        const int length = RunLength(symbol, row, column);
+        const int length = runLength(symbol, row, column);
         if (lastRow && !addon && column > layout.mainWidth) {
             addon = true;
             onAddonSwitch();
         }
-        if (IsModuleDark(symbol, row, column))
+        if (isModuleDark(symbol, row, column))
             onBar(layout.xOffset + column, length, addon);
         column += length;
     }
@@ -130,18 +130,18 @@ void ForEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, 
 
 // One Maxicode hexagon's corners A to F, x then y, offsets applied.
 using Hexagon = std::array<float, 12>;
-Hexagon MaxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex);
+Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex);
 
 // Calls onHexagon(corners) for every dark module, rows from 0, columns from 0; `rowZeroAtTop` chooses
 // the vertical index (row itself, or counted from the last row for a y axis that grows upwards).
 template <class OnHexagon>
-void ForEachHexagon(const zint_symbol& symbol, const VectorLayout& layout, bool rowZeroAtTop,
+void forEachHexagon(const zint_symbol& symbol, const VectorLayout& layout, bool rowZeroAtTop,
                     OnHexagon&& onHexagon) {
     for (int row = 0; row < symbol.rows; ++row) {
         const int verticalIndex = rowZeroAtTop ? row : symbol.rows - 1 - row;
         for (int column = 0; column < symbol.width; ++column)
-            if (IsModuleDark(symbol, row, column))
-                onHexagon(MaxicodeHexagon(layout, row, column, verticalIndex));
+            if (isModuleDark(symbol, row, column))
+                onHexagon(maxicodeHexagon(layout, row, column, verticalIndex));
     }
 }
 
@@ -158,7 +158,7 @@ struct BorderBars {
     float separatorWidth = 0;
 };
 inline constexpr float kSeparatorThickness = 2.0f;
-BorderBars BorderBarsOf(const zint_symbol& symbol, const VectorLayout& layout);
+BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout);
 
 // Guard extensions and text parts of an EAN or UPC symbol, x positions absolute.
 struct GuardBar {
@@ -177,12 +177,12 @@ struct EanUpcText {
     float addonX = 0;
 };
 // Empty (no parts) when the symbol has no EAN/UPC text layout, which leaves the default text to draw.
-EanUpcText EanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout);
+EanUpcText eanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout);
 
 // The default text: the whole text centred under the symbol.
-float DefaultTextX(const zint_symbol& symbol, const VectorLayout& layout);
+float defaultTextX(const zint_symbol& symbol, const VectorLayout& layout);
 
-QByteArray SymbolText(const zint_symbol& symbol);
+QByteArray symbolText(const zint_symbol& symbol);
 
 // Output formatting: printf's "%.2f", "%.1f" and "%d" with a full stop whatever the locale.
 struct Fixed2 {
@@ -193,14 +193,14 @@ struct Fixed1 {
 };
 
 inline constexpr qsizetype kMaxFixedLength = 48; // "-" and 39 digits of FLT_MAX, ".", decimals
-// `decimals` is 1 or 2; PutFixed writes at most kMaxFixedLength bytes and returns their end.
-char* PutFixed(char* out, float value, int decimals);
-void AppendFixed(QByteArray& out, float value, int decimals);
+// `decimals` is 1 or 2; putFixed writes at most kMaxFixedLength bytes and returns their end.
+char* putFixed(char* out, float value, int decimals);
+void appendFixed(QByteArray& out, float value, int decimals);
 
 // A number formatted once and written many times, such as the y and height shared by a row's bars.
 class FormattedFixed2 {
 public:
-    explicit FormattedFixed2(float value) : m_length(std::size_t(PutFixed(m_text, value, 2) - m_text)) {}
+    explicit FormattedFixed2(float value) : m_length(std::size_t(putFixed(m_text, value, 2) - m_text)) {}
     std::string_view view() const { return {m_text, m_length}; }
 
 private:
@@ -226,29 +226,29 @@ private:
 namespace layout_detail {
 
 template <std::size_t N>
-constexpr qsizetype MaxLength(const char (&)[N]) { return N - 1; }
-inline qsizetype MaxLength(std::string_view text) { return qsizetype(text.size()); }
-inline qsizetype MaxLength(const QByteArray& text) { return text.size(); }
-constexpr qsizetype MaxLength(Fixed2) { return kMaxFixedLength; }
-constexpr qsizetype MaxLength(Fixed1) { return kMaxFixedLength; }
-constexpr qsizetype MaxLength(int) { return 11; }
+constexpr qsizetype maxLength(const char (&)[N]) { return N - 1; }
+inline qsizetype maxLength(std::string_view text) { return qsizetype(text.size()); }
+inline qsizetype maxLength(const QByteArray& text) { return text.size(); }
+constexpr qsizetype maxLength(Fixed2) { return kMaxFixedLength; }
+constexpr qsizetype maxLength(Fixed1) { return kMaxFixedLength; }
+constexpr qsizetype maxLength(int) { return 11; }
 
 template <std::size_t N>
-char* Put(char* out, const char (&text)[N]) {
+char* put(char* out, const char (&text)[N]) {
     std::memcpy(out, text, N - 1);
     return out + N - 1;
 }
-inline char* Put(char* out, std::string_view text) {
+inline char* put(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
-inline char* Put(char* out, const QByteArray& text) {
+inline char* put(char* out, const QByteArray& text) {
     std::memcpy(out, text.constData(), std::size_t(text.size()));
     return out + text.size();
 }
-inline char* Put(char* out, Fixed2 number) { return PutFixed(out, number.value, 2); }
-inline char* Put(char* out, Fixed1 number) { return PutFixed(out, number.value, 1); }
-inline char* Put(char* out, int number) { return std::to_chars(out, out + 11, number).ptr; }
+inline char* put(char* out, Fixed2 number) { return putFixed(out, number.value, 2); }
+inline char* put(char* out, Fixed1 number) { return putFixed(out, number.value, 1); }
+inline char* put(char* out, int number) { return std::to_chars(out, out + 11, number).ptr; }
 
 } // namespace layout_detail
 
@@ -264,16 +264,16 @@ public:
     TextBuffer& operator=(const TextBuffer&) = delete;
 
     template <class... Pieces>
-    void Append(const Pieces&... pieces) {
+    void append(const Pieces&... pieces) {
         using namespace layout_detail;
-        const qsizetype needed = (MaxLength(pieces) + ...);
+        const qsizetype needed = (maxLength(pieces) + ...);
         if (m_end - m_pos < needed)
-            Grow(needed);
-        ((m_pos = Put(m_pos, pieces)), ...);
+            grow(needed);
+        ((m_pos = put(m_pos, pieces)), ...);
     }
 
 private:
-    void Grow(qsizetype needed);
+    void grow(qsizetype needed);
 
     QByteArray& m_out;
     char* m_pos;

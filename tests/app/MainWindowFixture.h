@@ -14,7 +14,7 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        m_form.UpdateDataListStatus = [this](bool isError, const QString& message) {
+        m_form.onGenerated = [this](bool isError, const QString& message) {
             ++m_generations;
             m_lastIsError = isError;
             m_lastMessage = message;
@@ -36,16 +36,16 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    void chooseSymbology(const char* name) { choose("cbSymbology", QString::fromLatin1(name)); }
+    void chooseSymbology(const char* name) { choose("symbologyBox", QString::fromLatin1(name)); }
 
     void type(const QString& text) { QTest::keyClicks(m_form.inputEdit().control(), text); }
 
-    // The raster GenerateBarcode makes for `text` with the window's current settings.
+    // The raster generateBarcode makes for `text` with the window's current settings.
     QImage raster(const QString& text) {
         BarcodeGenerator generator;
         QImage bitmap;
         QString error;
-        EXPECT_TRUE(generator.GenerateBarcode(bitmap, text, m_form.Settings(), error)) << error.toStdString();
+        EXPECT_TRUE(generator.generateBarcode(bitmap, text, m_form.settings(), error)) << error.toStdString();
         return bitmap;
     }
 

@@ -32,16 +32,16 @@ TEST(AboutForm, ShowsTheIconTheTextAndTheAddress) {
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
     EXPECT_GE(about.width(), 363);
     EXPECT_GE(about.height(), 153);
-    auto* icon = about.findChild<QLabel*>(QStringLiteral("imgAbout"));
+    auto* icon = about.findChild<QLabel*>(QStringLiteral("iconLabel"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pixmap().size(), QSize(64, 64));
-    auto* text = about.findChild<QLabel*>(QStringLiteral("stText"));
+    auto* text = about.findChild<QLabel*>(QStringLiteral("descriptionLabel"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), QStringLiteral("Vantrel is efficient to generate barcodes \n"
                                            "comprises of linear and 2 dimensional symbologies"));
     EXPECT_GE(text->width(), 267);
     EXPECT_GE(text->height(), 39);
-    auto* site = about.findChild<LinkLabel*>(QStringLiteral("lblSite"));
+    auto* site = about.findChild<LinkLabel*>(QStringLiteral("siteLink"));
     ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->text(), QString::fromLatin1(kWebSite));
     EXPECT_EQ(site->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -54,7 +54,7 @@ TEST(AboutForm, EveryTextFitsItsBoxAtTheDesktopFontAndOneAndAHalfTimesIt) {
         AboutDialog about;
         about.show();
         std::vector<QRect> placed;
-        for (const char* name : {"imgAbout", "stText", "lblSite", "btnOk"}) {
+        for (const char* name : {"iconLabel", "descriptionLabel", "siteLink", "okButton"}) {
             auto* child = about.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(child, nullptr) << name;
             EXPECT_GE(child->width(), child->sizeHint().width()) << name << " at " << factor;
@@ -71,7 +71,7 @@ TEST(AboutForm, SiteLabelUnderlinesOnHoverAndOpensTheAddress) {
     UrlCatcher catcher;
     AboutDialog about;
     about.show();
-    auto* site = about.findChild<LinkLabel*>(QStringLiteral("lblSite"));
+    auto* site = about.findChild<LinkLabel*>(QStringLiteral("siteLink"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(site, &enter);
     EXPECT_TRUE(site->font().underline());
@@ -85,7 +85,7 @@ TEST(AboutForm, SiteLabelUnderlinesOnHoverAndOpensTheAddress) {
 TEST(AboutForm, OkClosesTheBox) {
     AboutDialog about;
     about.show();
-    auto* ok = about.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("okButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
     ok->click();

@@ -68,7 +68,7 @@ TEST(Application, WriteBeyondTheFileSizeLimitFailsWithItsReasonInsteadOfKillingT
     {
         const FileSizeLimit limit(4096, false); // the signal as the application object left it
         try {
-            WriteFileAtomically(file, QByteArray(65536, 'x'));
+            writeFileAtomically(file, QByteArray(65536, 'x'));
         } catch (const AppError& raised) {
             error = raised.text();
         }

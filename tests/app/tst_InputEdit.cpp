@@ -54,25 +54,25 @@ TEST_F(InputEditTest, StartsAsASingleLineEditPlacedWithItsMargins) {
 TEST_F(InputEditTest, SwitchingTypesKeepsTheTypedText) {
     QTest::keyClicks(m_edit.control(), QStringLiteral("abc"));
     EXPECT_EQ(m_changes, 3);
-    m_edit.SetType(2);
+    m_edit.setType(2);
     auto* memo = qobject_cast<QPlainTextEdit*>(m_edit.control());
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abc"));
     EXPECT_EQ(memo->height(), 89);
-    m_edit.SetType(1);
+    m_edit.setType(1);
     auto* edit = qobject_cast<QLineEdit*>(m_edit.control());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("abc"));
-    EXPECT_EQ(m_edit.GetText(), QStringLiteral("abc"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("abc"));
 }
 
 TEST_F(InputEditTest, SetTypeAlwaysRecreatesTheControlAndRaisesAChangeForText) {
     const std::vector<std::pair<QString, int>> cases = {{QString(), 0}, {QStringLiteral("x"), 1}};
     for (const auto& [text, changes] : cases) {
-        m_edit.SetText(text);
+        m_edit.setText(text);
         m_changes = 0;
         const QPointer<QWidget> before = m_edit.control();
-        m_edit.SetType(1);
+        m_edit.setType(1);
         EXPECT_TRUE(before.isNull());
         EXPECT_EQ(m_changes, changes) << text.toStdString();
         if (changes) {
@@ -83,14 +83,14 @@ TEST_F(InputEditTest, SetTypeAlwaysRecreatesTheControlAndRaisesAChangeForText) {
 
 TEST_F(InputEditTest, SetTextRaisesAChangeOnlyForAnotherText) {
     for (int type : {1, 2}) {
-        m_edit.SetType(type);
-        m_edit.SetText(QStringLiteral("one"));
+        m_edit.setType(type);
+        m_edit.setText(QStringLiteral("one"));
         m_changes = 0;
-        m_edit.SetText(QStringLiteral("one"));
+        m_edit.setText(QStringLiteral("one"));
         EXPECT_EQ(m_changes, 0) << "type " << type;
-        m_edit.SetText(QStringLiteral("two"));
+        m_edit.setText(QStringLiteral("two"));
         EXPECT_EQ(m_changes, 1) << "type " << type;
-        EXPECT_EQ(m_edit.GetText(), QStringLiteral("two"));
+        EXPECT_EQ(m_edit.text(), QStringLiteral("two"));
     }
 }
 
@@ -111,23 +111,23 @@ TEST_F(InputEditTest, LoadsTheWholeTextOfAFileWhateverItsMark) {
         {"windows-1252", QByteArray("caf\xE9\nB\n"), QStringLiteral("caf\u00E9\nB\n")},
         {"empty lines and a final lone CR", QByteArray("\r\n\nA\r\rB\r"), QStringLiteral("\n\nA\n\nB\n")},
     };
-    m_edit.SetType(2);
+    m_edit.setType(2);
     for (const Case& c : files) {
-        m_edit.SetText(QString());
+        m_edit.setText(QString());
         m_changes = 0;
-        m_edit.LoadFromFile(writeFile(QStringLiteral("loaded.txt"), c.bytes));
-        EXPECT_EQ(m_edit.GetText(), c.text) << c.name;
+        m_edit.loadFromFile(writeFile(QStringLiteral("loaded.txt"), c.bytes));
+        EXPECT_EQ(m_edit.text(), c.text) << c.name;
         EXPECT_EQ(m_changes, 1) << c.name;
     }
 }
 
 // What either control shows, and whether the user can edit it there.
-static QString Shown(QWidget* control) {
+static QString shownText(QWidget* control) {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
         return memo->toPlainText();
     return static_cast<QLineEdit*>(control)->text();
 }
-static bool ReadOnly(QWidget* control) {
+static bool isShownReadOnly(QWidget* control) {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
         return memo->isReadOnly();
     return static_cast<QLineEdit*>(control)->isReadOnly();
@@ -144,31 +144,31 @@ TEST_F(InputEditTest, KeepsAVeryLongTextWholeAndShowsItsStartReadOnly) {
     };
     for (const Case& c : cases) {
         const QString text = QString(c.length - 1, u'x') + QLatin1Char('!');
-        m_edit.SetType(c.type);
-        m_edit.SetText(QString());
+        m_edit.setType(c.type);
+        m_edit.setText(QString());
         m_changes = 0;
-        m_edit.SetText(text);
+        m_edit.setText(text);
         const std::string label = std::to_string(c.type) + "/" + std::to_string(c.length);
-        EXPECT_TRUE(m_edit.GetText() == text) << label;
+        EXPECT_TRUE(m_edit.text() == text) << label;
         EXPECT_EQ(m_changes, 1) << label;
-        EXPECT_EQ(ReadOnly(m_edit.control()), c.partShown) << label;
-        const QString shown = Shown(m_edit.control());
+        EXPECT_EQ(isShownReadOnly(m_edit.control()), c.partShown) << label;
+        const QString shown = shownText(m_edit.control());
         EXPECT_EQ(shown.size(), std::min<qsizetype>(c.length, 100'000)) << label;
         EXPECT_TRUE(text.startsWith(shown)) << label;
 
         // Another long text with the same start is still a change, and a switch keeps it whole.
-        m_edit.SetText(text + QLatin1Char('?'));
+        m_edit.setText(text + QLatin1Char('?'));
         EXPECT_EQ(m_changes, 2) << label;
-        m_edit.SetType(3 - c.type);
-        EXPECT_TRUE(m_edit.GetText() == text + QLatin1Char('?')) << label;
-        m_edit.SetText(QStringLiteral("short"));
-        EXPECT_FALSE(ReadOnly(m_edit.control())) << label;
-        EXPECT_EQ(Shown(m_edit.control()), "short") << label;
+        m_edit.setType(3 - c.type);
+        EXPECT_TRUE(m_edit.text() == text + QLatin1Char('?')) << label;
+        m_edit.setText(QStringLiteral("short"));
+        EXPECT_FALSE(isShownReadOnly(m_edit.control())) << label;
+        EXPECT_EQ(shownText(m_edit.control()), "short") << label;
     }
 }
 
 TEST_F(InputEditTest, TheMultiLineBoxDoesNotWrapAVeryLongLine) {
-    m_edit.SetType(2);
+    m_edit.setType(2);
     auto* memo = qobject_cast<QPlainTextEdit*>(m_edit.control());
     ASSERT_NE(memo, nullptr);
     struct Case {
@@ -182,30 +182,30 @@ TEST_F(InputEditTest, TheMultiLineBoxDoesNotWrapAVeryLongLine) {
         {QStringLiteral("a"), QPlainTextEdit::WidgetWidth},
     };
     for (const Case& c : cases) {
-        m_edit.SetText(c.text);
+        m_edit.setText(c.text);
         EXPECT_EQ(memo->lineWrapMode(), c.wrap) << c.text.size();
     }
 }
 
 TEST_F(InputEditTest, AMissingFileThrowsAndKeepsTheText) {
-    m_edit.SetType(2);
-    m_edit.SetText(QStringLiteral("kept"));
+    m_edit.setType(2);
+    m_edit.setText(QStringLiteral("kept"));
     m_changes = 0;
-    EXPECT_THROW(m_edit.LoadFromFile(path(QStringLiteral("missing.txt"))), AppError);
-    EXPECT_EQ(m_edit.GetText(), QStringLiteral("kept"));
+    EXPECT_THROW(m_edit.loadFromFile(path(QStringLiteral("missing.txt"))), AppError);
+    EXPECT_EQ(m_edit.text(), QStringLiteral("kept"));
     EXPECT_EQ(m_changes, 0);
 }
 
 TEST_F(InputEditTest, LoadFromFileDoesNothingForTheSingleLineEdit) {
-    m_edit.SetText(QStringLiteral("kept"));
+    m_edit.setText(QStringLiteral("kept"));
     m_changes = 0;
-    m_edit.LoadFromFile(writeFile(QStringLiteral("a.txt"), "other"));
-    EXPECT_EQ(m_edit.GetText(), QStringLiteral("kept"));
+    m_edit.loadFromFile(writeFile(QStringLiteral("a.txt"), "other"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("kept"));
     EXPECT_EQ(m_changes, 0);
 }
 
 TEST_F(InputEditTest, WithoutACallbackChangesAreDropped) {
     m_edit.onChange = nullptr;
     QTest::keyClicks(m_edit.control(), QStringLiteral("ab"));
-    EXPECT_EQ(m_edit.GetText(), QStringLiteral("ab"));
+    EXPECT_EQ(m_edit.text(), QStringLiteral("ab"));
 }

@@ -41,9 +41,9 @@ protected:
 } // namespace
 
 TEST_F(ExportTest, RefusesWhileTheLastGenerationFailed) {
-    m_form.Action("actClear")->trigger();
+    m_form.actionNamed("clearAction")->trigger();
     for (const ExportFormatInfo& format : kExportFormats)
-        m_form.Action(format.actionName)->trigger();
+        m_form.actionNamed(format.actionName)->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList(8, QStringLiteral("No image!")));
     EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>(8, MessageKind::Error));
     EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no save dialog";
@@ -53,17 +53,17 @@ TEST_F(ExportTest, EveryFormatOffersItsFilterAndAppendsItsExtension) {
     for (const ExportFormatInfo& format : kExportFormats) {
         const QString base = path(format.filterLabel);
         m_prompts.fileNames = {std::optional<QString>(base)};
-        m_form.Action(format.actionName)->trigger();
-        EXPECT_EQ(m_prompts.filters.last(), FilterText(format.format));
+        m_form.actionNamed(format.actionName)->trigger();
+        EXPECT_EQ(m_prompts.filters.last(), filterText(format.format));
         EXPECT_GT(QFileInfo(base + QString::fromLatin1(format.extension)).size(), 0) << format.caption;
     }
     EXPECT_TRUE(m_prompts.messages.isEmpty());
-    EXPECT_EQ(QImage(path("PNG.png")).convertToFormat(QImage::Format_RGB888), m_form.Image());
+    EXPECT_EQ(QImage(path("PNG.png")).convertToFormat(QImage::Format_RGB888), m_form.image());
 }
 
 TEST_F(ExportTest, ANameWithAnExtensionIsUsedUnchanged) {
     m_prompts.fileNames = {std::optional<QString>(path("code.txt"))};
-    m_form.Action("actExportPNG")->trigger();
+    m_form.actionNamed("exportPngAction")->trigger();
     EXPECT_TRUE(contents(path("code.txt")).startsWith("\x89PNG"));
     EXPECT_FALSE(QFileInfo::exists(path("code.txt.png")));
 }
@@ -76,27 +76,27 @@ TEST_F(ExportTest, TheNextDialogOffersTheKeptNameWithTheChosenFormatsExtension) 
         const char* offered;
     };
     const Case cases[] = {
-        {"actExportPNG", "a.png", "actExportGIF", "a.gif"},
-        {"actExportJPG", "b.JPEG", "actExportTIFF", "b.tif"},
-        {"actExportJPG", "c.jpeg", "actExportJPG", "c.jpeg"}, // the same format keeps its spelling
-        {"actExportSVG", "d.svg", "actExportPS", "d.ps"},
-        {"actExportPNG", "e.dat", "actExportGIF", "e.dat"}, // no format's extension: the user's choice
-        {"actExportPNG", "f", "actExportBMP", "f"},
-        {"actExportPNG", "g.png/h", "actExportGIF", "g.png/h"}, // the dot belongs to a folder
+        {"exportPngAction", "a.png", "exportGifAction", "a.gif"},
+        {"exportJpgAction", "b.JPEG", "exportTiffAction", "b.tif"},
+        {"exportJpgAction", "c.jpeg", "exportJpgAction", "c.jpeg"}, // the same format keeps its spelling
+        {"exportSvgAction", "d.svg", "exportPsAction", "d.ps"},
+        {"exportPngAction", "e.dat", "exportGifAction", "e.dat"}, // no format's extension: the user's choice
+        {"exportPngAction", "f", "exportBmpAction", "f"},
+        {"exportPngAction", "g.png/h", "exportGifAction", "g.png/h"}, // the dot belongs to a folder
     };
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("g.png")));
     for (const Case& c : cases) {
         m_prompts.fileNames = {std::optional<QString>(path(c.typed)), std::nullopt};
-        m_form.Action(c.first)->trigger();
-        m_form.Action(c.second)->trigger();
+        m_form.actionNamed(c.first)->trigger();
+        m_form.actionNamed(c.second)->trigger();
         EXPECT_EQ(m_prompts.startNames.last(), path(c.offered)) << c.typed << " then " << c.second;
     }
 }
 
 TEST_F(ExportTest, AcceptingTheOfferedNameWritesEachFormatUnderItsOwnExtension) {
     m_prompts.fileNames = {std::optional<QString>(path("a.png")), QString()};
-    m_form.Action("actExportPNG")->trigger();
-    m_form.Action("actExportGIF")->trigger();
+    m_form.actionNamed("exportPngAction")->trigger();
+    m_form.actionNamed("exportGifAction")->trigger();
     EXPECT_TRUE(contents(path("a.png")).startsWith("\x89PNG"));
     EXPECT_TRUE(contents(path("a.gif")).startsWith("GIF"));
     EXPECT_TRUE(m_prompts.messages.isEmpty()) << "no question: a.gif did not exist";
@@ -109,7 +109,7 @@ TEST_F(ExportTest, AskedAboutAnExistingFileYesReplacesItCancelKeepsIt) {
         m_prompts.fileNames = {std::optional<QString>(path("code"))};
         m_prompts.answers = {answer};
         m_prompts.messages.clear();
-        m_form.Action("actExportPNG")->trigger();
+        m_form.actionNamed("exportPngAction")->trigger();
         EXPECT_EQ(m_prompts.messages, QStringList({question(path("code.png"))}));
         EXPECT_EQ(m_prompts.kinds.back(), MessageKind::Confirmation);
         EXPECT_EQ(contents(path("code.png")) != "old", replaced);
@@ -121,7 +121,7 @@ TEST_F(ExportTest, NoAsksForAnotherNameAndAsksAgainWhenThatExistsToo) {
     writeOld(path("other.gif"));
     m_prompts.fileNames = {std::optional<QString>(path("code")), std::optional<QString>(path("other"))};
     m_prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
-    m_form.Action("actExportGIF")->trigger();
+    m_form.actionNamed("exportGifAction")->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList({question(path("code.gif")), question(path("other.gif"))}));
     EXPECT_EQ(contents(path("code.gif")), QByteArray("old"));
     EXPECT_TRUE(contents(path("other.gif")).startsWith("GIF"));
@@ -131,7 +131,7 @@ TEST_F(ExportTest, NoThenCancellingTheDialogAsksAboutTheSameFileAgain) {
     writeOld(path("code.bmp"));
     m_prompts.fileNames = {std::optional<QString>(path("code.bmp")), std::nullopt};
     m_prompts.answers = {MessageAnswer::No, MessageAnswer::Cancel};
-    m_form.Action("actExportBMP")->trigger();
+    m_form.actionNamed("exportBmpAction")->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList(2, question(path("code.bmp"))));
     EXPECT_EQ(m_prompts.filters.size(), 2);
     EXPECT_EQ(contents(path("code.bmp")), QByteArray("old"));
@@ -139,7 +139,7 @@ TEST_F(ExportTest, NoThenCancellingTheDialogAsksAboutTheSameFileAgain) {
 
 TEST_F(ExportTest, CancellingTheSaveDialogWritesNothing) {
     m_prompts.fileNames = {std::nullopt};
-    m_form.Action("actExportSVG")->trigger();
+    m_form.actionNamed("exportSvgAction")->trigger();
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
     EXPECT_TRUE(m_prompts.messages.isEmpty());
 }
@@ -147,17 +147,17 @@ TEST_F(ExportTest, CancellingTheSaveDialogWritesNothing) {
 TEST_F(ExportTest, ClipboardHoldsOnlyTheImageAfterACopy) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("earlier text"));
-    m_form.Action("actSaveToClipboard")->trigger();
+    m_form.actionNamed("copyToClipboardAction")->trigger();
     EXPECT_TRUE(m_prompts.messages.isEmpty());
-    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB888), m_form.Image());
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB888), m_form.image());
     EXPECT_FALSE(clipboard->mimeData()->hasText());
 }
 
 TEST_F(ExportTest, ClipboardIsLeftAloneWhileTheLastGenerationFailed) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("earlier text"));
-    m_form.Action("actClear")->trigger();
-    m_form.Action("actSaveToClipboard")->trigger();
+    m_form.actionNamed("clearAction")->trigger();
+    m_form.actionNamed("copyToClipboardAction")->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList({QStringLiteral("No image.")}));
     EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>({MessageKind::Plain}));
     EXPECT_EQ(clipboard->text(), QStringLiteral("earlier text"));

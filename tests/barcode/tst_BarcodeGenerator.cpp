@@ -12,13 +12,13 @@
 
 namespace {
 
-BarcodeSettings SettingsFor(int symbology) {
+BarcodeSettings settingsFor(int symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     return settings;
 }
 
-const SymbologyEntry& Entry(int symbology) {
+const SymbologyEntry& entry(int symbology) {
     for (const SymbologyEntry& row : kSymbologyCatalogue)
         if (row.symbology == symbology)
             return row;
@@ -26,7 +26,7 @@ const SymbologyEntry& Entry(int symbology) {
 }
 
 // Encodes `bytes` with bare libzint in binary mode and returns its raster, for comparing inputs.
-QImage RawRaster(int symbology, const QByteArray& bytes) {
+QImage rawRaster(int symbology, const QByteArray& bytes) {
     zint_symbol* symbol = ZBarcode_Create();
     symbol->symbology = symbology;
     symbol->input_mode = DATA_MODE;
@@ -44,7 +44,7 @@ QImage RawRaster(int symbology, const QByteArray& bytes) {
 }
 
 // libzint's own raster for `utf8` under `settings` at `barHeight`, with the text hidden through show_hrt.
-QImage LibzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, int barHeight) {
+QImage libzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, int barHeight) {
     zint_symbol* symbol = ZBarcode_Create();
     symbol->symbology = settings.symbology;
     symbol->input_mode = UNICODE_MODE;
@@ -65,7 +65,7 @@ QImage LibzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, in
     return image;
 }
 
-bool AllRowsEqual(const QImage& image) {
+bool allRowsEqual(const QImage& image) {
     for (int y = 1; y < image.height(); ++y)
         if (std::memcmp(image.constScanLine(y), image.constScanLine(0), std::size_t(image.width()) * 3) != 0)
             return false;
@@ -78,10 +78,10 @@ struct Generated {
     QString error;
 };
 
-Generated Generate(const QString& text, const BarcodeSettings& settings) {
+Generated generate(const QString& text, const BarcodeSettings& settings) {
     SymbolPtr symbol;
     Generated result;
-    result.ok = GenerateBarcode(symbol, result.bitmap, text, settings, result.error);
+    result.ok = generateBarcode(symbol, result.bitmap, text, settings, result.error);
     return result;
 }
 
@@ -92,7 +92,7 @@ TEST(ColorToHex, WritesRedGreenBlueAsUpperCaseDigits) {
         {0xFFFFFF, "FFFFFF"}, {0x000000, "000000"}, {0x0000FF, "FF0000"},
         {0xFF0000, "0000FF"}, {0x00FF00, "00FF00"}, {0x123456, "563412"}};
     for (const auto& [color, hex] : cases)
-        EXPECT_EQ(ColorToHex(color), QString::fromLatin1(hex)) << std::hex << color;
+        EXPECT_EQ(colorToHex(color), QString::fromLatin1(hex)) << std::hex << color;
 }
 
 TEST(GenerateBarcode, EmptyInputFailsWithLibzintsMessageAndLeavesTheTargetAlone) {
@@ -101,7 +101,7 @@ TEST(GenerateBarcode, EmptyInputFailsWithLibzintsMessageAndLeavesTheTargetAlone)
     target.fill(Qt::red);
     const QImage before = target;
     QString error;
-    EXPECT_FALSE(GenerateBarcode(symbol, target, QString(), SettingsFor(BARCODE_CODE128), error));
+    EXPECT_FALSE(generateBarcode(symbol, target, QString(), settingsFor(BARCODE_CODE128), error));
     EXPECT_TRUE(error.contains(QStringLiteral("No input data"))) << error.toStdString();
     EXPECT_EQ(target, before);
     ASSERT_NE(symbol, nullptr); // the failed symbol stays as the owner's symbol
@@ -109,46 +109,46 @@ TEST(GenerateBarcode, EmptyInputFailsWithLibzintsMessageAndLeavesTheTargetAlone)
 
 TEST(GenerateBarcode, CopiesLibzintsRasterExactly) {
     for (const SymbologyEntry& row : kSymbologyCatalogue) {
-        const Generated result = Generate(QString::fromLatin1(row.example), SettingsFor(row.symbology));
+        const Generated result = generate(QString::fromLatin1(row.example), settingsFor(row.symbology));
         ASSERT_TRUE(result.ok) << row.name << ": " << result.error.toStdString();
         EXPECT_TRUE(result.error.isEmpty());
         EXPECT_EQ(result.bitmap.format(), QImage::Format_RGB888);
         // Latin-1 examples encode the same in binary mode, so bare libzint gives the reference raster.
-        EXPECT_EQ(result.bitmap, RawRaster(row.symbology, QByteArray(row.example))) << row.name;
+        EXPECT_EQ(result.bitmap, rawRaster(row.symbology, QByteArray(row.example))) << row.name;
     }
 }
 
 TEST(GenerateBarcode, SendsLatin1BytesExceptToQrCodesWhichGetUtf8) {
     const QString text = QStringLiteral("caf\u00E9");
-    EXPECT_EQ(Generate(text, SettingsFor(BARCODE_CODE128)).bitmap, RawRaster(BARCODE_CODE128, "caf\xE9"));
-    EXPECT_EQ(Generate(text, SettingsFor(BARCODE_QRCODE)).bitmap, RawRaster(BARCODE_QRCODE, "caf\xC3\xA9"));
-    EXPECT_EQ(Generate(text, SettingsFor(BARCODE_MICROQR)).bitmap, RawRaster(BARCODE_MICROQR, "caf\xC3\xA9"));
+    EXPECT_EQ(generate(text, settingsFor(BARCODE_CODE128)).bitmap, rawRaster(BARCODE_CODE128, "caf\xE9"));
+    EXPECT_EQ(generate(text, settingsFor(BARCODE_QRCODE)).bitmap, rawRaster(BARCODE_QRCODE, "caf\xC3\xA9"));
+    EXPECT_EQ(generate(text, settingsFor(BARCODE_MICROQR)).bitmap, rawRaster(BARCODE_MICROQR, "caf\xC3\xA9"));
 }
 
 TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
     const QString cyrillic = QStringLiteral("\u0416");
-    const Generated code128 = Generate(cyrillic, SettingsFor(BARCODE_CODE128));
+    const Generated code128 = generate(cyrillic, settingsFor(BARCODE_CODE128));
     EXPECT_FALSE(code128.ok);
     EXPECT_TRUE(code128.error.contains(QStringLiteral("Invalid character"))) << code128.error.toStdString();
     // Aztec encodes it with an ECI and warns: a warning is a failure too, and its text is kept.
     QImage untouched;
     SymbolPtr symbol;
     QString error;
-    EXPECT_FALSE(GenerateBarcode(symbol, untouched, cyrillic, SettingsFor(BARCODE_AZTEC), error));
+    EXPECT_FALSE(generateBarcode(symbol, untouched, cyrillic, settingsFor(BARCODE_AZTEC), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Warning"))) << error.toStdString();
     EXPECT_TRUE(untouched.isNull());
 }
 
 TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
-    BarcodeSettings settings = SettingsFor(BARCODE_EANX);
+    BarcodeSettings settings = settingsFor(BARCODE_EANX);
     SymbolPtr symbol;
     QImage withText, withoutText;
     QString error;
-    ASSERT_TRUE(GenerateBarcode(symbol, withText, QStringLiteral("123342121321"), settings, error));
+    ASSERT_TRUE(generateBarcode(symbol, withText, QStringLiteral("123342121321"), settings, error));
     EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
     EXPECT_EQ(symbol->show_hrt, 1);
     settings.showText = false;
-    ASSERT_TRUE(GenerateBarcode(symbol, withoutText, QStringLiteral("123342121321"), settings, error));
+    ASSERT_TRUE(generateBarcode(symbol, withoutText, QStringLiteral("123342121321"), settings, error));
     // The text stays, so libzint still knows the symbol's layout; show_hrt hides it.
     EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
     EXPECT_EQ(symbol->show_hrt, 0);
@@ -159,7 +159,7 @@ TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
 class TextOffTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
-    const SymbologyEntry& row = Entry(GetParam());
+    const SymbologyEntry& row = entry(GetParam());
     struct Variant {
         const char* label;
         float scale;
@@ -172,7 +172,7 @@ TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
                                 {"scale 2", 2.0f, 0, BARCODE_BOX, 0, 20}, {"rotated", 1.0f, 0, BARCODE_BIND, 90, 50},
                                 {"low bars", 1.0f, 0, 0, 0, 2}};
     for (const Variant& variant : variants) {
-        BarcodeSettings settings = SettingsFor(row.symbology);
+        BarcodeSettings settings = settingsFor(row.symbology);
         settings.showText = false;
         settings.scale = variant.scale;
         settings.whitespace = variant.whitespace;
@@ -180,9 +180,9 @@ TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
         settings.borderWidth = 2;
         settings.rotation = variant.rotation;
         settings.barHeight = variant.barHeight;
-        const Generated result = Generate(QString::fromLatin1(row.example), settings);
+        const Generated result = generate(QString::fromLatin1(row.example), settings);
         ASSERT_TRUE(result.ok) << variant.label << ": " << result.error.toStdString();
-        const QImage expected = LibzintRaster(QByteArray(row.example), settings, variant.barHeight);
+        const QImage expected = libzintRaster(QByteArray(row.example), settings, variant.barHeight);
         ASSERT_FALSE(expected.isNull()) << variant.label;
         EXPECT_EQ(result.bitmap.size(), expected.size()) << variant.label;
         EXPECT_EQ(result.bitmap, expected) << variant.label;
@@ -203,15 +203,15 @@ TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
     const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"}, {BARCODE_ISBNX, "9781565928435"}};
     for (const auto& [symbology, decoded] : cases) {
         for (int barHeight : {50, 10}) {
-            BarcodeSettings settings = SettingsFor(symbology);
+            BarcodeSettings settings = settingsFor(symbology);
             settings.showText = false;
             settings.barHeight = barHeight;
-            const Generated result = Generate(QString::fromLatin1(Entry(symbology).example), settings);
+            const Generated result = generate(QString::fromLatin1(entry(symbology).example), settings);
             ASSERT_TRUE(result.ok) << result.error.toStdString();
             // 2 pixels a module: every bar runs the full height; only the guard bars descend below it.
-            EXPECT_TRUE(AllRowsEqual(result.bitmap.copy(0, 0, result.bitmap.width(), 2 * barHeight)))
+            EXPECT_TRUE(allRowsEqual(result.bitmap.copy(0, 0, result.bitmap.width(), 2 * barHeight)))
                 << symbology << " at height " << barHeight;
-            const auto read = DecodeBarcode(result.bitmap);
+            const auto read = decodeBarcode(result.bitmap);
             ASSERT_TRUE(read.has_value()) << symbology << " at height " << barHeight;
             EXPECT_EQ(read->text, QString::fromLatin1(decoded));
             EXPECT_EQ(read->format, QStringLiteral("EAN-13"));
@@ -237,7 +237,7 @@ TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
     for (int barHeight : {1, 2, 3, 4, 5, 50}) {
         for (bool showText : {true, false}) {
             for (int centiScale : {1, 26, 50, 51, 99, 100, 200}) {
-                BarcodeSettings settings = SettingsFor(c.symbology);
+                BarcodeSettings settings = settingsFor(c.symbology);
                 settings.barHeight = barHeight;
                 settings.showText = showText;
                 settings.scale = float(centiScale) * 0.01f; // as the zoom slider sets it
@@ -248,17 +248,17 @@ TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
                 SymbolPtr symbol;
                 QImage bitmap;
                 QString error;
-                ASSERT_TRUE(GenerateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
+                ASSERT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
                     << error.toStdString();
                 EXPECT_TRUE(error.isEmpty());
                 EXPECT_EQ(symbol->height, float(drawn));
-                EXPECT_EQ(bitmap, LibzintRaster(QByteArray(c.input), settings, drawn));
+                EXPECT_EQ(bitmap, libzintRaster(QByteArray(c.input), settings, drawn));
             }
         }
     }
     // Whitespace, borders and rotation do not move the envelope.
     for (int rotation : {0, 90, 180, 270}) {
-        BarcodeSettings settings = SettingsFor(c.symbology);
+        BarcodeSettings settings = settingsFor(c.symbology);
         settings.barHeight = 2;
         settings.showText = false;
         settings.whitespace = 20;
@@ -266,9 +266,9 @@ TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
         settings.borderWidth = 10;
         settings.rotation = rotation;
         const int drawn = c.addon ? 4 : 2;
-        const Generated result = Generate(QString::fromLatin1(c.input), settings);
+        const Generated result = generate(QString::fromLatin1(c.input), settings);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
-        EXPECT_EQ(result.bitmap, LibzintRaster(QByteArray(c.input), settings, drawn)) << rotation;
+        EXPECT_EQ(result.bitmap, libzintRaster(QByteArray(c.input), settings, drawn)) << rotation;
     }
 }
 
@@ -294,11 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
-    BarcodeSettings settings = SettingsFor(BARCODE_CODE128);
-    const QImage upright = Generate(QStringLiteral("Korvath"), settings).bitmap;
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    const QImage upright = generate(QStringLiteral("Korvath"), settings).bitmap;
     for (int rotation : {90, 180, 270}) {
         settings.rotation = rotation;
-        const QImage turned = Generate(QStringLiteral("Korvath"), settings).bitmap;
+        const QImage turned = generate(QStringLiteral("Korvath"), settings).bitmap;
         const QSize expected = rotation == 180 ? upright.size() : upright.size().transposed();
         EXPECT_EQ(turned.size(), expected) << rotation;
         QTransform transform;
@@ -308,10 +308,10 @@ TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
 }
 
 TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
-    BarcodeSettings settings = SettingsFor(BARCODE_CODE128);
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
     settings.foregroundColor = 0x0000FF;    // red
     settings.backgroundColor = 0x80FFFF;    // light yellow
-    const Generated coloured = Generate(QStringLiteral("Korvath"), settings);
+    const Generated coloured = generate(QStringLiteral("Korvath"), settings);
     ASSERT_TRUE(coloured.ok);
     QSet<QRgb> colours;
     for (int y = 0; y < coloured.bitmap.height(); ++y)
@@ -319,33 +319,33 @@ TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
             colours.insert(coloured.bitmap.pixel(x, y));
     EXPECT_EQ(colours, (QSet<QRgb>{qRgb(255, 0, 0), qRgb(255, 255, 128)}));
 
-    const QImage plain = Generate(QStringLiteral("Korvath"), SettingsFor(BARCODE_CODE128)).bitmap;
-    settings = SettingsFor(BARCODE_CODE128);
+    const QImage plain = generate(QStringLiteral("Korvath"), settingsFor(BARCODE_CODE128)).bitmap;
+    settings = settingsFor(BARCODE_CODE128);
     settings.whitespace = 5;
-    EXPECT_EQ(Generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() + 2 * 5 * 2);
-    settings = SettingsFor(BARCODE_CODE128);
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() + 2 * 5 * 2);
+    settings = settingsFor(BARCODE_CODE128);
     settings.borderFlags = BARCODE_BOX;
     settings.borderWidth = 3;
-    const QImage boxed = Generate(QStringLiteral("Korvath"), settings).bitmap;
+    const QImage boxed = generate(QStringLiteral("Korvath"), settings).bitmap;
     EXPECT_EQ(boxed.size(), plain.size() + QSize(2 * 3 * 2, 2 * 3 * 2));
     settings.borderFlags = BARCODE_BIND;
-    EXPECT_EQ(Generate(QStringLiteral("Korvath"), settings).bitmap.size(), plain.size() + QSize(0, 2 * 3 * 2));
-    settings = SettingsFor(BARCODE_CODE128);
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.size(), plain.size() + QSize(0, 2 * 3 * 2));
+    settings = settingsFor(BARCODE_CODE128);
     settings.barHeight = 10;
-    EXPECT_LT(Generate(QStringLiteral("Korvath"), settings).bitmap.height(), plain.height());
-    settings = SettingsFor(BARCODE_CODE128);
+    EXPECT_LT(generate(QStringLiteral("Korvath"), settings).bitmap.height(), plain.height());
+    settings = settingsFor(BARCODE_CODE128);
     settings.scale = 2.0f;
-    EXPECT_EQ(Generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() * 2);
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() * 2);
 }
 
 TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarget) {
-    BarcodeSettings settings = SettingsFor(BARCODE_CODE128);
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
     settings.backgroundColor = 0x80FFFF; // light yellow
-    const QImage raster = Generate(QStringLiteral("Korvath"), settings).bitmap;
+    const QImage raster = generate(QStringLiteral("Korvath"), settings).bitmap;
     SymbolPtr symbol;
     QImage framed;
     QString error;
-    ASSERT_TRUE(GenerateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
+    ASSERT_TRUE(generateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
     ASSERT_EQ(framed.size(), raster.size() + QSize(4, 4));
     EXPECT_EQ(framed.copy(2, 2, raster.width(), raster.height()), raster);
     const QRgb yellow = qRgb(255, 255, 128);
@@ -357,10 +357,10 @@ TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarge
             ASSERT_EQ(framed.pixel(x, y), yellow) << x << "," << y;
 
     const uchar* buffer = framed.constBits();
-    ASSERT_TRUE(GenerateBarcode(symbol, framed, QStringLiteral("Korvatj"), settings, error, 2));
+    ASSERT_TRUE(generateBarcode(symbol, framed, QStringLiteral("Korvatj"), settings, error, 2));
     EXPECT_EQ(framed.constBits(), buffer); // same size: the buffer is written in place
     const QImage shared = framed;
-    ASSERT_TRUE(GenerateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
+    ASSERT_TRUE(generateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
     EXPECT_NE(shared.constBits(), framed.constBits()); // a shared buffer is never written through
     EXPECT_NE(shared, framed);
 }
@@ -369,10 +369,10 @@ TEST(BarcodeGenerator, ReplacesItsSymbolWithEveryGenerationAndKeepsTheFailedOne)
     BarcodeGenerator generator;
     generator.settings.symbology = BARCODE_CODE128;
     QImage target;
-    ASSERT_TRUE(generator.GenerateWithCurrentSettings(target, QStringLiteral("ABC")));
+    ASSERT_TRUE(generator.generateWithCurrentSettings(target, QStringLiteral("ABC")));
     EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "ABC");
     const QImage good = target;
-    EXPECT_FALSE(generator.GenerateWithCurrentSettings(target, QString()));
+    EXPECT_FALSE(generator.generateWithCurrentSettings(target, QString()));
     ASSERT_NE(generator.symbol, nullptr);
     EXPECT_TRUE(QString::fromLatin1(generator.symbol->errtxt).contains(QStringLiteral("No input data")));
     EXPECT_EQ(target, good);
@@ -396,32 +396,32 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(RoundTripTest, ExampleDecodesBackUnderEveryRotationColourAndBorder) {
     const RoundTrip& trip = GetParam();
-    const QString input = QString::fromLatin1(Entry(trip.symbology).example);
+    const QString input = QString::fromLatin1(entry(trip.symbology).example);
     std::vector<std::pair<std::string, BarcodeSettings>> variants;
     for (int rotation : {0, 90, 180, 270}) {
         if (rotation != 0 && !trip.rotationsReadable)
             continue;
-        BarcodeSettings settings = SettingsFor(trip.symbology);
+        BarcodeSettings settings = settingsFor(trip.symbology);
         settings.rotation = rotation;
         variants.emplace_back("rotation " + std::to_string(rotation), settings);
     }
-    BarcodeSettings coloured = SettingsFor(trip.symbology);
+    BarcodeSettings coloured = settingsFor(trip.symbology);
     coloured.foregroundColor = 0x400000; // dark navy
     coloured.backgroundColor = 0xC0FFFF; // pale yellow
     variants.emplace_back("colours", coloured);
     for (int flags : {BARCODE_BIND, BARCODE_BOX}) {
         if (!trip.bordersReadable)
             continue;
-        BarcodeSettings bordered = SettingsFor(trip.symbology);
+        BarcodeSettings bordered = settingsFor(trip.symbology);
         bordered.borderFlags = flags;
         bordered.borderWidth = 2;
         bordered.whitespace = 10;
         variants.emplace_back("border " + std::to_string(flags), bordered);
     }
     for (const auto& [label, settings] : variants) {
-        const Generated result = Generate(input, settings);
+        const Generated result = generate(input, settings);
         ASSERT_TRUE(result.ok) << label << ": " << result.error.toStdString();
-        const auto decoded = DecodeBarcode(result.bitmap);
+        const auto decoded = decodeBarcode(result.bitmap);
         ASSERT_TRUE(decoded.has_value()) << label;
         EXPECT_EQ(decoded->text, QString::fromLatin1(trip.decoded)) << label << " read as " << decoded->format.toStdString();
     }
@@ -450,7 +450,7 @@ TEST_P(BadInputTest, GivesLibzintsErrorOrAValidBarcodeNeverACrash) {
         QString(QChar(0xD800)) + QStringLiteral("12"), // an unpaired UTF-16 surrogate
     };
     for (const QString& input : inputs) {
-        const Generated result = Generate(input, SettingsFor(GetParam()));
+        const Generated result = generate(input, settingsFor(GetParam()));
         if (result.ok) {
             EXPECT_FALSE(result.bitmap.isNull());
             EXPECT_TRUE(result.error.isEmpty());

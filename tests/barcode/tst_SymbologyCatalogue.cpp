@@ -36,7 +36,7 @@ TEST(SymbologyCatalogue, KeepsCharsetAndExampleTextsAsTheyStand) {
 }
 
 TEST(SortedSymbologyItems, ListsTheNamesCaseInsensitivelyWithNumbersFromTheItems) {
-    const std::vector<SymbologyItem> items = SortedSymbologyItems();
+    const std::vector<SymbologyItem> items = sortedSymbologyItems();
     const std::vector<QString> order = {
         "Aztec Code (ISO 24778)", "Codabar", "Code 11", "Code 128 (ISO 15417)", "Code 16k",
         "Code 2 of 5 Data Logic", "Code 2 of 5 IATA", "Code 2 of 5 Industrial", "Code 2 of 5 Interleaved",
@@ -58,7 +58,7 @@ TEST(SortedSymbologyItems, ListsTheNamesCaseInsensitivelyWithNumbersFromTheItems
 TEST(SortedSymbologyItems, LeavesOutDisabledRowsAndKeepsTheOthersSorted) {
     std::vector<SymbologyEntry> rows(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end());
     rows[15].enabled = 0; // Databar
-    const std::vector<SymbologyItem> items = SortedSymbologyItems(rows.data(), rows.size());
+    const std::vector<SymbologyItem> items = sortedSymbologyItems(rows.data(), rows.size());
     ASSERT_EQ(items.size(), 26u);
     for (const SymbologyItem& item : items)
         EXPECT_NE(item.symbology, 29);
@@ -67,5 +67,5 @@ TEST(SortedSymbologyItems, LeavesOutDisabledRowsAndKeepsTheOthersSorted) {
 
     for (SymbologyEntry& row : rows)
         row.enabled = 0;
-    EXPECT_TRUE(SortedSymbologyItems(rows.data(), rows.size()).empty());
+    EXPECT_TRUE(sortedSymbologyItems(rows.data(), rows.size()).empty());
 }

@@ -23,7 +23,7 @@
 #include <memory>
 
 // Runs `step` on the modal dialog that the code under test is about to open.
-inline void WhenModal(std::function<void(QWidget*)> step) {
+inline void whenModal(std::function<void(QWidget*)> step) {
     QTimer::singleShot(0, [step = std::move(step)] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
@@ -31,13 +31,13 @@ inline void WhenModal(std::function<void(QWidget*)> step) {
     });
 }
 
-inline void Click(QWidget* dialog, const char* button) {
+inline void click(QWidget* dialog, const char* button) {
     auto* found = dialog->findChild<QPushButton*>(QLatin1String(button));
     ASSERT_NE(found, nullptr) << button;
     QTest::mouseClick(found, Qt::LeftButton);
 }
 
-// A window laid out like the main window's input page control: the input editor on "Data", the list on
+// A window laid out like the main window's input tabs: the input editor on "Data", the list on
 // "Data List". Every change of the input regenerates with a BarcodeGenerator and reports to the
 // controller, as the main window's regeneration does.
 class DataListFixture : public ::testing::Test {
@@ -58,7 +58,7 @@ protected:
         tabs->setCurrentIndex(1);
 
         inputEdit = std::make_unique<InputEdit>(inputPanel);
-        inputEdit->onChange = [this](QWidget*) { Regenerate(); };
+        inputEdit->onChange = [this](QWidget*) { regenerate(); };
         codeInput = std::make_unique<InputEditCodeInput>(*inputEdit);
         generator.settings.symbology = 20; // Code 128
         controller = std::make_unique<DataListController>(
@@ -69,26 +69,26 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    void Regenerate() {
+    void regenerate() {
         ++generations;
         BarcodeBitmap bitmap;
         QString errorText;
-        generator.GenerateBarcode(bitmap, inputEdit->GetText(), generator.settings, errorText);
-        controller->UpdateDataListStatus(!errorText.isEmpty(), errorText);
+        generator.generateBarcode(bitmap, inputEdit->text(), generator.settings, errorText);
+        controller->updateDataListStatus(!errorText.isEmpty(), errorText);
     }
 
     DataListModel& model() { return controller->model(); }
-    QStringList Codes() { return model().Codes(); }
-    QList<int> Selected() { return controller->SelectedRows(); }
-    QString Comment(int row) { return model().Info(row).message; }
-    int Status(int row) { return model().Info(row).status; }
-    QString Input() { return inputEdit->GetText(); }
+    QStringList codes() { return model().codes(); }
+    QList<int> selected() { return controller->selectedRows(); }
+    QString comment(int row) { return model().info(row).message; }
+    int status(int row) { return model().info(row).status; }
+    QString input() { return inputEdit->text(); }
 
-    void AddRows(const QStringList& codes) {
+    void addRows(const QStringList& codes) {
         for (const QString& code : codes)
-            controller->AddToDataList(code, false);
+            controller->addToDataList(code, false);
     }
-    void ClickCell(int row, int column) {
+    void clickCell(int row, int column) {
         const QRect cell = view->visualRect(model().index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }

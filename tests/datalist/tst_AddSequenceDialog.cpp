@@ -20,25 +20,25 @@ const QString kWarning =
 
 class AddSequenceDialogTest : public ::testing::Test {
 protected:
-    QLineEdit* Edit(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
-    QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
-    QTreeView* List() { return dialog.findChild<QTreeView*>(QStringLiteral("lvDataList")); }
+    QLineEdit* lineEdit(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
+    QPushButton* pushButton(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
+    QTreeView* list() { return dialog.findChild<QTreeView*>(QStringLiteral("scratchView")); }
 
-    void Fill(const QString& prefix, const QString& from, const QString& to, const QString& suffix) {
-        Edit("edPrefix")->setText(prefix);
-        Paste(Edit("edCodeFrom"), from);
-        Paste(Edit("edCodeTo"), to);
-        Edit("edSuffix")->setText(suffix);
+    void fill(const QString& prefix, const QString& from, const QString& to, const QString& suffix) {
+        lineEdit("prefixEdit")->setText(prefix);
+        paste(lineEdit("fromEdit"), from);
+        paste(lineEdit("toEdit"), to);
+        lineEdit("suffixEdit")->setText(suffix);
     }
-    static void Paste(QLineEdit* edit, const QString& text) {
+    static void paste(QLineEdit* edit, const QString& text) {
         edit->clear();
         QApplication::clipboard()->setText(text);
         edit->paste();
     }
-    void Generate() { QTest::mouseClick(Button("btnGenerate"), Qt::LeftButton); }
-    QList<int> SelectedRows() {
+    void generate() { QTest::mouseClick(pushButton("generateButton"), Qt::LeftButton); }
+    QList<int> selectedRows() {
         QList<int> rows;
-        for (const QModelIndex& index : List()->selectionModel()->selectedRows())
+        for (const QModelIndex& index : list()->selectionModel()->selectedRows())
             rows.append(index.row());
         return rows;
     }
@@ -52,14 +52,14 @@ protected:
 TEST_F(AddSequenceDialogTest, IsLaidOutAsASizeableDialog) {
     EXPECT_EQ(dialog.windowTitle(), "Add Sequence");
     EXPECT_EQ(dialog.size(), QSize(425, 342));
-    EXPECT_TRUE(Button("btnAdd")->isDefault());
-    EXPECT_EQ(List()->model()->headerData(0, Qt::Horizontal).toString(), "Code");
-    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(pushButton("addButton")->isDefault());
+    EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), "Code");
+    EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
 TEST_F(AddSequenceDialogTest, FromAndToTakeOnlyTypedDigitsButAcceptPastedText) {
-    for (const char* name : {"edCodeFrom", "edCodeTo"}) {
-        QLineEdit* edit = Edit(name);
+    for (const char* name : {"fromEdit", "toEdit"}) {
+        QLineEdit* edit = lineEdit(name);
         QTest::keyClicks(edit, "1a-2 .5+");
         EXPECT_EQ(edit->text(), "125") << name;
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -67,18 +67,18 @@ TEST_F(AddSequenceDialogTest, FromAndToTakeOnlyTypedDigitsButAcceptPastedText) {
         QTest::keyClick(edit, Qt::Key_Home);
         QTest::keyClick(edit, Qt::Key_Delete);
         EXPECT_EQ(edit->text(), "2") << name;
-        Paste(edit, QStringLiteral("-7"));
+        paste(edit, QStringLiteral("-7"));
         EXPECT_EQ(edit->text(), "-7") << name;
     }
-    QTest::keyClicks(Edit("edPrefix"), "A-b");
-    EXPECT_EQ(Edit("edPrefix")->text(), "A-b");
+    QTest::keyClicks(lineEdit("prefixEdit"), "A-b");
+    EXPECT_EQ(lineEdit("prefixEdit")->text(), "A-b");
 }
 
 TEST_F(AddSequenceDialogTest, TabMovesBetweenFromAndToAndEnterPressesAdd) {
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         AddSequenceDialog fresh;
-        auto* from = fresh.findChild<QLineEdit*>(QStringLiteral("edCodeFrom"));
-        auto* to = fresh.findChild<QLineEdit*>(QStringLiteral("edCodeTo"));
+        auto* from = fresh.findChild<QLineEdit*>(QStringLiteral("fromEdit"));
+        auto* to = fresh.findChild<QLineEdit*>(QStringLiteral("toEdit"));
         fresh.show();
         fresh.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
@@ -95,7 +95,7 @@ TEST_F(AddSequenceDialogTest, TabMovesBetweenFromAndToAndEnterPressesAdd) {
         EXPECT_EQ(from->text(), "1");
         EXPECT_EQ(to->text(), "20");
         EXPECT_EQ(fresh.result(), QDialog::Accepted) << enter;
-        EXPECT_EQ(fresh.Codes().size(), 20) << enter;
+        EXPECT_EQ(fresh.codes().size(), 20) << enter;
     }
 }
 
@@ -116,10 +116,10 @@ TEST_F(AddSequenceDialogTest, GeneratesPrefixNumberSuffix) {
         {"", "2147483646", "2147483647", "", {"2147483646", "2147483647"}},
     };
     for (const Case& c : cases) {
-        QTest::mouseClick(Button("btnDeleteAll"), Qt::LeftButton);
-        Fill(c.prefix, c.from, c.to, c.suffix);
-        Generate();
-        EXPECT_EQ(dialog.Codes(), c.codes) << c.from << ".." << c.to;
+        QTest::mouseClick(pushButton("deleteAllButton"), Qt::LeftButton);
+        fill(c.prefix, c.from, c.to, c.suffix);
+        generate();
+        EXPECT_EQ(dialog.codes(), c.codes) << c.from << ".." << c.to;
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -140,54 +140,54 @@ TEST_F(AddSequenceDialogTest, RefusesRangesThatAreNotAscendingOrTooLarge) {
     for (const Case& c : cases) {
         prompts.messages.clear();
         prompts.kinds.clear();
-        Fill("", c.from, c.to, "");
-        Generate(); // a confirmation would fail: no answer is scripted
-        EXPECT_TRUE(dialog.Codes().isEmpty()) << c.from << ".." << c.to;
+        fill("", c.from, c.to, "");
+        generate(); // a confirmation would fail: no answer is scripted
+        EXPECT_TRUE(dialog.codes().isEmpty()) << c.from << ".." << c.to;
         ASSERT_EQ(prompts.messages.size(), 1) << c.from << ".." << c.to;
         EXPECT_EQ(prompts.kinds[0], c.kind);
-        EXPECT_TRUE(Button("btnGenerate")->isEnabled());
+        EXPECT_TRUE(pushButton("generateButton")->isEnabled());
         EXPECT_EQ(dialog.windowTitle(), "Add Sequence");
     }
 }
 
 TEST_F(AddSequenceDialogTest, AsksFrom1002ValuesOn) {
-    Fill("", "0", "1000", "");
-    Generate();
+    fill("", "0", "1000", "");
+    generate();
     EXPECT_TRUE(prompts.messages.isEmpty());
-    EXPECT_EQ(dialog.Codes().size(), 1001);
+    EXPECT_EQ(dialog.codes().size(), 1001);
 
-    QTest::mouseClick(Button("btnDeleteAll"), Qt::LeftButton);
-    Fill("", "0", "1001", "");
+    QTest::mouseClick(pushButton("deleteAllButton"), Qt::LeftButton);
+    fill("", "0", "1001", "");
     prompts.answers = {MessageAnswer::Cancel, MessageAnswer::Ok};
-    Generate();
-    EXPECT_TRUE(dialog.Codes().isEmpty());
-    Generate();
-    EXPECT_EQ(dialog.Codes().size(), 1002);
+    generate();
+    EXPECT_TRUE(dialog.codes().isEmpty());
+    generate();
+    EXPECT_EQ(dialog.codes().size(), 1002);
     EXPECT_EQ(prompts.messages, QStringList({kWarning, kWarning}));
     EXPECT_EQ(prompts.kinds[0], MessageKind::Warning);
 }
 
 TEST_F(AddSequenceDialogTest, GeneratingTwiceAppendsAgain) {
-    Fill("", "1", "2", "");
-    Generate();
-    Generate();
-    EXPECT_EQ(dialog.Codes(), QStringList({"1", "2", "1", "2"}));
+    fill("", "1", "2", "");
+    generate();
+    generate();
+    EXPECT_EQ(dialog.codes(), QStringList({"1", "2", "1", "2"}));
 }
 
 TEST_F(AddSequenceDialogTest, MarksItselfBusyWhileGenerating) {
     QStringList captions;
     QList<bool> enabled;
-    QObject::connect(List()->model(), &QAbstractItemModel::rowsInserted, &dialog, [&] {
+    QObject::connect(list()->model(), &QAbstractItemModel::rowsInserted, &dialog, [&] {
         captions.append(dialog.windowTitle());
-        for (const char* name : {"btnGenerate", "btnDeleteRow", "btnDeleteAll", "btnAdd", "btnCancel", "btnAddRow"})
-            enabled.append(Button(name)->isEnabled());
+        for (const char* name : {"generateButton", "deleteRowButton", "deleteAllButton", "addButton", "cancelButton", "addRowButton"})
+            enabled.append(pushButton(name)->isEnabled());
     });
-    Fill("", "1", "3", "");
-    Generate();
+    fill("", "1", "3", "");
+    generate();
     EXPECT_EQ(captions, QStringList({"Add Sequence [WAIT]"}));
     EXPECT_EQ(enabled, QList<bool>({false, false, false, false, false, true}));
     EXPECT_EQ(dialog.windowTitle(), "Add Sequence");
-    EXPECT_TRUE(Button("btnAdd")->isEnabled());
+    EXPECT_TRUE(pushButton("addButton")->isEnabled());
 }
 
 TEST_F(AddSequenceDialogTest, AddOnAnEmptyListGeneratesFirstAndAlwaysAccepts) {
@@ -197,13 +197,13 @@ TEST_F(AddSequenceDialogTest, AddOnAnEmptyListGeneratesFirstAndAlwaysAccepts) {
     };
     for (const Case& c : {Case{"3", {"1", "2", "3"}}, Case{"1", {}}}) {
         AddSequenceDialog fresh;
-        fresh.findChild<QLineEdit*>(QStringLiteral("edCodeFrom"))->setText(QStringLiteral("1"));
-        fresh.findChild<QLineEdit*>(QStringLiteral("edCodeTo"))->setText(QLatin1String(c.to));
+        fresh.findChild<QLineEdit*>(QStringLiteral("fromEdit"))->setText(QStringLiteral("1"));
+        fresh.findChild<QLineEdit*>(QStringLiteral("toEdit"))->setText(QLatin1String(c.to));
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(fresh.findChild<QPushButton*>(QStringLiteral("btnAdd")), Qt::LeftButton);
+            QTest::mouseClick(fresh.findChild<QPushButton*>(QStringLiteral("addButton")), Qt::LeftButton);
         });
         EXPECT_EQ(fresh.exec(), QDialog::Accepted) << c.to;
-        EXPECT_EQ(fresh.Codes(), c.codes) << c.to;
+        EXPECT_EQ(fresh.codes(), c.codes) << c.to;
     }
 }
 
@@ -212,17 +212,17 @@ TEST_F(AddSequenceDialogTest, EscapeDoesNotClose) {
     QTimer::singleShot(0, [&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         openAfterEscape = dialog.isVisible();
-        QTest::mouseClick(Button("btnCancel"), Qt::LeftButton);
+        QTest::mouseClick(pushButton("cancelButton"), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(openAfterEscape);
 }
 
 TEST_F(AddSequenceDialogTest, AddRowAppendsANewCodeOrSelectsAnExistingOne) {
-    dialog.SetCharset(QStringLiteral("digits"));
-    dialog.SetKind(2);
-    Fill("", "1", "3", "");
-    Generate();
+    dialog.setCharset(QStringLiteral("digits"));
+    dialog.setKind(2);
+    fill("", "1", "3", "");
+    generate();
     struct Case {
         const char* code;
         const char* button;
@@ -230,45 +230,45 @@ TEST_F(AddSequenceDialogTest, AddRowAppendsANewCodeOrSelectsAnExistingOne) {
         QList<int> selected;
     };
     const std::vector<Case> cases = {
-        {"2", "btnOkAction", {"1", "2", "3"}, {1}},
-        {"9", "btnOkAction", {"1", "2", "3", "9"}, {3}},
-        {"7", "btnCancel", {"1", "2", "3", "9"}, {3}},
-        {"", "btnOkAction", {"1", "2", "3", "9"}, {3}},
+        {"2", "okButton", {"1", "2", "3"}, {1}},
+        {"9", "okButton", {"1", "2", "3", "9"}, {3}},
+        {"7", "cancelButton", {"1", "2", "3", "9"}, {3}},
+        {"", "okButton", {"1", "2", "3", "9"}, {3}},
     };
     for (const Case& c : cases) {
         QString charset;
         QTimer::singleShot(0, [&] {
             QWidget* addCode = QApplication::activeModalWidget();
             ASSERT_NE(addCode, nullptr);
-            charset = addCode->findChild<QLabel*>(QStringLiteral("lblCharset"))->text();
+            charset = addCode->findChild<QLabel*>(QStringLiteral("charsetLabel"))->text();
             addCode->findChild<QWidget*>(QStringLiteral("inputEditControl"))->setFocus();
             QTest::keyClicks(addCode->findChild<QWidget*>(QStringLiteral("inputEditControl")), c.code);
             QTest::mouseClick(addCode->findChild<QPushButton*>(QLatin1String(c.button)), Qt::LeftButton);
         });
-        QTest::mouseClick(Button("btnAddRow"), Qt::LeftButton);
+        QTest::mouseClick(pushButton("addRowButton"), Qt::LeftButton);
         EXPECT_EQ(charset, "digits");
-        EXPECT_EQ(dialog.Codes(), c.codes) << c.code;
-        EXPECT_EQ(SelectedRows(), c.selected) << c.code;
+        EXPECT_EQ(dialog.codes(), c.codes) << c.code;
+        EXPECT_EQ(selectedRows(), c.selected) << c.code;
     }
 }
 
 TEST_F(AddSequenceDialogTest, DeleteRowAndDeleteAll) {
-    Fill("", "1", "3", "");
-    Generate();
-    QTest::mouseClick(Button("btnDeleteRow"), Qt::LeftButton); // nothing selected
-    EXPECT_EQ(dialog.Codes().size(), 3);
-    List()->selectionModel()->select(List()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
-    QTest::mouseClick(Button("btnDeleteRow"), Qt::LeftButton);
-    EXPECT_EQ(dialog.Codes(), QStringList({"1", "3"}));
-    QTest::mouseClick(Button("btnDeleteAll"), Qt::LeftButton);
-    EXPECT_TRUE(dialog.Codes().isEmpty());
+    fill("", "1", "3", "");
+    generate();
+    QTest::mouseClick(pushButton("deleteRowButton"), Qt::LeftButton); // nothing selected
+    EXPECT_EQ(dialog.codes().size(), 3);
+    list()->selectionModel()->select(list()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    QTest::mouseClick(pushButton("deleteRowButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.codes(), QStringList({"1", "3"}));
+    QTest::mouseClick(pushButton("deleteAllButton"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.codes().isEmpty());
 }
 
 TEST_F(AddSequenceDialogTest, ScratchRowsAreEditableInPlace) {
-    Fill("", "1", "2", "");
-    Generate();
-    QAbstractItemModel* model = List()->model();
+    fill("", "1", "2", "");
+    generate();
+    QAbstractItemModel* model = list()->model();
     EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model->setData(model->index(0, 0), QStringLiteral("X"), Qt::EditRole));
-    EXPECT_EQ(dialog.Codes(), QStringList({"X", "2"}));
+    EXPECT_EQ(dialog.codes(), QStringList({"X", "2"}));
 }

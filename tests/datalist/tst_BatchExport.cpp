@@ -21,9 +21,9 @@ class RecordingObserver : public BatchObserver {
 public:
     explicit RecordingObserver(int cancelAfterRows = -1) : m_cancelAfterRows(cancelAfterRows) {}
 
-    void RowDone(const BatchCounts& counts) override { rows.push_back(counts); }
-    void ProcessPendingEvents() override { eventPoints.push_back(int(rows.size())); }
-    bool CancelRequested() const override { return int(rows.size()) == m_cancelAfterRows; }
+    void rowDone(const BatchCounts& counts) override { rows.push_back(counts); }
+    void processPendingEvents() override { eventPoints.push_back(int(rows.size())); }
+    bool cancelRequested() const override { return int(rows.size()) == m_cancelAfterRows; }
 
     std::vector<BatchCounts> rows;
     std::vector<int> eventPoints; // rows done when events were processed
@@ -32,7 +32,7 @@ private:
     int m_cancelAfterRows;
 };
 
-QStringList Codes(int count) {
+QStringList codes(int count) {
     QStringList codes;
     for (int i = 1; i <= count; ++i)
         codes << QStringLiteral("C%1").arg(i);
@@ -42,8 +42,8 @@ QStringList Codes(int count) {
 class BatchRunTest : public TempDirTest {
 protected:
     void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
-    BatchOptions Options(int format = 2) const { return {FolderWithDelimiter(dir()), format, false, false}; }
-    QStringList Files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
+    BatchOptions batchOptions(int format = 2) const { return {folderWithDelimiter(dir()), format, false, false}; }
+    QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
 
     BarcodeGenerator generator;
 };
@@ -51,33 +51,33 @@ protected:
 } // namespace
 
 TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
-    EXPECT_EQ(FolderWithDelimiter(QString()), QStringLiteral("/"));
-    EXPECT_EQ(FolderWithDelimiter(QStringLiteral("/tmp/out")), QStringLiteral("/tmp/out/"));
-    EXPECT_EQ(FolderWithDelimiter(QStringLiteral("/tmp/out/")), QStringLiteral("/tmp/out/"));
+    EXPECT_EQ(folderWithDelimiter(QString()), QStringLiteral("/"));
+    EXPECT_EQ(folderWithDelimiter(QStringLiteral("/tmp/out")), QStringLiteral("/tmp/out/"));
+    EXPECT_EQ(folderWithDelimiter(QStringLiteral("/tmp/out/")), QStringLiteral("/tmp/out/"));
 }
 
 TEST_F(BatchRunTest, ProcessesEventsAfterRowsOneElevenTwentyOne) {
     RecordingObserver observer;
-    const BatchCounts counts = RunBatchExport(generator, CodesFromList(Codes(23)), Options(), observer);
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes(23)), batchOptions(), observer);
     EXPECT_EQ(counts.total, 23);
     EXPECT_EQ(counts.saved, 23);
     EXPECT_EQ(counts.errors, 0);
     EXPECT_EQ(observer.rows.size(), 23u);
     EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21}));
-    EXPECT_EQ(Files().size(), 23);
+    EXPECT_EQ(files().size(), 23);
 }
 
 TEST_F(BatchRunTest, CancelStopsBeforeTheNextRow) {
     RecordingObserver observer(4);
-    const BatchCounts counts = RunBatchExport(generator, CodesFromList(Codes(10)), Options(), observer);
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes(10)), batchOptions(), observer);
     EXPECT_EQ(counts.saved, 4);
     EXPECT_EQ(counts.total, 10);
-    EXPECT_EQ(Files(), QStringList({"1.png", "2.png", "3.png", "4.png"}));
+    EXPECT_EQ(files(), QStringList({"1.png", "2.png", "3.png", "4.png"}));
 }
 
 TEST_F(BatchRunTest, LeavesTheLastRowsSymbolWithTheGenerator) {
     RecordingObserver observer;
-    RunBatchExport(generator, CodesFromList({"FIRST", "LAST"}), Options(6), observer);
+    runBatchExport(generator, codesFromList({"FIRST", "LAST"}), batchOptions(6), observer);
     ASSERT_NE(generator.symbol, nullptr);
     EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "LAST");
 }
@@ -85,11 +85,11 @@ TEST_F(BatchRunTest, LeavesTheLastRowsSymbolWithTheGenerator) {
 TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("3.png")));
     RecordingObserver observer;
-    BatchOptions options = Options();
+    BatchOptions options = batchOptions();
     options.overwriteExisting = true;
-    EXPECT_THROW(RunBatchExport(generator, CodesFromList(Codes(5)), options, observer), AppError);
+    EXPECT_THROW(runBatchExport(generator, codesFromList(codes(5)), options, observer), AppError);
     EXPECT_EQ(observer.rows.size(), 2u);
-    EXPECT_EQ(Files(), QStringList({"1.png", "2.png"}));
+    EXPECT_EQ(files(), QStringList({"1.png", "2.png"}));
 }
 
 // Codes alike in their first 20 characters give one name; each row still gets a file of its own, and a
@@ -103,8 +103,8 @@ TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
         ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
         previous.close();
         RecordingObserver observer;
-        const BatchOptions options{FolderWithDelimiter(folder), 2, true, overwrite};
-        EXPECT_EQ(RunBatchExport(generator, CodesFromList(codes), options, observer).saved, 3) << overwrite;
+        const BatchOptions options{folderWithDelimiter(folder), 2, true, overwrite};
+        EXPECT_EQ(runBatchExport(generator, codesFromList(codes), options, observer).saved, 3) << overwrite;
         QStringList expected = {"PRODUCT-CODE-2024-00.png", "PRODUCT-CODE-2024-00_1.png", "PRODUCT-CODE-2024-00_2.png"};
         if (!overwrite)
             expected << QStringLiteral("PRODUCT-CODE-2024-00_3.png");
@@ -117,13 +117,13 @@ TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
 // each time, so the window is asked to repaint only after the rows 1, 11, 21, ...
 TEST_F(BatchRunTest, EqualNamesNeedNoLongSearch) {
     RecordingObserver observer;
-    BatchOptions options = Options();
+    BatchOptions options = batchOptions();
     options.namesFromData = true;
     const BatchCounts counts =
-        RunBatchExport(generator, CodesFromList(QStringList(60, QStringLiteral("SAME"))), options, observer);
+        runBatchExport(generator, codesFromList(QStringList(60, QStringLiteral("SAME"))), options, observer);
     EXPECT_EQ(counts.saved, 60);
     EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21, 31, 41, 51}));
-    EXPECT_EQ(Files().size(), 60);
+    EXPECT_EQ(files().size(), 60);
 }
 
 TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
@@ -133,12 +133,12 @@ TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
     ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("1.png"))));
     for (const bool overwrite : {false, true}) {
         RecordingObserver observer;
-        BatchOptions options = Options();
+        BatchOptions options = batchOptions();
         options.overwriteExisting = overwrite;
-        EXPECT_EQ(RunBatchExport(generator, CodesFromList(Codes(1)), options, observer).saved, 1) << overwrite;
+        EXPECT_EQ(runBatchExport(generator, codesFromList(codes(1)), options, observer).saved, 1) << overwrite;
         EXPECT_EQ(QFileInfo(outside).size(), 0) << overwrite;
     }
-    EXPECT_EQ(Files(), QStringList({"1.png", "1_1.png"}));
+    EXPECT_EQ(files(), QStringList({"1.png", "1_1.png"}));
     EXPECT_FALSE(QFileInfo(path(QStringLiteral("1.png"))).isSymLink()) << "overwriting replaced the link itself";
 }
 
@@ -149,11 +149,11 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
         const QString folder = path(QString::number(format));
         ASSERT_TRUE(QDir().mkpath(folder));
         RecordingObserver observer;
-        const BatchOptions options{FolderWithDelimiter(folder), format, false, false};
-        EXPECT_EQ(RunBatchExport(generator, CodesFromList({"ROW"}), options, observer).saved, 1) << format;
+        const BatchOptions options{folderWithDelimiter(folder), format, false, false};
+        EXPECT_EQ(runBatchExport(generator, codesFromList({"ROW"}), options, observer).saved, 1) << format;
         const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         ASSERT_EQ(entries.size(), 1) << format;
-        EXPECT_EQ(FileExtension(entries.first()), ExtensionFor(format)) << format;
+        EXPECT_EQ(fileExtension(entries.first()), extensionFor(format)) << format;
         EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
     }
 }

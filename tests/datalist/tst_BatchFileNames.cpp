@@ -20,7 +20,7 @@ struct NameCase {
     QString name;
 };
 
-void Touch(const QString& file) {
+void touch(const QString& file) {
     QFile touched(file);
     ASSERT_TRUE(touched.open(QIODevice::WriteOnly)) << file.toStdString();
 }
@@ -67,7 +67,7 @@ TEST(FileNameFromData, RemovesPathCharactersControlsAndLeadingDotsThenCutsTo20) 
          QString(QChar(0xD83D)) + QStringLiteral("/") + QChar(0xDE00), QStringLiteral("7")},
     };
     for (const NameCase& c : cases)
-        EXPECT_EQ(FileNameFromData(c.code, QStringLiteral("7")), c.name) << c.label;
+        EXPECT_EQ(fileNameFromData(c.code, QStringLiteral("7")), c.name) << c.label;
 }
 
 TEST(ExtensionFor, FollowsTheFormatTableAndFallsBackToBmp) {
@@ -76,25 +76,25 @@ TEST(ExtensionFor, FollowsTheFormatTableAndFallsBackToBmp) {
         {5, ".emf"}, {6, ".svg"}, {7, ".ps"},  {-1, ".bmp"}, {8, ".bmp"},
     };
     for (const auto& [format, extension] : cases)
-        EXPECT_EQ(ExtensionFor(format), extension) << format;
+        EXPECT_EQ(extensionFor(format), extension) << format;
 }
 
 TEST(SummaryText, CountsThenCancelAndErrors) {
-    EXPECT_EQ(SummaryText(3, 3, 0, false), QStringLiteral("Was saved 3 from 3 barcodes."));
-    EXPECT_EQ(SummaryText(20, 19, 1, false), QStringLiteral("Was saved 19 from 20 barcodes.\n1 errors."));
-    EXPECT_EQ(SummaryText(30, 11, 0, true), QStringLiteral("Canceled.\nWas saved 11 from 30 barcodes."));
-    EXPECT_EQ(SummaryText(30, 9, 2, true), QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
-    EXPECT_EQ(ProgressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
+    EXPECT_EQ(summaryText(3, 3, 0, false), QStringLiteral("Was saved 3 from 3 barcodes."));
+    EXPECT_EQ(summaryText(20, 19, 1, false), QStringLiteral("Was saved 19 from 20 barcodes.\n1 errors."));
+    EXPECT_EQ(summaryText(30, 11, 0, true), QStringLiteral("Canceled.\nWas saved 11 from 30 barcodes."));
+    EXPECT_EQ(summaryText(30, 9, 2, true), QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
+    EXPECT_EQ(progressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
 }
 
 class BatchFileNamesTest : public TempDirTest {
 protected:
     // Writes a small file for `file` and names it as a batch run does.
-    QString NameNew(BatchFileNames& names, const QString& file, const std::function<void()>& everyTenthTaken = {}) {
-        const std::unique_ptr<PendingFile> written = WriteUnnamed([&] { WriteFileAtomically(file, "row"); });
-        return names.Name(*written, file, everyTenthTaken);
+    QString nameNew(BatchFileNames& names, const QString& file, const std::function<void()>& everyTenthTaken = {}) {
+        const std::unique_ptr<PendingFile> written = writeUnnamed([&] { writeFileAtomically(file, "row"); });
+        return names.nameFile(*written, file, everyTenthTaken);
     }
-    QStringList Entries() const {
+    QStringList entries() const {
         return QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
@@ -116,26 +116,26 @@ TEST_F(BatchFileNamesTest, NumbersTheFirstFreeVariant) {
     };
     for (const Case& c : cases) {
         for (const QString& name : c.existing)
-            Touch(path(name));
+            touch(path(name));
         BatchFileNames names(false);
-        EXPECT_EQ(NameNew(names, path(c.asked)), path(c.expected)) << c.label;
+        EXPECT_EQ(nameNew(names, path(c.asked)), path(c.expected)) << c.label;
     }
 }
 
 TEST_F(BatchFileNamesTest, DotInTheFolderIsNoExtension) {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("v1.2")));
-    Touch(path(QStringLiteral("v1.2/code")));
+    touch(path(QStringLiteral("v1.2/code")));
     BatchFileNames names(false);
-    EXPECT_EQ(NameNew(names, path(QStringLiteral("v1.2/code"))), path(QStringLiteral("v1.2/code_1")));
+    EXPECT_EQ(nameNew(names, path(QStringLiteral("v1.2/code"))), path(QStringLiteral("v1.2/code_1")));
 }
 
 TEST_F(BatchFileNamesTest, LetsEventsRunAfterEveryTenthTakenName) {
-    Touch(path(QStringLiteral("5.png")));
+    touch(path(QStringLiteral("5.png")));
     for (int d = 1; d <= 25; ++d)
-        Touch(path(QStringLiteral("5_%1.png").arg(d)));
+        touch(path(QStringLiteral("5_%1.png").arg(d)));
     int calls = 0;
     BatchFileNames names(false);
-    EXPECT_EQ(NameNew(names, path(QStringLiteral("5.png")), [&calls] { ++calls; }), path(QStringLiteral("5_26.png")));
+    EXPECT_EQ(nameNew(names, path(QStringLiteral("5.png")), [&calls] { ++calls; }), path(QStringLiteral("5_26.png")));
     EXPECT_EQ(calls, 2); // after 5_9 and 5_19, the tenth and twentieth taken names
 }
 
@@ -145,12 +145,12 @@ TEST_F(BatchFileNamesTest, EqualNamesAreTriedOnceEach) {
     for (const bool replaceExisting : {false, true}) {
         const QString folder = path(replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        Touch(folder + QStringLiteral("/same.png"));
-        Touch(folder + QStringLiteral("/same_3.png"));
+        touch(folder + QStringLiteral("/same.png"));
+        touch(folder + QStringLiteral("/same_3.png"));
         BatchFileNames names(replaceExisting);
         constexpr int kRows = 300;
         for (int row = 0; row < kRows; ++row)
-            NameNew(names, folder + QStringLiteral("/same.png"));
+            nameNew(names, folder + QStringLiteral("/same.png"));
         // Keeping, the two files in the way are tried as well; replacing, they are two of the rows' names.
         EXPECT_EQ(names.tries(), replaceExisting ? kRows : kRows + 2) << replaceExisting;
         EXPECT_EQ(QDir(folder).count() - 2, uint(replaceExisting ? kRows : kRows + 2)) << replaceExisting;
@@ -168,24 +168,24 @@ TEST_F(BatchFileNamesTest, NameOfTheRunIsNeverReusedEvenWhereADataNameMeetsANumb
         const QStringList asked = {"A.png", "A.png", "A_1.png", "A.png"};
         QStringList given;
         for (const QString& name : asked)
-            given << QFileInfo(NameNew(names, folder + QLatin1Char('/') + name)).fileName();
+            given << QFileInfo(nameNew(names, folder + QLatin1Char('/') + name)).fileName();
         EXPECT_EQ(given, QStringList({"A.png", "A_1.png", "A_1_1.png", "A_2.png"})) << replaceExisting;
     }
 }
 
 TEST_F(BatchFileNamesTest, SymlinkIsATakenNameAndReplacedOnlyItself) {
-    Touch(path(QStringLiteral("target.png")));
+    touch(path(QStringLiteral("target.png")));
     ASSERT_EQ(::symlink("target.png", QFile::encodeName(path(QStringLiteral("link.png"))).constData()), 0);
     ASSERT_EQ(::symlink("missing.png", QFile::encodeName(path(QStringLiteral("dangling.png"))).constData()), 0);
     BatchFileNames keeping(false);
-    EXPECT_EQ(NameNew(keeping, path(QStringLiteral("link.png"))), path(QStringLiteral("link_1.png")));
-    EXPECT_EQ(NameNew(keeping, path(QStringLiteral("dangling.png"))), path(QStringLiteral("dangling_1.png")));
+    EXPECT_EQ(nameNew(keeping, path(QStringLiteral("link.png"))), path(QStringLiteral("link_1.png")));
+    EXPECT_EQ(nameNew(keeping, path(QStringLiteral("dangling.png"))), path(QStringLiteral("dangling_1.png")));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.png"))).isSymLink());
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("dangling.png"))).isSymLink());
 
     BatchFileNames replacing(true);
-    EXPECT_EQ(NameNew(replacing, path(QStringLiteral("link.png"))), path(QStringLiteral("link.png")));
-    EXPECT_EQ(NameNew(replacing, path(QStringLiteral("dangling.png"))), path(QStringLiteral("dangling.png")));
+    EXPECT_EQ(nameNew(replacing, path(QStringLiteral("link.png"))), path(QStringLiteral("link.png")));
+    EXPECT_EQ(nameNew(replacing, path(QStringLiteral("dangling.png"))), path(QStringLiteral("dangling.png")));
     for (const char* name : {"link.png", "dangling.png"})
         EXPECT_FALSE(QFileInfo(path(QString::fromLatin1(name))).isSymLink()) << name;
     QFile target(path(QStringLiteral("target.png")));
@@ -194,18 +194,18 @@ TEST_F(BatchFileNamesTest, SymlinkIsATakenNameAndReplacedOnlyItself) {
 }
 
 TEST_F(BatchFileNamesTest, ReplacingRefusesAReadOnlyFileWithTheSystemsReason) {
-    Touch(path(QStringLiteral("1.png")));
+    touch(path(QStringLiteral("1.png")));
     ASSERT_TRUE(QFile(path(QStringLiteral("1.png")))
                     .setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     BatchFileNames replacing(true);
     try {
-        NameNew(replacing, path(QStringLiteral("1.png")));
+        nameNew(replacing, path(QStringLiteral("1.png")));
         ADD_FAILURE() << "a read-only file was replaced";
     } catch (const AppError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("Cannot create file \"%1\". Permission denied").arg(path("1.png")));
     }
     EXPECT_EQ(QFile(path(QStringLiteral("1.png"))).size(), 0);
-    EXPECT_EQ(Entries(), QStringList({"1.png"}));
+    EXPECT_EQ(entries(), QStringList({"1.png"}));
 }
 
 TEST(FolderPathProblem, RefusesAnEmptyOrRelativePath) {
@@ -220,5 +220,5 @@ TEST(FolderPathProblem, RefusesAnEmptyOrRelativePath) {
         {QStringLiteral("/tmp/out"), QString()},
     };
     for (const auto& [folder, problem] : cases)
-        EXPECT_EQ(FolderPathProblem(folder), problem) << folder.toStdString();
+        EXPECT_EQ(folderPathProblem(folder), problem) << folder.toStdString();
 }

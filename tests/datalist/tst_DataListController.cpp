@@ -11,16 +11,16 @@ using DataList = DataListFixture;
 } // namespace
 
 TEST_F(DataList, AddingSelectsAndGeneratesEachNewRow) {
-    controller->AddToDataList(QString(), true);
+    controller->addToDataList(QString(), true);
     EXPECT_EQ(model().rowCount(), 0);
 
-    controller->AddToDataList(QStringLiteral("abc"), false);
-    controller->AddToDataList(QStringLiteral("ABC"), false);
-    EXPECT_EQ(Codes(), QStringList({"abc", "ABC"}));
-    EXPECT_EQ(Selected(), QList<int>({1}));
-    EXPECT_EQ(Input(), "ABC");
-    EXPECT_EQ(Comment(0), "OK");
-    EXPECT_EQ(Comment(1), "OK");
+    controller->addToDataList(QStringLiteral("abc"), false);
+    controller->addToDataList(QStringLiteral("ABC"), false);
+    EXPECT_EQ(codes(), QStringList({"abc", "ABC"}));
+    EXPECT_EQ(selected(), QList<int>({1}));
+    EXPECT_EQ(input(), "ABC");
+    EXPECT_EQ(comment(0), "OK");
+    EXPECT_EQ(comment(1), "OK");
     EXPECT_EQ(model().data(model().index(1, 0)).toString(), "2");
 }
 
@@ -30,63 +30,63 @@ TEST_F(DataList, DuplicateSelectsTheExistingRowOnlyWhenAsked) {
         QList<int> selected;
     };
     for (const Case& c : {Case{true, {0}}, Case{false, {}}}) {
-        controller->DeleteAllCodes();
-        AddRows({"ABC", "XYZ"});
-        controller->AddToDataList(QStringLiteral("ABC"), c.selectExisting);
-        EXPECT_EQ(Codes(), QStringList({"ABC", "XYZ"}));
-        EXPECT_EQ(Selected(), c.selected) << c.selectExisting;
+        controller->deleteAllCodes();
+        addRows({"ABC", "XYZ"});
+        controller->addToDataList(QStringLiteral("ABC"), c.selectExisting);
+        EXPECT_EQ(codes(), QStringList({"ABC", "XYZ"}));
+        EXPECT_EQ(selected(), c.selected) << c.selectExisting;
         // Deselecting XYZ loaded it; selecting ABC loads ABC again.
-        EXPECT_EQ(Input(), c.selectExisting ? "ABC" : "XYZ");
+        EXPECT_EQ(input(), c.selectExisting ? "ABC" : "XYZ");
     }
 }
 
 TEST_F(DataList, ToListWithoutSelectionKeepsTheRowUngenerated) {
-    inputEdit->SetText(QStringLiteral("ABC"));
+    inputEdit->setText(QStringLiteral("ABC"));
     const int before = generations;
-    controller->ToList();
-    EXPECT_EQ(Codes(), QStringList({"ABC"}));
+    controller->addInputToList();
+    EXPECT_EQ(codes(), QStringList({"ABC"}));
     EXPECT_EQ(generations, before); // the input already held ABC
-    EXPECT_EQ(Status(0), dlsNone);
-    EXPECT_EQ(Comment(0), "none");
-    EXPECT_EQ(Selected(), QList<int>({0}));
+    EXPECT_EQ(status(0), dlsNone);
+    EXPECT_EQ(comment(0), "none");
+    EXPECT_EQ(selected(), QList<int>({0}));
 }
 
 TEST_F(DataList, ToListWithASelectedRowLoadsItThenTheNewCode) {
-    controller->AddToDataList(QStringLiteral("XYZ"), true);
-    inputEdit->SetText(QStringLiteral("ABC"));
-    controller->ToList();
-    EXPECT_EQ(Codes(), QStringList({"XYZ", "ABC"}));
-    EXPECT_EQ(Selected(), QList<int>({1}));
-    EXPECT_EQ(Input(), "ABC");
-    EXPECT_EQ(Status(1), dlsOk);
-    EXPECT_EQ(Comment(1), "OK");
+    controller->addToDataList(QStringLiteral("XYZ"), true);
+    inputEdit->setText(QStringLiteral("ABC"));
+    controller->addInputToList();
+    EXPECT_EQ(codes(), QStringList({"XYZ", "ABC"}));
+    EXPECT_EQ(selected(), QList<int>({1}));
+    EXPECT_EQ(input(), "ABC");
+    EXPECT_EQ(status(1), dlsOk);
+    EXPECT_EQ(comment(1), "OK");
 }
 
 TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
     generator.settings.symbology = 1; // Code 11: digits and "-" only
-    AddRows({"123", "ABC"});
-    EXPECT_EQ(Status(0), dlsOk);
-    EXPECT_EQ(Status(1), dlsError);
-    EXPECT_FALSE(Comment(1).isEmpty());
-    EXPECT_NE(Comment(1), "OK");
+    addRows({"123", "ABC"});
+    EXPECT_EQ(status(0), dlsOk);
+    EXPECT_EQ(status(1), dlsError);
+    EXPECT_FALSE(comment(1).isEmpty());
+    EXPECT_NE(comment(1), "OK");
 
     generator.settings.symbology = 20; // a symbology change regenerates the current input
-    Regenerate();
-    EXPECT_EQ(Status(1), dlsOk);
-    EXPECT_EQ(Comment(1), "OK");
-    EXPECT_EQ(Status(0), dlsOk);
+    regenerate();
+    EXPECT_EQ(status(1), dlsOk);
+    EXPECT_EQ(comment(1), "OK");
+    EXPECT_EQ(status(0), dlsOk);
 }
 
 TEST_F(DataList, RowsSharingACodeAreStampedTogether) {
     generator.settings.symbology = 1;
-    AddRows({"1", "2", "3"});
-    model().SetCode(2, QStringLiteral("ABC"));
-    model().SetCode(0, QStringLiteral("ABC"));
-    inputEdit->SetText(QStringLiteral("ABC"));
-    EXPECT_EQ(Status(0), dlsError);
-    EXPECT_EQ(Status(2), dlsError);
-    EXPECT_EQ(Comment(0), Comment(2));
-    EXPECT_EQ(Status(1), dlsOk);
+    addRows({"1", "2", "3"});
+    model().setCode(2, QStringLiteral("ABC"));
+    model().setCode(0, QStringLiteral("ABC"));
+    inputEdit->setText(QStringLiteral("ABC"));
+    EXPECT_EQ(status(0), dlsError);
+    EXPECT_EQ(status(2), dlsError);
+    EXPECT_EQ(comment(0), comment(2));
+    EXPECT_EQ(status(1), dlsOk);
 }
 
 TEST_F(DataList, DeleteCodeRenumbersAndSelectsTheRowBefore) {
@@ -105,42 +105,42 @@ TEST_F(DataList, DeleteCodeRenumbersAndSelectsTheRowBefore) {
         {"two of four", {"1", "2", "3", "4"}, {1, 3}, {"1", "3"}, {0}},
     };
     for (const Case& c : cases) {
-        controller->DeleteAllCodes();
-        AddRows(c.codes);
+        controller->deleteAllCodes();
+        addRows(c.codes);
         view->clearSelection();
         for (int row : c.select)
             view->selectionModel()->select(model().index(row, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        controller->DeleteCode();
-        EXPECT_EQ(Codes(), c.left) << c.label;
-        EXPECT_EQ(Selected(), c.selected) << c.label;
+        controller->deleteCode();
+        EXPECT_EQ(codes(), c.left) << c.label;
+        EXPECT_EQ(selected(), c.selected) << c.label;
         for (int row = 0; row < model().rowCount(); ++row)
             EXPECT_EQ(model().data(model().index(row, 0)).toString(), QString::number(row + 1)) << c.label;
         if (!c.selected.isEmpty()) {
-            EXPECT_EQ(Input(), c.left[c.selected[0]]) << c.label;
+            EXPECT_EQ(input(), c.left[c.selected[0]]) << c.label;
         }
     }
 }
 
 TEST_F(DataList, DeleteAllEmptiesListAndInput) {
-    AddRows({"A", "B"});
-    controller->DeleteAllCodes();
+    addRows({"A", "B"});
+    controller->deleteAllCodes();
     EXPECT_EQ(model().rowCount(), 0);
-    EXPECT_EQ(Input(), "");
-    controller->AddToDataList(QStringLiteral("A"), false); // the index forgot the old rows
-    EXPECT_EQ(Codes(), QStringList({"A"}));
+    EXPECT_EQ(input(), "");
+    controller->addToDataList(QStringLiteral("A"), false); // the index forgot the old rows
+    EXPECT_EQ(codes(), QStringList({"A"}));
 }
 
 TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
-    AddRows({"A", "B"});
+    addRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    ClickCell(0, DataListModel::CommentColumn);
+    clickCell(0, DataListModel::CommentColumn);
     EXPECT_FALSE(editor->isVisible());
-    ClickCell(0, DataListModel::NumberColumn);
+    clickCell(0, DataListModel::NumberColumn);
     EXPECT_FALSE(editor->isVisible());
 
-    ClickCell(0, DataListModel::CodeColumn);
+    clickCell(0, DataListModel::CodeColumn);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "A");
     const QRect cell = view->visualRect(model().index(0, DataListModel::CodeColumn));
@@ -151,85 +151,85 @@ TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
 
 TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     generator.settings.symbology = 1;
-    AddRows({"A", "2", "3"});
+    addRows({"A", "2", "3"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    ClickCell(0, DataListModel::CodeColumn);
+    clickCell(0, DataListModel::CodeColumn);
     editor->selectAll();
     QTest::keyClicks(editor, "123");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(Codes(), QStringList({"123", "2", "3"}));
-    EXPECT_EQ(Status(0), dlsNone); // the new code has not been generated yet
-    EXPECT_EQ(Comment(0), "none");
+    EXPECT_EQ(codes(), QStringList({"123", "2", "3"}));
+    EXPECT_EQ(status(0), dlsNone); // the new code has not been generated yet
+    EXPECT_EQ(comment(0), "none");
 
-    ClickCell(1, DataListModel::CodeColumn);
+    clickCell(1, DataListModel::CodeColumn);
     editor->selectAll();
     QTest::keyClicks(editor, "3");
-    ClickCell(2, DataListModel::CodeColumn);
-    EXPECT_EQ(Codes(), QStringList({"123", "3", "3"})); // duplicates are not checked
+    clickCell(2, DataListModel::CodeColumn);
+    EXPECT_EQ(codes(), QStringList({"123", "3", "3"})); // duplicates are not checked
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "3");
 
     editor->clear();
     QTest::keyClick(editor, Qt::Key_Enter);
-    EXPECT_EQ(Codes(), QStringList({"123", "3", ""}));
+    EXPECT_EQ(codes(), QStringList({"123", "3", ""}));
 }
 
 TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
     const QString longCode = QString(39'999, u'7') + QLatin1Char('8');
     const QString tooLong = QString(150'000, u'9');
-    AddRows({longCode, tooLong});
+    addRows({longCode, tooLong});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    ClickCell(0, DataListModel::CodeColumn);
+    clickCell(0, DataListModel::CodeColumn);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->text() == longCode);
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_TRUE(model().Code(0) == longCode);
+    EXPECT_TRUE(model().code(0) == longCode);
 
-    ClickCell(1, DataListModel::CodeColumn); // too long to lay out: not opened
+    clickCell(1, DataListModel::CodeColumn); // too long to lay out: not opened
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(model().Code(1) == tooLong);
+    EXPECT_TRUE(model().code(1) == tooLong);
 }
 
 TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
-    AddRows({"A", "B"});
+    addRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
-    ClickCell(1, DataListModel::CodeColumn);
+    clickCell(1, DataListModel::CodeColumn);
     QTest::keyClicks(editor, "x");
-    controller->DeleteCode();
+    controller->deleteCode();
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(Codes(), QStringList({"A"}));
+    EXPECT_EQ(codes(), QStringList({"A"}));
 }
 
 TEST_F(DataList, EditCodeNeedsASelectedRow) {
-    AddRows({"A"});
+    addRows({"A"});
     view->clearSelection();
-    controller->EditCode();
+    controller->editCode();
     ASSERT_EQ(prompts.messages, QStringList({"Select row first!"}));
     EXPECT_EQ(prompts.kinds[0], MessageKind::Information);
 }
 
 TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
     generator.settings.symbology = 1;
-    AddRows({"1", "X", "3"});
+    addRows({"1", "X", "3"});
     view->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view->selectionModel()->select(model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QString shownCode, button;
-    WhenModal([&](QWidget* dialog) {
+    whenModal([&](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl"));
         ASSERT_NE(edit, nullptr);
         shownCode = edit->text();
-        button = dialog->findChild<QPushButton*>(QStringLiteral("btnOkAction"))->text();
+        button = dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->text();
         edit->setText(QStringLiteral("1"));
-        Click(dialog, "btnOkAction");
+        click(dialog, "okButton");
     });
-    controller->EditCode();
+    controller->editCode();
     EXPECT_EQ(shownCode, "X");
     EXPECT_EQ(button, "Save");
-    EXPECT_EQ(Codes(), QStringList({"1", "1", "3"}));
-    EXPECT_EQ(Status(1), dlsNone);
+    EXPECT_EQ(codes(), QStringList({"1", "1", "3"}));
+    EXPECT_EQ(status(1), dlsNone);
 }
 
 // A row's status describes its current code: an edit drops the old result until the new code is generated.
@@ -237,7 +237,7 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
     const std::vector<std::pair<const char*, std::function<void(const QString&)>>> edits = {
         {"in place",
          [this](const QString& code) {
-             ClickCell(0, DataListModel::CodeColumn);
+             clickCell(0, DataListModel::CodeColumn);
              QLineEdit* editor = controller->inPlaceEditor().editor();
              editor->selectAll();
              QTest::keyClicks(editor, code);
@@ -245,47 +245,47 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
          }},
         {"Edit Code",
          [this](const QString& code) {
-             WhenModal([code](QWidget* dialog) {
+             whenModal([code](QWidget* dialog) {
                  dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl"))->setText(code);
-                 Click(dialog, "btnOkAction");
+                 click(dialog, "okButton");
              });
-             controller->EditCode();
+             controller->editCode();
          }},
     };
     generator.settings.symbology = 1; // Code 11: digits and "-" only
     for (const auto& [label, edit] : edits) {
-        controller->DeleteAllCodes();
-        AddRows({"1"});
-        ASSERT_EQ(Status(0), dlsOk) << label;
+        controller->deleteAllCodes();
+        addRows({"1"});
+        ASSERT_EQ(status(0), dlsOk) << label;
         edit(QStringLiteral("ABC"));
-        EXPECT_EQ(Codes(), QStringList({"ABC"})) << label;
-        EXPECT_EQ(Status(0), dlsNone) << label;
-        EXPECT_EQ(Comment(0), "none") << label;
+        EXPECT_EQ(codes(), QStringList({"ABC"})) << label;
+        EXPECT_EQ(status(0), dlsNone) << label;
+        EXPECT_EQ(comment(0), "none") << label;
 
         view->clearSelection();
         view->selectRow(0); // loads the new code, whose generation fails
-        EXPECT_EQ(Status(0), dlsError) << label;
-        EXPECT_NE(Comment(0), "OK") << label;
+        EXPECT_EQ(status(0), dlsError) << label;
+        EXPECT_NE(comment(0), "OK") << label;
     }
 }
 
 TEST_F(DataList, AddCodeAddsOrSelectsTheExistingRow) {
-    AddRows({"A", "B"});
+    addRows({"A", "B"});
     for (const char* code : {"C", "A", ""}) {
-        WhenModal([code](QWidget* dialog) {
+        whenModal([code](QWidget* dialog) {
             QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl")), code);
-            Click(dialog, "btnOkAction");
+            click(dialog, "okButton");
         });
-        controller->AddCode();
+        controller->addCode();
     }
-    EXPECT_EQ(Codes(), QStringList({"A", "B", "C"}));
-    EXPECT_EQ(Selected(), QList<int>({0}));
+    EXPECT_EQ(codes(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(selected(), QList<int>({0}));
 
-    WhenModal([](QWidget* dialog) {
+    whenModal([](QWidget* dialog) {
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl")), "D");
-        Click(dialog, "btnCancel");
+        click(dialog, "cancelButton");
     });
-    controller->AddCode();
+    controller->addCode();
     EXPECT_EQ(model().rowCount(), 3);
 }
 
@@ -297,12 +297,12 @@ TEST_F(DataList, CommentColumnTakesTheRestOfTheWidthAndNothingScrollsSideways) {
     };
     for (const Case& c :
          {Case{{717, 523}, 3, false}, Case{{717, 523}, 200, true}, Case{{1000, 300}, 200, true}}) {
-        controller->DeleteAllCodes();
+        controller->deleteAllCodes();
         window.resize(c.window);
         QStringList codes;
         for (int n = 1; n <= c.rows; ++n)
             codes.append(QString::number(n));
-        AddRows(codes);
+        addRows(codes);
         QApplication::processEvents();
         const std::string label = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
                                   ", " + std::to_string(c.rows);
@@ -322,8 +322,8 @@ TEST_F(DataList, CommentShowsItsWholeTextAsTooltip) {
     const QString longError =
         QStringLiteral("Error 204: Invalid character in input data (ISO/IEC 8859-1 only), ") +
         QString(200, u'x');
-    AddRows({"A", "B"});
-    model().StampStatus(QStringLiteral("B"), true, longError);
+    addRows({"A", "B"});
+    model().stampStatus(QStringLiteral("B"), true, longError);
     const QRect cell = view->visualRect(model().index(1, DataListModel::CommentColumn));
     QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(view->viewport(), &help);
@@ -333,32 +333,32 @@ TEST_F(DataList, CommentShowsItsWholeTextAsTooltip) {
 }
 
 TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
-    AddRows({"S2"});
+    addRows({"S2"});
     QString captionWhileOpen;
-    WhenModal([&](QWidget* dialog) {
+    whenModal([&](QWidget* dialog) {
         captionWhileOpen = window.windowTitle();
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edPrefix")), "S");
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edCodeFrom")), "1");
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edCodeTo")), "3");
-        Click(dialog, "btnGenerate");
-        Click(dialog, "btnGenerate");
-        Click(dialog, "btnAdd");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("prefixEdit")), "S");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("fromEdit")), "1");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("toEdit")), "3");
+        click(dialog, "generateButton");
+        click(dialog, "generateButton");
+        click(dialog, "addButton");
     });
-    controller->AddSequence();
+    controller->addSequence();
     EXPECT_EQ(captionWhileOpen, "Vantrel [WAIT]");
     EXPECT_EQ(window.windowTitle(), "Vantrel");
-    EXPECT_EQ(Codes(), QStringList({"S2", "S1", "S3"}));
-    EXPECT_EQ(Selected(), QList<int>({2})); // the last duplicate left nothing selected
-    EXPECT_EQ(Status(2), dlsOk);            // only the code selected at the end is loaded and generated
-    EXPECT_EQ(Status(1), dlsNone);
+    EXPECT_EQ(codes(), QStringList({"S2", "S1", "S3"}));
+    EXPECT_EQ(selected(), QList<int>({2})); // the last duplicate left nothing selected
+    EXPECT_EQ(status(2), dlsOk);            // only the code selected at the end is loaded and generated
+    EXPECT_EQ(status(1), dlsNone);
 }
 
 TEST_F(DataList, CancelledSequenceAddsNothingAndRestoresTheCaption) {
-    WhenModal([](QWidget* dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edCodeTo")), "3");
-        Click(dialog, "btnCancel");
+    whenModal([](QWidget* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("toEdit")), "3");
+        click(dialog, "cancelButton");
     });
-    controller->AddSequence();
+    controller->addSequence();
     EXPECT_EQ(model().rowCount(), 0);
     EXPECT_EQ(window.windowTitle(), "Vantrel");
 }

@@ -20,19 +20,19 @@ protected:
     }
     QString path(const QString& name) const { return QDir(m_files.path()).filePath(name); }
 
-    QString WriteFile(const QString& name, const QByteArray& bytes) {
+    QString writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(path(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
     }
-    static QByteArray ReadFile(const QString& fileName) {
+    static QByteArray readFile(const QString& fileName) {
         QFile file(fileName);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    void Import(const QString& fileName) {
+    void import(const QString& fileName) {
         prompts.fileNames.push_back(fileName);
-        controller->SimpleImport();
+        controller->importTextFile();
     }
 
     QTemporaryDir m_files;
@@ -41,11 +41,11 @@ protected:
 } // namespace
 
 TEST_F(DataListFiles, ExportWritesOneCodePerLineWithCrLf) {
-    AddRows({"A", "B", "C"});
+    addRows({"A", "B", "C"});
     const QString list = path(QStringLiteral("list")); // no extension is added
     prompts.fileNames.push_back(list);
-    controller->SimpleExport();
-    EXPECT_EQ(ReadFile(list).toHex(' '), "41 0d 0a 42 0d 0a 43 0d 0a");
+    controller->exportTextFile();
+    EXPECT_EQ(readFile(list).toHex(' '), "41 0d 0a 42 0d 0a 43 0d 0a");
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -70,30 +70,30 @@ TEST_F(DataListFiles, ExportWarnsBeforeSplittingCodesWithLineBreaks) {
     };
     const QString list = path(QStringLiteral("list.txt"));
     for (const Case& c : cases) {
-        controller->DeleteAllCodes();
+        controller->deleteAllCodes();
         QFile::remove(list);
-        AddRows(c.codes);
+        addRows(c.codes);
         prompts.messages.clear();
         prompts.kinds.clear();
         prompts.answers = {c.answer};
         prompts.fileNames = {list};
-        controller->SimpleExport();
+        controller->exportTextFile();
         ASSERT_EQ(prompts.messages, QStringList({c.warning})) << c.label;
         EXPECT_EQ(prompts.kinds[0], MessageKind::Warning) << c.label;
-        EXPECT_EQ(ReadFile(list), c.written) << c.label;
+        EXPECT_EQ(readFile(list), c.written) << c.label;
         // A cancel asks for no file name.
         EXPECT_EQ(prompts.fileNames.size(), c.answer == MessageAnswer::Cancel ? 1u : 0u) << c.label;
     }
 }
 
 TEST_F(DataListFiles, ExportOfAnEmptyListAsksNothing) {
-    controller->SimpleExport(); // the scripted prompts would throw on a question
+    controller->exportTextFile(); // the scripted prompts would throw on a question
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
 TEST_F(DataListFiles, OverwriteQuestionRepeatsUntilYesCancelOrAFreeName) {
-    AddRows({"A"});
-    const QString existing = WriteFile(QStringLiteral("old.txt"), "old");
+    addRows({"A"});
+    const QString existing = writeFile(QStringLiteral("old.txt"), "old");
     const QString question = QStringLiteral("File ") + existing + QStringLiteral(" is exists. Ovewrite?");
     const QString fresh = path(QStringLiteral("new.txt"));
     struct Case {
@@ -119,13 +119,13 @@ TEST_F(DataListFiles, OverwriteQuestionRepeatsUntilYesCancelOrAFreeName) {
         {"no, then a free name", {existing, fresh}, {MessageAnswer::No}, "old", true},
     };
     for (const Case& c : cases) {
-        WriteFile(QStringLiteral("old.txt"), "old");
+        writeFile(QStringLiteral("old.txt"), "old");
         QFile::remove(fresh);
         prompts.messages.clear();
         prompts.fileNames.assign(c.names.begin(), c.names.end());
         prompts.answers.assign(c.answers.begin(), c.answers.end());
-        controller->SimpleExport();
-        EXPECT_EQ(ReadFile(existing), c.existingAfter) << c.label;
+        controller->exportTextFile();
+        EXPECT_EQ(readFile(existing), c.existingAfter) << c.label;
         EXPECT_EQ(QFile::exists(fresh), c.freshWritten) << c.label;
         EXPECT_EQ(prompts.messages, QStringList(QList<QString>(qsizetype(c.answers.size()), question)))
             << c.label;
@@ -134,14 +134,14 @@ TEST_F(DataListFiles, OverwriteQuestionRepeatsUntilYesCancelOrAFreeName) {
 }
 
 TEST_F(DataListFiles, ExportFailureIsShownAndKeepsTheList) {
-    AddRows({"A"});
-    const QString blocker = WriteFile(QStringLiteral("file"), "x");
+    addRows({"A"});
+    const QString blocker = writeFile(QStringLiteral("file"), "x");
     prompts.fileNames.push_back(blocker + QStringLiteral("/list.txt")); // below a regular file
-    controller->SimpleExport();
+    controller->exportTextFile();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.kinds[0], MessageKind::Error);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("list.txt")));
-    EXPECT_EQ(Codes(), QStringList({"A"}));
+    EXPECT_EQ(codes(), QStringList({"A"}));
 }
 
 TEST_F(DataListFiles, ImportReadsEveryLineEndingAndEncoding) {
@@ -162,9 +162,9 @@ TEST_F(DataListFiles, ImportReadsEveryLineEndingAndEncoding) {
         {"UTF-16 LE mark", QByteArray("\xFF\xFE" "A\0\n\0B\0", 8), {"A", "B"}},
     };
     for (const Case& c : cases) {
-        controller->DeleteAllCodes();
-        Import(WriteFile(QStringLiteral("in.txt"), c.bytes));
-        EXPECT_EQ(Codes(), c.codes) << c.label;
+        controller->deleteAllCodes();
+        import(writeFile(QStringLiteral("in.txt"), c.bytes));
+        EXPECT_EQ(codes(), c.codes) << c.label;
         for (int row = 0; row < model().rowCount(); ++row)
             EXPECT_EQ(model().data(model().index(row, 0)).toString(), QString::number(row + 1)) << c.label;
     }
@@ -172,15 +172,15 @@ TEST_F(DataListFiles, ImportReadsEveryLineEndingAndEncoding) {
 }
 
 TEST_F(DataListFiles, ImportingTheSameFileTwiceAddsNothingAndKeepsExistingRows) {
-    AddRows({"X"});
-    const QString file = WriteFile(QStringLiteral("abc.txt"), "A\r\nB\r\nC\r\n");
-    Import(file);
-    EXPECT_EQ(Codes(), QStringList({"X", "A", "B", "C"}));
-    EXPECT_EQ(Status(3), dlsOk); // each new row was selected and generated
-    EXPECT_EQ(Selected(), QList<int>({3}));
-    Import(file);
-    EXPECT_EQ(Codes(), QStringList({"X", "A", "B", "C"}));
-    EXPECT_TRUE(Selected().isEmpty());
+    addRows({"X"});
+    const QString file = writeFile(QStringLiteral("abc.txt"), "A\r\nB\r\nC\r\n");
+    import(file);
+    EXPECT_EQ(codes(), QStringList({"X", "A", "B", "C"}));
+    EXPECT_EQ(status(3), dlsOk); // each new row was selected and generated
+    EXPECT_EQ(selected(), QList<int>({3}));
+    import(file);
+    EXPECT_EQ(codes(), QStringList({"X", "A", "B", "C"}));
+    EXPECT_TRUE(selected().isEmpty());
 }
 
 // Adding line by line would load every new code into the input and generate it; the import loads only
@@ -201,8 +201,8 @@ TEST_F(DataListFiles, ImportEndsAsAddingEachLineWouldButGeneratesOnce) {
         {"new, then repeated twice", {"X"}, {}, "A\nX\nX\n"},
     };
     const auto prepare = [this](const Case& c) {
-        controller->DeleteAllCodes();
-        AddRows(c.before);
+        controller->deleteAllCodes();
+        addRows(c.before);
         view->clearSelection();
         for (const int row : c.selectedBefore)
             view->selectionModel()->select(model().index(row, 0),
@@ -210,17 +210,17 @@ TEST_F(DataListFiles, ImportEndsAsAddingEachLineWouldButGeneratesOnce) {
     };
     for (const Case& c : cases) {
         prepare(c);
-        AddRows(SplitLines(DecodeText(c.file)));
-        const QStringList codes = Codes();
-        const QList<int> selected = Selected();
-        const QString input = Input();
+        addRows(splitLines(decodeText(c.file)));
+        const QStringList codesLineByLine = codes();
+        const QList<int> selectedLineByLine = selected();
+        const QString inputLineByLine = input();
 
         prepare(c);
         const int before = generations;
-        Import(WriteFile(QStringLiteral("in.txt"), c.file));
-        EXPECT_EQ(Codes(), codes) << c.label;
-        EXPECT_EQ(Selected(), selected) << c.label;
-        EXPECT_EQ(Input(), input) << c.label;
+        import(writeFile(QStringLiteral("in.txt"), c.file));
+        EXPECT_EQ(codes(), codesLineByLine) << c.label;
+        EXPECT_EQ(selected(), selectedLineByLine) << c.label;
+        EXPECT_EQ(input(), inputLineByLine) << c.label;
         EXPECT_LE(generations - before, 1) << c.label;
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -230,7 +230,7 @@ TEST_F(DataListFiles, CancelledImportKeepsTheRowsAddedSoFar) {
     QStringList lines;
     for (int n = 1; n <= 10000; ++n)
         lines.append(QStringLiteral("L%1").arg(n));
-    const QString file = WriteFile(QStringLiteral("many.txt"), lines.join(QStringLiteral("\r\n")).toUtf8());
+    const QString file = writeFile(QStringLiteral("many.txt"), lines.join(QStringLiteral("\r\n")).toUtf8());
     bool cancelled = false;
     QObject::connect(&model(), &QAbstractItemModel::rowsInserted, view, [&] {
         auto* progress = window.findChild<QProgressDialog*>();
@@ -239,14 +239,14 @@ TEST_F(DataListFiles, CancelledImportKeepsTheRowsAddedSoFar) {
             progress->cancel();
     });
     const int before = generations;
-    Import(file);
+    import(file);
     const int rows = model().rowCount();
     EXPECT_TRUE(cancelled);
     EXPECT_GT(rows, 0);
     EXPECT_LT(rows, lines.size());
-    EXPECT_EQ(Codes(), lines.mid(0, rows));
-    EXPECT_EQ(Selected(), QList<int>({rows - 1}));
-    EXPECT_EQ(Input(), lines[rows - 1]);
+    EXPECT_EQ(codes(), lines.mid(0, rows));
+    EXPECT_EQ(selected(), QList<int>({rows - 1}));
+    EXPECT_EQ(input(), lines[rows - 1]);
     EXPECT_EQ(generations - before, 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -255,37 +255,37 @@ TEST_F(DataListFiles, ImportsAMultiMegabyteLineWholeIntoEitherEditor) {
     QString line(3 * 1024 * 1024, u'A');
     for (qsizetype i = 0; i < line.size(); i += 7)
         line[i] = u'1';
-    const QString file = WriteFile(QStringLiteral("long.txt"), line.toUtf8() + "\r\n");
+    const QString file = writeFile(QStringLiteral("long.txt"), line.toUtf8() + "\r\n");
     for (const int type : {1, 2}) {
-        controller->DeleteAllCodes();
-        inputEdit->SetType(type);
+        controller->deleteAllCodes();
+        inputEdit->setType(type);
         const int before = generations;
-        Import(file);
-        EXPECT_EQ(Codes(), QStringList({line})) << type;
-        EXPECT_TRUE(Input() == line) << type; // no printing of megabytes on failure
+        import(file);
+        EXPECT_EQ(codes(), QStringList({line})) << type;
+        EXPECT_TRUE(input() == line) << type; // no printing of megabytes on failure
         EXPECT_EQ(generations - before, 1) << type;
     }
 }
 
 TEST_F(DataListFiles, UnreadableFileAddsNothingAndIsShown) {
-    AddRows({"X"});
-    Import(path(QStringLiteral("missing.txt")));
-    EXPECT_EQ(Codes(), QStringList({"X"}));
+    addRows({"X"});
+    import(path(QStringLiteral("missing.txt")));
+    EXPECT_EQ(codes(), QStringList({"X"}));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.kinds[0], MessageKind::Error);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("missing.txt")));
 
     prompts.fileNames.push_back(std::nullopt); // cancelled dialog
-    controller->SimpleImport();
+    controller->importTextFile();
     EXPECT_EQ(prompts.messages.size(), 1);
 }
 
 TEST_F(DataListFiles, ExportedListImportsBackIntoAnEmptyList) {
-    AddRows({"A", " B", QStringLiteral("\u00E9")});
+    addRows({"A", " B", QStringLiteral("\u00E9")});
     const QString file = path(QStringLiteral("round.txt"));
     prompts.fileNames.push_back(file);
-    controller->SimpleExport();
-    controller->DeleteAllCodes();
-    Import(file);
-    EXPECT_EQ(Codes(), QStringList({"A", " B", QStringLiteral("\u00E9")}));
+    controller->exportTextFile();
+    controller->deleteAllCodes();
+    import(file);
+    EXPECT_EQ(codes(), QStringList({"A", " B", QStringLiteral("\u00E9")}));
 }

@@ -14,7 +14,7 @@ struct DecodeCase {
     QString text;
 };
 
-QByteArray Bytes(std::initializer_list<unsigned char> values) {
+QByteArray bytes(std::initializer_list<unsigned char> values) {
     QByteArray bytes;
     for (unsigned char value : values)
         bytes.append(char(value));
@@ -25,16 +25,16 @@ QByteArray Bytes(std::initializer_list<unsigned char> values) {
 
 TEST(DecodeText, ChoosesTheEncodingByMarkThenByValidity) {
     const std::vector<DecodeCase> cases = {
-        {"UTF-8 mark", Bytes({0xEF, 0xBB, 0xBF, 'c', 'a', 'f', 0xC3, 0xA9}), QStringLiteral("caf\u00E9")},
-        {"UTF-16 LE mark", Bytes({0xFF, 0xFE, 'A', 0, 0x16, 0x04}), QStringLiteral("A\u0416")},
-        {"UTF-16 BE mark", Bytes({0xFE, 0xFF, 0, 'A', 0x04, 0x16}), QStringLiteral("A\u0416")},
-        {"UTF-8 without mark", Bytes({'c', 'a', 'f', 0xC3, 0xA9}), QStringLiteral("caf\u00E9")},
-        {"Windows-1252", Bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}), QStringLiteral("caf\u00E9 \u20AC\u201C")},
-        {"ends at NUL", Bytes({'A', '\r', '\n', 'B', 0, 'C'}), QStringLiteral("A\r\nB")},
+        {"UTF-8 mark", bytes({0xEF, 0xBB, 0xBF, 'c', 'a', 'f', 0xC3, 0xA9}), QStringLiteral("caf\u00E9")},
+        {"UTF-16 LE mark", bytes({0xFF, 0xFE, 'A', 0, 0x16, 0x04}), QStringLiteral("A\u0416")},
+        {"UTF-16 BE mark", bytes({0xFE, 0xFF, 0, 'A', 0x04, 0x16}), QStringLiteral("A\u0416")},
+        {"UTF-8 without mark", bytes({'c', 'a', 'f', 0xC3, 0xA9}), QStringLiteral("caf\u00E9")},
+        {"Windows-1252", bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}), QStringLiteral("caf\u00E9 \u20AC\u201C")},
+        {"ends at NUL", bytes({'A', '\r', '\n', 'B', 0, 'C'}), QStringLiteral("A\r\nB")},
         {"empty", QByteArray(), QString()},
     };
     for (const DecodeCase& c : cases)
-        EXPECT_EQ(DecodeText(c.bytes), c.text) << c.label;
+        EXPECT_EQ(decodeText(c.bytes), c.text) << c.label;
 }
 
 TEST(SplitLines, EndsLinesAtCrLfCrOrLfWithoutAnExtraEmptyLine) {
@@ -47,33 +47,33 @@ TEST(SplitLines, EndsLinesAtCrLfCrOrLfWithoutAnExtraEmptyLine) {
         {QString(), {}},
     };
     for (const auto& [text, lines] : cases)
-        EXPECT_EQ(SplitLines(text), lines) << text.toStdString();
+        EXPECT_EQ(splitLines(text), lines) << text.toStdString();
 }
 
 class DataListFileTest : public TempDirTest {};
 
 TEST_F(DataListFileTest, WritesCrLfLinesInUtf8WithoutMarkAndReadsThemBack) {
     const QString file = path(QStringLiteral("list"));
-    WriteTextFile(file, {"A", "B", "C"});
+    writeTextFile(file, {"A", "B", "C"});
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("A\r\nB\r\nC\r\n"));
 
-    WriteTextFile(file, {QStringLiteral("caf\u00E9"), QStringLiteral("  ")});
-    EXPECT_EQ(SplitLines(ReadTextFile(file)), (QStringList{QStringLiteral("caf\u00E9"), "  "}));
+    writeTextFile(file, {QStringLiteral("caf\u00E9"), QStringLiteral("  ")});
+    EXPECT_EQ(splitLines(readTextFile(file)), (QStringList{QStringLiteral("caf\u00E9"), "  "}));
 }
 
 TEST_F(DataListFileTest, MissingFileAndUnwritableTargetRaiseErrorsNamingThePath) {
     const QString missing = path(QStringLiteral("missing.txt"));
     try {
-        ReadTextFile(missing);
+        readTextFile(missing);
         FAIL() << "no error";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(missing)) << error.text().toStdString();
     }
     const QString target = path(QStringLiteral("keep.txt"));
-    WriteTextFile(target, {"old"});
+    writeTextFile(target, {"old"});
     const QString blocked = target + QStringLiteral("/sub/list.txt"); // a folder below a plain file
-    EXPECT_THROW(WriteTextFile(blocked, {"new"}), AppError);
-    EXPECT_EQ(SplitLines(ReadTextFile(target)), QStringList{"old"});
+    EXPECT_THROW(writeTextFile(blocked, {"new"}), AppError);
+    EXPECT_EQ(splitLines(readTextFile(target)), QStringList{"old"});
 }

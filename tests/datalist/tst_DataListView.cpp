@@ -10,7 +10,7 @@
 TEST(DataListView, ShowsFourColumnsAndSelectsWholeRows) {
     DataListModel model;
     QTableView view;
-    SetupDataListView(&view, &model);
+    setupDataListView(&view, &model);
     const int widths[] = {50, 50, 250, 350};
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(view.columnWidth(column), widths[column]) << column;
@@ -23,7 +23,7 @@ TEST(DataListView, ShowsFourColumnsAndSelectsWholeRows) {
 }
 
 // Non-background pixels of column 1 in `row`, as a bounding rectangle in viewport coordinates.
-static QRect DrawnInIconColumn(QTableView& view, const QImage& image, int row) {
+static QRect drawnInIconColumn(QTableView& view, const QImage& image, int row) {
     const QColor background = view.palette().color(QPalette::Base);
     const int left = view.columnViewportPosition(1);
     const int top = view.rowViewportPosition(row);
@@ -40,19 +40,19 @@ static QRect DrawnInIconColumn(QTableView& view, const QImage& image, int row) {
 TEST(DataListView, DrawsTheStatusIconCentredInItsColumn) {
     DataListModel model;
     for (const char* code : {"none", "bad", "good"})
-        model.AppendCode(QLatin1String(code));
-    model.StampStatus(QStringLiteral("bad"), true, QStringLiteral("error"));
-    model.StampStatus(QStringLiteral("good"), false, QString());
+        model.appendCode(QLatin1String(code));
+    model.stampStatus(QStringLiteral("bad"), true, QStringLiteral("error"));
+    model.stampStatus(QStringLiteral("good"), false, QString());
     QTableView view;
-    SetupDataListView(&view, &model);
+    setupDataListView(&view, &model);
     view.resize(800, 200);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QImage image = view.viewport()->grab().toImage();
 
-    EXPECT_TRUE(DrawnInIconColumn(view, image, 0).isNull());
+    EXPECT_TRUE(drawnInIconColumn(view, image, 0).isNull());
     for (int row : {1, 2}) {
-        const QRect drawn = DrawnInIconColumn(view, image, row);
+        const QRect drawn = drawnInIconColumn(view, image, row);
         const int top = view.rowViewportPosition(row);
         ASSERT_FALSE(drawn.isNull()) << row;
         EXPECT_TRUE(QRect(67, top, 16, 16).contains(drawn)) << row << ": " << drawn.x() << "," << drawn.y()
@@ -79,14 +79,14 @@ TEST(DataListView, DrawsOnlyTheTextThatCanShowInACell) {
         {"empty", QString(), {100, 15}, QString()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VisibleCellText(c.text, c.size, 15), c.visible) << c.label;
+        EXPECT_EQ(visibleCellText(c.text, c.size, 15), c.visible) << c.label;
 }
 
 TEST(DataListView, IconsAreSixteenPixelsForErrorAndOkOnly) {
-    EXPECT_TRUE(StatusIcon(dlsNone).isNull());
+    EXPECT_TRUE(statusIcon(dlsNone).isNull());
     for (int status : {dlsError, dlsOk}) {
-        EXPECT_EQ(StatusIcon(status).size(), QSize(16, 16));
-        EXPECT_TRUE(StatusIcon(status).hasAlphaChannel());
+        EXPECT_EQ(statusIcon(status).size(), QSize(16, 16));
+        EXPECT_TRUE(statusIcon(status).hasAlphaChannel());
     }
-    EXPECT_NE(StatusIcon(dlsError), StatusIcon(dlsOk));
+    EXPECT_NE(statusIcon(dlsError), statusIcon(dlsOk));
 }

@@ -13,7 +13,7 @@ TEST(FolderPicker, AsksWithTitleOwnerAndStartAndStoresTheChoice) {
     const QString chosen = QStringLiteral("/tmp/\u0416\u4E2D \u00E9t\u00E9"); // beyond any 8-bit code page
     prompts.folders = {chosen};
     FolderPicker picker(&owner, QStringLiteral("Select save dir"), QStringLiteral("/srv/\u0416"));
-    ASSERT_TRUE(picker.Execute());
+    ASSERT_TRUE(picker.exec());
     EXPECT_EQ(picker.path, chosen);
     EXPECT_EQ(prompts.folderTitles, QStringList({"Select save dir"}));
     EXPECT_EQ(prompts.folderStarts, QStringList({QStringLiteral("/srv/\u0416")}));
@@ -23,8 +23,8 @@ TEST(FolderPicker, CancelReturnsFalseAndKeepsThePath) {
     ScriptedPrompts prompts;
     prompts.folders = {QStringLiteral("/first"), std::nullopt};
     std::unique_ptr<AbstractFolderPicker> picker = std::make_unique<FolderPicker>(nullptr, QString(), QString());
-    ASSERT_TRUE(picker->Execute());
-    EXPECT_FALSE(picker->Execute());
+    ASSERT_TRUE(picker->exec());
+    EXPECT_FALSE(picker->exec());
     EXPECT_EQ(picker->path, QStringLiteral("/first"));
     EXPECT_EQ(prompts.folderStarts, QStringList({QString(), QString()})); // no folder preselected
 }

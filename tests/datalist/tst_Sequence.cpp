@@ -13,7 +13,7 @@ TEST(ParseSequenceBound, ReadsDecimalIntegersAndCountsTheRestAsZero) {
         {"-2147483649", 0}, {"99999999999999999999", 0},
     };
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(ParseSequenceBound(text), value) << text.toStdString();
+        EXPECT_EQ(parseSequenceBound(text), value) << text.toStdString();
 }
 
 TEST(CheckSequenceRange, RefusesAsksOrAccepts) {
@@ -37,7 +37,7 @@ TEST(CheckSequenceRange, RefusesAsksOrAccepts) {
         {max32, min32, 0, SequenceRangeCheck::NotAscending},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CheckSequenceRange(c.from, c.to, c.listed), c.expected) << c.from << ".." << c.to;
+        EXPECT_EQ(checkSequenceRange(c.from, c.to, c.listed), c.expected) << c.from << ".." << c.to;
 }
 
 TEST(SequenceCodes, JoinsPrefixNumberAndSuffix) {
@@ -55,5 +55,5 @@ TEST(SequenceCodes, JoinsPrefixNumberAndSuffix) {
         {"", 3, 2, "", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SequenceCodes(c.prefix, c.from, c.to, c.suffix), c.codes);
+        EXPECT_EQ(sequenceCodes(c.prefix, c.from, c.to, c.suffix), c.codes);
 }

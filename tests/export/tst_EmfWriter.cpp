@@ -21,7 +21,7 @@ namespace {
 using EmfWriter = TempDirTest;
 
 // Each pixel different, so any mix-up of rows, columns or channels shows.
-QImage Pattern(int width, int height) {
+QImage pattern(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -32,8 +32,8 @@ QImage Pattern(int width, int height) {
 const EmfReferenceDevice kQuarterMillimetrePixels{QSize(2000, 1000), QSizeF(500.0, 250.0)};
 
 TEST_F(EmfWriter, HeaderGivesTheBitmapsSizeAsBoundsAndFrame) {
-    const QByteArray file = EncodeEmf(Pattern(300, 120), kQuarterMillimetrePixels);
-    const std::vector<EmfRecord> records = ReadRecords(file);
+    const QByteArray file = encodeEmf(pattern(300, 120), kQuarterMillimetrePixels);
+    const std::vector<EmfRecord> records = readRecords(file);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].type, kEmrHeader);
     EXPECT_EQ(records[1].type, kEmrStretchDiBits);
@@ -60,8 +60,8 @@ TEST_F(EmfWriter, HeaderGivesTheBitmapsSizeAsBoundsAndFrame) {
 }
 
 TEST_F(EmfWriter, OneBitmapRecordDrawsThePixelsOnceAtTheOriginUnscaled) {
-    const QImage bitmap = Pattern(301, 120); // an odd width needs row padding
-    const std::vector<EmfRecord> records = ReadRecords(EncodeEmf(bitmap, kQuarterMillimetrePixels));
+    const QImage bitmap = pattern(301, 120); // an odd width needs row padding
+    const std::vector<EmfRecord> records = readRecords(encodeEmf(bitmap, kQuarterMillimetrePixels));
     ASSERT_EQ(records.size(), 3u);
     const EmfRecord& draw = records[1];
     EXPECT_EQ(draw.rect(8), (std::vector<qint32>{0, 0, 300, 119}));
@@ -79,38 +79,38 @@ TEST_F(EmfWriter, OneBitmapRecordDrawsThePixelsOnceAtTheOriginUnscaled) {
     EXPECT_EQ(draw.i32(88), 120);         // positive: bottom row first
     EXPECT_EQ(draw.u32(92), 0x00180001u); // one plane, 24 bits
     EXPECT_EQ(draw.u32(96), 0u);          // uncompressed
-    EXPECT_EQ(ReadDib(draw), bitmap);
+    EXPECT_EQ(readDib(draw), bitmap);
 }
 
 TEST_F(EmfWriter, ReferenceDeviceIsTheScreenOrNinetySixDotsPerInch) {
-    const EmfReferenceDevice nominal = ReferenceDeviceOf(nullptr);
+    const EmfReferenceDevice nominal = referenceDeviceOf(nullptr);
     EXPECT_EQ(nominal.pixels, QSize(1920, 1080));
     EXPECT_DOUBLE_EQ(nominal.millimetres.width(), 508.0);
     EXPECT_DOUBLE_EQ(nominal.millimetres.height(), 285.75);
-    const std::vector<EmfRecord> records = ReadRecords(EncodeEmf(Pattern(300, 120), nominal));
+    const std::vector<EmfRecord> records = readRecords(encodeEmf(pattern(300, 120), nominal));
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].rect(24), (std::vector<qint32>{0, 0, 7938, 3175})); // 300 and 120 pixels at 96 dpi
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const EmfReferenceDevice current = ScreenReferenceDevice();
-    EXPECT_EQ(current.pixels, ReferenceDeviceOf(screen).pixels);
+    const EmfReferenceDevice current = screenReferenceDevice();
+    EXPECT_EQ(current.pixels, referenceDeviceOf(screen).pixels);
     EXPECT_EQ(current.millimetres, screen->physicalSize());
 }
 
 TEST_F(EmfWriter, SavedMetafileDrawsTheBarcodeForTheScreen) {
-    const QImage bitmap = RedOnLightYellowCode128();
-    SaveAsEMF(path(QStringLiteral("label")), bitmap);
+    const QImage bitmap = redOnLightYellowCode128();
+    saveAsEmf(path(QStringLiteral("label")), bitmap);
 
     QFile file(path(QStringLiteral("label.emf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(bytes, EncodeEmf(bitmap, ScreenReferenceDevice()));
-    const std::vector<EmfRecord> records = ReadRecords(bytes);
+    EXPECT_EQ(bytes, encodeEmf(bitmap, screenReferenceDevice()));
+    const std::vector<EmfRecord> records = readRecords(bytes);
     ASSERT_EQ(records.size(), 3u);
-    const QImage drawn = ReadDib(records[1]);
+    const QImage drawn = readDib(records[1]);
     EXPECT_EQ(drawn, bitmap);
-    const auto decoded = DecodeBarcode(drawn);
+    const auto decoded = decodeBarcode(drawn);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->text, QStringLiteral("Korvath"));
 }

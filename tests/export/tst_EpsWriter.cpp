@@ -14,9 +14,9 @@
 
 namespace {
 
-QByteArray Eps(zint_symbol* symbol) {
+QByteArray renderedEps(zint_symbol* symbol) {
     QByteArray document;
-    EXPECT_EQ(RenderEps(symbol, document), 0) << symbol->errtxt;
+    EXPECT_EQ(renderEps(symbol, document), 0) << symbol->errtxt;
     return document;
 }
 
@@ -33,7 +33,7 @@ const char kLatin1Font[] = "/Helvetica-ISOLatin1 /Helvetica findfont dup length 
 const char kBlack[] = "0.00 0.00 0.00 setrgbcolor\n";
 
 // Runs Ghostscript without a display; the standard output, or empty with `errors` set when it failed.
-QByteArray RunGhostscript(const QStringList& arguments, QString& errors) {
+QByteArray runGhostscript(const QStringList& arguments, QString& errors) {
     QProcess process;
     process.start(QStringLiteral("gs"),
                   QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
@@ -49,7 +49,7 @@ QByteArray RunGhostscript(const QStringList& arguments, QString& errors) {
     return printed;
 }
 
-void WriteBytes(const QString& fileName, const QByteArray& bytes) {
+void writeBytes(const QString& fileName, const QByteArray& bytes) {
     QFile out(fileName);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << fileName.toStdString();
     out.write(bytes);
@@ -58,14 +58,14 @@ void WriteBytes(const QString& fileName, const QByteArray& bytes) {
 class GhostscriptTest : public TempDirTest {
 protected:
     // Runs the document in Ghostscript; empty when it ran without a PostScript error.
-    QString GhostscriptErrors(const QByteArray& document) {
+    QString ghostscriptErrors(const QByteArray& document) {
         const QString file = path(QStringLiteral("check%1.eps").arg(++m_count));
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(document);
         out.close();
         QString errors;
-        const QImage image = RenderEpsFile(file, &errors);
+        const QImage image = renderEpsFile(file, &errors);
         if (image.isNull() || errors.contains(QLatin1String("Error")))
             return errors.isEmpty() ? QStringLiteral("no image") : errors;
         return {};
@@ -78,9 +78,9 @@ private:
 } // namespace
 
 TEST(RenderEps, WritesTheTemplatesLineForLine) {
-    SymbolPtr symbol = HandMade(BARCODE_CODE128, {"1101"}, "A");
+    SymbolPtr symbol = handMade(BARCODE_CODE128, {"1101"}, "A");
     symbol->height = 10;
-    EXPECT_EQ(Eps(symbol.get()), QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n"
+    EXPECT_EQ(renderedEps(symbol.get()), QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n"
                                             "%%Creator: Vantrel\n"
                                             "%%Title: A\n"
                                             "%%Pages: 0\n"
@@ -109,8 +109,8 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
 }
 
 TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012");
-    const QByteArray eps = Eps(symbol.get());
+    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
+    const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: 1234567890128\n"));
     EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 115 59\n"));
     EXPECT_TRUE(eps.contains("\n59.00 0.00 TB 0.00 115.00 TR\n"));
@@ -122,23 +122,23 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
 }
 
 TEST(RenderEps, LowersAddonBarsAndPutsTheirDigitsAbove) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012+12");
-    const QByteArray eps = Eps(symbol.get());
+    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012+12");
+    const QByteArray eps = renderedEps(symbol.get());
     const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 4.00 TB ");
     ASSERT_GT(addon, 0);
     EXPECT_GT(addon, eps.indexOf("50.00 9.00 TB "));
     EXPECT_TRUE(eps.contains(" 0 0 moveto 124.00 51.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
 
-    SymbolPtr upcA = Encode(BARCODE_UPCA, "01234567890+12", 5);
-    const QByteArray upc = Eps(upcA.get());
+    SymbolPtr upcA = encode(BARCODE_UPCA, "01234567890+12", 5);
+    const QByteArray upc = renderedEps(upcA.get());
     EXPECT_TRUE(upc.contains("8.00 scalefont setfont\n 0 0 moveto 0.00 0.50 translate"));
     EXPECT_TRUE(upc.contains(" 0 0 moveto 121.00 51.00 translate"));
 }
 
 TEST(RenderEps, ScalesEveryLengthAndRoundsTheBoundingBox) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
     symbol->scale = 2.5f;
-    const QByteArray eps = Eps(symbol.get());
+    const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 288 148\n"));
     EXPECT_TRUE(eps.contains("\n147.50 0.00 TB 0.00 287.50 TR\n"));
     EXPECT_TRUE(eps.contains("125.00 22.50 TB 25.00 2.50 TR\n"));
@@ -152,29 +152,29 @@ TEST(RenderEps, WritesColourComponentsAsValueOver256) {
         {"0A1B2C", "404040", "0.04 0.11 0.17", "0.25 0.25 0.25"},
     };
     for (const auto& [ink, paper, inkLine, paperLine] : cases) {
-        SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+        SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
         std::strcpy(symbol->fgcolour, ink);
         std::strcpy(symbol->bgcolour, paper);
-        const QByteArray eps = Eps(symbol.get());
+        const QByteArray eps = renderedEps(symbol.get());
         EXPECT_TRUE(eps.contains(QByteArray("newpath\n") + inkLine + " setrgbcolor\n" + paperLine + " setrgbcolor\n"))
             << ink << " on " << paper;
     }
 }
 
 TEST(RenderEps, RejectsAMalformedColourAndLeavesTheOutputAlone) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
     std::strcpy(symbol->fgcolour, "12345");
     QByteArray document("kept");
-    EXPECT_EQ(RenderEps(symbol.get(), document), 8);
+    EXPECT_EQ(renderEps(symbol.get(), document), 8);
     EXPECT_EQ(document, "kept");
     EXPECT_STREQ(symbol->errtxt, "Malformed foreground colour target");
 }
 
 TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
-    SymbolPtr symbol = Encode(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr symbol = encode(BARCODE_MAXICODE, "Korvath Vantrel");
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
-    const QByteArray eps = Eps(symbol.get());
+    const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n%%Pages: 0\n%%BoundingBox: 0 0 76 74\n"));
     EXPECT_TRUE(eps.contains(QByteArray("74.00 0.00 TB 0.00 76.00 TR\nTE\n") + kBlack +
                              "1.00 0.00 TB 0.00 76.00 TR\n1.00 73.00 TB 0.00 76.00 TR\nTE\nTE\n" + kBlack +
@@ -196,12 +196,12 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
 }
 
 TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
-    SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
+    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
     for (int r = 0; r < 3; ++r)
         symbol->row_height[r] = 10;
     symbol->border_width = 1;
     symbol->output_options = BARCODE_BIND;
-    const QByteArray eps = Eps(symbol.get());
+    const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack +
                              "2.00 10.00 TB 1.00 6.00 TR\n2.00 20.00 TB 1.00 6.00 TR\nTE\nTE\n" + kBlack +
                              "1.00 0.00 TB 0.00 8.00 TR\n1.00 31.00 TB 0.00 8.00 TR\nTE\nTE\n\nshowpage\n"));
@@ -214,10 +214,10 @@ TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
                                                  {BARCODE_EANX, "123456789012+12"}};
     for (const auto& [symbology, input] : cases) {
         SCOPED_TRACE(input);
-        SymbolPtr symbol = Encode(symbology, input);
+        SymbolPtr symbol = encode(symbology, input);
         ASSERT_NE(symbol->text[0], 0);
         symbol->show_hrt = 0;
-        const QByteArray eps = Eps(symbol.get());
+        const QByteArray eps = renderedEps(symbol.get());
         EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
         EXPECT_FALSE(eps.contains("Helvetica"));
         EXPECT_FALSE(eps.contains(" show\n"));
@@ -227,8 +227,8 @@ TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
 }
 
 TEST(RenderEps, EscapesParenthesesAndBackslashes) {
-    SymbolPtr symbol = HandMade(BARCODE_CODE128, {"1101"}, "a(b)c\\");
-    const QByteArray eps = Eps(symbol.get());
+    SymbolPtr symbol = handMade(BARCODE_CODE128, {"1101"}, "a(b)c\\");
+    const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: a(b)c\\\n"));
     EXPECT_TRUE(eps.contains(" (a\\(b\\)c\\\\) stringwidth\n"));
     EXPECT_TRUE(eps.contains(" (a\\(b\\)c\\\\) show\n"));
@@ -237,32 +237,32 @@ TEST(RenderEps, EscapesParenthesesAndBackslashes) {
 // Two sequences would discard a pair that is not there: the binding after an EAN/UPC text, and a
 // default text after a Maxicode drawn without binding. They open their group without TE.
 TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
-    SymbolPtr ean = Encode(BARCODE_EANX, "123456789012+12");
+    SymbolPtr ean = encode(BARCODE_EANX, "123456789012+12");
     ean->output_options = BARCODE_BOX;
     ean->border_width = 2;
-    QByteArray eps = Eps(ean.get());
+    QByteArray eps = renderedEps(ean.get());
     EXPECT_TRUE(eps.contains(QByteArray(" (12) show\nsetmatrix\n") + kBlack + "2.00 9.00 TB 0.00 "));
-    EXPECT_EQ(GhostscriptErrors(eps), QString());
+    EXPECT_EQ(ghostscriptErrors(eps), QString());
 
-    SymbolPtr maxicode = Encode(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr maxicode = encode(BARCODE_MAXICODE, "Korvath Vantrel");
     std::strcpy(reinterpret_cast<char*>(maxicode->text), "Korvath");
-    eps = Eps(maxicode.get());
+    eps = renderedEps(maxicode.get());
     EXPECT_TRUE(eps.contains(QByteArray(" TH\n") + kBlack + "matrix currentmatrix\n"));
-    EXPECT_EQ(GhostscriptErrors(eps), QString());
+    EXPECT_EQ(ghostscriptErrors(eps), QString());
 
     maxicode->output_options = BARCODE_BIND;
     maxicode->border_width = 1;
-    eps = Eps(maxicode.get());
+    eps = renderedEps(maxicode.get());
     EXPECT_TRUE(eps.contains(QByteArray(" TH\n") + kBlack + "matrix currentmatrix\n"));
-    EXPECT_EQ(GhostscriptErrors(eps), QString());
+    EXPECT_EQ(ghostscriptErrors(eps), QString());
 
-    SymbolPtr code128 = Encode(BARCODE_CODE128, "a(b)c\\");
+    SymbolPtr code128 = encode(BARCODE_CODE128, "a(b)c\\");
     code128->output_options = BARCODE_BIND;
     code128->border_width = 1;
-    eps = Eps(code128.get());
+    eps = renderedEps(code128.get());
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "1.00 9.00 TB 0.00 "));
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "matrix currentmatrix\n"));
-    EXPECT_EQ(GhostscriptErrors(eps), QString());
+    EXPECT_EQ(ghostscriptErrors(eps), QString());
 }
 
 // A document that embeds the EPS runs it as plain PostScript, where no EPS handling clears the stack for
@@ -272,26 +272,26 @@ class EpsOperandStackTest : public TempDirTest, public ::testing::WithParamInter
 TEST_P(EpsOperandStackTest, LeavesTheOperandStackAsItFoundIt) {
     QByteArray program("%!PS\n");
     QStringList labels;
-    for (const VectorVariant& variant : VectorVariants()) {
+    for (const VectorVariant& variant : vectorVariants()) {
         SymbolPtr symbol;
         QString error;
-        ASSERT_TRUE(GenerateVariant(GetParam(), variant, symbol, error)) << error.toStdString();
-        program += Eps(symbol.get()) + "\ncount ==\nclear\n";
+        ASSERT_TRUE(generateVariant(GetParam(), variant, symbol, error)) << error.toStdString();
+        program += renderedEps(symbol.get()) + "\ncount ==\nclear\n";
         labels.append(QString::fromLatin1(variant.label));
     }
     const QString file = path(QStringLiteral("stack.ps"));
-    WriteBytes(file, program);
+    writeBytes(file, program);
     QString errors;
     const QList<QByteArray> counts =
-        RunGhostscript({QStringLiteral("-dNODISPLAY"), file}, errors).split('\n');
+        runGhostscript({QStringLiteral("-dNODISPLAY"), file}, errors).split('\n');
     ASSERT_TRUE(errors.isEmpty()) << errors.toStdString();
     ASSERT_GE(counts.size(), labels.size());
     for (qsizetype i = 0; i < labels.size(); ++i)
         EXPECT_EQ(counts[i], "0") << "operands left by " << labels[i].toStdString();
 }
 
-std::vector<VectorRoundTripCase> OperandStackCases() {
-    std::vector<VectorRoundTripCase> cases = VectorRoundTripCases();
+std::vector<VectorRoundTripCase> operandStackCases() {
+    std::vector<VectorRoundTripCase> cases = vectorRoundTripCases();
     cases.push_back({BARCODE_EANX, QStringLiteral("123456789012+12"), {}, true, "ean13Addon2"});
     cases.push_back({BARCODE_UPCA, QStringLiteral("12345678901+12345"), {}, true, "upcAAddon5"});
     cases.push_back({BARCODE_UPCE, QStringLiteral("1234567+12"), {}, true, "upcEAddon2"});
@@ -299,8 +299,8 @@ std::vector<VectorRoundTripCase> OperandStackCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EpsOperandStackTest, ::testing::ValuesIn(OperandStackCases()),
-                         VectorRoundTripName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, EpsOperandStackTest, ::testing::ValuesIn(operandStackCases()),
+                         vectorRoundTripName);
 
 struct Latin1TextCase {
     const char* label;
@@ -324,13 +324,13 @@ TEST_F(GhostscriptTest, ShowsNonAsciiTextInLatin1) {
         BarcodeSettings settings;
         settings.symbology = BARCODE_CODE128;
         QString error;
-        ASSERT_TRUE(GenerateBarcode(symbol, bitmap, c.input, settings, error)) << error.toStdString();
-        const QByteArray eps = Eps(symbol.get());
+        ASSERT_TRUE(generateBarcode(symbol, bitmap, c.input, settings, error)) << error.toStdString();
+        const QByteArray eps = renderedEps(symbol.get());
         EXPECT_TRUE(eps.contains(" " + c.written + " show\n"));
         const QString file = path(QString::fromLatin1(c.label) + QStringLiteral(".eps"));
-        WriteBytes(file, eps);
+        writeBytes(file, eps);
         QString errors;
-        const QByteArray text = RunGhostscript(
+        const QByteArray text = runGhostscript(
             {QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-sOutputFile=-"), file}, errors);
         EXPECT_EQ(QString::fromUtf8(text).trimmed(), c.input) << errors.toStdString();
     }
@@ -339,25 +339,25 @@ TEST_F(GhostscriptTest, ShowsNonAsciiTextInLatin1) {
 class SaveAsPsTest : public TempDirTest {};
 
 TEST_F(SaveAsPsTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    SaveAsPS(QString(), symbol.get());
-    SaveAsPS(QStringLiteral("code"), symbol.get());
-    SaveAsPS(QStringLiteral("code.eps"), symbol.get());
+    saveAsPs(QString(), symbol.get());
+    saveAsPs(QStringLiteral("code"), symbol.get());
+    saveAsPs(QStringLiteral("code.eps"), symbol.get());
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name), (QStringList{"code.eps", "code.ps", "default.ps"}));
 }
 
 TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtTheSymbolsScale) {
-    SymbolPtr symbol = Encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
     symbol->scale = 2.5f;
     const QString file = path(QStringLiteral("old.ps"));
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    SaveAsPS(file, symbol.get());
+    saveAsPs(file, symbol.get());
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
@@ -368,10 +368,10 @@ TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtTheSymbolsSca
 }
 
 TEST_F(SaveAsPsTest, MissingFolderRaisesAnErrorNamingThePath) {
-    SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
     const QString file = path(QStringLiteral("missing/code.ps"));
     try {
-        SaveAsPS(file, symbol.get());
+        saveAsPs(file, symbol.get());
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
@@ -383,14 +383,14 @@ TEST_F(SaveAsPsTest, MissingFolderRaisesAnErrorNamingThePath) {
 TEST_F(SaveAsPsTest, RefusesAnEmptyDrawingAndKeepsTheFile) {
     for (float scale : {0.0f, 0.001f}) {
         SCOPED_TRACE(scale);
-        SymbolPtr symbol = Encode(BARCODE_CODE128, "Korvath");
+        SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
         symbol->scale = scale;
         const QString existing = path(QStringLiteral("existing.ps"));
-        WriteBytes(existing, "kept");
+        writeBytes(existing, "kept");
         const QString fresh = path(QStringLiteral("fresh.ps"));
         for (const QString& file : {existing, fresh}) {
             try {
-                SaveAsPS(file, symbol.get());
+                saveAsPs(file, symbol.get());
                 ADD_FAILURE() << "no error raised for " << file.toStdString();
             } catch (const AppError& error) {
                 const std::string text = error.text().toStdString();
@@ -406,14 +406,14 @@ TEST_F(SaveAsPsTest, RefusesAnEmptyDrawingAndKeepsTheFile) {
 }
 
 TEST_P(VectorRoundTripTest, EpsRunsInGhostscriptAndDecodes) {
-    Run(
-        QStringLiteral(".eps"), [](const QString& file, zint_symbol* symbol, int) { SaveAsPS(file, symbol); },
+    run(
+        QStringLiteral(".eps"), [](const QString& file, zint_symbol* symbol, int) { saveAsPs(file, symbol); },
         [](const QString& file, QString* errors) {
-            const QImage image = RenderEpsFile(file, errors);
+            const QImage image = renderEpsFile(file, errors);
             return errors->contains(QLatin1String("Error")) ? QImage() : image;
         },
         [](const QString&) {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(VectorRoundTripCases()),
-                         VectorRoundTripName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(vectorRoundTripCases()),
+                         vectorRoundTripName);

@@ -24,13 +24,13 @@ struct RotatedVectorCase {
 
 void PrintTo(const RotatedVectorCase& c, std::ostream* os) { *os << c.label; }
 
-QByteArray ReadFile(const QString& fileName) {
+QByteArray readFile(const QString& fileName) {
     QFile file(fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
     return file.readAll();
 }
 
-QSize SvgSize(const QByteArray& svg) {
+QSize svgSize(const QByteArray& svg) {
     static const QRegularExpression size(QStringLiteral("<svg width=\"(\\d+)\" height=\"(\\d+)\""));
     const QRegularExpressionMatch match = size.match(QString::fromUtf8(svg));
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
@@ -43,7 +43,7 @@ class RotatedVectorExportTest : public TempDirTest,
 
 // The vector writers draw upright whatever the rotation, at the scale of the upright raster: a quarter
 // turn must neither shrink the drawing nor change a byte of it. The row is generated and written as the
-// batch export does it, through the generator's current settings and WriteImageFile.
+// batch export does it, through the generator's current settings and writeImageFile.
 TEST_P(RotatedVectorExportTest, WritesTheUprightDrawingAtEveryRotation) {
     const RotatedVectorCase& c = GetParam();
     const struct {
@@ -58,26 +58,26 @@ TEST_P(RotatedVectorExportTest, WritesTheUprightDrawingAtEveryRotation) {
             generator.settings.symbology = c.symbology;
             generator.settings.rotation = rotation;
             BarcodeBitmap bitmap;
-            ASSERT_TRUE(generator.GenerateWithCurrentSettings(bitmap, c.input));
+            ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, c.input));
             const QString file = path(QStringLiteral("row") + QString::number(rotation) +
                                       QString::fromLatin1(extension));
-            WriteImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
+            writeImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
                            generator.settings.rotation);
-            const QByteArray written = ReadFile(file);
+            const QByteArray written = readFile(file);
             if (rotation == 0) {
                 upright = written;
                 if (format == ExportFormat::SVG && c.svgSize.isValid()) {
-                    EXPECT_EQ(SvgSize(written), c.svgSize);
+                    EXPECT_EQ(svgSize(written), c.svgSize);
                 }
             }
             EXPECT_EQ(written, upright);
             QString toolOutput;
-            const QImage image = format == ExportFormat::SVG ? RenderSvgFile(file, &toolOutput)
-                                                             : RenderEpsFile(file, &toolOutput);
+            const QImage image = format == ExportFormat::SVG ? renderSvgFile(file, &toolOutput)
+                                                             : renderEpsFile(file, &toolOutput);
             ASSERT_FALSE(image.isNull()) << toolOutput.toStdString();
             if (c.decoded.isEmpty())
                 continue;
-            const auto decoded = DecodeBarcode(image);
+            const auto decoded = decodeBarcode(image);
             ASSERT_TRUE(decoded.has_value()) << "unreadable " << file.toStdString();
             EXPECT_EQ(decoded->text, c.decoded);
         }
@@ -117,18 +117,18 @@ TEST_F(TempDirTest, LowAddonBarsNeverGetANegativeHeight) {
                 generator.settings.symbology = code.symbology;
                 generator.settings.barHeight = height;
                 BarcodeBitmap bitmap;
-                ASSERT_TRUE(generator.GenerateWithCurrentSettings(bitmap, QString::fromLatin1(code.input)));
+                ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, QString::fromLatin1(code.input)));
                 const QString file = path(QStringLiteral("low") + QString::fromLatin1(extension));
-                WriteImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
+                writeImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
                                generator.settings.rotation);
-                const QByteArray written = ReadFile(file);
+                const QByteArray written = readFile(file);
                 // SVG bars carry height="…"; an EPS group line starts with its bars' height.
                 static const QRegularExpression negativeHeight(
                     QStringLiteral("height=\"-|^-[0-9.]+ -?[0-9.]+ TB"), QRegularExpression::MultilineOption);
                 EXPECT_FALSE(QString::fromLatin1(written).contains(negativeHeight));
                 QString toolOutput;
-                const QImage image = format == ExportFormat::SVG ? RenderSvgFile(file, &toolOutput)
-                                                                 : RenderEpsFile(file, &toolOutput);
+                const QImage image = format == ExportFormat::SVG ? renderSvgFile(file, &toolOutput)
+                                                                 : renderEpsFile(file, &toolOutput);
                 EXPECT_FALSE(image.isNull()) << toolOutput.toStdString();
             }
         }

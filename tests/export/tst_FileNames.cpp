@@ -16,38 +16,38 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
+void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Everything in `dir`, hidden temporary files included.
-QStringList Entries(const QString& dir) {
+QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-mode_t ModeOf(const QString& path) {
+mode_t modeOf(const QString& path) {
     struct stat info {};
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }
 
-void SetMode(const QString& path, mode_t mode) {
+void setMode(const QString& path, mode_t mode) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
-void Symlink(const QString& target, const QString& link) {
+void makeSymlink(const QString& target, const QString& link) {
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
 }
 
 // The text of the AppError that `action` raises; empty when it raises none.
-QString ErrorOf(const std::function<void()>& action) {
+QString errorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const AppError& error) {
@@ -56,7 +56,7 @@ QString ErrorOf(const std::function<void()>& action) {
     return QString();
 }
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The two ways a writer saves: bytes it holds, or a library writing a path of its own.
 struct SaveCase {
@@ -67,10 +67,10 @@ struct SaveCase {
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 const SaveCase kSaves[] = {
-    {"bytes", [](const QString& fileName, const QByteArray& bytes) { WriteFileAtomically(fileName, bytes); }},
+    {"bytes", [](const QString& fileName, const QByteArray& bytes) { writeFileAtomically(fileName, bytes); }},
     {"path writer",
      [](const QString& fileName, const QByteArray& bytes) {
-         WriteViaTemporaryFile(fileName, [&bytes](const QString& tempPath) {
+         writeViaTemporaryFile(fileName, [&bytes](const QString& tempPath) {
              QFile file(tempPath);
              if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
                  throw AppError(file.errorString());
@@ -80,7 +80,7 @@ const SaveCase kSaves[] = {
 
 class Saving : public TempDirTest, public ::testing::WithParamInterface<SaveCase> {
 protected:
-    void Save(const QString& fileName, const QByteArray& bytes) const { GetParam().save(fileName, bytes); }
+    void saveFile(const QString& fileName, const QByteArray& bytes) const { GetParam().save(fileName, bytes); }
 };
 
 const QByteArray kPrevious("the previous file");
@@ -95,42 +95,42 @@ TEST_P(Saving, KilledMidWriteLeavesTheNameFreeOrThePreviousFileWholeAndNothingEl
     for (const bool existing : {false, true}) {
         const QString file = path(QStringLiteral("label.bin"));
         if (existing)
-            WriteAll(file, kPrevious);
+            writeAll(file, kPrevious);
         EXPECT_EXIT(
             {
                 const FileSizeLimit limit(4096, false);
-                Save(file, QByteArray(65536, 'x'));
+                saveFile(file, QByteArray(65536, 'x'));
             },
             ::testing::KilledBySignal(SIGXFSZ), "");
-        EXPECT_EQ(Entries(dir()), existing ? QStringList{QStringLiteral("label.bin")} : QStringList()) << existing;
-        EXPECT_EQ(ReadAll(file), existing ? kPrevious : QByteArray()) << existing;
+        EXPECT_EQ(entries(dir()), existing ? QStringList{QStringLiteral("label.bin")} : QStringList()) << existing;
+        EXPECT_EQ(readAll(file), existing ? kPrevious : QByteArray()) << existing;
     }
 }
 
 TEST_P(Saving, ReadOnlyFileIsRefusedWithTheSystemsReasonAndKept) {
     const QString file = path(QStringLiteral("label.bin"));
-    WriteAll(file, kPrevious);
-    SetMode(file, 0444);
-    EXPECT_EQ(ErrorOf([&] { Save(file, kNew); }),
-              QStringLiteral("Cannot create file \"%1\". %2").arg(file, Reason(EACCES)));
-    EXPECT_EQ(ReadAll(file), kPrevious);
-    EXPECT_EQ(ModeOf(file), mode_t(0444));
-    EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("label.bin")});
+    writeAll(file, kPrevious);
+    setMode(file, 0444);
+    EXPECT_EQ(errorOf([&] { saveFile(file, kNew); }),
+              QStringLiteral("Cannot create file \"%1\". %2").arg(file, systemReason(EACCES)));
+    EXPECT_EQ(readAll(file), kPrevious);
+    EXPECT_EQ(modeOf(file), mode_t(0444));
+    EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("label.bin")});
 }
 
 TEST_P(Saving, ReplacedFileKeepsItsModeAndNewFileGetsTheUmasks) {
     const QString existing = path(QStringLiteral("kept.bin"));
-    WriteAll(existing, kPrevious);
-    SetMode(existing, 0604);
+    writeAll(existing, kPrevious);
+    setMode(existing, 0604);
     const mode_t previousMask = ::umask(027);
-    Save(existing, kNew);
-    Save(path(QStringLiteral("new.bin")), kNew);
+    saveFile(existing, kNew);
+    saveFile(path(QStringLiteral("new.bin")), kNew);
     ::umask(previousMask);
-    EXPECT_EQ(ReadAll(existing), kNew);
-    EXPECT_EQ(ModeOf(existing), mode_t(0604));
-    EXPECT_EQ(ReadAll(path(QStringLiteral("new.bin"))), kNew);
-    EXPECT_EQ(ModeOf(path(QStringLiteral("new.bin"))), mode_t(0640));
-    EXPECT_EQ(Entries(dir()), QStringList({QStringLiteral("kept.bin"), QStringLiteral("new.bin")}));
+    EXPECT_EQ(readAll(existing), kNew);
+    EXPECT_EQ(modeOf(existing), mode_t(0604));
+    EXPECT_EQ(readAll(path(QStringLiteral("new.bin"))), kNew);
+    EXPECT_EQ(modeOf(path(QStringLiteral("new.bin"))), mode_t(0640));
+    EXPECT_EQ(entries(dir()), QStringList({QStringLiteral("kept.bin"), QStringLiteral("new.bin")}));
 }
 
 TEST_P(Saving, SymlinkIsWrittenThroughAndKept) {
@@ -154,22 +154,22 @@ TEST_P(Saving, SymlinkIsWrittenThroughAndKept) {
     };
     for (const Case& c : cases) {
         if (c.targetExists && !QFileInfo::exists(c.written))
-            WriteAll(c.written, kPrevious);
-        Symlink(c.linkTarget, c.link);
-        Save(c.link, kNew + c.label);
+            writeAll(c.written, kPrevious);
+        makeSymlink(c.linkTarget, c.link);
+        saveFile(c.link, kNew + c.label);
         EXPECT_TRUE(QFileInfo(c.link).isSymLink()) << c.label;
         EXPECT_EQ(QFileInfo(c.link).canonicalFilePath(), QFileInfo(c.written).canonicalFilePath()) << c.label;
-        EXPECT_EQ(ReadAll(c.written), kNew + c.label) << c.label;
+        EXPECT_EQ(readAll(c.written), kNew + c.label) << c.label;
     }
-    EXPECT_EQ(Entries(path(QStringLiteral("real"))),
+    EXPECT_EQ(entries(path(QStringLiteral("real"))),
               QStringList({QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("d.bin")}));
 }
 
 TEST_P(Saving, SymlinkLoopIsRefusedWithTheSystemsReason) {
-    Symlink(QStringLiteral("loop.bin"), path(QStringLiteral("loop.bin")));
-    EXPECT_EQ(ErrorOf([&] { Save(path(QStringLiteral("loop.bin")), kNew); }),
-              QStringLiteral("Cannot create file \"%1\". %2").arg(path(QStringLiteral("loop.bin")), Reason(ELOOP)));
-    EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("loop.bin")});
+    makeSymlink(QStringLiteral("loop.bin"), path(QStringLiteral("loop.bin")));
+    EXPECT_EQ(errorOf([&] { saveFile(path(QStringLiteral("loop.bin")), kNew); }),
+              QStringLiteral("Cannot create file \"%1\". %2").arg(path(QStringLiteral("loop.bin")), systemReason(ELOOP)));
+    EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("loop.bin")});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Saving, ::testing::ValuesIn(kSaves));
@@ -178,49 +178,49 @@ using UnnamedFile = TempDirTest;
 
 TEST_F(UnnamedFile, HasNoNameUntilNamedAndLeavesNothingWhenDropped) {
     std::unique_ptr<PendingFile> file =
-        WriteUnnamed([&] { WriteFileAtomically(path(QStringLiteral("given.bin")), kNew); });
+        writeUnnamed([&] { writeFileAtomically(path(QStringLiteral("given.bin")), kNew); });
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(Entries(dir()), QStringList());
+    EXPECT_EQ(entries(dir()), QStringList());
     file.reset();
-    EXPECT_EQ(Entries(dir()), QStringList());
-    EXPECT_EQ(WriteUnnamed([] {}), nullptr);
+    EXPECT_EQ(entries(dir()), QStringList());
+    EXPECT_EQ(writeUnnamed([] {}), nullptr);
 }
 
 TEST_F(UnnamedFile, TakesOnlyAFreeNameNeverASymlinkOrAFile) {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("real")));
-    WriteAll(path(QStringLiteral("file.bin")), kPrevious);
-    Symlink(QStringLiteral("real/missing.bin"), path(QStringLiteral("dangling.bin")));
-    Symlink(QStringLiteral("file.bin"), path(QStringLiteral("link.bin")));
+    writeAll(path(QStringLiteral("file.bin")), kPrevious);
+    makeSymlink(QStringLiteral("real/missing.bin"), path(QStringLiteral("dangling.bin")));
+    makeSymlink(QStringLiteral("file.bin"), path(QStringLiteral("link.bin")));
     for (const QString& name : {QStringLiteral("file.bin"), QStringLiteral("dangling.bin"), QStringLiteral("link.bin"),
                                QStringLiteral("real")}) {
-        auto file = WriteUnnamed([&] { WriteFileAtomically(path(name), kNew); });
-        EXPECT_FALSE(file->NameAsNew(path(name))) << name.toStdString();
+        auto file = writeUnnamed([&] { writeFileAtomically(path(name), kNew); });
+        EXPECT_FALSE(file->nameAsNew(path(name))) << name.toStdString();
     }
-    auto file = WriteUnnamed([&] { WriteFileAtomically(path(QStringLiteral("free.bin")), kNew); });
-    EXPECT_TRUE(file->NameAsNew(path(QStringLiteral("free.bin"))));
+    auto file = writeUnnamed([&] { writeFileAtomically(path(QStringLiteral("free.bin")), kNew); });
+    EXPECT_TRUE(file->nameAsNew(path(QStringLiteral("free.bin"))));
     file.reset();
-    EXPECT_EQ(ReadAll(path(QStringLiteral("free.bin"))), kNew);
-    EXPECT_EQ(ReadAll(path(QStringLiteral("file.bin"))), kPrevious);
-    EXPECT_EQ(Entries(path(QStringLiteral("real"))), QStringList());
-    EXPECT_EQ(Entries(dir()), QStringList({QStringLiteral("dangling.bin"), QStringLiteral("file.bin"),
+    EXPECT_EQ(readAll(path(QStringLiteral("free.bin"))), kNew);
+    EXPECT_EQ(readAll(path(QStringLiteral("file.bin"))), kPrevious);
+    EXPECT_EQ(entries(path(QStringLiteral("real"))), QStringList());
+    EXPECT_EQ(entries(dir()), QStringList({QStringLiteral("dangling.bin"), QStringLiteral("file.bin"),
                                            QStringLiteral("free.bin"), QStringLiteral("link.bin"),
                                            QStringLiteral("real")}));
 }
 
 TEST_F(UnnamedFile, ReplacingNeverWritesThroughASymlinkAndRefusesAReadOnlyFile) {
-    WriteAll(path(QStringLiteral("target.bin")), kPrevious);
-    Symlink(QStringLiteral("target.bin"), path(QStringLiteral("link.bin")));
-    auto file = WriteUnnamed([&] { WriteFileAtomically(path(QStringLiteral("link.bin")), kNew); });
-    file->NameReplacing(path(QStringLiteral("link.bin")));
+    writeAll(path(QStringLiteral("target.bin")), kPrevious);
+    makeSymlink(QStringLiteral("target.bin"), path(QStringLiteral("link.bin")));
+    auto file = writeUnnamed([&] { writeFileAtomically(path(QStringLiteral("link.bin")), kNew); });
+    file->nameReplacing(path(QStringLiteral("link.bin")));
     EXPECT_FALSE(QFileInfo(path(QStringLiteral("link.bin"))).isSymLink());
-    EXPECT_EQ(ReadAll(path(QStringLiteral("link.bin"))), kNew);
-    EXPECT_EQ(ReadAll(path(QStringLiteral("target.bin"))), kPrevious);
+    EXPECT_EQ(readAll(path(QStringLiteral("link.bin"))), kNew);
+    EXPECT_EQ(readAll(path(QStringLiteral("target.bin"))), kPrevious);
 
-    SetMode(path(QStringLiteral("target.bin")), 0444);
-    file = WriteUnnamed([&] { WriteFileAtomically(path(QStringLiteral("target.bin")), kNew); });
-    EXPECT_EQ(ErrorOf([&] { file->NameReplacing(path(QStringLiteral("target.bin"))); }),
-              QStringLiteral("Cannot create file \"%1\". %2").arg(path(QStringLiteral("target.bin")), Reason(EACCES)));
+    setMode(path(QStringLiteral("target.bin")), 0444);
+    file = writeUnnamed([&] { writeFileAtomically(path(QStringLiteral("target.bin")), kNew); });
+    EXPECT_EQ(errorOf([&] { file->nameReplacing(path(QStringLiteral("target.bin"))); }),
+              QStringLiteral("Cannot create file \"%1\". %2").arg(path(QStringLiteral("target.bin")), systemReason(EACCES)));
     file.reset();
-    EXPECT_EQ(ReadAll(path(QStringLiteral("target.bin"))), kPrevious);
-    EXPECT_EQ(Entries(dir()), QStringList({QStringLiteral("link.bin"), QStringLiteral("target.bin")}));
+    EXPECT_EQ(readAll(path(QStringLiteral("target.bin"))), kPrevious);
+    EXPECT_EQ(entries(dir()), QStringList({QStringLiteral("link.bin"), QStringLiteral("target.bin")}));
 }

@@ -25,12 +25,12 @@ namespace {
 
 using RasterWriter = TempDirTest;
 
-QImage Korvath() {
-    return RedOnLightYellowCode128();
+QImage korvath() {
+    return redOnLightYellowCode128();
 }
 
 // Every pixel a colour of its own: far more than a GIF palette holds.
-QImage ManyColours(int width, int height) {
+QImage manyColours(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -40,7 +40,7 @@ QImage ManyColours(int width, int height) {
 }
 
 // Pseudo-random pixels from a fixed seed: no format compresses them much.
-QImage Noise(int width, int height) {
+QImage noiseImage(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
     std::uint32_t state = 12345;
     for (int y = 0; y < height; ++y) {
@@ -53,19 +53,19 @@ QImage Noise(int width, int height) {
     return image;
 }
 
-QByteArray ReadAll(const QString& path) {
+QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
+void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Everything in `dir`, hidden temporary files included.
-QStringList Entries(const QString& dir) {
+QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                QDir::Name);
 }
@@ -95,24 +95,24 @@ void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 using namespace std::string_view_literals;
 
 const WriterCase kWriters[] = {
-    {"BMP", SaveAsBMP, "default.bmp", ".bmp", "photo.png", "BM"sv},
-    {"JPG", SaveAsJPG, "default.jpg", ".jpg", "photo.png", "\xFF\xD8\xFF"sv},
-    {"PNG", SaveAsPNG, "default.png", ".png", "photo.jpg", "\x89PNG\r\n\x1A\n"sv},
-    {"GIF", SaveAsGIF, "default.gif", ".gif", "photo.png", "GIF8"sv},
-    {"TIFF", SaveAsTIFF, "default.tiff", ".tif", "photo.png", "II*\0"sv},
-    {"EMF", SaveAsEMF, "default.emf", ".emf", "photo.png", "\x01\0\0\0"sv},
+    {"BMP", saveAsBmp, "default.bmp", ".bmp", "photo.png", "BM"sv},
+    {"JPG", saveAsJpg, "default.jpg", ".jpg", "photo.png", "\xFF\xD8\xFF"sv},
+    {"PNG", saveAsPng, "default.png", ".png", "photo.jpg", "\x89PNG\r\n\x1A\n"sv},
+    {"GIF", saveAsGif, "default.gif", ".gif", "photo.png", "GIF8"sv},
+    {"TIFF", saveAsTiff, "default.tiff", ".tif", "photo.png", "II*\0"sv},
+    {"EMF", saveAsEmf, "default.emf", ".emf", "photo.png", "\x01\0\0\0"sv},
 };
 
 class Writer : public TempDirTest, public ::testing::WithParamInterface<WriterCase> {
   protected:
-    void ExpectWrittenBy(const QString& file) const {
-        const QByteArray bytes = ReadAll(file);
+    void expectWrittenBy(const QString& file) const {
+        const QByteArray bytes = readAll(file);
         EXPECT_TRUE(bytes.startsWith(QByteArray(GetParam().magic.data(), qsizetype(GetParam().magic.size()))))
             << file.toStdString() << " does not hold " << GetParam().name << " data";
     }
-    QString Extension() const { return QString::fromLatin1(GetParam().extension); }
+    QString extension() const { return QString::fromLatin1(GetParam().extension); }
 
-    const QImage m_bitmap = Korvath();
+    const QImage m_bitmap = korvath();
 };
 
 TEST_P(Writer, EmptyNameWritesTheDefaultFileInTheCurrentFolder) {
@@ -120,38 +120,38 @@ TEST_P(Writer, EmptyNameWritesTheDefaultFileInTheCurrentFolder) {
         const CurrentDirGuard inTempDir(dir());
         GetParam().save(QString(), m_bitmap);
     }
-    EXPECT_EQ(Entries(dir()), QStringList{QString::fromLatin1(GetParam().defaultName)});
-    ExpectWrittenBy(path(QString::fromLatin1(GetParam().defaultName)));
+    EXPECT_EQ(entries(dir()), QStringList{QString::fromLatin1(GetParam().defaultName)});
+    expectWrittenBy(path(QString::fromLatin1(GetParam().defaultName)));
 }
 
 TEST_P(Writer, AddsItsExtensionOnlyToANameWithoutOne) {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("my.dir")));
     const std::vector<std::pair<QString, QString>> cases = {
-        {QStringLiteral("label"), QStringLiteral("label") + Extension()},
-        {QStringLiteral("my.dir/label"), QStringLiteral("my.dir/label") + Extension()},
+        {QStringLiteral("label"), QStringLiteral("label") + extension()},
+        {QStringLiteral("my.dir/label"), QStringLiteral("my.dir/label") + extension()},
         {QString::fromLatin1(GetParam().foreignName), QString::fromLatin1(GetParam().foreignName)},
         {QStringLiteral("label.data"), QStringLiteral("label.data")},
     };
     for (const auto& [given, written] : cases) {
         GetParam().save(path(given), m_bitmap);
         EXPECT_TRUE(QFileInfo::exists(path(written))) << given.toStdString();
-        ExpectWrittenBy(path(written));
+        expectWrittenBy(path(written));
     }
-    EXPECT_EQ(Entries(path(QStringLiteral("my.dir"))), QStringList{QStringLiteral("label") + Extension()});
+    EXPECT_EQ(entries(path(QStringLiteral("my.dir"))), QStringList{QStringLiteral("label") + extension()});
 }
 
 TEST_P(Writer, ReplacesAnExistingFileWithoutAsking) {
-    const QString file = path(QStringLiteral("label") + Extension());
-    WriteAll(file, QByteArray(100000, 'x'));
+    const QString file = path(QStringLiteral("label") + extension());
+    writeAll(file, QByteArray(100000, 'x'));
     GetParam().save(file, m_bitmap);
-    ExpectWrittenBy(file);
-    EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("label") + Extension()});
+    expectWrittenBy(file);
+    EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("label") + extension()});
 }
 
 TEST_P(Writer, UncreatableFileRaisesAnErrorNamingItsPath) {
-    WriteAll(path(QStringLiteral("file.txt")), "a regular file");
-    for (const QString& target : {path(QStringLiteral("missing/label") + Extension()),
-                                  path(QStringLiteral("file.txt/sub/label") + Extension())}) {
+    writeAll(path(QStringLiteral("file.txt")), "a regular file");
+    for (const QString& target : {path(QStringLiteral("missing/label") + extension()),
+                                  path(QStringLiteral("file.txt/sub/label") + extension())}) {
         try {
             GetParam().save(target, m_bitmap);
             ADD_FAILURE() << "no error for " << target.toStdString();
@@ -160,33 +160,33 @@ TEST_P(Writer, UncreatableFileRaisesAnErrorNamingItsPath) {
                 << error.text().toStdString();
         }
     }
-    EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("file.txt")});
+    EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("file.txt")});
 }
 
 TEST_P(Writer, FailedWriteLeavesThePreviousFileWholeAndNoPartialFile) {
-    const QString file = path(QStringLiteral("label") + Extension());
+    const QString file = path(QStringLiteral("label") + extension());
     const QByteArray previous("the previous file");
-    WriteAll(file, previous);
-    const QImage noise = Noise(300, 300); // encodes to far more than the limit in every format
+    writeAll(file, previous);
+    const QImage noise = noiseImage(300, 300); // encodes to far more than the limit in every format
     {
         const FileSizeLimit smallerThanTheImage(16384);
         EXPECT_THROW(GetParam().save(file, noise), AppError);
     }
-    EXPECT_EQ(ReadAll(file), previous);
-    EXPECT_EQ(Entries(dir()), QStringList{QStringLiteral("label") + Extension()});
+    EXPECT_EQ(readAll(file), previous);
+    EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("label") + extension()});
 }
 
 TEST_P(Writer, FailedWriteOfANewFileLeavesNoFile) {
     {
         const FileSizeLimit smallerThanTheImage(16384);
-        EXPECT_THROW(GetParam().save(path(QStringLiteral("label")), Noise(300, 300)), AppError);
+        EXPECT_THROW(GetParam().save(path(QStringLiteral("label")), noiseImage(300, 300)), AppError);
     }
-    EXPECT_EQ(Entries(dir()), QStringList());
+    EXPECT_EQ(entries(dir()), QStringList());
 }
 
 TEST_P(Writer, EmptyBitmapRaisesAnErrorAndWritesNothing) {
     EXPECT_THROW(GetParam().save(path(QStringLiteral("label")), QImage()), AppError);
-    EXPECT_TRUE(Entries(dir()).isEmpty());
+    EXPECT_TRUE(entries(dir()).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRasterFormats, Writer, ::testing::ValuesIn(kWriters),
@@ -206,16 +206,16 @@ struct ReadableCase {
 void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
 
 const ReadableCase kReadable[] = {
-    {"BMP", SaveAsBMP, ".bmp", true},
-    {"JPG", SaveAsJPG, ".jpg", false},
-    {"PNG", SaveAsPNG, ".png", true},
-    {"GIF", SaveAsGIF, ".gif", true},
+    {"BMP", saveAsBmp, ".bmp", true},
+    {"JPG", saveAsJpg, ".jpg", false},
+    {"PNG", saveAsPng, ".png", true},
+    {"GIF", saveAsGif, ".gif", true},
 };
 
 class ReadBack : public TempDirTest, public ::testing::WithParamInterface<ReadableCase> {};
 
 TEST_P(ReadBack, QtReadsTheBarcodeBack) {
-    const QImage bitmap = Korvath();
+    const QImage bitmap = korvath();
     const QString file = path(QStringLiteral("label") + QString::fromLatin1(GetParam().extension));
     GetParam().save(file, bitmap);
 
@@ -226,7 +226,7 @@ TEST_P(ReadBack, QtReadsTheBarcodeBack) {
     if (GetParam().lossless) {
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB888), bitmap);
     }
-    const auto decoded = DecodeBarcode(read);
+    const auto decoded = decodeBarcode(read);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->text, QStringLiteral("Korvath"));
 }
@@ -246,7 +246,7 @@ TEST_F(RasterWriter, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
     bitmap.setPixelColor(0, 1, QColor(0x11, 0x12, 0x13));
     bitmap.setPixelColor(1, 1, QColor(0x14, 0x15, 0x16));
     bitmap.setPixelColor(2, 1, QColor(0x17, 0x18, 0x19));
-    SaveAsBMP(path(QStringLiteral("golden")), bitmap);
+    saveAsBmp(path(QStringLiteral("golden")), bitmap);
 
     const unsigned char golden[] = {
         'B',  'M',  78,   0,    0,    0,    0,    0,    0,    0, 54, 0, 0, 0, // file header: size 78, pixels
@@ -260,16 +260,16 @@ TEST_F(RasterWriter, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
         0x13, 0x12, 0x11, 0x16, 0x15, 0x14, 0x19, 0x18, 0x17, 0, 0,  0, // bottom row, padded to 12
         0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x09, 0x08, 0x07, 0, 0,  0,
     };
-    EXPECT_EQ(ReadAll(path(QStringLiteral("golden.bmp"))),
+    EXPECT_EQ(readAll(path(QStringLiteral("golden.bmp"))),
               QByteArray(reinterpret_cast<const char*>(golden), sizeof golden));
 }
 
 // ---- PNG
 
 TEST_F(RasterWriter, PngIsTruecolourWithEightBitsPerSampleAndNoTransparency) {
-    const QImage bitmap = Korvath();
-    SaveAsPNG(path(QStringLiteral("label")), bitmap);
-    const QByteArray bytes = ReadAll(path(QStringLiteral("label.png")));
+    const QImage bitmap = korvath();
+    saveAsPng(path(QStringLiteral("label")), bitmap);
+    const QByteArray bytes = readAll(path(QStringLiteral("label.png")));
     ASSERT_GE(bytes.size(), 33);
     EXPECT_EQ(bytes.mid(12, 4), QByteArray("IHDR"));
     const auto* ihdr = reinterpret_cast<const uchar*>(bytes.constData()) + 16;
@@ -290,7 +290,7 @@ struct JpegTables {
 };
 
 // Walks the JPEG markers up to the start of the scan.
-JpegTables ReadJpegTables(const QByteArray& bytes) {
+JpegTables readJpegTables(const QByteArray& bytes) {
     JpegTables tables;
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     qsizetype at = 2;
@@ -312,8 +312,8 @@ JpegTables ReadJpegTables(const QByteArray& bytes) {
 }
 
 TEST_F(RasterWriter, JpgIsTwentyFourBitColourAtQualityHundred) {
-    SaveAsJPG(path(QStringLiteral("label")), Korvath());
-    const JpegTables tables = ReadJpegTables(ReadAll(path(QStringLiteral("label.jpg"))));
+    saveAsJpg(path(QStringLiteral("label")), korvath());
+    const JpegTables tables = readJpegTables(readAll(path(QStringLiteral("label.jpg"))));
     EXPECT_EQ(tables.components, 3);
     EXPECT_EQ(tables.precision, 8);
     ASSERT_FALSE(tables.quantisation.isEmpty());
@@ -328,7 +328,7 @@ struct GifCloser {
 };
 using GifPtr = std::unique_ptr<GifFileType, GifCloser>;
 
-GifPtr SlurpGif(const QString& file) {
+GifPtr slurpGif(const QString& file) {
     int error = 0;
     GifPtr gif(DGifOpenFileName(QFile::encodeName(file).constData(), &error));
     if (gif && DGifSlurp(gif.get()) != GIF_OK)
@@ -336,45 +336,45 @@ GifPtr SlurpGif(const QString& file) {
     return gif;
 }
 
-const ColorMapObject* ImageColorMap(const GifFileType* gif) {
+const ColorMapObject* imageColorMap(const GifFileType* gif) {
     return gif->SavedImages[0].ImageDesc.ColorMap != nullptr ? gif->SavedImages[0].ImageDesc.ColorMap
                                                              : gif->SColorMap;
 }
 
-QRgb PaletteColor(const ColorMapObject* map, int index) {
+QRgb paletteColor(const ColorMapObject* map, int index) {
     const GifColorType& color = map->Colors[index];
     return qRgb(color.Red, color.Green, color.Blue);
 }
 
 TEST_F(RasterWriter, GifPaletteHoldsExactlyTheBarcodesTwoColoursAndEveryPixelKeepsItsColour) {
-    const QImage bitmap = Korvath();
-    SaveAsGIF(path(QStringLiteral("label")), bitmap);
-    const GifPtr gif = SlurpGif(path(QStringLiteral("label.gif")));
+    const QImage bitmap = korvath();
+    saveAsGif(path(QStringLiteral("label")), bitmap);
+    const GifPtr gif = slurpGif(path(QStringLiteral("label.gif")));
     ASSERT_TRUE(gif);
     ASSERT_EQ(gif->ImageCount, 1);
     const SavedImage& image = gif->SavedImages[0];
     ASSERT_EQ(image.ImageDesc.Width, bitmap.width());
     ASSERT_EQ(image.ImageDesc.Height, bitmap.height());
-    const ColorMapObject* map = ImageColorMap(gif.get());
+    const ColorMapObject* map = imageColorMap(gif.get());
     ASSERT_NE(map, nullptr);
 
     QSet<QRgb> palette;
     for (int i = 0; i < map->ColorCount; ++i)
-        palette.insert(PaletteColor(map, i));
+        palette.insert(paletteColor(map, i));
     EXPECT_EQ(palette, (QSet<QRgb>{qRgb(255, 0, 0), qRgb(255, 255, 128)}));
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x)
-            ASSERT_EQ(PaletteColor(map, image.RasterBits[y * bitmap.width() + x]), bitmap.pixel(x, y))
+            ASSERT_EQ(paletteColor(map, image.RasterBits[y * bitmap.width() + x]), bitmap.pixel(x, y))
                 << "pixel " << x << ", " << y;
 }
 
 TEST_F(RasterWriter, GifOfMoreThan256ColoursIsAValidDitheredImage) {
-    const QImage bitmap = ManyColours(128, 96);
-    SaveAsGIF(path(QStringLiteral("many")), bitmap);
-    const GifPtr gif = SlurpGif(path(QStringLiteral("many.gif")));
+    const QImage bitmap = manyColours(128, 96);
+    saveAsGif(path(QStringLiteral("many")), bitmap);
+    const GifPtr gif = slurpGif(path(QStringLiteral("many.gif")));
     ASSERT_TRUE(gif);
     ASSERT_EQ(gif->ImageCount, 1);
-    EXPECT_LE(ImageColorMap(gif.get())->ColorCount, 256);
+    EXPECT_LE(imageColorMap(gif.get())->ColorCount, 256);
 
     const QImage read = QImage(path(QStringLiteral("many.gif"))).convertToFormat(QImage::Format_RGB888);
     ASSERT_EQ(read.size(), bitmap.size());

@@ -15,9 +15,9 @@
 
 namespace {
 
-QByteArray Svg(zint_symbol* symbol) {
+QByteArray renderedSvg(zint_symbol* symbol) {
     QByteArray document;
-    EXPECT_EQ(RenderSvg(symbol, document), 0) << symbol->errtxt;
+    EXPECT_EQ(renderSvg(symbol, document), 0) << symbol->errtxt;
     return document;
 }
 
@@ -27,7 +27,7 @@ struct ParsedSvg {
     QStringList texts;
 };
 
-ParsedSvg Parse(const QByteArray& document) {
+ParsedSvg parse(const QByteArray& document) {
     ParsedSvg parsed;
     QXmlStreamReader reader(document);
     while (!reader.atEnd()) {
@@ -44,7 +44,7 @@ ParsedSvg Parse(const QByteArray& document) {
     return parsed;
 }
 
-QByteArray ReadFile(const QString& fileName) {
+QByteArray readFile(const QString& fileName) {
     QFile file(fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
     return file.readAll();
@@ -53,9 +53,9 @@ QByteArray ReadFile(const QString& fileName) {
 } // namespace
 
 TEST(RenderSvg, WritesTheTemplatesLineForLine) {
-    SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"1101"}, "A");
+    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, "A");
     symbol->height = 10;
-    EXPECT_EQ(Svg(symbol.get()), "<?xml version=\"1.0\"?>\n"
+    EXPECT_EQ(renderedSvg(symbol.get()), "<?xml version=\"1.0\"?>\n"
                                  "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
                                  "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
                                  "<svg width=\"4\" height=\"19\" version=\"1.1\"\n"
@@ -76,8 +76,8 @@ TEST(RenderSvg, WritesTheTemplatesLineForLine) {
 }
 
 TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
-    const QByteArray svg = Svg(symbol.get());
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
+    const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_EQ(symbol->whitespace_width, 10);
     EXPECT_TRUE(svg.contains("<svg width=\"115\" height=\"59\" version=\"1.1\"\n"));
     EXPECT_TRUE(svg.contains("<rect x=\"0\" y=\"0\" width=\"115\" height=\"59\" fill=\"#FFFFFF\" />"));
@@ -88,22 +88,22 @@ TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"11.0\" fill=\"#000000\" >\n"
                              "\t\t\t1\n"));
     EXPECT_LT(guard, svg.indexOf("<text"));
-    EXPECT_EQ(Parse(svg).texts, (QStringList{"1", "234567", "890128"}));
-    EXPECT_EQ(Svg(symbol.get()), svg); // preparing again changes nothing
+    EXPECT_EQ(parse(svg).texts, (QStringList{"1", "234567", "890128"}));
+    EXPECT_EQ(renderedSvg(symbol.get()), svg); // preparing again changes nothing
 }
 
 TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
-    SymbolPtr two = EncodeAndRasterise(BARCODE_EANX, "123456789012+12");
-    QByteArray svg = Svg(two.get());
+    SymbolPtr two = encodeAndRasterise(BARCODE_EANX, "123456789012+12");
+    QByteArray svg = renderedSvg(two.get());
     EXPECT_TRUE(svg.contains("y=\"10.00\" width=\"1.00\" height=\"45.00\" />"));
     EXPECT_TRUE(svg.contains("<text x=\"124.00\" y=\"8.00\" text-anchor=\"middle\""));
-    EXPECT_EQ(Parse(svg).texts.last(), "12");
+    EXPECT_EQ(parse(svg).texts.last(), "12");
 
-    SymbolPtr five = EncodeAndRasterise(BARCODE_EANX, "123456789012+12345");
-    EXPECT_TRUE(Svg(five.get()).contains("<text x=\"138.00\" y=\"8.00\""));
+    SymbolPtr five = encodeAndRasterise(BARCODE_EANX, "123456789012+12345");
+    EXPECT_TRUE(renderedSvg(five.get()).contains("<text x=\"138.00\" y=\"8.00\""));
 
-    SymbolPtr upcA = EncodeAndRasterise(BARCODE_UPCA, "01234567890+12", 5);
-    svg = Svg(upcA.get());
+    SymbolPtr upcA = encodeAndRasterise(BARCODE_UPCA, "01234567890+12", 5);
+    svg = renderedSvg(upcA.get());
     EXPECT_EQ(upcA->whitespace_width, 5);
     EXPECT_TRUE(svg.contains("<text x=\"121.00\" y=\"8.00\""));
     EXPECT_TRUE(svg.contains("<text x=\"0.00\" y=\"59.00\" text-anchor=\"middle\"\n"
@@ -112,19 +112,19 @@ TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
 }
 
 TEST(RenderSvg, PlacesUpcEDigits) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_UPCE, "1234567");
-    const QByteArray svg = Svg(symbol.get());
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_UPCE, "1234567");
+    const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_TRUE(svg.contains("<text x=\"5.00\" y=\"59.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
     EXPECT_TRUE(svg.contains("<text x=\"65.00\" y=\"59.00\""));
-    EXPECT_EQ(Parse(svg).texts, (QStringList{"1", "234567", "0"}));
+    EXPECT_EQ(parse(svg).texts, (QStringList{"1", "234567", "0"}));
 }
 
 TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
-    SymbolPtr boxed = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr boxed = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     boxed->border_width = 2;
     boxed->output_options = BARCODE_BOX;
-    const QByteArray svg = Svg(boxed.get());
+    const QByteArray svg = renderedSvg(boxed.get());
     const int outer = boxed->width + 4;
     EXPECT_TRUE(svg.contains(QByteArray("<rect x=\"0.00\" y=\"0.00\" width=\"2.00\" height=\"54.00\" />")));
     EXPECT_TRUE(svg.contains(QByteArray("<rect x=\"") + QByteArray::number(outer - 2) +
@@ -133,18 +133,18 @@ TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
                              ".00\" height=\"2.00\" />"));
     EXPECT_TRUE(svg.contains("y=\"63.00\" text-anchor=\"middle\""));
 
-    SymbolPtr plain = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr plain = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     plain->border_width = 2;
-    EXPECT_TRUE(Svg(plain.get()).contains("y=\"61.00\" text-anchor=\"middle\""));
+    EXPECT_TRUE(renderedSvg(plain.get()).contains("y=\"61.00\" text-anchor=\"middle\""));
 }
 
 TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
-    SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
+    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
     for (int r = 0; r < 3; ++r)
         symbol->row_height[r] = 10;
     symbol->border_width = 1;
     symbol->output_options = BARCODE_BIND;
-    const QByteArray svg = Svg(symbol.get());
+    const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_TRUE(svg.contains("<rect x=\"1.00\" y=\"10.00\" width=\"6.00\" height=\"2.00\" />\n"
                              "\t\t<rect x=\"1.00\" y=\"20.00\" width=\"6.00\" height=\"2.00\" />\n"
                              "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"8.00\" height=\"1.00\" />\n"
@@ -154,9 +154,9 @@ TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
 }
 
 TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
     symbol->scale = 2.5f;
-    const QByteArray svg = Svg(symbol.get());
+    const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_TRUE(svg.contains("<svg width=\"288\" height=\"148\""));
     EXPECT_TRUE(svg.contains("<rect x=\"25.00\" y=\"125.00\" width=\"2.50\" height=\"12.50\" />"));
     EXPECT_TRUE(svg.contains("<text x=\"7.50\" y=\"147.50\" text-anchor=\"middle\"\n"
@@ -164,10 +164,10 @@ TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
 }
 
 TEST(RenderSvg, RejectsAMalformedColourAndLeavesTheOutputAlone) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     std::strcpy(symbol->bgcolour, "12345G");
     QByteArray document("kept");
-    EXPECT_EQ(RenderSvg(symbol.get(), document), 8);
+    EXPECT_EQ(renderSvg(symbol.get(), document), 8);
     EXPECT_EQ(document, "kept");
     EXPECT_STREQ(symbol->errtxt, "Malformed background colour target");
 }
@@ -178,8 +178,8 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
         {"caf\xC3\xA9 &amp;", QStringLiteral("caf\u00E9 &amp;")},
     };
     for (const auto& [bytes, expected] : cases) {
-        SymbolPtr symbol = HandMade(BARCODE_CODE16K, {"1101"}, bytes);
-        const ParsedSvg parsed = Parse(Svg(symbol.get()));
+        SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, bytes);
+        const ParsedSvg parsed = parse(renderedSvg(symbol.get()));
         EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
         EXPECT_EQ(parsed.description, expected);
         EXPECT_EQ(parsed.texts, QStringList{expected});
@@ -192,11 +192,11 @@ TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
                                                  {BARCODE_EANX, "123456789012+12"}};
     for (const auto& [symbology, input] : cases) {
         SCOPED_TRACE(input);
-        SymbolPtr symbol = EncodeAndRasterise(symbology, input);
+        SymbolPtr symbol = encodeAndRasterise(symbology, input);
         ASSERT_NE(symbol->text[0], 0);
         symbol->show_hrt = 0;
-        const QByteArray svg = Svg(symbol.get());
-        const ParsedSvg parsed = Parse(svg);
+        const QByteArray svg = renderedSvg(symbol.get());
+        const ParsedSvg parsed = parse(svg);
         EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
         EXPECT_EQ(parsed.texts, QStringList());
         EXPECT_EQ(parsed.description, QStringLiteral("Vantrel"));
@@ -205,10 +205,10 @@ TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
 }
 
 TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
-    const QByteArray svg = Svg(symbol.get());
+    const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_TRUE(svg.contains("<svg width=\"76\" height=\"74\""));
     EXPECT_TRUE(svg.contains("\t\t<rect x=\"0.00\" y=\"0.00\" width=\"76.00\" height=\"1.00\" />\n"
                              "\t\t<rect x=\"0.00\" y=\"73.00\" width=\"76.00\" height=\"1.00\" />\n"
@@ -221,59 +221,59 @@ TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
         for (int c = 0; c < symbol->width; ++c)
             dark += (symbol->encoded_data[r][c >> 3] >> (c & 7)) & 1;
     EXPECT_EQ(svg.count("<path d=\"M "), dark);
-    EXPECT_TRUE(Parse(svg).error.isEmpty());
+    EXPECT_TRUE(parse(svg).error.isEmpty());
 }
 
 class SaveAsSvgTest : public TempDirTest {};
 
 TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    SaveAsSVG(QString(), symbol.get(), BARCODE_CODE128, 0);
-    SaveAsSVG(QStringLiteral("code"), symbol.get(), BARCODE_CODE128, 0);
-    SaveAsSVG(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(QString(), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(QStringLiteral("code"), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128, 0);
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"code.svg", "code.txt", "default.svg"}));
 }
 
 TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString file = path(QStringLiteral("old.svg"));
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    SaveAsSVG(file, symbol.get(), BARCODE_CODE128, 0);
-    const QByteArray written = ReadFile(file);
+    saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+    const QByteArray written = readFile(file);
     EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n"));
     EXPECT_TRUE(written.endsWith("</svg>\n\r\n"));
     EXPECT_FALSE(written.contains(QByteArray(11, 'x')));
 }
 
 TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
     symbol->scale = 1.5f; // as if the zoom had changed since the raster was made
-    SaveAsSVG(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX, 0);
+    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX, 0);
     EXPECT_EQ(symbol->scale, 1.5f);
     EXPECT_EQ(symbol->bitmap_width / symbol->width, 2);
-    EXPECT_TRUE(ReadFile(path(QStringLiteral("ean.svg"))).contains("<svg width=\"230\" height=\"118\""));
+    EXPECT_TRUE(readFile(path(QStringLiteral("ean.svg"))).contains("<svg width=\"230\" height=\"118\""));
 
-    SymbolPtr maxicode = EncodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
-    SaveAsSVG(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE, 0);
+    SymbolPtr maxicode = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
+    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE, 0);
     EXPECT_EQ(maxicode->scale, 1.0f);
-    const QByteArray svg = ReadFile(path(QStringLiteral("maxi.svg")));
+    const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
     EXPECT_TRUE(svg.contains("<svg width=\"296\" height=\"288\""));
     EXPECT_TRUE(svg.contains("<circle cx=\"143.04\" cy=\"142.40\" r=\"43.40\" fill=\"#000000\" />"));
 }
 
 TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
-    SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     symbol->scale = 0.5f;
     const QString file = path(QStringLiteral("missing/code.svg"));
     try {
-        SaveAsSVG(file, symbol.get(), BARCODE_CODE128, 0);
+        saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
@@ -288,11 +288,11 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
     QString error;
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
-    ASSERT_FALSE(GenerateBarcode(symbol, bitmap, QString(), settings, error));
-    SaveAsSVG(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128, 0);
+    ASSERT_FALSE(generateBarcode(symbol, bitmap, QString(), settings, error));
+    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128, 0);
     EXPECT_EQ(symbol->scale, 1.0f);
-    const QByteArray svg = ReadFile(path(QStringLiteral("failed.svg")));
-    EXPECT_TRUE(Parse(svg).error.isEmpty());
+    const QByteArray svg = readFile(path(QStringLiteral("failed.svg")));
+    EXPECT_TRUE(parse(svg).error.isEmpty());
     EXPECT_FALSE(svg.contains("<rect x=\"0.00\""));
 }
 
@@ -300,9 +300,9 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
 // A raster narrower than the symbol's module count gives scale 0, as a quarter-turned raster once did.
 TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
     const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
-        {"never rasterised", [] { return Encode(BARCODE_CODE128, "Korvath"); }},
+        {"never rasterised", [] { return encode(BARCODE_CODE128, "Korvath"); }},
         {"raster narrower than the symbol", [] {
-             SymbolPtr symbol = EncodeAndRasterise(BARCODE_CODE128, "ABCDEFGHIJKLMNOPQRST");
+             SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "ABCDEFGHIJKLMNOPQRST");
              symbol->bitmap_width = symbol->width - 1;
              return symbol;
          }},
@@ -318,7 +318,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
         const QString fresh = path(QStringLiteral("fresh.svg"));
         for (const QString& file : {existing, fresh}) {
             try {
-                SaveAsSVG(file, symbol.get(), BARCODE_CODE128, 0);
+                saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
                 ADD_FAILURE() << "no error raised for " << file.toStdString();
             } catch (const AppError& error) {
                 const std::string text = error.text().toStdString();
@@ -327,23 +327,23 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
             }
             EXPECT_EQ(symbol->scale, 1.0f);
         }
-        EXPECT_EQ(ReadFile(existing), "kept");
+        EXPECT_EQ(readFile(existing), "kept");
         EXPECT_FALSE(QFile::exists(fresh));
     }
 }
 
 TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
-    Run(
+    run(
         QStringLiteral(".svg"),
         [](const QString& file, zint_symbol* symbol, int symbology) {
-            SaveAsSVG(file, symbol, symbology, 0);
+            saveAsSvg(file, symbol, symbology, 0);
         },
-        [](const QString& file, QString* errors) { return RenderSvgFile(file, errors); },
+        [](const QString& file, QString* errors) { return renderSvgFile(file, errors); },
         [](const QString& file) {
-            const ParsedSvg parsed = Parse(ReadFile(file));
+            const ParsedSvg parsed = parse(readFile(file));
             EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(VectorRoundTripCases()),
-                         VectorRoundTripName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(vectorRoundTripCases()),
+                         vectorRoundTripName);

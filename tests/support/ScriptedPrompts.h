@@ -27,28 +27,28 @@ public:
     QStringList folderTitles;
     QStringList folderStarts;
 
-    MessageAnswer ShowMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
+    MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
         messages.append(text);
         kinds.push_back(kind);
-        return answers.empty() ? MessageAnswer::Ok : Take(answers);
+        return answers.empty() ? MessageAnswer::Ok : take(answers);
     }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
+    std::optional<QString> askSaveFileName(QWidget*, const QString& filter,
                                            const QString& startName) override {
         filters.append(filter);
         startNames.append(startName);
-        const std::optional<QString> chosen = Take(fileNames);
+        const std::optional<QString> chosen = take(fileNames);
         return chosen && chosen->isEmpty() ? std::optional<QString>(startName) : chosen;
     }
-    std::optional<QString> AskOpenFileName(QWidget*) override { return Take(fileNames); }
-    std::optional<QColor> AskColor(QWidget*, const QColor&) override { return Take(colors); }
-    std::optional<QString> AskFolder(QWidget*, const QString& title, const QString& start) override {
+    std::optional<QString> askOpenFileName(QWidget*) override { return take(fileNames); }
+    std::optional<QColor> askColor(QWidget*, const QColor&) override { return take(colors); }
+    std::optional<QString> askFolder(QWidget*, const QString& title, const QString& start) override {
         folderTitles.append(title);
         folderStarts.append(start);
-        return Take(folders);
+        return take(folders);
     }
 
 private:
-    template <typename T> static T Take(std::deque<T>& queue) {
+    template <typename T> static T take(std::deque<T>& queue) {
         if (queue.empty())
             throw std::logic_error("the test gave no answer for this question");
         T value = queue.front();
