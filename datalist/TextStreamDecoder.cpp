@@ -80,6 +80,9 @@ bool TextStreamDecoder::isUtf8Throughout(QByteArray bytes) {
 QString TextStreamDecoder::read() {
     QString text;
     while (text.isEmpty() && !m_ended) {
+        if (m_notUtf8)
+            throw AppError(QStringLiteral("The text is not UTF-8. Save it as UTF-8, or read it from a file, where "
+                                          "Windows-1252 is recognised."));
         // The first chunk may wait from the search for a mark; a cut sequence waits for the next chunk.
         QByteArray bytes = std::exchange(m_pending, QByteArray());
         bool last = false;
@@ -89,7 +92,7 @@ QString TextStreamDecoder::read() {
             bytes += chunk;
         }
         text = decode(bytes, last);
-        m_ended = last;
+        m_ended = last && !m_notUtf8;
         const qsizetype nul = text.indexOf(QChar(0));
         if (nul >= 0) {
             text.truncate(nul);
@@ -112,9 +115,20 @@ QString TextStreamDecoder::decode(const QByteArray& bytes, bool last) {
     const qsizetype complete = last ? bytes.size() : CompleteUtf8Length(bytes);
     m_pending = bytes.sliced(complete);
     QString text;
-    if (!DecodeUtf8(QByteArrayView(bytes).first(complete), text))
-        throw AppError(QStringLiteral(
-            "The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised."));
+    if (DecodeUtf8(QByteArrayView(bytes).first(complete), text))
+        return text;
+    // The text up to the first byte that is not UTF-8 comes first, so that the error names its line.
+    qsizetype valid = 0;
+    for (qsizetype invalid = complete; invalid - valid > 1;) {
+        const qsizetype middle = (valid + invalid) / 2;
+        QString ignored;
+        const QByteArrayView prefix = QByteArrayView(bytes).first(middle);
+        (DecodeUtf8(prefix.first(CompleteUtf8Length(prefix)), ignored) ? valid : invalid) = middle;
+    }
+    const QByteArrayView prefix = QByteArrayView(bytes).first(valid);
+    DecodeUtf8(prefix.first(CompleteUtf8Length(prefix)), text);
+    m_pending.clear();
+    m_notUtf8 = true;
     return text;
 }
 

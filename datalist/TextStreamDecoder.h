@@ -24,7 +24,7 @@ public:
 
     // The next piece of text: at most one chunk's worth, and the end of a sequence the chunk before cut
     // off. Empty once the text has ended. Throws AppError
-    // when the device cannot be read, or when a sequential device's bytes without a mark are not UTF-8.
+    // when the device cannot be read, or once the text of a sequential device without a mark has reached a byte that is not UTF-8.
     QString read();
 
     Encoding encoding() const { return m_encoding; }
@@ -40,4 +40,5 @@ private:
     QStringDecoder m_utf16;  // keeps the half of a unit or pair that a chunk cut off
     QByteArray m_pending;    // bytes read but not decoded yet
     bool m_ended = false;
+    bool m_notUtf8 = false; // the text up to the first byte that is not UTF-8 was read: the next read throws
 };

@@ -87,9 +87,11 @@ TEST(TextStreamDecoder, NamesTheEncodingItChose) {
     }
 }
 
-TEST(TextStreamDecoder, StreamThatIsNotUtf8GetsAMessage) {
-    SequentialDevice stream(Bytes({'a', '\n', 0xE9, '\n'}));
+// The text before the first byte that is not UTF-8 comes first, so that a reader can say where it is.
+TEST(TextStreamDecoder, StreamThatIsNotUtf8GetsAMessageAfterItsValidText) {
+    SequentialDevice stream(Bytes({'a', 0xC3, 0xA9, '\n', 0xE9, '\n'}));
     TextStreamDecoder decoder(stream);
+    EXPECT_EQ(decoder.read(), QStringLiteral("a\u00E9\n"));
     try {
         decoder.read();
         FAIL() << "no error";
