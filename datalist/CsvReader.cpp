@@ -89,7 +89,8 @@ bool CsvReader::readQuotedField(QString& field) {
     for (;;) {
         const int c = peek();
         if (c == kEnd)
-            throw AppError(errorAt(openingLine, QStringLiteral("the quoted field that starts here has no closing quote.")));
+            throw AppError(
+                errorAt(openingLine, QStringLiteral("the quoted field that starts here has no closing quote.")));
         ++m_position;
         if (c == kQuote) {
             if (peek() != kQuote)

@@ -23,8 +23,8 @@ public:
     explicit TextStreamDecoder(QIODevice& device, qint64 chunkBytes = kChunkBytes);
 
     // The next piece of text: at most one chunk's worth, and the end of a sequence the chunk before cut
-    // off. Empty once the text has ended. Throws AppError
-    // when the device cannot be read, or once the text of a sequential device without a mark has reached a byte that is not UTF-8.
+    // off. Empty once the text has ended. Throws AppError when the device cannot be read, or once the text
+    // of a sequential device without a mark has reached a byte that is not UTF-8.
     QString read();
 
     Encoding encoding() const { return m_encoding; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 // A device that cannot seek, as standard input cannot, over bytes made piece by piece on demand; it counts
 // the bytes it has handed out, which bounds what a reader can hold.
@@ -16,7 +17,8 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     explicit SequentialDevice(const QByteArray& bytes)
-        : SequentialDevice([bytes, done = false]() mutable { return std::exchange(done, true) ? QByteArray() : bytes; }) {}
+        : SequentialDevice(
+              [bytes, done = false]() mutable { return std::exchange(done, true) ? QByteArray() : bytes; }) {}
 
     bool isSequential() const override { return true; }
     qint64 delivered() const { return m_delivered; }

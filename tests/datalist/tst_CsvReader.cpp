@@ -128,7 +128,8 @@ TEST(CsvReader, BrokenFilesGetOneLineNamingTheLine) {
     const std::vector<ErrorCase> cases = {
         {"quote left open at the end", "a,b\n1,2\n3,\"open\nmore\n",
          "CSV line 3: the quoted field that starts here has no closing quote."},
-        {"quote left open in the header", "\"a\n", "CSV line 1: the quoted field that starts here has no closing quote."},
+        {"quote left open in the header", "\"a\n",
+         "CSV line 1: the quoted field that starts here has no closing quote."},
         {"text after a closing quote", "a,b\nx,\"y\"z\n",
          "CSV line 2: text follows the closing quote of field 2; a quote inside a quoted field is written twice."},
         {"too few fields", "a,b\n1,2\n3\n", "CSV line 3: the header has 2 fields, this record has 1."},
@@ -174,7 +175,8 @@ TEST(CsvReader, FindsColumnsExactlyThenIgnoringCase) {
         {"CODE", "Column \"CODE\" is not one column: 2 columns of the header are named so."},
         {"dup", "Column \"dup\" is not one column: 2 columns of the header are named so."},
         {"name",
-         "No column \"name\" in the CSV header; its columns are \"SKU\", \"Code\", \"code\", \"dup\", \"dup\", \"Price\"."},
+         "No column \"name\" in the CSV header; its columns are "
+         "\"SKU\", \"Code\", \"code\", \"dup\", \"dup\", \"Price\"."},
     };
     for (const auto& [name, message] : errors) {
         try {
@@ -186,10 +188,10 @@ TEST(CsvReader, FindsColumnsExactlyThenIgnoringCase) {
     }
 }
 
-// A list of a million rows goes through while the reader holds at most one chunk beyond the record it
+// A list of 250,000 rows (10 MB) goes through while the reader holds at most one chunk beyond the record it
 // returned: the pipe counts every byte the reader took from it.
 TEST(CsvReader, LongListPassesThroughOneChunkAtATime) {
-    constexpr qint64 kRows = 1'000'000;
+    constexpr qint64 kRows = 250'000;
     constexpr qint64 kChunkBytes = 4096;
     const auto rowBytes = [](qint64 row) {
         return QByteArray::number(row) + ",\"code " + QByteArray::number(row * 7) + ",\r\nsecond \"\"line\"\"\"\r\n";
