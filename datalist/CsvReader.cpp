@@ -1,6 +1,6 @@
 #include "CsvReader.h"
 
-#include "uAppError.h"
+#include "AppError.h"
 
 namespace {
 

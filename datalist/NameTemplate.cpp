@@ -1,7 +1,7 @@
 #include "NameTemplate.h"
 
-#include "uAppError.h"
-#include "uBatchFileNames.h"
+#include "AppError.h"
+#include "BatchFileNames.h"
 
 #include <algorithm>
 #include <optional>
@@ -22,10 +22,10 @@ QString Shown(QStringView character) {
 // Whether names from data keep `character` (one UTF-16 unit, or a surrogate pair) inside a name.
 bool KeptInNames(QStringView character) {
     const QString probe = QStringLiteral("x") + character.toString();
-    return FileNameFromData(probe, QString()) == probe;
+    return fileNameFromData(probe, QString()) == probe;
 }
 
-bool IsBlankName(const QString& name) {
+bool isBlankName(const QString& name) {
     return std::all_of(name.cbegin(), name.cend(),
                        [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
@@ -166,10 +166,10 @@ QString NameTemplate::expand(qint64 row, const QString& data,
             name += number.rightJustified(part.width, QLatin1Char('0'));
             break;
         case Kind::Data:
-            name += FileNameFromData(data, QString());
+            name += fileNameFromData(data, QString());
             break;
         case Kind::Column:
-            name += FileNameFromData(columnValue ? columnValue(part.text) : QString(), QString());
+            name += fileNameFromData(columnValue ? columnValue(part.text) : QString(), QString());
             break;
         }
     }
@@ -182,5 +182,5 @@ QString NameTemplate::expand(qint64 row, const QString& data,
         if (name.back().isHighSurrogate())
             name.chop(1);
     }
-    return IsBlankName(name) ? number : name;
+    return isBlankName(name) ? number : name;
 }

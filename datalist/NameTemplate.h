@@ -17,7 +17,7 @@ NameSource parseNameSource(const QString& text);
 // and {column:NAME}; {{ and }} are literal braces.
 // The template's own characters are kept as written, so it may not hold any character that names from
 // data lose (\ / : ? " < > |, control characters) nor start with a dot. Each substituted value is cleaned
-// as the batch dialog cleans names from data (FileNameFromData: no path characters, no leading dots, 20
+// as the batch dialog cleans names from data (fileNameFromData: no path characters, no leading dots, 20
 // characters at most), so that data can neither reach another folder nor hide a file; a dot the template
 // places first after empty values is dropped too. A name left blank (empty, or only spaces and dots) is the
 // row number, as for names from data. Names are cut to 64 characters, which stays within a file system's

@@ -1,6 +1,6 @@
 #include "Shard.h"
 
-#include "uAppError.h"
+#include "AppError.h"
 
 #include <QRegularExpression>
 

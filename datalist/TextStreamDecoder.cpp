@@ -1,7 +1,7 @@
 #include "TextStreamDecoder.h"
 
-#include "uAppError.h"
-#include "uDataListText.h"
+#include "AppError.h"
+#include "DataListText.h"
 
 #include <QIODevice>
 
@@ -108,7 +108,7 @@ QString TextStreamDecoder::decode(const QByteArray& bytes, bool last) {
     case Encoding::Utf16BE:
         return m_utf16.decode(bytes);
     case Encoding::Windows1252:
-        return DecodeWindows1252(bytes);
+        return decodeWindows1252(bytes);
     case Encoding::Utf8:
         break;
     }

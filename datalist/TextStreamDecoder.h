@@ -6,7 +6,7 @@
 
 class QIODevice;
 
-// Decodes a text stream piece by piece the way DecodeText decodes a whole file, so that a long list never
+// Decodes a text stream piece by piece the way decodeText decodes a whole file, so that a long list never
 // sits in memory: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE; without one the text is UTF-8
 // when it is valid UTF-8, else Windows-1252; the text ends at the first NUL character.
 // Telling UTF-8 from Windows-1252 needs every byte: a device that can seek (a file) is read through once

@@ -1,6 +1,6 @@
 #include "CsvReader.h"
 #include "SequentialDevice.h"
-#include "uAppError.h"
+#include "AppError.h"
 
 #include <QBuffer>
 

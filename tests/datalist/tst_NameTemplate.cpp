@@ -1,6 +1,6 @@
 #include "NameTemplate.h"
-#include "uAppError.h"
-#include "uBatchFileNames.h"
+#include "AppError.h"
+#include "BatchFileNames.h"
 
 #include <QHash>
 
@@ -122,11 +122,11 @@ TEST(NameTemplate, SourcesNameAsTheBatchDialogDoes) {
     for (int i = 0; i < data.size(); ++i) {
         const qint64 row = i + 1;
         EXPECT_EQ(number.expand(row, data[i]), QString::number(row));
-        EXPECT_EQ(fromData.expand(row, data[i]), FileNameFromData(data[i], QString::number(row))) << i;
+        EXPECT_EQ(fromData.expand(row, data[i]), fileNameFromData(data[i], QString::number(row))) << i;
         EXPECT_EQ(fromColumn.expand(row, QStringLiteral("x"), [&](const QString& column) {
             return column == QLatin1String("a:b{c}") ? data[i] : QString();
         }),
-                  FileNameFromData(data[i], QString::number(row)))
+                  fileNameFromData(data[i], QString::number(row)))
             << i;
     }
     EXPECT_EQ(fromColumn.columns(), QStringList{"a:b{c}"});

@@ -1,5 +1,5 @@
 #include "Shard.h"
-#include "uAppError.h"
+#include "AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SequentialDevice.h"
 #include "TextStreamDecoder.h"
-#include "uAppError.h"
-#include "uDataListText.h"
+#include "AppError.h"
+#include "DataListText.h"
 
 #include <QBuffer>
 
@@ -11,14 +11,14 @@
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<unsigned char> values) {
+QByteArray bytes(std::initializer_list<unsigned char> values) {
     QByteArray bytes;
     for (unsigned char value : values)
         bytes.append(char(value));
     return bytes;
 }
 
-QString ReadAll(QIODevice& device, qint64 chunkBytes) {
+QString readAll(QIODevice& device, qint64 chunkBytes) {
     TextStreamDecoder decoder(device, chunkBytes);
     QString text;
     for (QString piece = decoder.read(); !piece.isEmpty(); piece = decoder.read()) {
@@ -39,45 +39,45 @@ struct StreamCase {
 
 // Piece by piece, and whatever the chunk size, the text is the one the whole-file import decodes.
 TEST(TextStreamDecoder, DecodesAsTheWholeFileImportDoes) {
-    const QByteArray utf8Tail = QByteArray(70, 'a') + Bytes({0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80});
+    const QByteArray utf8Tail = QByteArray(70, 'a') + bytes({0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80});
     const std::vector<StreamCase> cases = {
-        {"UTF-8 mark", Bytes({0xEF, 0xBB, 0xBF, 'c', 'a', 'f', 0xC3, 0xA9}), true},
-        {"UTF-16 LE mark", Bytes({0xFF, 0xFE, 'A', 0, 0x16, 0x04, 0x3D, 0xD8, 0x00, 0xDE}), true},
-        {"UTF-16 BE mark", Bytes({0xFE, 0xFF, 0, 'A', 0x04, 0x16, 0xD8, 0x3D, 0xDE, 0x00}), true},
+        {"UTF-8 mark", bytes({0xEF, 0xBB, 0xBF, 'c', 'a', 'f', 0xC3, 0xA9}), true},
+        {"UTF-16 LE mark", bytes({0xFF, 0xFE, 'A', 0, 0x16, 0x04, 0x3D, 0xD8, 0x00, 0xDE}), true},
+        {"UTF-16 BE mark", bytes({0xFE, 0xFF, 0, 'A', 0x04, 0x16, 0xD8, 0x3D, 0xDE, 0x00}), true},
         {"UTF-8 without mark, sequences of 2 to 4 bytes", utf8Tail, true},
-        {"Windows-1252", Bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}), false},
-        {"Windows-1252 only far into the file", QByteArray(200, 'x') + Bytes({0xC3, 0xA9, '\n', 0xE9}), false},
-        {"a cut sequence at the very end is no UTF-8", Bytes({'a', 0xE2, 0x82}), false},
-        {"ends at NUL", Bytes({'A', '\r', '\n', 'B', 0, 'C'}), true},
-        {"ends at NUL in UTF-16", Bytes({0xFF, 0xFE, 'A', 0, 0, 0, 'B', 0}), true},
-        {"U+FEFF inside the text stays", Bytes({'a', 0xEF, 0xBB, 0xBF, 'b'}), true},
+        {"Windows-1252", bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}), false},
+        {"Windows-1252 only far into the file", QByteArray(200, 'x') + bytes({0xC3, 0xA9, '\n', 0xE9}), false},
+        {"a cut sequence at the very end is no UTF-8", bytes({'a', 0xE2, 0x82}), false},
+        {"ends at NUL", bytes({'A', '\r', '\n', 'B', 0, 'C'}), true},
+        {"ends at NUL in UTF-16", bytes({0xFF, 0xFE, 'A', 0, 0, 0, 'B', 0}), true},
+        {"U+FEFF inside the text stays", bytes({'a', 0xEF, 0xBB, 0xBF, 'b'}), true},
         {"short", QByteArray("A"), true},
         {"empty", QByteArray(), true},
     };
     for (const StreamCase& c : cases) {
-        const QString expected = DecodeText(c.bytes);
+        const QString expected = decodeText(c.bytes);
         for (const qint64 chunkBytes : {qint64(1), qint64(2), qint64(3), qint64(5), TextStreamDecoder::kChunkBytes}) {
             QBuffer file;
             file.setData(c.bytes);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(ReadAll(file, chunkBytes), expected) << c.label << ", chunks of " << chunkBytes;
+            EXPECT_EQ(readAll(file, chunkBytes), expected) << c.label << ", chunks of " << chunkBytes;
 
             SequentialDevice stream(c.bytes);
             if (c.utf8OrMarked)
-                EXPECT_EQ(ReadAll(stream, chunkBytes), expected) << c.label << ", stream, chunks of " << chunkBytes;
+                EXPECT_EQ(readAll(stream, chunkBytes), expected) << c.label << ", stream, chunks of " << chunkBytes;
             else
-                EXPECT_THROW(ReadAll(stream, chunkBytes), AppError) << c.label << ", stream, chunks of " << chunkBytes;
+                EXPECT_THROW(readAll(stream, chunkBytes), AppError) << c.label << ", stream, chunks of " << chunkBytes;
         }
     }
 }
 
 TEST(TextStreamDecoder, NamesTheEncodingItChose) {
     const std::vector<std::pair<QByteArray, TextStreamDecoder::Encoding>> cases = {
-        {Bytes({0xEF, 0xBB, 0xBF, 'a'}), TextStreamDecoder::Encoding::Utf8},
-        {Bytes({0xFF, 0xFE, 'a', 0}), TextStreamDecoder::Encoding::Utf16LE},
-        {Bytes({0xFE, 0xFF, 0, 'a'}), TextStreamDecoder::Encoding::Utf16BE},
-        {Bytes({'a', 0xC3, 0xA9}), TextStreamDecoder::Encoding::Utf8},
-        {Bytes({'a', 0xE9}), TextStreamDecoder::Encoding::Windows1252},
+        {bytes({0xEF, 0xBB, 0xBF, 'a'}), TextStreamDecoder::Encoding::Utf8},
+        {bytes({0xFF, 0xFE, 'a', 0}), TextStreamDecoder::Encoding::Utf16LE},
+        {bytes({0xFE, 0xFF, 0, 'a'}), TextStreamDecoder::Encoding::Utf16BE},
+        {bytes({'a', 0xC3, 0xA9}), TextStreamDecoder::Encoding::Utf8},
+        {bytes({'a', 0xE9}), TextStreamDecoder::Encoding::Windows1252},
     };
     for (const auto& [bytes, encoding] : cases) {
         QBuffer file;
@@ -89,7 +89,7 @@ TEST(TextStreamDecoder, NamesTheEncodingItChose) {
 
 // The text before the first byte that is not UTF-8 comes first, so that a reader can say where it is.
 TEST(TextStreamDecoder, StreamThatIsNotUtf8GetsAMessageAfterItsValidText) {
-    SequentialDevice stream(Bytes({'a', 0xC3, 0xA9, '\n', 0xE9, '\n'}));
+    SequentialDevice stream(bytes({'a', 0xC3, 0xA9, '\n', 0xE9, '\n'}));
     TextStreamDecoder decoder(stream);
     EXPECT_EQ(decoder.read(), QStringLiteral("a\u00E9\n"));
     try {
