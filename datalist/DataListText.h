@@ -8,6 +8,10 @@
 // that lists written on Windows still load. The text ends at the first NUL character.
 QString decodeText(const QByteArray& bytes);
 
+// Decodes Windows-1252 byte by byte, as decodeText does for text that is not UTF-8; its five undefined
+// bytes keep their C1 codes. Each byte is one character, so a stream can be decoded piece by piece.
+QString decodeWindows1252(QByteArrayView bytes);
+
 // Reads and decodes a whole text file. Throws AppError naming the full path and the system's reason.
 QString readTextFile(const QString& fileName);
 

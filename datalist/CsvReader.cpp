@@ -1,0 +1,151 @@
+#include "CsvReader.h"
+
+#include "AppError.h"
+
+namespace {
+
+constexpr char16_t kQuote = u'"';
+constexpr char16_t kComma = u',';
+constexpr char16_t kCr = u'\r';
+constexpr char16_t kLf = u'\n';
+constexpr int kEnd = -1;
+
+QString QuotedList(const QStringList& names) {
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+CsvReader::CsvReader(QIODevice& device, qint64 chunkBytes) : m_decoder(device, chunkBytes) {
+    std::optional<QStringList> header = readRecord();
+    if (!header)
+        throw AppError(QStringLiteral("The CSV file is empty: its first line must name the columns."));
+    m_header = std::move(*header);
+}
+
+int CsvReader::columnIndex(const QString& name) const {
+    for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        QList<int> matches;
+        for (int i = 0; i < m_header.size(); ++i) {
+            if (m_header.at(i).compare(name, sensitivity) == 0)
+                matches.append(i);
+        }
+        if (matches.size() == 1)
+            return matches.constFirst();
+        if (matches.size() > 1)
+            throw AppError(QStringLiteral("Column \"%1\" is not one column: %2 columns of the header are named so.")
+                               .arg(name)
+                               .arg(matches.size()));
+    }
+    throw AppError(QStringLiteral("No column \"%1\" in the CSV header; its columns are %2.")
+                       .arg(name, QuotedList(m_header)));
+}
+
+std::optional<CsvRecord> CsvReader::next() {
+    std::optional<QStringList> fields = readRecord();
+    if (!fields)
+        return std::nullopt;
+    if (fields->size() != m_header.size())
+        throw AppError(errorAt(m_recordLine, QStringLiteral("the header has %1 fields, this record has %2.")
+                                                 .arg(m_header.size())
+                                                 .arg(fields->size())));
+    return CsvRecord{std::move(*fields), ++m_rows, m_recordLine};
+}
+
+std::optional<QStringList> CsvReader::readRecord() {
+    while (atLineEnd()) {
+        if (peek() == kEnd)
+            return std::nullopt;
+        skipLineEnd();
+    }
+    m_recordLine = m_line;
+    QStringList fields;
+    for (;;) {
+        QString field;
+        if (peek() == kQuote) {
+            if (!readQuotedField(field))
+                throw AppError(errorAt(m_line, QStringLiteral("text follows the closing quote of field %1; a quote "
+                                                              "inside a quoted field is written twice.")
+                                                   .arg(fields.size() + 1)));
+        } else {
+            readUnquotedField(field);
+        }
+        fields.append(std::move(field));
+        if (peek() != kComma)
+            break;
+        ++m_position;
+    }
+    skipLineEnd();
+    return fields;
+}
+
+// False when something other than a comma or a line end follows the closing quote.
+bool CsvReader::readQuotedField(QString& field) {
+    const qint64 openingLine = m_line;
+    ++m_position;
+    for (;;) {
+        const int c = peek();
+        if (c == kEnd)
+            throw AppError(
+                errorAt(openingLine, QStringLiteral("the quoted field that starts here has no closing quote.")));
+        ++m_position;
+        if (c == kQuote) {
+            if (peek() != kQuote)
+                return peek() == kComma || atLineEnd();
+            ++m_position;
+        } else if (c == kLf || (c == kCr && peek() != kLf)) {
+            ++m_line;
+        }
+        field.append(QChar(char16_t(c)));
+    }
+}
+
+void CsvReader::readUnquotedField(QString& field) {
+    for (int c = peek(); c != kComma && c != kCr && c != kLf && c != kEnd; c = peek()) {
+        const qsizetype start = m_position;
+        while (m_position < m_text.size()) {
+            const char16_t u = m_text.at(m_position).unicode();
+            if (u == kComma || u == kCr || u == kLf)
+                break;
+            ++m_position;
+        }
+        field.append(QStringView(m_text).sliced(start, m_position - start));
+    }
+}
+
+bool CsvReader::atLineEnd() {
+    const int c = peek();
+    return c == kCr || c == kLf || c == kEnd;
+}
+
+void CsvReader::skipLineEnd() {
+    const int c = peek();
+    if (c == kEnd)
+        return;
+    ++m_position;
+    ++m_line;
+    if (c == kCr && peek() == kLf)
+        ++m_position;
+}
+
+// The next character without taking it; kEnd at the end of the text.
+int CsvReader::peek() {
+    if (m_position == m_text.size()) {
+        try {
+            m_text = m_decoder.read();
+        } catch (const AppError& error) {
+            throw AppError(errorAt(m_line, error.text()));
+        }
+        m_position = 0;
+        if (m_text.isEmpty())
+            return kEnd;
+    }
+    return m_text.at(m_position).unicode();
+}
+
+QString CsvReader::errorAt(qint64 line, const QString& problem) const {
+    return QStringLiteral("CSV line %1: %2").arg(line).arg(problem);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+
+class QIODevice;
+
+// Decodes a text stream piece by piece the way decodeText decodes a whole file, so that a long list never
+// sits in memory: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE; without one the text is UTF-8
+// when it is valid UTF-8, else Windows-1252; the text ends at the first NUL character.
+// Telling UTF-8 from Windows-1252 needs every byte: a device that can seek (a file) is read through once
+// first and then from its start again; a sequential one (standard input, a pipe) is taken as UTF-8, and
+// bytes that are not UTF-8 raise an error instead of being guessed at.
+class TextStreamDecoder {
+public:
+    static constexpr qint64 kChunkBytes = 64 * 1024;
+
+    enum class Encoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+
+    // Reads from `device`, open for reading and not owned, in pieces of `chunkBytes` bytes (at least 1).
+    // Throws AppError when the device cannot be read.
+    explicit TextStreamDecoder(QIODevice& device, qint64 chunkBytes = kChunkBytes);
+
+    // The next piece of text: at most one chunk's worth, and the end of a sequence the chunk before cut
+    // off. Empty once the text has ended. Throws AppError when the device cannot be read, or once the text
+    // of a sequential device without a mark has reached a byte that is not UTF-8.
+    QString read();
+
+    Encoding encoding() const { return m_encoding; }
+
+private:
+    QByteArray readChunk();
+    bool isUtf8Throughout(QByteArray bytes); // `bytes` and the rest of the device
+    QString decode(const QByteArray& bytes, bool last);
+
+    QIODevice& m_device;
+    qint64 m_chunkBytes;
+    Encoding m_encoding = Encoding::Utf8;
+    QStringDecoder m_utf16;  // keeps the half of a unit or pair that a chunk cut off
+    QByteArray m_pending;    // bytes read but not decoded yet
+    bool m_ended = false;
+    bool m_notUtf8 = false; // the text up to the first byte that is not UTF-8 was read: the next read throws
+};
