@@ -1,12 +1,13 @@
 #include "uExportFormats.h"
 
+#include "PdfWriter.h"
 #include "uEpsWriter.h"
 #include "uRasterWriters.h"
 #include "uSvgWriter.h"
 #include "uTiffWriter.h"
 
 void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation) {
+                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data) {
     switch (format) {
     case ExportFormat::BMP:
         return SaveAsBMP(fileName, bitmap);
@@ -24,5 +25,7 @@ void WriteImageFile(ExportFormat format, const QString& fileName, const BarcodeB
         return SaveAsSVG(fileName, symbol, currentSymbology, rotation);
     case ExportFormat::PS:
         return SaveAsPS(fileName, symbol);
+    case ExportFormat::PDF:
+        return savePdf(fileName, *symbol, rotation, data);
     }
 }

@@ -441,7 +441,8 @@ TEST_F(FormTest, ToolBarsAndMenusAreBoundToTheActions) {
     for (QAction* action : exportButton->menu()->actions())
         exportNames << action->objectName();
     EXPECT_EQ(exportNames, QStringList({"actExportBMP", "actExportJPG", "actExportPNG", "actExportGIF",
-                                        "actExportTIFF", "actExportEMF", "actExportSVG", "actExportPS"}));
+                                        "actExportTIFF", "actExportEMF", "actExportSVG", "actExportPS",
+                                        "actExportPDF"}));
     EXPECT_EQ(find<QToolButton>("tbBorder")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(find<QToolButton>("tbBorder")->menu()->actions().size(), 3);
     EXPECT_EQ(find<QToolButton>("tbRotateRight")->defaultAction(), m_form.Action("actRotateRight"));

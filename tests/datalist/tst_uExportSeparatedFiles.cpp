@@ -106,7 +106,7 @@ TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
     QStringList items;
     for (int i = 0; i < dialog.cbExportType->count(); ++i)
         items << dialog.cbExportType->itemText(i);
-    EXPECT_EQ(items, QStringList({"BMP", "JPG", "PNG", "GIF", "TIFF", "EMF", "SVG", "PS"}));
+    EXPECT_EQ(items, QStringList({"BMP", "JPG", "PNG", "GIF", "TIFF", "EMF", "SVG", "PS", "PDF"}));
     EXPECT_EQ(dialog.cbExportType->currentText(), QStringLiteral("BMP"));
     EXPECT_EQ(dialog.gbFilenamesOptions->title(), QStringLiteral("Filenames"));
     EXPECT_TRUE(dialog.rbFNNumInList->isChecked());
