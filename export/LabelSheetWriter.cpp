@@ -1,7 +1,7 @@
 #include "LabelSheetWriter.h"
 
 #include "PdfWriter.h"
-#include "uFileNames.h"
+#include "FileNames.h"
 
 #include <QFile>
 #include <QPainter>
@@ -32,7 +32,7 @@ bool LabelPageComposer::advanceToPlaceableCode() {
         const int index = m_nextCode++;
         BarcodeBitmap bitmap;
         QString error;
-        if (GenerateBarcode(m_symbol, bitmap, m_codes.codeAt(index), m_settings, error)) {
+        if (generateBarcode(m_symbol, bitmap, m_codes.codeAt(index), m_settings, error)) {
             const SymbolPainter drawing(*m_symbol, m_settings.rotation, m_layout.moduleMm);
             error = drawing.error();
             if (error.isEmpty())
@@ -69,21 +69,21 @@ void LabelPageComposer::paintNextPage(QPainter& painter) {
 LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings& settings,
                                   const LabelCodes& codes, const LabelLayout& layout, LabelRunObserver& observer) {
     if (const QString problem = labelSheetProblem(layout.sheet); !problem.isEmpty())
-        RaiseFileError(fileName, problem);
+        raiseFileError(fileName, problem);
     LabelPageComposer composer(settings, codes, layout, observer);
     try {
-        WriteViaTemporaryFile(fileName, [&](const QString& tempPath) {
+        writeViaTemporaryFile(fileName, [&](const QString& tempPath) {
             // Our own file, so that a failed write (a full disk) shows: QPdfWriter reports none.
             QFile file(tempPath);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                RaiseFileError(fileName, file.errorString());
+                raiseFileError(fileName, file.errorString());
             QPdfWriter writer(&file);
             setUpPdfWriter(writer, layout.sheet.pageSize(), QStringLiteral("Labels"));
             if (!composer.hasNextPage())
                 throw NothingToKeep();
             QPainter painter;
             if (!painter.begin(&writer))
-                RaiseFileError(fileName, QStringLiteral("The PDF could not be started."));
+                raiseFileError(fileName, QStringLiteral("The PDF could not be started."));
             composer.paintNextPage(painter);
             while (composer.hasNextPage()) {
                 writer.newPage();
@@ -92,9 +92,9 @@ LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings
             if (composer.result().cancelled)
                 throw NothingToKeep();
             if (!painter.end())
-                RaiseFileError(fileName, QStringLiteral("The PDF could not be completed."));
+                raiseFileError(fileName, QStringLiteral("The PDF could not be completed."));
             if (!file.flush() || file.error() != QFileDevice::NoError)
-                RaiseFileError(fileName, file.errorString());
+                raiseFileError(fileName, file.errorString());
             file.close();
         });
     } catch (const NothingToKeep&) {

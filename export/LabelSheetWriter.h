@@ -5,7 +5,7 @@
 
 #include "LabelSheet.h"
 #include "SymbolPainter.h"
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "PdfWriter.h"
 
-#include "uFileNames.h"
+#include "FileNames.h"
 
 #include <QBuffer>
 #include <QMarginsF>
@@ -49,11 +49,11 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
 }
 
 void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data, double moduleMm) {
-    const QString name = ResolveFileName(fileName, QStringLiteral("default.pdf"), QStringLiteral(".pdf"));
-    const QString title = data.isEmpty() ? QString::fromUtf8(SymbolText(symbol)) : data;
+    const QString name = resolveFileName(fileName, QStringLiteral("default.pdf"), QStringLiteral(".pdf"));
+    const QString title = data.isEmpty() ? QString::fromUtf8(symbolText(symbol)) : data;
     QString error;
     const QByteArray document = renderPdf(symbol, rotation, title, error, moduleMm);
     if (!error.isEmpty())
-        RaiseFileError(name, error);
-    WriteFileAtomically(name, document);
+        raiseFileError(name, error);
+    writeFileAtomically(name, document);
 }

@@ -45,7 +45,7 @@ public:
             drawBorderBars();
         }
         if (m_layout.plotText && !m_layout.textDone)
-            drawText(DefaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, SymbolText(m_symbol));
+            drawText(defaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, symbolText(m_symbol));
     }
 
 private:
@@ -59,7 +59,7 @@ private:
             m_painter.drawEllipse(centre, kBullseyeRadii[i] * m_u, kBullseyeRadii[i] * m_u);
         }
         m_painter.setBrush(m_ink);
-        ForEachHexagon(m_symbol, m_layout, true, [this](const Hexagon& corners) {
+        forEachHexagon(m_symbol, m_layout, true, [this](const Hexagon& corners) {
             QPolygonF hexagon;
             for (std::size_t i = 0; i < corners.size(); i += 2)
                 hexagon << QPointF(corners[i] * m_u, corners[i + 1] * m_u);
@@ -70,15 +70,15 @@ private:
     void drawRows() {
         float top = float(m_layout.yOffset);
         for (int row = 0; row < m_symbol.rows; ++row) {
-            const float height = RowHeight(m_symbol, m_layout, row);
+            const float height = rowHeight(m_symbol, m_layout, row);
             float y = top;
             float barHeight = height;
-            ForEachBar(
+            forEachBar(
                 m_symbol, m_layout, row,
                 [&] {
                     m_addonTextBaseline = top + kAddonTextBaseline;
                     y = top + kAddonTop;
-                    barHeight = AddonBarHeight(height, kAddonShorten);
+                    barHeight = addonBarHeight(height, kAddonShorten);
                 },
                 [&](int x, int width, bool) { rect(float(x), y, float(width), barHeight, m_ink); });
             m_guardTop = top + height;
@@ -89,7 +89,7 @@ private:
     void drawEanUpcText() {
         if (!m_layout.plotText)
             return;
-        const EanUpcText eanUpc = EanUpcTextOf(m_symbol, m_layout);
+        const EanUpcText eanUpc = eanUpcTextOf(m_symbol, m_layout);
         if (eanUpc.parts.empty())
             return;
         for (const GuardBar& guard : eanUpc.guards)
@@ -102,8 +102,8 @@ private:
     }
 
     void drawBorderBars() {
-        const BorderBars bars = BorderBarsOf(m_symbol, m_layout);
-        const float lastRowHeight = m_symbol.rows > 0 ? RowHeight(m_symbol, m_layout, m_symbol.rows - 1) : 0.0f;
+        const BorderBars bars = borderBarsOf(m_symbol, m_layout);
+        const float lastRowHeight = m_symbol.rows > 0 ? rowHeight(m_symbol, m_layout, m_symbol.rows - 1) : 0.0f;
         for (int row = 1; row <= bars.separators; ++row)
             rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f, bars.separatorWidth,
                  kSeparatorThickness, m_ink);
@@ -111,7 +111,7 @@ private:
     }
 
     void drawOuterBars(float innerHeight) {
-        const BorderBars bars = BorderBarsOf(m_symbol, m_layout);
+        const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         if (bars.horizontal) {
             rect(0, 0, bars.outerWidth, bars.thickness, m_ink);
             rect(0, innerHeight + bars.thickness, bars.outerWidth, bars.thickness, m_ink);
@@ -162,12 +162,12 @@ SymbolPainter::SymbolPainter(zint_symbol& symbol, int rotation, double moduleMm)
         m_error = QStringLiteral("The module width must be greater than 0 mm.");
         return;
     }
-    if (PrepareVectorLayout(&symbol, m_layout) != 0) {
+    if (prepareVectorLayout(&symbol, m_layout) != 0) {
         m_error = QString::fromUtf8(symbol.errtxt);
         return;
     }
-    const double width = double(DrawingWidth(symbol, m_layout));
-    const double height = double(DrawingHeight(symbol, m_layout));
+    const double width = double(drawingWidth(symbol, m_layout));
+    const double height = double(drawingHeight(symbol, m_layout));
     if (symbol.rows <= 0 || symbol.width <= 0 || !(width > 0) || !(height > 0)) {
         m_error = QStringLiteral("There is no barcode to draw.");
         return;

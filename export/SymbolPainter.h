@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "uVectorLayout.h"
+#include "VectorLayout.h"
 
 class QPainter;
 

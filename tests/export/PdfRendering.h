@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-inline QString RunGhostscript(const QStringList& arguments) {
+inline QString runGhostscript(const QStringList& arguments) {
     QProcess gs;
     gs.start(QStringLiteral("gs"), arguments);
     EXPECT_TRUE(gs.waitForFinished(120000));
@@ -21,7 +21,7 @@ inline QString RunGhostscript(const QStringList& arguments) {
 
 // The first page's MediaBox in points, as Ghostscript reads it.
 inline QSizeF MediaBox(const QString& pdf) {
-    const QString printed = RunGhostscript(
+    const QString printed = runGhostscript(
         {QStringLiteral("-dNODISPLAY"), QStringLiteral("-q"), QStringLiteral("-dNOSAFER"), QStringLiteral("-c"),
          QStringLiteral("(%1) (r) file runpdfbegin 1 pdfgetpage /MediaBox pget pop == quit").arg(pdf)});
     static const QRegularExpression box(QStringLiteral("\\[\\s*(\\S+)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s*\\]"));
@@ -34,7 +34,7 @@ inline QSizeF MediaBox(const QString& pdf) {
 // Page `page` (from 1) at 300 dpi in grey.
 inline QImage RenderPdfPage(const QString& pdf, int page = 1) {
     const QString png = pdf + QStringLiteral(".page%1.png").arg(page);
-    RunGhostscript({QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+    runGhostscript({QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
                     QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r300"),
                     QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page),
                     QStringLiteral("-sOutputFile=") + png, pdf});

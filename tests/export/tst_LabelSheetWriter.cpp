@@ -2,7 +2,7 @@
 #include "LabelSheetWriter.h"
 #include "PdfRendering.h"
 #include "TempDir.h"
-#include "uAppError.h"
+#include "AppError.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +17,11 @@ namespace {
 
 constexpr double kRenderDpi = 300.0;
 
-LabelCodes Codes(const QStringList& list) {
+LabelCodes codes(const QStringList& list) {
     return {int(list.size()), [list](int index) { return list[index]; }};
 }
 
-QByteArray ReadFile(const QString& fileName) {
+QByteArray readFile(const QString& fileName) {
     QFile file(fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
     return file.readAll();
@@ -35,7 +35,7 @@ QStringList ReadLabels(const QImage& page, const LabelSheet& sheet) {
         const QRectF mm = labelRect(sheet, slot);
         const QRect pixels(int(mm.x() * perMm), int(mm.y() * perMm), int(mm.width() * perMm),
                            int(mm.height() * perMm));
-        const auto decoded = DecodeBarcode(page.copy(pixels));
+        const auto decoded = decodeBarcode(page.copy(pixels));
         read << (decoded ? decoded->text : QString());
     }
     return read;
@@ -86,7 +86,7 @@ TEST_P(LabelSheetWriterTest, PlacesEveryCodeInListOrder) {
     layout.copies = c.copies;
     const QString file = path(QStringLiteral("labels.pdf"));
     LabelRunObserver observer;
-    const LabelRunResult result = writeLabelSheetPdf(file, settings, Codes(list), layout, observer);
+    const LabelRunResult result = writeLabelSheetPdf(file, settings, codes(list), layout, observer);
 
     QStringList expected(c.firstSlot, QString()); // the used part of the first sheet stays blank
     for (const QString& code : list)
@@ -155,7 +155,7 @@ TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
         old.close();
         for (const QString& file : {existing, fresh}) {
             CancellingObserver observer(c.cancelAfter);
-            const LabelRunResult result = writeLabelSheetPdf(file, settings, Codes(list), c.layout, observer);
+            const LabelRunResult result = writeLabelSheetPdf(file, settings, codes(list), c.layout, observer);
             EXPECT_EQ(result.cancelled, c.cancelled);
             EXPECT_EQ(result.labelsPlaced, 0);
             EXPECT_EQ(int(result.failedRows.size()), c.failedRows);
@@ -163,7 +163,7 @@ TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
                 EXPECT_TRUE(result.failedRows.front().error.contains(QLatin1String("clipped")));
             }
         }
-        EXPECT_EQ(ReadFile(existing), "kept");
+        EXPECT_EQ(readFile(existing), "kept");
         EXPECT_FALSE(QFile::exists(fresh));
         EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"existing.pdf"});
     }
@@ -189,7 +189,7 @@ TEST_F(TempDirTest, UnusableSheetOrFolderRaisesAClearError) {
         SCOPED_TRACE(c.label);
         LabelRunObserver observer;
         try {
-            writeLabelSheetPdf(c.file, settings, Codes({QStringLiteral("A")}), c.layout, observer);
+            writeLabelSheetPdf(c.file, settings, codes({QStringLiteral("A")}), c.layout, observer);
             ADD_FAILURE() << "no error raised";
         } catch (const AppError& error) {
             EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(c.file))) << error.text().toStdString();
@@ -206,7 +206,7 @@ TEST(LabelPageComposer, DrawsAPageOntoAnyPainter) {
     LabelLayout layout;
     layout.sheet = kLabelSheetPresets[4].sheet; // one label a page
     LabelRunObserver observer;
-    LabelPageComposer composer(settings, Codes({QStringLiteral("first"), QStringLiteral("second")}), layout,
+    LabelPageComposer composer(settings, codes({QStringLiteral("first"), QStringLiteral("second")}), layout,
                                observer);
     const double perMm = kRenderDpi / 25.4;
     for (const char* expected : {"first", "second"}) {
@@ -218,7 +218,7 @@ TEST(LabelPageComposer, DrawsAPageOntoAnyPainter) {
         QPainter painter(&page);
         composer.paintNextPage(painter);
         painter.end();
-        const auto decoded = DecodeBarcode(page);
+        const auto decoded = decodeBarcode(page);
         ASSERT_TRUE(decoded.has_value());
         EXPECT_EQ(decoded->text, QString::fromLatin1(expected));
     }

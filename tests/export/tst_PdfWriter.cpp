@@ -2,9 +2,9 @@
 #include "PdfRendering.h"
 #include "PdfWriter.h"
 #include "TempDir.h"
-#include "uAppError.h"
-#include "uBarcodeGen.h"
-#include "uExportFormats.h"
+#include "AppError.h"
+#include "BarcodeGenerator.h"
+#include "ExportFormats.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
-QByteArray ReadFile(const QString& fileName) {
+QByteArray readFile(const QString& fileName) {
     QFile file(fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
     return file.readAll();
@@ -37,7 +37,7 @@ void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.label; }
 
 class PdfWriterTest : public TempDirTest, public ::testing::WithParamInterface<PdfCase> {};
 
-SymbolPtr Generate(int symbology, const QString& input, int borderFlags = 0) {
+SymbolPtr generate(int symbology, const QString& input, int borderFlags = 0) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.borderFlags = borderFlags;
@@ -46,7 +46,7 @@ SymbolPtr Generate(int symbology, const QString& input, int borderFlags = 0) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, input, settings, error)) << error.toStdString();
+    EXPECT_TRUE(generateBarcode(symbol, bitmap, input, settings, error)) << error.toStdString();
     return symbol;
 }
 
@@ -56,17 +56,17 @@ SymbolPtr Generate(int symbology, const QString& input, int borderFlags = 0) {
 // the margin, the text's font is embedded, the data is the title, and Ghostscript's rendering decodes.
 TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     const PdfCase& c = GetParam();
-    SymbolPtr symbol = Generate(c.symbology, QString::fromLatin1(c.input), c.borderFlags);
+    SymbolPtr symbol = generate(c.symbology, QString::fromLatin1(c.input), c.borderFlags);
     const QSizeF drawing = SymbolPainter(*symbol, c.rotation).size();
     const QString file = path(QStringLiteral("code.pdf"));
-    WriteImageFile(ExportFormat::PDF, file, BarcodeBitmap(), symbol.get(), c.symbology, c.rotation,
+    writeImageFile(ExportFormat::PDF, file, BarcodeBitmap(), symbol.get(), c.symbology, c.rotation,
                    QString::fromLatin1(c.input));
     const QSizeF expected = drawing.grownBy(QMarginsF(1, 1, 1, 1) * kDefaultPdfMarginMm) * kPointsPerMm;
     // QPdfWriter states the page in whole points.
     const QSizeF page = MediaBox(file);
     EXPECT_NEAR(page.width(), expected.width(), 0.5);
     EXPECT_NEAR(page.height(), expected.height(), 0.5);
-    const QByteArray bytes = ReadFile(file);
+    const QByteArray bytes = readFile(file);
     if (symbol->show_hrt && symbol->text[0]) {
         EXPECT_TRUE(bytes.contains("/FontFile")) << "the font is embedded";
     }
@@ -78,7 +78,7 @@ TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     const QImage image = RenderPdfPage(file);
     ASSERT_FALSE(image.isNull());
     EXPECT_NEAR(image.width(), expected.width() / 72.0 * 300.0, 2.0);
-    const auto decoded = DecodeBarcode(image);
+    const auto decoded = decodeBarcode(image);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->text, QString::fromLatin1(c.decoded));
 }
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SavePdfTest : public TempDirTest {};
 
 TEST_F(SavePdfTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = Generate(BARCODE_CODE128, QStringLiteral("Korvath"));
+    SymbolPtr symbol = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
     savePdf(QString(), *symbol, 0);
@@ -104,19 +104,19 @@ TEST_F(SavePdfTest, NamesTheFileByTheExtensionRule) {
     savePdf(QStringLiteral("code.txt"), *symbol, 0);
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name), (QStringList{"code.pdf", "code.txt", "default.pdf"}));
-    EXPECT_TRUE(ReadFile(path(QStringLiteral("code.txt"))).startsWith("%PDF-"));
+    EXPECT_TRUE(readFile(path(QStringLiteral("code.txt"))).startsWith("%PDF-"));
 }
 
 // Nothing is written when the symbol cannot be drawn or the folder cannot take the file, and an existing
 // file keeps what it held.
 TEST_F(SavePdfTest, RaisesAClearErrorAndKeepsTheExistingFile) {
-    SymbolPtr good = Generate(BARCODE_CODE128, QStringLiteral("Korvath"));
+    SymbolPtr good = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
     SymbolPtr failed;
     BarcodeBitmap bitmap;
     QString error;
     BarcodeSettings settings;
-    ASSERT_FALSE(GenerateBarcode(failed, bitmap, QString(), settings, error));
-    SymbolPtr badColour = Generate(BARCODE_CODE128, QStringLiteral("Korvath"));
+    ASSERT_FALSE(generateBarcode(failed, bitmap, QString(), settings, error));
+    SymbolPtr badColour = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
     std::strcpy(badColour->bgcolour, "FFFFFZ");
     const QString existing = path(QStringLiteral("existing.pdf"));
     const struct {
@@ -142,7 +142,7 @@ TEST_F(SavePdfTest, RaisesAClearErrorAndKeepsTheExistingFile) {
             EXPECT_TRUE(raised.text().contains(QDir::toNativeSeparators(c.file))) << raised.text().toStdString();
             EXPECT_TRUE(raised.text().contains(QLatin1String(c.reason))) << raised.text().toStdString();
         }
-        EXPECT_EQ(ReadFile(existing), "kept");
+        EXPECT_EQ(readFile(existing), "kept");
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing"))));
     }
 }

@@ -1,8 +1,8 @@
 #include "Decoder.h"
 #include "SymbolPainter.h"
 #include "TempDir.h"
-#include "uBarcodeGen.h"
-#include "uSvgWriter.h"
+#include "BarcodeGenerator.h"
+#include "SvgWriter.h"
 
 #include <QFile>
 #include <QPainter>
@@ -74,7 +74,7 @@ bool HasUnpainted(const QImage& image) {
 
 class SymbolPainterTest : public TempDirTest, public ::testing::WithParamInterface<PainterCase> {
 protected:
-    SymbolPtr Generate(const Border& border) {
+    SymbolPtr generate(const Border& border) {
         const PainterCase& c = GetParam();
         BarcodeSettings settings;
         settings.symbology = c.symbology;
@@ -84,7 +84,7 @@ protected:
         SymbolPtr symbol;
         BarcodeBitmap bitmap;
         QString error;
-        EXPECT_TRUE(GenerateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
+        EXPECT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
             << error.toStdString();
         return symbol;
     }
@@ -93,14 +93,14 @@ protected:
         const float scale = symbol->scale;
         symbol->scale = kPixelsPerModule;
         QByteArray svg;
-        EXPECT_EQ(RenderSvg(symbol, svg), 0);
+        EXPECT_EQ(renderSvg(symbol, svg), 0);
         symbol->scale = scale;
         QFile file(path(QStringLiteral("geometry.svg")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(svg);
         file.close();
         QString errors;
-        const QImage image = RenderSvgFile(file.fileName(), &errors);
+        const QImage image = renderSvgFile(file.fileName(), &errors);
         EXPECT_FALSE(image.isNull()) << errors.toStdString();
         return image;
     }
@@ -113,7 +113,7 @@ protected:
 TEST_P(SymbolPainterTest, DrawsTheSvgWritersGeometry) {
     for (const Border& border : kBorders) {
         SCOPED_TRACE(border.label);
-        SymbolPtr symbol = Generate(border);
+        SymbolPtr symbol = generate(border);
         symbol->show_hrt = 0;
         const SymbolPainter painter(*symbol, 0, kModuleMm);
         ASSERT_EQ(painter.error(), QString());
@@ -134,7 +134,7 @@ TEST_P(SymbolPainterTest, DrawsTheSvgWritersGeometry) {
 TEST_P(SymbolPainterTest, RotatesAndDecodesWithEveryBorder) {
     const PainterCase& c = GetParam();
     for (const Border& border : kBorders) {
-        SymbolPtr symbol = Generate(border);
+        SymbolPtr symbol = generate(border);
         const SymbolPainter upright(*symbol, 0, kModuleMm);
         const QImage uprightImage = Paint(upright);
         for (int rotation : {0, 90, 180, 270}) {
@@ -149,7 +149,7 @@ TEST_P(SymbolPainterTest, RotatesAndDecodesWithEveryBorder) {
             EXPECT_LE(Mismatch(turnedBack, uprightImage), 0.005) << "turned text antialiases differently";
             if ((border.flags != 0 && !c.bordersReadable) || (rotation != 0 && !c.turnedReadable))
                 continue;
-            const auto decoded = DecodeBarcode(image);
+            const auto decoded = decodeBarcode(image);
             ASSERT_TRUE(decoded.has_value());
             EXPECT_EQ(decoded->text, QString::fromLatin1(c.decoded));
         }
@@ -172,7 +172,7 @@ TEST(SymbolPainter, MeasuresInMillimetresAtTheModuleWidth) {
     QString error;
     BarcodeSettings settings;
     settings.symbology = BARCODE_EANX;
-    ASSERT_TRUE(GenerateBarcode(symbol, bitmap, QStringLiteral("123456789012"), settings, error));
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("123456789012"), settings, error));
     // 95 modules with 10 of quiet zone and the border width of 1 on each side, as the SVG writer lays it
     // out even without border bars; 50 high, the 9-module text band and the border width twice.
     const QSizeF size = SymbolPainter(*symbol, 0).size();
@@ -187,11 +187,11 @@ TEST(SymbolPainter, RefusesWhatItCannotDrawWithAClearMessage) {
     QString error;
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
-    ASSERT_FALSE(GenerateBarcode(failed, bitmap, QString(), settings, error));
+    ASSERT_FALSE(generateBarcode(failed, bitmap, QString(), settings, error));
     SymbolPtr good;
-    ASSERT_TRUE(GenerateBarcode(good, bitmap, QStringLiteral("Korvath"), settings, error));
+    ASSERT_TRUE(generateBarcode(good, bitmap, QStringLiteral("Korvath"), settings, error));
     SymbolPtr badColour;
-    ASSERT_TRUE(GenerateBarcode(badColour, bitmap, QStringLiteral("Korvath"), settings, error));
+    ASSERT_TRUE(generateBarcode(badColour, bitmap, QStringLiteral("Korvath"), settings, error));
     std::strcpy(badColour->fgcolour, "12345G");
     const struct {
         const char* label;
