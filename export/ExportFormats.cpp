@@ -1,12 +1,13 @@
 #include "ExportFormats.h"
 
+#include "PdfWriter.h"
 #include "EpsWriter.h"
 #include "RasterWriters.h"
 #include "SvgWriter.h"
 #include "TiffWriter.h"
 
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation) {
+                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data) {
     switch (format) {
     case ExportFormat::BMP:
         return saveAsBmp(fileName, bitmap);
@@ -24,5 +25,7 @@ void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeB
         return saveAsSvg(fileName, symbol, currentSymbology, rotation);
     case ExportFormat::PS:
         return saveAsPs(fileName, symbol);
+    case ExportFormat::PDF:
+        return savePdf(fileName, *symbol, rotation, data);
     }
 }

@@ -6,7 +6,7 @@
 
 #include <array>
 
-enum class ExportFormat : int { BMP = 0, JPG = 1, PNG = 2, GIF = 3, TIFF = 4, EMF = 5, SVG = 6, PS = 7 };
+enum class ExportFormat : int { BMP = 0, JPG = 1, PNG = 2, GIF = 3, TIFF = 4, EMF = 5, SVG = 6, PS = 7, PDF = 8 };
 
 // One export format as the Export menu, the save dialog and the batch export all see it.
 struct ExportFormatInfo {
@@ -21,7 +21,7 @@ struct ExportFormatInfo {
     bool isVector;           // drawn from the symbol instead of the bitmap
 };
 
-inline constexpr std::array<ExportFormatInfo, 8> kExportFormats = {{
+inline constexpr std::array<ExportFormatInfo, 9> kExportFormats = {{
     {ExportFormat::BMP, "exportBmpAction", "BMP", "Export to BMP format.", "BMP", "*.bmp", ".bmp", "BMP", false},
     {ExportFormat::JPG, "exportJpgAction", "JPG", "Export to JPG format.", "JPG", "*.jpg;*.jpeg", ".jpg", "JPG", false},
     {ExportFormat::PNG, "exportPngAction", "PNG", "Export to PNG format.", "PNG", "*.png", ".png", "PNG", false},
@@ -31,6 +31,7 @@ inline constexpr std::array<ExportFormatInfo, 8> kExportFormats = {{
     {ExportFormat::SVG, "exportSvgAction", "SVG", "Export to SVG format.", "SVG", "*.svg", ".svg", "SVG", true},
     {ExportFormat::PS, "exportPsAction", "PS (Postscript)", "Export to PS (Postscript) format.", "PS", "*.ps", ".ps",
      "PS", true},
+    {ExportFormat::PDF, "exportPdfAction", "PDF", "Export to PDF format.", "PDF", "*.pdf", ".pdf", "PDF", true},
 }};
 
 inline const ExportFormatInfo& formatInfo(ExportFormat format) { return kExportFormats[std::size_t(format)]; }
@@ -41,8 +42,9 @@ inline QString filterText(ExportFormat format) {
     return QString::fromLatin1(info.filterLabel) + QLatin1Char('|') + QString::fromLatin1(info.filterPattern);
 }
 
-// Writes one file in `format`: the raster writers take `bitmap`, SVG and EPS draw `symbol` (the symbol
+// Writes one file in `format`: the raster writers take `bitmap`, SVG, EPS and PDF draw `symbol` (the symbol
 // that the bitmap was generated from; `currentSymbology` and `rotation` are the settings it was made with).
-// Throws AppError as the writers do.
+// PDF alone turns the drawing by `rotation`, as a print does, and takes `data` as its title (the symbol's
+// text when empty). Throws AppError as the writers do.
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation);
+                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data = QString());

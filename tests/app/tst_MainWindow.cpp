@@ -441,7 +441,8 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
     for (QAction* action : exportButton->menu()->actions())
         exportNames << action->objectName();
     EXPECT_EQ(exportNames, QStringList({"exportBmpAction", "exportJpgAction", "exportPngAction", "exportGifAction",
-                                        "exportTiffAction", "exportEmfAction", "exportSvgAction", "exportPsAction"}));
+                                        "exportTiffAction", "exportEmfAction", "exportSvgAction", "exportPsAction",
+                                        "exportPdfAction"}));
     EXPECT_EQ(find<QToolButton>("borderToolButton")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(find<QToolButton>("borderToolButton")->menu()->actions().size(), 3);
     EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(), m_form.actionNamed("rotateRightAction"));

@@ -44,8 +44,8 @@ TEST_F(ExportTest, RefusesWhileTheLastGenerationFailed) {
     m_form.actionNamed("clearAction")->trigger();
     for (const ExportFormatInfo& format : kExportFormats)
         m_form.actionNamed(format.actionName)->trigger();
-    EXPECT_EQ(m_prompts.messages, QStringList(8, QStringLiteral("No image!")));
-    EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>(8, MessageKind::Error));
+    EXPECT_EQ(m_prompts.messages, QStringList(9, QStringLiteral("No image!")));
+    EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>(9, MessageKind::Error));
     EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no save dialog";
 }
 

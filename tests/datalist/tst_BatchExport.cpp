@@ -145,7 +145,7 @@ TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
 // Each writer's file, whether the writer holds its bytes or a library fills a path, is written unnamed
 // and then named; nothing else is left in the folder.
 TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
-    for (int format = 0; format < 8; ++format) {
+    for (int format = 0; format < 9; ++format) {
         const QString folder = path(QString::number(format));
         ASSERT_TRUE(QDir().mkpath(folder));
         RecordingObserver observer;

@@ -106,7 +106,7 @@ TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
     QStringList items;
     for (int i = 0; i < dialog.formatBox->count(); ++i)
         items << dialog.formatBox->itemText(i);
-    EXPECT_EQ(items, QStringList({"BMP", "JPG", "PNG", "GIF", "TIFF", "EMF", "SVG", "PS"}));
+    EXPECT_EQ(items, QStringList({"BMP", "JPG", "PNG", "GIF", "TIFF", "EMF", "SVG", "PS", "PDF"}));
     EXPECT_EQ(dialog.formatBox->currentText(), QStringLiteral("BMP"));
     EXPECT_EQ(dialog.namingGroup->title(), QStringLiteral("Filenames"));
     EXPECT_TRUE(dialog.numberNamesRadio->isChecked());

@@ -1,0 +1,76 @@
+#include "LabelSheet.h"
+
+#include <algorithm>
+
+namespace {
+
+// Published sheet sizes are rounded to 0.05 mm, so a grid may reach that far past its page.
+constexpr double kTolerance = 0.05;
+
+QString Millimetres(double value) { return QString::number(value); }
+
+// A sheet without labels still places nothing out of range rather than dividing by zero.
+int PerPage(const LabelSheet& sheet) { return std::max(1, sheet.labelsPerPage()); }
+
+int Slot(const LabelSheet& sheet, int firstSlot) {
+    const int perPage = PerPage(sheet);
+    return ((firstSlot % perPage) + perPage) % perPage;
+}
+
+} // namespace
+
+QString labelSheetProblem(const LabelSheet& sheet) {
+    if (sheet.columns < 1 || sheet.rows < 1)
+        return QStringLiteral("A sheet needs at least one column and one row of labels.");
+    if (!(sheet.pageWidth > 0) || !(sheet.pageHeight > 0))
+        return QStringLiteral("The page width and height must be greater than 0 mm.");
+    if (!(sheet.labelWidth > 0) || !(sheet.labelHeight > 0))
+        return QStringLiteral("The label width and height must be greater than 0 mm.");
+    if (sheet.topMargin < 0 || sheet.leftMargin < 0)
+        return QStringLiteral("The margins must not be negative.");
+    if ((sheet.columns > 1 && sheet.horizontalPitch + kTolerance < sheet.labelWidth) ||
+        (sheet.rows > 1 && sheet.verticalPitch + kTolerance < sheet.labelHeight))
+        return QStringLiteral("The pitch must be at least the label size, or the labels overlap.");
+    const double right = sheet.leftMargin + (sheet.columns - 1) * sheet.horizontalPitch + sheet.labelWidth;
+    const double bottom = sheet.topMargin + (sheet.rows - 1) * sheet.verticalPitch + sheet.labelHeight;
+    if (right > sheet.pageWidth + kTolerance || bottom > sheet.pageHeight + kTolerance)
+        return QStringLiteral("The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.")
+            .arg(Millimetres(right), Millimetres(bottom), Millimetres(sheet.pageWidth), Millimetres(sheet.pageHeight));
+    return {};
+}
+
+QRectF labelRect(const LabelSheet& sheet, int slot) {
+    const int columns = std::max(1, sheet.columns);
+    const int column = slot % columns;
+    const int row = slot / columns;
+    return {sheet.leftMargin + column * sheet.horizontalPitch, sheet.topMargin + row * sheet.verticalPitch,
+            sheet.labelWidth, sheet.labelHeight};
+}
+
+LabelPlacement placeLabel(const LabelSheet& sheet, int firstSlot, int labelIndex) {
+    const int slot = Slot(sheet, firstSlot) + labelIndex;
+    const int perPage = PerPage(sheet);
+    return {slot / perPage, labelRect(sheet, slot % perPage)};
+}
+
+int pageCount(const LabelSheet& sheet, int firstSlot, int labelCount) {
+    if (labelCount <= 0)
+        return 0;
+    return placeLabel(sheet, firstSlot, labelCount - 1).page + 1;
+}
+
+QPointF barcodeTopLeft(const QRectF& label, const QSizeF& barcodeSize) {
+    return {label.x() + (label.width() - barcodeSize.width()) / 2,
+            label.y() + (label.height() - barcodeSize.height()) / 2};
+}
+
+QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, double margin) {
+    const double width = barcodeSize.width() + 2 * margin;
+    const double height = barcodeSize.height() + 2 * margin;
+    if (width <= labelSize.width() + 1e-9 && height <= labelSize.height() + 1e-9)
+        return {};
+    return QStringLiteral("The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: "
+                          "it would be clipped.")
+        .arg(Millimetres(width), Millimetres(height), Millimetres(margin), Millimetres(labelSize.width()),
+             Millimetres(labelSize.height()));
+}

@@ -1,0 +1,59 @@
+#include "PdfWriter.h"
+
+#include "FileNames.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString& title) {
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vantrel"));
+    // A fuzzy match would turn a page close to A4 into A4 and move the barcode off its own page.
+    writer.setPageLayout(QPageLayout(QPageSize(pageSizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+}
+
+QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error, double moduleMm,
+                     double marginMm) {
+    const SymbolPainter drawing(symbol, rotation, moduleMm);
+    error = drawing.error();
+    if (!error.isEmpty())
+        return {};
+    const QSizeF page = drawing.size().grownBy(QMarginsF(marginMm, marginMm, marginMm, marginMm));
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        setUpPdfWriter(writer, page, title);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = QStringLiteral("The PDF could not be started.");
+            return {};
+        }
+        const double perMm = writer.resolution() / 25.4;
+        painter.fillRect(QRectF(0, 0, page.width() * perMm, page.height() * perMm),
+                         QColor(QLatin1Char('#') + QLatin1String(symbol.bgcolour)));
+        drawing.paint(painter, QPointF(marginMm, marginMm));
+        if (!painter.end()) {
+            error = QStringLiteral("The PDF could not be completed.");
+            return {};
+        }
+    }
+    return document;
+}
+
+void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data, double moduleMm) {
+    const QString name = resolveFileName(fileName, QStringLiteral("default.pdf"), QStringLiteral(".pdf"));
+    const QString title = data.isEmpty() ? QString::fromUtf8(symbolText(symbol)) : data;
+    QString error;
+    const QByteArray document = renderPdf(symbol, rotation, title, error, moduleMm);
+    if (!error.isEmpty())
+        raiseFileError(name, error);
+    writeFileAtomically(name, document);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include "SymbolPainter.h"
+
+class QPdfWriter;
+
+// Quiet margin around the barcode on its own PDF page, in the background colour.
+inline constexpr double kDefaultPdfMarginMm = 1.0;
+// Fine enough that 0.33 mm modules fall within 1/1200 inch of their place.
+inline constexpr int kPdfResolution = 1200;
+
+// Sets up `writer` for pages of `pageSizeMm` exactly (no margins, no snapping to a standard size) at
+// kPdfResolution, with `title` as the document's title and Vantrel as its creator.
+void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString& title);
+
+// A one-page vector PDF of `symbol`: the page is the drawing (turned by `rotation`, 0, 90, 180 or 270) at
+// `moduleMm` per module, plus `marginMm` on every side. `title` (the encoded data) becomes its title.
+// Empty, with the reason in `error`, when the symbol cannot be drawn.
+QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error,
+                     double moduleMm = kDefaultModuleMm, double marginMm = kDefaultPdfMarginMm);
+
+// Writes renderPdf's document to `fileName` (empty gives "default.pdf", no extension gets ".pdf") through
+// the safe saving. `data` becomes the title; when empty, the symbol's own text does. Throws AppError naming
+// the path and the reason when the symbol cannot be drawn or the file cannot be written; nothing is
+// written then.
+void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data = QString(),
+             double moduleMm = kDefaultModuleMm);
