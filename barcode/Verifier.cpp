@@ -176,7 +176,9 @@ Printed printedText(const QString& text, int symbology) {
 QString expectedFromPrinted(QString printed, ReadBack readBack) {
     switch (readBack) {
     case ReadBack::PrintedInStars:
-        return printed.remove(QLatin1Char('*'));
+        return printed.size() >= 2 && printed.startsWith(QLatin1Char('*')) && printed.endsWith(QLatin1Char('*'))
+                   ? printed.mid(1, printed.size() - 2)
+                   : printed;
     case ReadBack::PrintedAddOn:
         return printed.replace(QLatin1Char('+'), QLatin1Char(' '));
     case ReadBack::PrintedGs1:

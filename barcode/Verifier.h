@@ -38,7 +38,8 @@ bool canVerify(int symbology);
 // Decodes `bitmap`, as GenerateBarcode made it from `text` with `settings`, and compares what it reads with
 // `text` as the symbology normalises it (check digits, zero padding, case folding). Uses the symbology and
 // colours of `settings`; the bitmap gets a quiet zone of the background colour, as the label's margin
-// gives it. A null bitmap reads nothing. A pure function of its arguments: safe on any thread.
+// gives it. Any image format is read (bitmaps loaded from files too); a null bitmap reads nothing.
+// A pure function of its arguments: safe on any thread.
 Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text, const BarcodeSettings& settings);
 
 // The status text: "Verified", "Does not read back: <why or what was read>", "Not verifiable".

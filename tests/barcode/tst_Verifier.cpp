@@ -157,6 +157,34 @@ TEST_P(RenderingSettings, StillVerify) {
 INSTANTIATE_TEST_SUITE_P(Settings, RenderingSettings, testing::ValuesIn(kRenderings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Loaded {
+    const char* name;
+    QImage::Format format;
+};
+
+// The batch export decodes what it wrote, loaded back in whatever format the file gives.
+const Loaded kLoadedFormats[] = {
+    {"Mono", QImage::Format_Mono},
+    {"Indexed8", QImage::Format_Indexed8},
+    {"Grayscale8", QImage::Format_Grayscale8},
+    {"RGB32", QImage::Format_RGB32},
+};
+
+class LoadedImage : public testing::TestWithParam<Loaded> {};
+
+TEST_P(LoadedImage, Verifies) {
+    for (int symbology : {BARCODE_EANX, BARCODE_QRCODE}) {
+        const BarcodeSettings settings = settingsFor(symbology);
+        const BarcodeBitmap loaded =
+            generated(QStringLiteral("123342121321"), settings).convertToFormat(GetParam().format);
+        const Verification verification = verifyBarcode(loaded, QStringLiteral("123342121321"), settings);
+        EXPECT_EQ(verification.verdict, Verdict::Verified) << symbology << ": " << describe(verification);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LoadedImage, testing::ValuesIn(kLoadedFormats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Colours {
     const char* name;
     int symbology;
