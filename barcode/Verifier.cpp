@@ -104,29 +104,38 @@ struct LumImage {
     int height = 0;
 };
 
-// The bitmap in luminance, enlarged to at least 3 pixels per module (ZXing's detectors miss finder
-// patterns at 1 or 2) and framed by a quiet zone of 10 modules of the background colour.
+// The bitmap in luminance, enlarged to at least 2 pixels per module (ZXing misses finder patterns at 1)
+// and framed by a quiet zone of 10 modules of the background colour.
 LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings) {
     // libzint rasters 2 pixels per module at scale 1 and never less than 1.
     const double modulePixels = std::max(1.0, 2.0 * double(settings.scale));
-    const int factor = std::max(1, int(std::ceil(3.0 / modulePixels)));
+    const int factor = std::max(1, int(std::ceil(2.0 / modulePixels)));
     const int margin = int(std::ceil(10.0 * modulePixels)) * factor;
     const ColorValue bg = settings.backgroundColor;
+    const int width = bitmap.width();
+    const int height = bitmap.height();
 
     LumImage image;
-    image.width = bitmap.width() * factor + 2 * margin;
-    image.height = bitmap.height() * factor + 2 * margin;
+    image.width = width * factor + 2 * margin;
+    image.height = height * factor + 2 * margin;
     image.pixels.assign(std::size_t(image.width) * std::size_t(image.height),
                         luminance(bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF));
-    std::vector<std::uint8_t> row(std::size_t(bitmap.width()) * std::size_t(factor));
-    for (int y = 0; y < bitmap.height(); ++y) {
+    // Raw pointers: stores through uint8_t may alias anything, so vector members would be reloaded per pixel.
+    std::vector<std::uint8_t> scaledRow(std::size_t(width) * std::size_t(factor));
+    std::uint8_t* const scaled = scaledRow.data();
+    for (int y = 0; y < height; ++y) {
         const std::uint8_t* rgb = bitmap.constScanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x, rgb += 3)
-            std::fill_n(row.begin() + std::ptrdiff_t(x) * factor, factor, luminance(rgb[0], rgb[1], rgb[2]));
-        for (int copy = 0; copy < factor; ++copy) {
-            const std::size_t top = std::size_t(margin + y * factor + copy);
-            std::copy(row.begin(), row.end(), image.pixels.begin() + std::ptrdiff_t(top * image.width + margin));
-        }
+        std::uint8_t* const top = image.pixels.data() + std::size_t(margin + y * factor) * image.width + margin;
+        std::uint8_t* const lum = factor == 1 ? top : scaled;
+        for (int x = 0; x < width; ++x, rgb += 3)
+            lum[x] = luminance(rgb[0], rgb[1], rgb[2]);
+        if (factor == 1)
+            continue;
+        for (int x = width - 1; x >= 0; --x)
+            for (int copy = factor - 1; copy >= 0; --copy)
+                scaled[x * factor + copy] = scaled[x];
+        for (int copy = 0; copy < factor; ++copy)
+            std::copy(scaled, scaled + scaledRow.size(), top + std::size_t(copy) * image.width);
     }
     return image;
 }
@@ -140,14 +149,21 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
     const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
     ZXing::DecodeHints hints;
     hints.setFormats(rule.formats);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
     hints.setTryCode39ExtendedMode(rule.symbology == BARCODE_EXCODE39);
     hints.setReturnCodabarStartEnd(true);
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     if (rule.characterSet)
         hints.setCharacterSet(rule.characterSet);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    // The bitmap is a pure symbol, which ZXing reads fastest as such; borders, rotations and bars lower
+    // than the text need the full search.
+    hints.setIsPure(true);
+    ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid()) {
+        hints.setIsPure(false);
+        hints.setTryHarder(true);
+        hints.setTryRotate(true);
+        result = ZXing::ReadBarcode(view, hints);
+    }
     if (!result.isValid())
         return std::nullopt;
     return QString::fromStdString(result.text());
