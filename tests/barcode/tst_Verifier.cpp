@@ -137,6 +137,7 @@ const Rendering kRenderings[] = {
     {"Code128LowBars", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.barHeight = 5; }},
     {"Code128Bound", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BIND; }},
     {"Code93Whitespace", BARCODE_CODE93, "ABC123", [](BarcodeSettings& s) { s.whitespace = 20; }},
+    {"AztecBoxed", BARCODE_AZTEC, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BOX; }},
     {"QrNavyOnYellow", BARCODE_QRCODE, "Korvath",
      [](BarcodeSettings& s) {
          s.foregroundColor = 0x800000; // 0x00BBGGRR
@@ -293,6 +294,19 @@ TEST_P(PlantedMismatch, SaysWhatWasRead) {
 
 INSTANTIATE_TEST_SUITE_P(Mismatch, PlantedMismatch, testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// libzint draws a box or bind straight against the symbol; QR Code and Data Matrix then lose their quiet
+// zone, and neither ZXing nor zbar reads them.
+TEST(Verifier, BorderTouchingAQrCodeOrDataMatrixDoesNotReadBack) {
+    for (int symbology : {BARCODE_QRCODE, BARCODE_DATAMATRIX}) {
+        for (int border : {BARCODE_BOX, BARCODE_BIND}) {
+            BarcodeSettings settings = settingsFor(symbology);
+            settings.borderFlags = border;
+            const Verification verification = generatedAndVerified(QStringLiteral("Korvath"), settings);
+            EXPECT_EQ(verification.failure, ReadBackFailure::NothingRead) << symbology << ", " << border;
+        }
+    }
+}
 
 TEST(Verifier, EmptyBitmapReadsNothing) {
     const Verification verification = verifyBarcode(BarcodeBitmap(), "Korvath", settingsFor(BARCODE_CODE128));
