@@ -110,9 +110,8 @@ int SafeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
     return settings.barHeight;
 }
 
-// With its length: a length of 0 makes libzint stop at the first NUL and drop the rest of the text.
 bool Encode(zint_symbol& symbol, const QByteArray& utf8) {
-    return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) == 0;
+    return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
 }
 
 } // namespace

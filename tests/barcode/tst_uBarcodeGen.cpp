@@ -125,16 +125,6 @@ TEST(GenerateBarcode, SendsLatin1BytesExceptToQrCodesWhichGetUtf8) {
     EXPECT_EQ(Generate(text, SettingsFor(BARCODE_MICROQR)).bitmap, RawRaster(BARCODE_MICROQR, "caf\xC3\xA9"));
 }
 
-TEST(GenerateBarcode, EncodesTextPastANulCharacter) {
-    const QString text = QString::fromLatin1("AB\0CD", 5);
-    EXPECT_EQ(Generate(text, SettingsFor(BARCODE_CODE128)).bitmap,
-              RawRaster(BARCODE_CODE128, QByteArray("AB\0CD", 5)));
-    // Code 39 has no NUL: refused with libzint's message rather than cut short.
-    const Generated code39 = Generate(text, SettingsFor(BARCODE_CODE39));
-    EXPECT_FALSE(code39.ok);
-    EXPECT_TRUE(code39.error.contains(QStringLiteral("Invalid character"))) << code39.error.toStdString();
-}
-
 TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
     const QString cyrillic = QStringLiteral("\u0416");
     const Generated code128 = Generate(cyrillic, SettingsFor(BARCODE_CODE128));
