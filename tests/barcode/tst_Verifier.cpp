@@ -308,6 +308,14 @@ TEST(Verifier, BorderTouchingAQrCodeOrDataMatrixDoesNotReadBack) {
     }
 }
 
+// The generator stops at the first NUL, so the symbol holds less than the input.
+TEST(Verifier, TextCutShortAtANulDoesNotReadBack) {
+    const QString text = QString::fromLatin1("AB\0CD", 5);
+    const Verification verification = generatedAndVerified(text, settingsFor(BARCODE_CODE128));
+    EXPECT_EQ(verification.failure, ReadBackFailure::OtherText);
+    EXPECT_EQ(verification.readText, QStringLiteral("AB"));
+}
+
 TEST(Verifier, EmptyBitmapReadsNothing) {
     const Verification verification = verifyBarcode(BarcodeBitmap(), "Korvath", settingsFor(BARCODE_CODE128));
     EXPECT_EQ(verification.failure, ReadBackFailure::NothingRead);
