@@ -170,11 +170,13 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
 }
 
 struct Printed {
+    bool accepted;
     QString text;
     QString error; // libzint's message when it rejects the input
 };
 
 // libzint's printed text for `text`, encoded as GenerateBarcode encodes symbologies other than QR Code.
+// With the text's length, where the generator stops at a NUL: a symbol cut short must not match.
 Printed printedText(const QString& text, int symbology) {
     SymbolPtr symbol(ZBarcode_Create());
     if (!symbol)
@@ -184,8 +186,8 @@ Printed printedText(const QString& text, int symbology) {
     const QByteArray utf8 = text.toUtf8();
     if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) >=
         ZINT_ERROR)
-        return {QString(), QString::fromLocal8Bit(symbol->errtxt)};
-    return {QString::fromUtf8(reinterpret_cast<const char*>(symbol->text)), QString()};
+        return {false, QString(), QString::fromLocal8Bit(symbol->errtxt)};
+    return {true, QString::fromUtf8(reinterpret_cast<const char*>(symbol->text)), QString()};
 }
 
 // The text the decoder should read for `printed`, the printed text of the input.
@@ -239,7 +241,7 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text, con
     QString expected = text;
     if (rule->readBack != ReadBack::Input) {
         const Printed printed = printedText(text, rule->symbology);
-        if (!printed.error.isEmpty()) {
+        if (!printed.accepted) {
             verification.verdict = Verdict::DoesNotReadBack;
             verification.failure = ReadBackFailure::InputRejected;
             verification.inputError = printed.error;
