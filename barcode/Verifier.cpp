@@ -32,7 +32,7 @@ struct VerifyRule {
     int symbology;
     ZXing::BarcodeFormats formats; // none: ZXing 1.4 does not read the symbology
     ReadBack readBack;
-    int shortestPrinted; // shorter printed texts are not verifiable
+    int shortestPrinted;      // shorter printed texts are not verifiable
     const char* characterSet; // the bytes' encoding when GenerateBarcode gives no ECI; null: the standard's
 };
 
@@ -49,7 +49,7 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_C25IND, {}, ReadBack::Input, 0, nullptr},
     {BARCODE_C25INTER, BarcodeFormat::ITF, ReadBack::Printed, 6, nullptr}, // zero-padded to an even length
     {BARCODE_C25STANDARD, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODE32, BarcodeFormat::Code39, ReadBack::Code32, 0, nullptr}, // check digit added
+    {BARCODE_CODE32, BarcodeFormat::Code39, ReadBack::Code32, 0, nullptr},         // check digit added
     {BARCODE_CODE39, BarcodeFormat::Code39, ReadBack::PrintedInStars, 0, nullptr}, // upper-cased
     {BARCODE_EXCODE39, BarcodeFormat::Code39, ReadBack::Input, 0, nullptr},
     {BARCODE_CODE49, {}, ReadBack::Input, 0, nullptr},
@@ -88,7 +88,8 @@ double reflectance(ColorValue color) {
 // The contrast between light and dark, whichever way round the colours are; bars lighter than their
 // background are left to the decoder, which, like most scanners, does not read them.
 int contrastPercent(const BarcodeSettings& settings) {
-    const double contrast = std::abs(reflectance(settings.backgroundColor) - reflectance(settings.foregroundColor));
+    const double contrast =
+        std::abs(reflectance(settings.backgroundColor) - reflectance(settings.foregroundColor));
     return int(std::floor(contrast * 100.0));
 }
 
@@ -125,7 +126,8 @@ LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& s
     std::uint8_t* const scaled = scaledRow.data();
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* rgb = bitmap.constScanLine(y);
-        std::uint8_t* const top = image.pixels.data() + std::size_t(margin + y * factor) * image.width + margin;
+        std::uint8_t* const top =
+            image.pixels.data() + std::size_t(margin + y * factor) * image.width + margin;
         std::uint8_t* const lum = factor == 1 ? top : scaled;
         for (int x = 0; x < width; ++x, rgb += 3)
             lum[x] = luminance(rgb[0], rgb[1], rgb[2]);
@@ -140,7 +142,8 @@ LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& s
     return image;
 }
 
-std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule) {
+std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                              const VerifyRule& rule) {
     if (bitmap.isNull())
         return std::nullopt;
     const BarcodeBitmap rgb =
@@ -184,8 +187,8 @@ Printed printedText(const QString& text, int symbology) {
     symbol->symbology = symbology;
     symbol->input_mode = UNICODE_MODE;
     const QByteArray utf8 = text.toUtf8();
-    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) >=
-        ZINT_ERROR)
+    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+                        int(utf8.size())) >= ZINT_ERROR)
         return {false, QString(), QString::fromLocal8Bit(symbol->errtxt)};
     return {true, QString::fromUtf8(reinterpret_cast<const char*>(symbol->text)), QString()};
 }
@@ -194,7 +197,8 @@ Printed printedText(const QString& text, int symbology) {
 QString expectedFromPrinted(QString printed, ReadBack readBack) {
     switch (readBack) {
     case ReadBack::PrintedInStars:
-        return printed.size() >= 2 && printed.startsWith(QLatin1Char('*')) && printed.endsWith(QLatin1Char('*'))
+        return printed.size() >= 2 && printed.startsWith(QLatin1Char('*')) &&
+                       printed.endsWith(QLatin1Char('*'))
                    ? printed.mid(1, printed.size() - 2)
                    : printed;
     case ReadBack::PrintedAddOn:
@@ -230,9 +234,12 @@ QString code32Printed(const QString& read) {
 
 } // namespace
 
-bool canVerify(int symbology) { return ruleFor(symbology) != nullptr; }
+bool canVerify(int symbology) {
+    return ruleFor(symbology) != nullptr;
+}
 
-Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text, const BarcodeSettings& settings) {
+Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
+                           const BarcodeSettings& settings) {
     Verification verification;
     const VerifyRule* rule = ruleFor(settings.symbology);
     if (!rule)

@@ -23,7 +23,7 @@ enum class ReadBackFailure {
 struct Verification {
     Verdict verdict = Verdict::NotVerifiable;
     ReadBackFailure failure = ReadBackFailure::None;
-    std::optional<QString> readText; // what was read, in the symbology's printed form (Code 32: "A" + 9 digits)
+    std::optional<QString> readText; // what was read; Code 32 as printed, "A" + 9 digits
     int contrastPercent = 0;         // symbol contrast of the colours, 0-100
     QString inputError;              // libzint's message when it rejects the input
 };

@@ -13,8 +13,8 @@
 namespace {
 
 // The symbologies ZXing-C++ 1.4 does not read.
-const QSet<int> kUnreadable = {BARCODE_CODE11,  BARCODE_CODE16K,     BARCODE_C25LOGIC, BARCODE_C25IATA,
-                               BARCODE_C25IND,  BARCODE_C25STANDARD, BARCODE_CODE49,   BARCODE_MICROPDF417};
+const QSet<int> kUnreadable = {BARCODE_CODE11, BARCODE_CODE16K,     BARCODE_C25LOGIC, BARCODE_C25IATA,
+                               BARCODE_C25IND, BARCODE_C25STANDARD, BARCODE_CODE49,   BARCODE_MICROPDF417};
 
 BarcodeSettings settingsFor(int symbology) {
     BarcodeSettings settings;
@@ -34,7 +34,9 @@ Verification generatedAndVerified(const QString& text, const BarcodeSettings& se
     return verifyBarcode(generated(text, settings), text, settings);
 }
 
-std::string describe(const Verification& verification) { return verificationText(verification).toStdString(); }
+std::string describe(const Verification& verification) {
+    return verificationText(verification).toStdString();
+}
 
 class CatalogueExample : public testing::TestWithParam<SymbologyEntry> {};
 
@@ -44,7 +46,8 @@ TEST_P(CatalogueExample, VerifiesOrIsNotVerifiable) {
         generatedAndVerified(QString::fromLatin1(entry.example), settingsFor(entry.symbology));
     const bool readable = !kUnreadable.contains(entry.symbology);
     EXPECT_EQ(canVerify(entry.symbology), readable);
-    EXPECT_EQ(verification.verdict, readable ? Verdict::Verified : Verdict::NotVerifiable) << describe(verification);
+    EXPECT_EQ(verification.verdict, readable ? Verdict::Verified : Verdict::NotVerifiable)
+        << describe(verification);
     EXPECT_EQ(verificationText(verification), readable ? "Verified" : "Not verifiable");
 }
 
@@ -129,10 +132,13 @@ const Rendering kRenderings[] = {
     {"Code128Rotated90", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.rotation = 90; }},
     {"Ean13Rotated180", BARCODE_EANX, "123342121321", [](BarcodeSettings& s) { s.rotation = 180; }},
     {"QrRotated270", BARCODE_QRCODE, "Korvath", [](BarcodeSettings& s) { s.rotation = 270; }},
-    {"Code128SmallestScale", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }},
-    {"QrSmallestScale", BARCODE_QRCODE, "Korvath", [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }},
+    {"Code128SmallestScale", BARCODE_CODE128, "Korvath",
+     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }},
+    {"QrSmallestScale", BARCODE_QRCODE, "Korvath",
+     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }},
     {"DataMatrixOddScale", BARCODE_DATAMATRIX, "Korvath", [](BarcodeSettings& s) { s.scale = 0.75f; }},
-    {"Code39LargestScale", BARCODE_CODE39, "KORVATH", [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMaxScale; }},
+    {"Code39LargestScale", BARCODE_CODE39, "KORVATH",
+     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMaxScale; }},
     {"UpcaTextHidden", BARCODE_UPCA, "12345678901", [](BarcodeSettings& s) { s.showText = false; }},
     {"Code128LowBars", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.barHeight = 5; }},
     {"Code128Bound", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BIND; }},
@@ -143,7 +149,8 @@ const Rendering kRenderings[] = {
          s.foregroundColor = 0x800000; // 0x00BBGGRR
          s.backgroundColor = 0x00FFFF;
      }},
-    {"Ean13MidGreyOnWhite", BARCODE_EANX, "123342121321", [](BarcodeSettings& s) { s.foregroundColor = 0x999999; }},
+    {"Ean13MidGreyOnWhite", BARCODE_EANX, "123342121321",
+     [](BarcodeSettings& s) { s.foregroundColor = 0x999999; }},
 };
 
 class RenderingSettings : public testing::TestWithParam<Rendering> {};
@@ -284,12 +291,13 @@ class PlantedMismatch : public testing::TestWithParam<Planted> {};
 TEST_P(PlantedMismatch, SaysWhatWasRead) {
     const Planted& row = GetParam();
     const BarcodeSettings settings = settingsFor(row.symbology);
-    const Verification verification =
-        verifyBarcode(generated(QString::fromLatin1(row.drawn), settings), QString::fromLatin1(row.typed), settings);
+    const Verification verification = verifyBarcode(generated(QString::fromLatin1(row.drawn), settings),
+                                                    QString::fromLatin1(row.typed), settings);
     EXPECT_EQ(verification.verdict, Verdict::DoesNotReadBack);
     EXPECT_EQ(verification.failure, ReadBackFailure::OtherText);
     EXPECT_EQ(verification.readText, QString::fromLatin1(row.read));
-    EXPECT_EQ(verificationText(verification), QStringLiteral("Does not read back: read \"%1\"").arg(row.read));
+    EXPECT_EQ(verificationText(verification),
+              QStringLiteral("Does not read back: read \"%1\"").arg(row.read));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mismatch, PlantedMismatch, testing::ValuesIn(kPlanted),
@@ -323,7 +331,8 @@ TEST(Verifier, EmptyBitmapReadsNothing) {
 }
 
 TEST(Verifier, SymbologyOutsideTheCatalogueIsNotVerifiable) {
-    EXPECT_EQ(verifyBarcode(BarcodeBitmap(), "1", settingsFor(BARCODE_POSTNET)).verdict, Verdict::NotVerifiable);
+    EXPECT_EQ(verifyBarcode(BarcodeBitmap(), "1", settingsFor(BARCODE_POSTNET)).verdict,
+              Verdict::NotVerifiable);
 }
 
 // The main window verifies on a worker thread while the next bitmap is generated.
@@ -336,7 +345,9 @@ TEST(Verifier, RunsOnSeveralThreadsAtOnce) {
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < bitmaps.size(); ++i)
         threads.emplace_back([&, i] {
-            verdicts[i] = verifyBarcode(bitmaps[i], QStringLiteral("123342121321"), settingsFor(symbologies[i])).verdict;
+            verdicts[i] =
+                verifyBarcode(bitmaps[i], QStringLiteral("123342121321"), settingsFor(symbologies[i]))
+                    .verdict;
         });
     for (std::thread& thread : threads)
         thread.join();
