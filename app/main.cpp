@@ -1,6 +1,6 @@
-#include "uApplication.h"
+#include "Application.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    return RunMainWindow(application);
+    Application application(argc, argv);
+    return runMainWindow(application);
 }

@@ -33,7 +33,7 @@ struct VerifyRule {
     ZXing::BarcodeFormats formats; // none: ZXing 1.4 does not read the symbology
     ReadBack readBack;
     int shortestPrinted;      // shorter printed texts are not verifiable
-    const char* characterSet; // the bytes' encoding when GenerateBarcode gives no ECI; null: the standard's
+    const char* characterSet; // the bytes' encoding when generateBarcode gives no ECI; null: the standard's
 };
 
 // Every catalogue entry. Shortest printed lengths: ZXing's ITF reader wants 6 digits, and an EAN-2 or EAN-5
@@ -178,7 +178,7 @@ struct Printed {
     QString error; // libzint's message when it rejects the input
 };
 
-// libzint's printed text for `text`, encoded as GenerateBarcode encodes symbologies other than QR Code.
+// libzint's printed text for `text`, encoded as generateBarcode encodes symbologies other than QR Code.
 // With the text's length, where the generator stops at a NUL: a symbol cut short must not match.
 Printed printedText(const QString& text, int symbology) {
     SymbolPtr symbol(ZBarcode_Create());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <QString>
 
@@ -35,7 +35,7 @@ inline constexpr int kMinContrastPercent = 40;
 // True when the decoder reads `symbology` (a libzint number) at all.
 bool canVerify(int symbology);
 
-// Decodes `bitmap`, as GenerateBarcode made it from `text` with `settings`, and compares what it reads with
+// Decodes `bitmap`, as generateBarcode made it from `text` with `settings`, and compares what it reads with
 // `text` as the symbology normalises it (check digits, zero padding, case folding). Uses the symbology and
 // colours of `settings`; the bitmap gets a quiet zone of the background colour, as the label's margin
 // gives it. Any image format is read (bitmaps loaded from files too); a null bitmap reads nothing.

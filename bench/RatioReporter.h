@@ -33,7 +33,7 @@ public:
         }
     }
 
-    void PrintRatios() const {
+    void printRatios() const {
         const auto peer = m_times.find(m_peer);
         if (peer == m_times.end())
             return;
@@ -65,7 +65,7 @@ private:
         benchmark::Initialize(&argc, argv);                                                                    \
         RatioReporter reporter(std::vector<std::string>{__VA_ARGS__}, peer);                                   \
         benchmark::RunSpecifiedBenchmarks(&reporter);                                                          \
-        reporter.PrintRatios();                                                                                \
+        reporter.printRatios();                                                                                \
         benchmark::Shutdown();                                                                                 \
         return 0;                                                                                              \
     }

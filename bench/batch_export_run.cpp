@@ -3,8 +3,8 @@
 // Files are named by number, replacing existing ones; with "data", by the codes, keeping existing ones,
 // which shows the cost of finding free names when many codes share their first 20 characters.
 // Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
-#include "uBatchExport.h"
-#include "uDataListText.h"
+#include "BatchExport.h"
+#include "DataListText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,14 +24,14 @@ int main(int argc, char** argv) {
     try {
         BarcodeGenerator generator;
         generator.settings.symbology = QString::fromLocal8Bit(argv[1]).toInt();
-        const BatchOptions options{FolderWithDelimiter(QString::fromLocal8Bit(argv[4])),
+        const BatchOptions options{folderWithDelimiter(QString::fromLocal8Bit(argv[4])),
                                    QString::fromLocal8Bit(argv[2]).toInt(), namesFromData, !namesFromData};
-        const BatchCodes codes = CodesFromList(SplitLines(ReadTextFile(QString::fromLocal8Bit(argv[3]))));
+        const BatchCodes codes = codesFromList(splitLines(readTextFile(QString::fromLocal8Bit(argv[3]))));
         BatchObserver silent;
 
         QElapsedTimer timer;
         timer.start();
-        const BatchCounts counts = RunBatchExport(generator, codes, options, silent);
+        const BatchCounts counts = runBatchExport(generator, codes, options, silent);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
 
         rusage usage{};

@@ -1,13 +1,13 @@
 // Filling the data list through the main window: importing a text file and adding a sequence, per row
-// against a bare GenerateBarcode of the same code and against the same import into a model without a
+// against a bare generateBarcode of the same code and against the same import into a model without a
 // window; and importing one very long line. Run the long-line cases alone (--benchmark_filter=LongLine/...)
 // to read their peak memory: the figure printed is the process's peak so far.
 #include "RatioReporter.h"
-#include "uBarcodeForm.h"
-#include "uDataListController.h"
-#include "uDataListModel.h"
-#include "uDataListText.h"
-#include "uPrompts.h"
+#include "MainWindow.h"
+#include "DataListController.h"
+#include "DataListModel.h"
+#include "DataListText.h"
+#include "Prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kFirstNumber = 100000;
 
-QStringList SequenceOf(int count) {
+QStringList sequenceOf(int count) {
     QStringList codes;
     for (int n = kFirstNumber; n < kFirstNumber + count; ++n)
         codes.append(QStringLiteral("ITEM-%1").arg(n));
@@ -35,22 +35,22 @@ QStringList SequenceOf(int count) {
 }
 
 // Confirms every question and picks `fileName` in every file dialog.
-class TBenchPrompts : public TPrompts {
+class BenchPrompts : public Prompts {
 public:
     QString fileName;
-    MessageAnswer ShowMessage(QWidget*, MessageKind, const QString&, MessageButtons) override {
+    MessageAnswer showMessage(QWidget*, MessageKind, const QString&, MessageButtons) override {
         return MessageAnswer::Ok;
     }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return fileName; }
-    std::optional<QString> AskOpenFileName(QWidget*) override { return fileName; }
-    std::optional<QColor> AskColor(QWidget*, const QColor&) override { return std::nullopt; }
-    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString&) override { return fileName; }
+    std::optional<QString> askOpenFileName(QWidget*) override { return fileName; }
+    std::optional<QColor> askColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<QString> askFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
 };
 
 std::map<std::string, double> g_perRow; // seconds per row, by benchmark name
 
 // CPU time of this thread in seconds: the build machine is shared, so wall time says little.
-double CpuSeconds() {
+double cpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
@@ -60,69 +60,69 @@ const QString kCode128 = QStringLiteral("Code 128 (ISO 15417)");
 const QString kAztec = QStringLiteral("Aztec Code (ISO 24778)"); // the start-up default: multi-line input
 
 // A shown main window with `symbology` selected and the Data List tab in front.
-std::unique_ptr<TfrmBarcode> NewWindow(const QString& symbologyName = kCode128) {
-    auto window = std::make_unique<TfrmBarcode>();
-    auto* symbology = window->findChild<QComboBox*>(QStringLiteral("cbSymbology"));
+std::unique_ptr<MainWindow> newWindow(const QString& symbologyName = kCode128) {
+    auto window = std::make_unique<MainWindow>();
+    auto* symbology = window->findChild<QComboBox*>(QStringLiteral("symbologyBox"));
     const int index = symbology->findText(symbologyName);
     symbology->setCurrentIndex(index);
     emit symbology->activated(index);
     window->show();
-    window->DataPages()->setCurrentIndex(1);
+    window->inputTabs()->setCurrentIndex(1);
     QApplication::processEvents();
     return window;
 }
 
 // Runs `fill` on a fresh window and records the CPU time per row, the final repaint included.
 template <typename Fill>
-void TimeFill(benchmark::State& state, const std::string& name, Fill fill,
+void timeFill(benchmark::State& state, const std::string& name, Fill fill,
               const QString& symbology = kCode128) {
     const int count = int(state.range(0));
     for (auto _ : state) {
-        const auto window = NewWindow(symbology);
-        const double start = CpuSeconds();
+        const auto window = newWindow(symbology);
+        const double start = cpuSeconds();
         fill(*window, count);
         QApplication::processEvents();
-        const double perRow = (CpuSeconds() - start) / count;
-        if (window->DataList().model().rowCount() != count)
+        const double perRow = (cpuSeconds() - start) / count;
+        if (window->dataList().model().rowCount() != count)
             state.SkipWithError("the list did not receive every code");
         state.SetIterationTime(perRow);
         g_perRow[name + "/" + std::to_string(count)] = perRow;
     }
 }
 
-void Import(benchmark::State& state) {
+void import(benchmark::State& state) {
     QTemporaryDir dir;
-    TBenchPrompts prompts;
+    BenchPrompts prompts;
     prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
-    WriteTextFile(prompts.fileName, SequenceOf(int(state.range(0))));
-    SetPrompts(&prompts);
-    TimeFill(state, "Import", [](TfrmBarcode& window, int) { window.DataList().SimpleImport(); });
-    SetPrompts(nullptr);
+    writeTextFile(prompts.fileName, sequenceOf(int(state.range(0))));
+    setPrompts(&prompts);
+    timeFill(state, "Import", [](MainWindow& window, int) { window.dataList().importTextFile(); });
+    setPrompts(nullptr);
 }
 
 // The window's import with Aztec Code selected, whose input is the multi-line editor.
-void ImportAztec(benchmark::State& state) {
+void importAztec(benchmark::State& state) {
     QTemporaryDir dir;
-    TBenchPrompts prompts;
+    BenchPrompts prompts;
     prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
-    WriteTextFile(prompts.fileName, SequenceOf(int(state.range(0))));
-    SetPrompts(&prompts);
-    TimeFill(
-        state, "ImportAztec", [](TfrmBarcode& window, int) { window.DataList().SimpleImport(); }, kAztec);
-    SetPrompts(nullptr);
+    writeTextFile(prompts.fileName, sequenceOf(int(state.range(0))));
+    setPrompts(&prompts);
+    timeFill(
+        state, "ImportAztec", [](MainWindow& window, int) { window.dataList().importTextFile(); }, kAztec);
+    setPrompts(nullptr);
 }
 
 // The same file read, split and appended to a model without a view: the import without the window.
-void ImportModel(benchmark::State& state) {
+void importModel(benchmark::State& state) {
     const int count = int(state.range(0));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("codes.txt"));
-    WriteTextFile(fileName, SequenceOf(count));
+    writeTextFile(fileName, sequenceOf(count));
     for (auto _ : state) {
-        TDataListModel model;
-        const double start = CpuSeconds();
-        model.AppendNewCodes(SplitLines(ReadTextFile(fileName)));
-        const double perRow = (CpuSeconds() - start) / count;
+        DataListModel model;
+        const double start = cpuSeconds();
+        model.appendNewCodes(splitLines(readTextFile(fileName)));
+        const double perRow = (cpuSeconds() - start) / count;
         if (model.rowCount() != count)
             state.SkipWithError("the model did not receive every code");
         state.SetIterationTime(perRow);
@@ -132,76 +132,76 @@ void ImportModel(benchmark::State& state) {
 
 // One line of state.range(0) megabytes, digits and letters, imported into a fresh window: seconds per
 // import and the process's peak resident memory afterwards.
-void ImportLongLine(benchmark::State& state, const QString& symbology) {
+void importLongLine(benchmark::State& state, const QString& symbology) {
     QTemporaryDir dir;
-    TBenchPrompts prompts;
+    BenchPrompts prompts;
     prompts.fileName = dir.filePath(QStringLiteral("line.txt"));
     QString line(qsizetype(state.range(0)) * 1024 * 1024, u'A');
     for (qsizetype i = 0; i < line.size(); i += 7)
         line[i] = u'1';
-    WriteTextFile(prompts.fileName, {line});
+    writeTextFile(prompts.fileName, {line});
     line.clear();
-    SetPrompts(&prompts);
+    setPrompts(&prompts);
     for (auto _ : state) {
-        const auto window = NewWindow(symbology);
-        const double start = CpuSeconds();
-        window->DataList().SimpleImport();
+        const auto window = newWindow(symbology);
+        const double start = cpuSeconds();
+        window->dataList().importTextFile();
         QApplication::processEvents();
-        state.SetIterationTime(CpuSeconds() - start);
-        if (window->DataList().model().rowCount() != 1)
+        state.SetIterationTime(cpuSeconds() - start);
+        if (window->dataList().model().rowCount() != 1)
             state.SkipWithError("the line was not added");
     }
-    SetPrompts(nullptr);
+    setPrompts(nullptr);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
-void Sequence(benchmark::State& state) {
-    TBenchPrompts prompts;
-    SetPrompts(&prompts);
-    TimeFill(state, "Sequence", [](TfrmBarcode& window, int count) {
+void sequence(benchmark::State& state) {
+    BenchPrompts prompts;
+    setPrompts(&prompts);
+    timeFill(state, "Sequence", [](MainWindow& window, int count) {
         QTimer::singleShot(0, [count] {
             QWidget* dialog = QApplication::activeModalWidget();
-            dialog->findChild<QLineEdit*>(QStringLiteral("edPrefix"))->setText(QStringLiteral("ITEM-"));
-            dialog->findChild<QLineEdit*>(QStringLiteral("edCodeFrom"))->setText(QString::number(kFirstNumber));
-            dialog->findChild<QLineEdit*>(QStringLiteral("edCodeTo"))
+            dialog->findChild<QLineEdit*>(QStringLiteral("prefixEdit"))->setText(QStringLiteral("ITEM-"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("fromEdit"))->setText(QString::number(kFirstNumber));
+            dialog->findChild<QLineEdit*>(QStringLiteral("toEdit"))
                 ->setText(QString::number(kFirstNumber + count - 1));
-            dialog->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click(); // generates, then adds
+            dialog->findChild<QPushButton*>(QStringLiteral("addButton"))->click(); // generates, then adds
         });
-        window.DataList().AddSequence();
+        window.dataList().addSequence();
     });
-    SetPrompts(nullptr);
+    setPrompts(nullptr);
 }
 
-void Generation(benchmark::State& state) {
+void generation(benchmark::State& state) {
     const int count = int(state.range(0));
-    const QStringList codes = SequenceOf(count);
+    const QStringList codes = sequenceOf(count);
     BarcodeGenerator generator;
     generator.settings.symbology = 20;
     for (auto _ : state) {
-        const double start = CpuSeconds();
+        const double start = cpuSeconds();
         for (const QString& code : codes) {
             BarcodeBitmap bitmap;
             QString errorText;
-            generator.GenerateBarcode(bitmap, code, generator.settings, errorText);
+            generator.generateBarcode(bitmap, code, generator.settings, errorText);
             benchmark::DoNotOptimize(bitmap.constBits());
         }
-        const double perRow = (CpuSeconds() - start) / count;
+        const double perRow = (cpuSeconds() - start) / count;
         state.SetIterationTime(perRow);
         g_perRow["GenerateBarcode/" + std::to_string(count)] = perRow;
     }
 }
 
-void Register(const char* name, void (*function)(benchmark::State&),
+void registerBenchmark(const char* name, void (*function)(benchmark::State&),
               std::initializer_list<int> counts = {10'000, 100'000}) {
     for (const int count : counts)
         benchmark::RegisterBenchmark(name, function)->Arg(count)->Iterations(1)->UseManualTime()->Unit(
             benchmark::kMicrosecond);
 }
 
-void RegisterLongLine(const char* name, const QString& symbology) {
-    const auto run = [symbology](benchmark::State& state) { ImportLongLine(state, symbology); };
+void registerLongLine(const char* name, const QString& symbology) {
+    const auto run = [symbology](benchmark::State& state) { importLongLine(state, symbology); };
     benchmark::RegisterBenchmark(name, run)
         ->Arg(1)
         ->Arg(50)
@@ -211,7 +211,7 @@ void RegisterLongLine(const char* name, const QString& symbology) {
 }
 
 // The window's import against the model's alone, per row.
-void PrintWindowAgainstModel() {
+void printWindowAgainstModel() {
     std::printf("\n%-22s %14s %14s %10s\n", "import", "window us/row", "model us/row", "ratio");
     for (const char* name : {"Import", "ImportAztec"}) {
         for (const int count : {10'000, 100'000, 1'000'000}) {
@@ -225,7 +225,7 @@ void PrintWindowAgainstModel() {
     }
 }
 
-void PrintScaling() {
+void printScaling() {
     std::printf("\n%-12s %14s %14s %22s %22s\n", "fill", "us/row 10000", "us/row 100000", "100000 / 10000 (total)",
                 "row / GenerateBarcode");
     for (const char* name : {"Import", "Sequence"}) {
@@ -247,22 +247,22 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     {
         // libzint and the font machinery warm up before the first measurement.
-        const auto window = NewWindow();
-        window->DataList().AddToDataList(QStringLiteral("warm-up"), true);
+        const auto window = newWindow();
+        window->dataList().addToDataList(QStringLiteral("warm-up"), true);
     }
-    Register("GenerateBarcode", Generation);
-    Register("Import", Import);
-    Register("ImportModel", ImportModel, {10'000, 100'000, 1'000'000});
-    Register("ImportAztec", ImportAztec, {10'000, 100'000, 1'000'000});
-    Register("Sequence", Sequence);
-    RegisterLongLine("LongLine/Aztec", kAztec);
-    RegisterLongLine("LongLine/Code128", kCode128);
+    registerBenchmark("GenerateBarcode", generation);
+    registerBenchmark("Import", import);
+    registerBenchmark("ImportModel", importModel, {10'000, 100'000, 1'000'000});
+    registerBenchmark("ImportAztec", importAztec, {10'000, 100'000, 1'000'000});
+    registerBenchmark("Sequence", sequence);
+    registerLongLine("LongLine/Aztec", kAztec);
+    registerLongLine("LongLine/Code128", kCode128);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("Import", "GenerateBarcode");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    PrintScaling();
-    PrintWindowAgainstModel();
+    reporter.printRatios();
+    printScaling();
+    printWindowAgainstModel();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,7 @@
-// GenerateBarcode against bare libzint (create, encode, buffer, delete) for every catalogue example.
+// generateBarcode against bare libzint (create, encode, buffer, delete) for every catalogue example.
 #include "RatioReporter.h"
-#include "uBarcodeGen.h"
-#include "uSymbology.h"
+#include "BarcodeGenerator.h"
+#include "SymbologyCatalogue.h"
 
 #include <zint.h>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-// The same symbol as GenerateBarcode makes with the start settings, without our conversions and copy.
-void BareLibzint(benchmark::State& state, const SymbologyEntry* row) {
+// The same symbol as generateBarcode makes with the start settings, without our conversions and copy.
+void bareLibzint(benchmark::State& state, const SymbologyEntry* row) {
     const bool bytesAsGiven = row->symbology == BARCODE_QRCODE || row->symbology == BARCODE_MICROQR;
     for (auto _ : state) {
         zint_symbol* symbol = ZBarcode_Create();
@@ -30,7 +30,7 @@ void BareLibzint(benchmark::State& state, const SymbologyEntry* row) {
     }
 }
 
-void Generation(benchmark::State& state, const SymbologyEntry* row) {
+void generation(benchmark::State& state, const SymbologyEntry* row) {
     BarcodeSettings settings;
     settings.symbology = row->symbology;
     const QString text = QString::fromLatin1(row->example);
@@ -38,15 +38,15 @@ void Generation(benchmark::State& state, const SymbologyEntry* row) {
     BarcodeBitmap target;
     QString error;
     for (auto _ : state) {
-        GenerateBarcode(symbol, target, text, settings, error);
+        generateBarcode(symbol, target, text, settings, error);
         benchmark::DoNotOptimize(target.constBits());
     }
 }
 
 const bool registered = [] {
-    for (const SymbologyEntry& row : SymbologyCatalogue) {
-        benchmark::RegisterBenchmark((std::string("libzint/") + row.name).c_str(), BareLibzint, &row);
-        benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + row.name).c_str(), Generation, &row);
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
+        benchmark::RegisterBenchmark((std::string("libzint/") + row.name).c_str(), bareLibzint, &row);
+        benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + row.name).c_str(), generation, &row);
     }
     return true;
 }();

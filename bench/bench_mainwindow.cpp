@@ -1,9 +1,9 @@
-// The main window: from a key press in the input editor to the repainted preview, against GenerateBarcode
+// The main window: from a key press in the input editor to the repainted preview, against generateBarcode
 // alone for the same text; and the program's start-up up to its first painted window.
 #include "RatioReporter.h"
-#include "uApplication.h"
-#include "uBarcodeForm.h"
-#include "uInputEdit.h"
+#include "Application.h"
+#include "MainWindow.h"
+#include "InputEdit.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ const Case kCases[] = {{"Code128/10", "Code 128 (ISO 15417)", 10},  {"Code128/10
 
 // Digits for Code 128, which packs two of them into one symbol character (its limit is 60 symbol characters
 // and 160 input characters, so 1,000 characters measure a failed generation); letters for QR Code.
-QString Text(const Case* c) {
+QString inputText(const Case* c) {
     const bool digits = QString::fromLatin1(c->symbology).startsWith(QLatin1String("Code"));
     QString text;
     for (int i = 0; i < c->length; ++i)
@@ -37,7 +37,7 @@ QString Text(const Case* c) {
 }
 
 // Selects the editor's last character so that the next key press replaces it: the length stays the same.
-void SelectLast(QWidget* control) {
+void selectLast(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setSelection(edit->text().size() - 1, 1);
         return;
@@ -49,44 +49,44 @@ void SelectLast(QWidget* control) {
     memo->setTextCursor(cursor);
 }
 
-void Keystroke(benchmark::State& state, const Case* c) {
-    TfrmBarcode form;
+void keystroke(benchmark::State& state, const Case* c) {
+    MainWindow form;
     form.show();
-    auto* combo = form.findChild<QComboBox*>(QStringLiteral("cbSymbology"));
+    auto* combo = form.findChild<QComboBox*>(QStringLiteral("symbologyBox"));
     const int index = combo->findText(QString::fromLatin1(c->symbology));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-    form.InputEdit().SetText(Text(c));
-    QWidget* paintArea = form.findChild<QWidget*>(QStringLiteral("PaintArea"));
+    form.inputEdit().setText(inputText(c));
+    QWidget* paintArea = form.findChild<QWidget*>(QStringLiteral("preview"));
     QCoreApplication::processEvents();
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
-        QWidget* control = form.InputEdit().control();
-        SelectLast(control);
+        QWidget* control = form.inputEdit().control();
+        selectLast(control);
         flip = !flip;
         state.ResumeTiming();
         QTest::keyClick(control, flip ? Qt::Key_1 : Qt::Key_2);
         paintArea->repaint();
         QCoreApplication::processEvents();
     }
-    state.SetLabel(form.HasError() ? "generation failed: " + form.StatusText(0).toStdString() : "");
+    state.SetLabel(form.hasError() ? "generation failed: " + form.statusText(0).toStdString() : "");
 }
 
-void Generation(benchmark::State& state, const Case* c) {
+void generation(benchmark::State& state, const Case* c) {
     BarcodeGenerator generator;
     generator.settings.symbology = QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20;
-    const QString text = Text(c);
+    const QString text = inputText(c);
     BarcodeBitmap bitmap;
     QString error;
     for (auto _ : state) {
-        generator.GenerateBarcode(bitmap, text, generator.settings, error);
+        generator.generateBarcode(bitmap, text, generator.settings, error);
         benchmark::DoNotOptimize(bitmap.constBits());
     }
 }
 
 // Launches startup_probe: the program's own start-up, quitting once the main window has been painted.
-void Startup(benchmark::State& state) {
+void startup(benchmark::State& state) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe");
     for (auto _ : state) {
         QProcess process;
@@ -100,16 +100,16 @@ void Startup(benchmark::State& state) {
 
 const bool registered = [] {
     for (const Case& c : kCases) {
-        benchmark::RegisterBenchmark((std::string("Keystroke/") + c.label).c_str(), Keystroke, &c)
+        benchmark::RegisterBenchmark((std::string("Keystroke/") + c.label).c_str(), keystroke, &c)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + c.label).c_str(), Generation, &c)
+        benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + c.label).c_str(), generation, &c)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
     }
-    benchmark::RegisterBenchmark("Startup/process", Startup)
+    benchmark::RegisterBenchmark("Startup/process", startup)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10)
         ->Repetitions(3)
@@ -122,11 +122,11 @@ const bool registered = [] {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("Keystroke", "GenerateBarcode");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,9 @@
-// RenderSvg and RenderEps against libzint's own rasterisation (ZBarcode_Buffer at scale 1) of the same
+// renderSvg and renderEps against libzint's own rasterisation (ZBarcode_Buffer at scale 1) of the same
 // encoded symbol: a vector document should cost no more than the raster it stands beside.
 #include "RatioReporter.h"
-#include "uBarcodeGen.h"
-#include "uEpsWriter.h"
-#include "uSvgWriter.h"
+#include "BarcodeGenerator.h"
+#include "EpsWriter.h"
+#include "SvgWriter.h"
 
 #include <QByteArray>
 
@@ -18,7 +18,7 @@ struct BenchCase {
     std::string data;
 };
 
-const std::vector<BenchCase>& Cases() {
+const std::vector<BenchCase>& cases() {
     static const std::vector<BenchCase> cases = {
         {"QR Code version 40", BARCODE_QRCODE, 40, std::string(1000, 'K')},
         {"Code 128, 80 characters", BARCODE_CODE128, 0,
@@ -27,7 +27,7 @@ const std::vector<BenchCase>& Cases() {
     return cases;
 }
 
-SymbolPtr Encoded(const BenchCase& c) {
+SymbolPtr encoded(const BenchCase& c) {
     SymbolPtr symbol(ZBarcode_Create());
     symbol->symbology = c.symbology;
     symbol->option_2 = c.option2;
@@ -38,8 +38,8 @@ SymbolPtr Encoded(const BenchCase& c) {
     return symbol;
 }
 
-void Raster(benchmark::State& state, const BenchCase* c) {
-    SymbolPtr symbol = Encoded(*c);
+void raster(benchmark::State& state, const BenchCase* c) {
+    SymbolPtr symbol = encoded(*c);
     for (auto _ : state) {
         ZBarcode_Buffer(symbol.get(), 0);
         benchmark::DoNotOptimize(symbol->bitmap);
@@ -47,8 +47,8 @@ void Raster(benchmark::State& state, const BenchCase* c) {
 }
 
 template <int (*Render)(zint_symbol*, QByteArray&)>
-void Vector(benchmark::State& state, const BenchCase* c) {
-    SymbolPtr symbol = Encoded(*c);
+void vectorRender(benchmark::State& state, const BenchCase* c) {
+    SymbolPtr symbol = encoded(*c);
     QByteArray document;
     for (auto _ : state) {
         Render(symbol.get(), document);
@@ -58,10 +58,10 @@ void Vector(benchmark::State& state, const BenchCase* c) {
 }
 
 const bool registered = [] {
-    for (const BenchCase& c : Cases()) {
-        benchmark::RegisterBenchmark((std::string("ZBarcode_Buffer/") + c.name).c_str(), Raster, &c);
-        benchmark::RegisterBenchmark((std::string("RenderSvg/") + c.name).c_str(), Vector<RenderSvg>, &c);
-        benchmark::RegisterBenchmark((std::string("RenderEps/") + c.name).c_str(), Vector<RenderEps>, &c);
+    for (const BenchCase& c : cases()) {
+        benchmark::RegisterBenchmark((std::string("ZBarcode_Buffer/") + c.name).c_str(), raster, &c);
+        benchmark::RegisterBenchmark((std::string("RenderSvg/") + c.name).c_str(), vectorRender<renderSvg>, &c);
+        benchmark::RegisterBenchmark((std::string("RenderEps/") + c.name).c_str(), vectorRender<renderEps>, &c);
     }
     return true;
 }();

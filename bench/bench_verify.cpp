@@ -1,8 +1,8 @@
-// What verification adds to a generation: GenerateBarcode alone against GenerateBarcode + verifyBarcode,
+// What verification adds to a generation: generateBarcode alone against generateBarcode + verifyBarcode,
 // per row as the batch export makes them, and the keystroke's whole path for a QR Code of 100 characters.
 #include "RatioReporter.h"
 #include "Verifier.h"
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <zint.h>
 
@@ -30,7 +30,7 @@ void run(benchmark::State& state, const Row* row, bool verify) {
     BarcodeBitmap bitmap;
     QString error;
     for (auto _ : state) {
-        if (!GenerateBarcode(symbol, bitmap, text, settings, error)) {
+        if (!generateBarcode(symbol, bitmap, text, settings, error)) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }

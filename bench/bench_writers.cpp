@@ -1,9 +1,9 @@
-// Each writer on a small Code 128 raster and a large QR raster: time per file and file size. SaveAsPNG is
+// Each writer on a small Code 128 raster and a large QR raster: time per file and file size. saveAsPng is
 // compared with the most compact form of the same raster: a 1-bit palette PNG with libpng's defaults.
 #include "RatioReporter.h"
-#include "uBarcodeGen.h"
-#include "uRasterWriters.h"
-#include "uTiffWriter.h"
+#include "BarcodeGenerator.h"
+#include "RasterWriters.h"
+#include "TiffWriter.h"
 
 #include <png.h>
 #include <zint.h>
@@ -18,13 +18,13 @@
 
 namespace {
 
-QImage Generate(int symbology, const char* text) {
+QImage generate(int symbology, const char* text) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     SymbolPtr symbol;
     QImage bitmap;
     QString error;
-    if (!GenerateBarcode(symbol, bitmap, QString::fromLatin1(text), settings, error)) {
+    if (!generateBarcode(symbol, bitmap, QString::fromLatin1(text), settings, error)) {
         std::fprintf(stderr, "cannot generate %s: %s\n", text, qPrintable(error));
         std::exit(1);
     }
@@ -36,35 +36,35 @@ struct RasterCase {
     QImage bitmap;
 };
 
-const std::vector<RasterCase>& Cases() {
+const std::vector<RasterCase>& cases() {
     static const std::vector<RasterCase> cases = {
-        {"Code128_268x116", Generate(BARCODE_CODE128, "Korvath-7")},
-        {"QR_2000x2000", Generate(BARCODE_QRCODE, "https://vantrel.example/korvath?batch=2000")
+        {"Code128_268x116", generate(BARCODE_CODE128, "Korvath-7")},
+        {"QR_2000x2000", generate(BARCODE_QRCODE, "https://vantrel.example/korvath?batch=2000")
                              .scaled(2000, 2000, Qt::IgnoreAspectRatio, Qt::FastTransformation)},
     };
     return cases;
 }
 
-const QTemporaryDir& OutputDir() {
+const QTemporaryDir& outputDir() {
     static const QTemporaryDir dir;
     return dir;
 }
 
-QString OutputFile(const std::string& name) {
-    return OutputDir().filePath(QString::fromStdString(name));
+QString outputFile(const std::string& name) {
+    return outputDir().filePath(QString::fromStdString(name));
 }
 
 using Writer = void (*)(const QString&, const BarcodeBitmap&);
 
-void OurWriter(benchmark::State& state, Writer write, const char* extension, const RasterCase* raster) {
-    const QString file = OutputFile(raster->name + extension);
+void ourWriter(benchmark::State& state, Writer write, const char* extension, const RasterCase* raster) {
+    const QString file = outputFile(raster->name + extension);
     for (auto _ : state)
         write(file, raster->bitmap);
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
 
 // One bit per pixel, most significant first: 1 where the pixel differs from the top-left (background) one.
-void PackBits(const QImage& rgb, std::vector<png_byte>& packed, std::size_t rowBytes) {
+void packBits(const QImage& rgb, std::vector<png_byte>& packed, std::size_t rowBytes) {
     std::fill(packed.begin(), packed.end(), png_byte(0));
     const uchar* background = rgb.constScanLine(0);
     for (int y = 0; y < rgb.height(); ++y) {
@@ -77,7 +77,7 @@ void PackBits(const QImage& rgb, std::vector<png_byte>& packed, std::size_t rowB
 }
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs destroying.
-void WritePaletteBitPng(const char* path, const QImage& rgb, png_bytepp rows, png_colorp palette) {
+void writePaletteBitPng(const char* path, const QImage& rgb, png_bytepp rows, png_colorp palette) {
     FILE* file = std::fopen(path, "wb");
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -97,7 +97,7 @@ void WritePaletteBitPng(const char* path, const QImage& rgb, png_bytepp rows, pn
 }
 
 // The peer, a complete writer like ours: from the same raster to the file, packing the bits included.
-void PaletteBitPng(benchmark::State& state, const RasterCase* raster) {
+void paletteBitPng(benchmark::State& state, const RasterCase* raster) {
     const QImage& rgb = raster->bitmap;
     const std::size_t rowBytes = std::size_t(rgb.width() + 7) / 8;
     std::vector<png_byte> packed(rowBytes * std::size_t(rgb.height()));
@@ -107,10 +107,10 @@ void PaletteBitPng(benchmark::State& state, const RasterCase* raster) {
     const QColor background = rgb.pixelColor(0, 0);
     png_color palette[2] = {
         {png_byte(background.red()), png_byte(background.green()), png_byte(background.blue())}, {0, 0, 0}};
-    const QByteArray file = QFile::encodeName(OutputFile(raster->name + "_1bit.png"));
+    const QByteArray file = QFile::encodeName(outputFile(raster->name + "_1bit.png"));
     for (auto _ : state) {
-        PackBits(rgb, packed, rowBytes);
-        WritePaletteBitPng(file.constData(), rgb, rows.data(), palette);
+        packBits(rgb, packed, rowBytes);
+        writePaletteBitPng(file.constData(), rgb, rows.data(), palette);
     }
     state.counters["bytes"] = double(QFileInfo(QString::fromLocal8Bit(file)).size());
 }
@@ -122,19 +122,19 @@ struct WriterRow {
 };
 
 const WriterRow kWriters[] = {
-    {"SaveAsBMP", SaveAsBMP, ".bmp"}, {"SaveAsJPG", SaveAsJPG, ".jpg"},   {"SaveAsPNG", SaveAsPNG, ".png"},
-    {"SaveAsGIF", SaveAsGIF, ".gif"}, {"SaveAsTIFF", SaveAsTIFF, ".tif"}, {"SaveAsEMF", SaveAsEMF, ".emf"},
+    {"SaveAsBMP", saveAsBmp, ".bmp"}, {"SaveAsJPG", saveAsJpg, ".jpg"},   {"SaveAsPNG", saveAsPng, ".png"},
+    {"SaveAsGIF", saveAsGif, ".gif"}, {"SaveAsTIFF", saveAsTiff, ".tif"}, {"SaveAsEMF", saveAsEmf, ".emf"},
 };
 
 const bool registered = [] {
-    for (const RasterCase& raster : Cases()) {
+    for (const RasterCase& raster : cases()) {
         for (const WriterRow& writer : kWriters)
-            benchmark::RegisterBenchmark((std::string(writer.name) + "/" + raster.name).c_str(), OurWriter,
+            benchmark::RegisterBenchmark((std::string(writer.name) + "/" + raster.name).c_str(), ourWriter,
                                          writer.write, writer.extension, &raster)
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(15)
                 ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("PaletteBitPng/" + raster.name).c_str(), PaletteBitPng, &raster)
+        benchmark::RegisterBenchmark(("PaletteBitPng/" + raster.name).c_str(), paletteBitPng, &raster)
             ->Unit(benchmark::kMicrosecond)
             ->Repetitions(15)
             ->ReportAggregatesOnly(true);

@@ -1,11 +1,11 @@
 // Starts exactly as the program does and quits once the main window has been painted, so that the
 // start-up benchmark times process start to a shown window without a hook in the program itself.
-#include "uApplication.h"
-#include "uBarcodeForm.h"
+#include "Application.h"
+#include "MainWindow.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    return RunMainWindow(application, [&application](TfrmBarcode& window) {
+    Application application(argc, argv);
+    return runMainWindow(application, [&application](MainWindow& window) {
         window.repaint();
         application.quit();
     });

@@ -1,6 +1,6 @@
 #include "Verifier.h"
-#include "uBarcodeGen.h"
-#include "uSymbology.h"
+#include "BarcodeGenerator.h"
+#include "SymbologyCatalogue.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -26,7 +26,7 @@ BarcodeBitmap generated(const QString& text, const BarcodeSettings& settings) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, text, settings, error)) << error.toStdString();
+    EXPECT_TRUE(generateBarcode(symbol, bitmap, text, settings, error)) << error.toStdString();
     return bitmap;
 }
 
@@ -51,7 +51,7 @@ TEST_P(CatalogueExample, VerifiesOrIsNotVerifiable) {
     EXPECT_EQ(verificationText(verification), readable ? "Verified" : "Not verifiable");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, testing::ValuesIn(SymbologyCatalogue),
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, testing::ValuesIn(kSymbologyCatalogue),
                          [](const auto& info) { return std::to_string(info.param.symbology); });
 
 struct Input {
@@ -255,7 +255,7 @@ TEST_P(WrongCheckDigit, IsNeverVerified) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap = generated(QString::fromLatin1(row.valid), settings);
     QString error;
-    ASSERT_FALSE(GenerateBarcode(symbol, bitmap, QString::fromLatin1(row.invalid), settings, error));
+    ASSERT_FALSE(generateBarcode(symbol, bitmap, QString::fromLatin1(row.invalid), settings, error));
 
     for (const BarcodeBitmap& leftOver : {bitmap, BarcodeBitmap()}) {
         const Verification verification = verifyBarcode(leftOver, QString::fromLatin1(row.invalid), settings);

@@ -25,7 +25,7 @@ struct EmfRecord {
 };
 
 // Splits a metafile into its records; empty when a record's size does not fit the file.
-inline std::vector<EmfRecord> ReadRecords(const QByteArray& file) {
+inline std::vector<EmfRecord> readRecords(const QByteArray& file) {
     std::vector<EmfRecord> records;
     qsizetype at = 0;
     while (at + 8 <= file.size()) {
@@ -40,7 +40,7 @@ inline std::vector<EmfRecord> ReadRecords(const QByteArray& file) {
 }
 
 // The bitmap record's DIB, read by Qt's BMP reader after the 14-byte file header it lacks.
-inline QImage ReadDib(const EmfRecord& record) {
+inline QImage readDib(const EmfRecord& record) {
     const quint32 infoOffset = record.u32(48);
     const quint32 infoSize = record.u32(52);
     const quint32 bitsOffset = record.u32(56);

@@ -2,7 +2,7 @@
 
 // Bitmaps for the raster writers' tests, generated as the main window does.
 
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -10,7 +10,7 @@
 inline constexpr ColorValue kRed = 0x0000FF;
 inline constexpr ColorValue kLightYellow = 0x80FFFF;
 
-inline QImage GenerateBitmap(int symbology, const QString& text, ColorValue foreground = 0x000000,
+inline QImage generateBitmap(int symbology, const QString& text, ColorValue foreground = 0x000000,
                              ColorValue background = 0xFFFFFF, float scale = 1.0f) {
     BarcodeSettings settings;
     settings.symbology = symbology;
@@ -20,11 +20,11 @@ inline QImage GenerateBitmap(int symbology, const QString& text, ColorValue fore
     SymbolPtr symbol;
     QImage bitmap;
     QString error;
-    EXPECT_TRUE(GenerateBarcode(symbol, bitmap, text, settings, error)) << error.toStdString();
+    EXPECT_TRUE(generateBarcode(symbol, bitmap, text, settings, error)) << error.toStdString();
     return bitmap;
 }
 
 // A two-colour barcode whose colours no format may change.
-inline QImage RedOnLightYellowCode128() {
-    return GenerateBitmap(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow);
+inline QImage redOnLightYellowCode128() {
+    return generateBitmap(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow);
 }

@@ -6,8 +6,8 @@
 
 #include "Decoder.h"
 #include "TempDir.h"
-#include "uBarcodeGen.h"
-#include "uSymbology.h"
+#include "BarcodeGenerator.h"
+#include "SymbologyCatalogue.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ struct VectorRoundTripCase {
 inline void PrintTo(const VectorRoundTripCase& c, std::ostream* os) { *os << c.label; }
 
 // What each example reads as (the same expectations as the raster round trip of the generation tests).
-inline QString DecodedExample(int symbology, bool& bordersReadable) {
+inline QString decodedExample(int symbology, bool& bordersReadable) {
     struct Known {
         int symbology;
         const char* decoded;
@@ -48,12 +48,12 @@ inline QString DecodedExample(int symbology, bool& bordersReadable) {
     return {};
 }
 
-inline std::vector<VectorRoundTripCase> VectorRoundTripCases() {
+inline std::vector<VectorRoundTripCase> vectorRoundTripCases() {
     std::vector<VectorRoundTripCase> cases;
-    for (const SymbologyEntry& row : SymbologyCatalogue) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
         VectorRoundTripCase c{row.symbology, QString::fromLatin1(row.example), {}, true,
                               "symbology" + std::to_string(row.symbology)};
-        c.decoded = DecodedExample(row.symbology, c.bordersReadable);
+        c.decoded = decodedExample(row.symbology, c.bordersReadable);
         cases.push_back(c);
     }
     const QString reserved = QStringLiteral("a&<b>\"(c)\\d");
@@ -71,7 +71,7 @@ struct VectorVariant {
     bool showText;
 };
 
-inline const std::vector<VectorVariant>& VectorVariants() {
+inline const std::vector<VectorVariant>& vectorVariants() {
     static const std::vector<VectorVariant> variants = {
         {"plain", 0, 1, 0, true},
         {"text off", 0, 1, 0, false},
@@ -83,7 +83,7 @@ inline const std::vector<VectorVariant>& VectorVariants() {
 
 // Generates the case's input with the variant's options, as the main window does; false with libzint's
 // message in `error` when that fails.
-inline bool GenerateVariant(const VectorRoundTripCase& c, const VectorVariant& variant, SymbolPtr& symbol,
+inline bool generateVariant(const VectorRoundTripCase& c, const VectorVariant& variant, SymbolPtr& symbol,
                             QString& error) {
     BarcodeSettings settings;
     settings.symbology = c.symbology;
@@ -92,22 +92,22 @@ inline bool GenerateVariant(const VectorRoundTripCase& c, const VectorVariant& v
     settings.whitespace = variant.whitespace;
     settings.showText = variant.showText;
     BarcodeBitmap bitmap;
-    return GenerateBarcode(symbol, bitmap, c.input, settings, error);
+    return generateBarcode(symbol, bitmap, c.input, settings, error);
 }
 
 class VectorRoundTripTest : public TempDirTest, public ::testing::WithParamInterface<VectorRoundTripCase> {
 protected:
     // `write` saves the symbol to the path; `render` turns the file into an image or reports the tool's errors;
     // `check` inspects the written file (parsing it, for instance).
-    void Run(const QString& extension, const std::function<void(const QString&, zint_symbol*, int)>& write,
+    void run(const QString& extension, const std::function<void(const QString&, zint_symbol*, int)>& write,
              const std::function<QImage(const QString&, QString*)>& render,
              const std::function<void(const QString&)>& check) {
         const VectorRoundTripCase& c = GetParam();
-        for (const VectorVariant& variant : VectorVariants()) {
+        for (const VectorVariant& variant : vectorVariants()) {
             SCOPED_TRACE(variant.label);
             SymbolPtr symbol;
             QString error;
-            ASSERT_TRUE(GenerateVariant(c, variant, symbol, error)) << error.toStdString();
+            ASSERT_TRUE(generateVariant(c, variant, symbol, error)) << error.toStdString();
             const QString file = path(QString::fromLatin1(variant.label).replace(QLatin1Char(' '), QLatin1Char('_')) +
                                       extension);
             write(file, symbol.get(), c.symbology);
@@ -117,13 +117,13 @@ protected:
             ASSERT_FALSE(image.isNull()) << toolOutput.toStdString();
             if (c.decoded.isEmpty() || (variant.borderFlags != 0 && !c.bordersReadable))
                 continue;
-            const auto decoded = DecodeBarcode(image);
+            const auto decoded = decodeBarcode(image);
             ASSERT_TRUE(decoded.has_value()) << "unreadable " << file.toStdString();
             EXPECT_EQ(decoded->text, c.decoded) << "read as " << decoded->format.toStdString();
         }
     }
 };
 
-inline std::string VectorRoundTripName(const ::testing::TestParamInfo<VectorRoundTripCase>& info) {
+inline std::string vectorRoundTripName(const ::testing::TestParamInfo<VectorRoundTripCase>& info) {
     return info.param.label;
 }

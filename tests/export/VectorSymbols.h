@@ -3,7 +3,7 @@
 // Symbols for the vector layout and writer tests, encoded by libzint directly with border 0, as the
 // worked examples assume, or filled by hand for shapes libzint does not produce.
 
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-inline SymbolPtr Encode(int symbology, const char* text, int whitespace = 0) {
+inline SymbolPtr encode(int symbology, const char* text, int whitespace = 0) {
     SymbolPtr symbol(ZBarcode_Create());
     symbol->symbology = symbology;
     symbol->input_mode = UNICODE_MODE;
@@ -23,14 +23,14 @@ inline SymbolPtr Encode(int symbology, const char* text, int whitespace = 0) {
 }
 
 // Encoded and rasterised, for the writers that read the raster's size.
-inline SymbolPtr EncodeAndRasterise(int symbology, const char* text, int whitespace = 0) {
-    SymbolPtr symbol = Encode(symbology, text, whitespace);
+inline SymbolPtr encodeAndRasterise(int symbology, const char* text, int whitespace = 0) {
+    SymbolPtr symbol = encode(symbology, text, whitespace);
     EXPECT_EQ(ZBarcode_Buffer(symbol.get(), 0), 0) << symbol->errtxt;
     return symbol;
 }
 
 // `rows` strings of '1' (dark) and '0', one per row.
-inline SymbolPtr HandMade(int symbology, const std::vector<const char*>& rows, const char* text = "") {
+inline SymbolPtr handMade(int symbology, const std::vector<const char*>& rows, const char* text = "") {
     SymbolPtr symbol(ZBarcode_Create());
     symbol->symbology = symbology;
     symbol->rows = int(rows.size());

@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "uSymbology.h"
+#include "SymbologyCatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +35,7 @@ FuzzCase decodeFuzzCase(const std::uint8_t* bytes, std::size_t size) {
     const auto at = [&](std::size_t index) { return headerByte(bytes, size, index); };
     FuzzCase input;
     BarcodeSettings& s = input.settings;
-    s.symbology = SymbologyCatalogue[at(0) % SymbologyCatalogue.size()].symbology;
+    s.symbology = kSymbologyCatalogue[at(0) % kSymbologyCatalogue.size()].symbology;
     s.barHeight = 1 + at(1) % BarcodeSettings::kBarHeightRange.max;
     s.showText = (at(2) & 1) == 0;
     s.borderFlags = borderFlagsOf((at(2) >> 1) & 3);

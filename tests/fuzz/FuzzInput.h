@@ -12,7 +12,7 @@
 //   byte 6  colours: low nibble the ink, high nibble the paper, each a row of a 16-colour palette
 //   rest    the data, at most kMaxFuzzData bytes: libzint needs seconds for large 2-D symbols
 
-#include "uBarcodeGen.h"
+#include "BarcodeGenerator.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "uAppError.h"
-#include "uDataListText.h"
+#include "AppError.h"
+#include "DataListText.h"
 
 #include <QFile>
 
@@ -40,9 +40,9 @@ bool survivesUtf8(const QStringList& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const QString text = ReadTextFile(writeInput(data, size));
+        const QString text = readTextFile(writeInput(data, size));
         requireFuzz(!text.contains(QChar(0)), "decoded text holds a NUL");
-        const QStringList lines = SplitLines(text);
+        const QStringList lines = splitLines(text);
         for (const QString& line : lines)
             requireFuzz(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')),
                         "a line holds a line end");
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!survivesUtf8(lines))
             return 0;
         const QString written = scratchPath(QStringLiteral("written.txt"));
-        WriteTextFile(written, lines);
-        requireFuzz(SplitLines(ReadTextFile(written)) == lines, "a written list reads back different");
+        writeTextFile(written, lines);
+        requireFuzz(splitLines(readTextFile(written)) == lines, "a written list reads back different");
     } catch (const AppError& failure) {
         requireFuzz(false, failure.text());
     }

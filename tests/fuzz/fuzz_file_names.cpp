@@ -2,7 +2,7 @@
 // (little-endian), so that every code unit, lone surrogates among them, can reach the function.
 
 #include "FuzzInput.h"
-#include "uBatchFileNames.h"
+#include "BatchFileNames.h"
 
 #include <QtEndian>
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString code(qsizetype(size / 2), Qt::Uninitialized);
     for (qsizetype i = 0; i < code.size(); ++i)
         code[i] = QChar(qFromLittleEndian<quint16>(data + 2 * i));
-    const QString name = FileNameFromData(code, kFallback);
+    const QString name = fileNameFromData(code, kFallback);
 
     requireFuzz(!name.isEmpty(), "empty name");
     requireFuzz(name.size() <= kMaxNameUnits, "name longer than 20 code units");

@@ -4,9 +4,9 @@
 #include "EmfRecords.h"
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "uAppError.h"
-#include "uRasterWriters.h"
-#include "uTiffWriter.h"
+#include "AppError.h"
+#include "RasterWriters.h"
+#include "TiffWriter.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -81,10 +81,10 @@ QImage readEmfBitmap(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const std::vector<EmfRecord> records = ReadRecords(file.readAll());
+    const std::vector<EmfRecord> records = readRecords(file.readAll());
     if (records.size() != 3 || records[1].type != kEmrStretchDiBits)
         return {};
-    return ReadDib(records[1]);
+    return readDib(records[1]);
 }
 
 struct LosslessFormat {
@@ -94,9 +94,9 @@ struct LosslessFormat {
 };
 
 const LosslessFormat kLosslessFormats[] = {
-    {".bmp", SaveAsBMP, readWithQt},     {".png", SaveAsPNG, readWithQt},
-    {".gif", SaveAsGIF, readWithGiflib}, {".tif", SaveAsTIFF, readWithLibtiff},
-    {".emf", SaveAsEMF, readEmfBitmap},
+    {".bmp", saveAsBmp, readWithQt},     {".png", saveAsPng, readWithQt},
+    {".gif", saveAsGif, readWithGiflib}, {".tif", saveAsTiff, readWithLibtiff},
+    {".emf", saveAsEmf, readEmfBitmap},
 };
 
 void checkWriters(const BarcodeBitmap& bitmap) {
@@ -108,7 +108,7 @@ void checkWriters(const BarcodeBitmap& bitmap) {
             QStringLiteral("%1 does not read back pixel for pixel").arg(QLatin1String(format.extension)));
     }
     const QString jpg = scratchPath(QStringLiteral("fuzz.jpg"));
-    SaveAsJPG(jpg, bitmap);
+    saveAsJpg(jpg, bitmap);
     requireFuzz(QImageReader(jpg).size() == bitmap.size(), "JPG does not read back at the bitmap's size");
 }
 
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    if (!GenerateBarcode(symbol, bitmap, input.data, input.settings, error))
+    if (!generateBarcode(symbol, bitmap, input.data, input.settings, error))
         return 0;
     // A bitmap that generated must also write: an error here is a finding like a wrong pixel.
     try {

@@ -5,9 +5,9 @@
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "uAppError.h"
-#include "uEpsWriter.h"
-#include "uSvgWriter.h"
+#include "AppError.h"
+#include "EpsWriter.h"
+#include "SvgWriter.h"
 
 #include <QFile>
 #include <QSizeF>
@@ -26,7 +26,7 @@ QByteArray readFile(const QString& name) {
 // The size the SVG declares, after checking that it parses and that the size is not empty.
 QSizeF checkSvg(zint_symbol* symbol, const BarcodeSettings& settings) {
     const QString name = scratchPath(QStringLiteral("fuzz.svg"));
-    SaveAsSVG(name, symbol, settings.symbology, settings.rotation);
+    saveAsSvg(name, symbol, settings.symbology, settings.rotation);
     QXmlStreamReader xml(readFile(name));
     double width = 0;
     double height = 0;
@@ -43,7 +43,7 @@ QSizeF checkSvg(zint_symbol* symbol, const BarcodeSettings& settings) {
 
 void checkEps(zint_symbol* symbol) {
     const QString name = scratchPath(QStringLiteral("fuzz.eps"));
-    SaveAsPS(name, symbol);
+    saveAsPs(name, symbol);
     const EpsStackEffect effect = checkEpsStack(readFile(name));
     requireFuzz(effect.error.isEmpty(), QStringLiteral("EPS stops: ") + effect.error);
     requireFuzz(effect.depth == 0, QStringLiteral("EPS leaves %1 operands on the stack").arg(effect.depth));
@@ -59,7 +59,7 @@ void checkSvgIgnoresRotation(const FuzzCase& input, QSizeF rotatedSize) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    requireFuzz(GenerateBarcode(symbol, bitmap, input.data, upright, error), "generates only when rotated");
+    requireFuzz(generateBarcode(symbol, bitmap, input.data, upright, error), "generates only when rotated");
     requireFuzz(checkSvg(symbol.get(), upright) == rotatedSize, "rotation changes the SVG's size");
 }
 
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    if (!GenerateBarcode(symbol, bitmap, input.data, input.settings, error))
+    if (!generateBarcode(symbol, bitmap, input.data, input.settings, error))
         return 0;
     // A symbol that generated must also write: an error here is a finding like a malformed document.
     try {

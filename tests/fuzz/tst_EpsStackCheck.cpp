@@ -4,7 +4,7 @@
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
 #include "TempDir.h"
-#include "uEpsWriter.h"
+#include "EpsWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,10 +108,10 @@ TEST_P(StackCheckCorpus, CountsTheWritersEpsAsGhostscriptDoes) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    if (!GenerateBarcode(symbol, bitmap, fuzzCase.data, fuzzCase.settings, error))
+    if (!generateBarcode(symbol, bitmap, fuzzCase.data, fuzzCase.settings, error))
         GTEST_SKIP() << "does not generate: " << error.toStdString();
     const QString eps = path(QStringLiteral("symbol.eps"));
-    SaveAsPS(eps, symbol.get());
+    saveAsPs(eps, symbol.get());
     QFile document(eps);
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     expectSameAsGhostscript(path(QStringLiteral("run.ps")), document.readAll());

@@ -14,7 +14,7 @@ namespace {
 
 // The background is taken to be the lightest colour: libzint leaves no quiet zone around many symbols,
 // so neither the corners nor the most common colour tell it reliably.
-QRgb LightestColour(const QImage& image) {
+QRgb lightestColour(const QImage& image) {
     QRgb lightest = image.pixel(0, 0);
     const int stepX = std::max(1, image.width() / 64);
     const int stepY = std::max(1, image.height() / 64);
@@ -25,19 +25,19 @@ QRgb LightestColour(const QImage& image) {
     return lightest;
 }
 
-QImage Prepare(const QImage& image) {
+QImage prepare(const QImage& image) {
     const int factor = image.width() < 400 ? 3 : 1;
     const int margin = 20 * factor;
     QImage grey(image.width() * factor + 2 * margin, image.height() * factor + 2 * margin,
                 QImage::Format_Grayscale8);
-    grey.fill(QColor(LightestColour(image)));
+    grey.fill(QColor(lightestColour(image)));
     QPainter painter(&grey);
     painter.drawImage(QRect(margin, margin, image.width() * factor, image.height() * factor), image);
     painter.end();
     return grey;
 }
 
-std::optional<DecodedBarcode> ReadWithZxing(const QImage& grey) {
+std::optional<DecodedBarcode> readWithZxing(const QImage& grey) {
     ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                           int(grey.bytesPerLine()));
     ZXing::DecodeHints hints;
@@ -53,19 +53,19 @@ std::optional<DecodedBarcode> ReadWithZxing(const QImage& grey) {
                           QString::fromStdString(ZXing::ToString(result.format()))};
 }
 
-std::optional<DecodedBarcode> ReadWithZbar(const QImage& grey) {
+std::optional<DecodedBarcode> readWithZbar(const QImage& grey) {
     QByteArray packed;
     packed.reserve(grey.width() * grey.height());
     for (int y = 0; y < grey.height(); ++y)
         packed.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
     std::string text, format;
-    if (!ReadLuminanceWithZbar(reinterpret_cast<const unsigned char*>(packed.constData()), grey.width(),
+    if (!readLuminanceWithZbar(reinterpret_cast<const unsigned char*>(packed.constData()), grey.width(),
                                grey.height(), text, format))
         return std::nullopt;
     return DecodedBarcode{QString::fromStdString(text), QString::fromStdString(format)};
 }
 
-QImage RunRenderer(const QString& program, const QStringList& arguments, const QString& output,
+QImage runRenderer(const QString& program, const QStringList& arguments, const QString& output,
                    QString* errors) {
     QProcess process;
     process.start(program, arguments);
@@ -83,27 +83,27 @@ QImage RunRenderer(const QString& program, const QStringList& arguments, const Q
 
 } // namespace
 
-std::optional<DecodedBarcode> DecodeBarcode(const QImage& image) {
+std::optional<DecodedBarcode> decodeBarcode(const QImage& image) {
     if (image.isNull())
         return std::nullopt;
-    const QImage grey = Prepare(image);
-    if (auto decoded = ReadWithZxing(grey))
+    const QImage grey = prepare(image);
+    if (auto decoded = readWithZxing(grey))
         return decoded;
-    return ReadWithZbar(grey);
+    return readWithZbar(grey);
 }
 
-QImage RenderSvgFile(const QString& svgPath, QString* errors) {
+QImage renderSvgFile(const QString& svgPath, QString* errors) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("render.png"));
-    return RunRenderer(QStringLiteral("rsvg-convert"),
+    return runRenderer(QStringLiteral("rsvg-convert"),
                        {QStringLiteral("--background-color=white"), QStringLiteral("-o"), output, svgPath},
                        output, errors);
 }
 
-QImage RenderEpsFile(const QString& epsPath, QString* errors) {
+QImage renderEpsFile(const QString& epsPath, QString* errors) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("render.png"));
-    return RunRenderer(QStringLiteral("gs"),
+    return runRenderer(QStringLiteral("gs"),
                        {QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
                         QStringLiteral("-dEPSCrop"), QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r144"),
                         QStringLiteral("-sOutputFile=") + output, epsPath},

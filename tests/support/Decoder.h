@@ -15,9 +15,9 @@ struct DecodedBarcode {
 // Reads the barcode in `image` with ZXing-C++, then with zbar where ZXing finds nothing. The image is
 // padded with its background colour and enlarged first, since rasters without quiet zone or at 1 pixel
 // per module are hard to read otherwise. Empty when neither decoder reads it.
-std::optional<DecodedBarcode> DecodeBarcode(const QImage& image);
+std::optional<DecodedBarcode> decodeBarcode(const QImage& image);
 
 // Renders a vector document with an external tool (rsvg-convert for SVG, Ghostscript for EPS) into a
 // PNG and loads it; a null image when the tool failed. `errors` receives what the tool printed on failure.
-QImage RenderSvgFile(const QString& svgPath, QString* errors = nullptr);
-QImage RenderEpsFile(const QString& epsPath, QString* errors = nullptr);
+QImage renderSvgFile(const QString& svgPath, QString* errors = nullptr);
+QImage renderEpsFile(const QString& epsPath, QString* errors = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uPrompts.h"
+#include "Prompts.h"
 
 #include <QStringList>
 
@@ -9,10 +9,10 @@
 
 // Answers the program's questions from queues the test fills, and records what was asked.
 // An unexpected question fails loudly instead of blocking on a modal dialog.
-class ScriptedPrompts : public TPrompts {
+class ScriptedPrompts : public Prompts {
 public:
-    ScriptedPrompts() { SetPrompts(this); }
-    ~ScriptedPrompts() override { SetPrompts(nullptr); }
+    ScriptedPrompts() { setPrompts(this); }
+    ~ScriptedPrompts() override { setPrompts(nullptr); }
 
     std::deque<MessageAnswer> answers;
     // Save and open dialogs, in order; an empty name accepts the name the save dialog offered.
@@ -27,28 +27,28 @@ public:
     QStringList folderTitles;
     QStringList folderStarts;
 
-    MessageAnswer ShowMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
+    MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
         messages.append(text);
         kinds.push_back(kind);
-        return answers.empty() ? MessageAnswer::Ok : Take(answers);
+        return answers.empty() ? MessageAnswer::Ok : take(answers);
     }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
+    std::optional<QString> askSaveFileName(QWidget*, const QString& filter,
                                            const QString& startName) override {
         filters.append(filter);
         startNames.append(startName);
-        const std::optional<QString> chosen = Take(fileNames);
+        const std::optional<QString> chosen = take(fileNames);
         return chosen && chosen->isEmpty() ? std::optional<QString>(startName) : chosen;
     }
-    std::optional<QString> AskOpenFileName(QWidget*) override { return Take(fileNames); }
-    std::optional<QColor> AskColor(QWidget*, const QColor&) override { return Take(colors); }
-    std::optional<QString> AskFolder(QWidget*, const QString& title, const QString& start) override {
+    std::optional<QString> askOpenFileName(QWidget*) override { return take(fileNames); }
+    std::optional<QColor> askColor(QWidget*, const QColor&) override { return take(colors); }
+    std::optional<QString> askFolder(QWidget*, const QString& title, const QString& start) override {
         folderTitles.append(title);
         folderStarts.append(start);
-        return Take(folders);
+        return take(folders);
     }
 
 private:
-    template <typename T> static T Take(std::deque<T>& queue) {
+    template <typename T> static T take(std::deque<T>& queue) {
         if (queue.empty())
             throw std::logic_error("the test gave no answer for this question");
         T value = queue.front();

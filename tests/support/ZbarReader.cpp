@@ -2,7 +2,7 @@
 
 #include <zbar.h>
 
-bool ReadLuminanceWithZbar(const unsigned char* luminance, int width, int height, std::string& text,
+bool readLuminanceWithZbar(const unsigned char* luminance, int width, int height, std::string& text,
                            std::string& format) {
     zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
     zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 1);

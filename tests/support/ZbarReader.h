@@ -4,5 +4,5 @@
 
 // zbar's header clashes with Qt's, so it is kept in a unit of its own. `luminance` holds width x height
 // bytes without padding. Returns false when zbar finds no barcode.
-bool ReadLuminanceWithZbar(const unsigned char* luminance, int width, int height, std::string& text,
+bool readLuminanceWithZbar(const unsigned char* luminance, int width, int height, std::string& text,
                            std::string& format);

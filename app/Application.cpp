@@ -1,0 +1,55 @@
+#include "Application.h"
+
+#include "AppError.h"
+#include "MainWindow.h"
+#include "Prompts.h"
+
+#include <QTimer>
+
+#include <csignal>
+#include <exception>
+#include <memory>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name of its own: Qt appends one to every window title that does not already end with it.
+    setApplicationName(QStringLiteral("Vantrel"));
+    setDesktopFileName(QStringLiteral("vantrel"));
+    // Under a file-size limit a write then fails with EFBIG and its error is shown, instead of the
+    // signal killing the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentException();
+        return false;
+    }
+}
+
+void Application::showCurrentException() {
+    QString text;
+    try {
+        throw;
+    } catch (const AppError& error) {
+        text = error.text();
+    } catch (const std::exception& error) {
+        text = QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    prompts().showMessage(activeWindow(), MessageKind::Error, text, MessageButtons::Ok);
+}
+
+int runMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow) {
+    try {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        if (afterShow)
+            QTimer::singleShot(0, window.get(), [&] { afterShow(*window); });
+        application.exec();
+    } catch (...) {
+        Application::showCurrentException();
+    }
+    return 0;
+}

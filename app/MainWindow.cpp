@@ -1,0 +1,451 @@
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "DataListController.h"
+#include "DataListModel.h"
+#include "BatchExportDialog.h"
+#include "Widgets.h"
+#include "Icons.h"
+#include "InputEdit.h"
+#include "Prompts.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF as a ColorValue
+const QColor kReadyColor(0, 0, 0x80); // navy, 0x800000 as a ColorValue
+
+constexpr int kImageMargin = 2; // background pixels around the raster in `image`
+
+// A detached copy of `source` in `target`, reusing the target's buffer when it has the same shape:
+// the preview is rebuilt on every keystroke.
+void copyImageInto(QImage& target, const QImage& source) {
+    if (target.size() != source.size() || target.format() != source.format() || !target.isDetached()) {
+        target = source.copy();
+        return;
+    }
+    std::memcpy(target.bits(), source.constBits(), size_t(source.sizeInBytes()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowIcon(programIcon());
+
+    buildActions();
+    buildMenus();
+    buildMainToolBar();
+
+    auto* topSplitter = new QSplitter(Qt::Horizontal);
+    topSplitter->setObjectName(QStringLiteral("topSplitter"));
+    topSplitter->addWidget(buildBarcodePanel());
+    auto* previewSide = new QWidget;
+    auto* previewLayout = new QHBoxLayout(previewSide);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->setSpacing(0);
+    previewLayout->addWidget(buildZoomStrip());
+    previewLayout->addWidget(buildPreviewPanel(), 1);
+    topSplitter->addWidget(previewSide);
+    topSplitter->setStretchFactor(1, 1);
+    topSplitter->setSizes({280, 437});
+
+    auto* mainSplitter = new QSplitter(Qt::Vertical);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    mainSplitter->addWidget(topSplitter);
+    mainSplitter->addWidget(buildInputPanel());
+    mainSplitter->setStretchFactor(0, 1);
+    mainSplitter->setCollapsible(0, false);
+    setCentralWidget(mainSplitter);
+    buildStatusBar();
+    connectActions();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(717, 523 + menuHeight);
+    mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    setInitialState();
+}
+
+MainWindow::~MainWindow() {
+    // The data list works on the editor, and the editor's control belongs to the input host: both go before the
+    // panels do, the data list first.
+    m_dataList.reset();
+    m_dataListInput.reset();
+    m_inputEdit.reset();
+}
+
+void MainWindow::setInitialState() {
+    m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
+    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_inputEdit->setType(1);
+    m_printToolButton->hide();
+    m_generator.settings = BarcodeSettings();
+    m_hasError = false;
+    m_image = QImage();
+    m_previewImage = QImage();
+    resizePreview(QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
+    paintColorGlyph(m_backgroundColorButton, m_generator.settings.backgroundColor);
+    paintColorGlyph(m_foregroundColorButton, m_generator.settings.foregroundColor);
+    showSymbologyTexts(QString(), QString());
+    fillSymbologyList();
+    m_borderTypeBox->setCurrentIndex(0);
+    connectDataList();
+}
+
+void MainWindow::connectActions() {
+    for (const ExportFormatInfo& info : kExportFormats) {
+        const ExportFormat format = info.format;
+        connect(actionNamed(info.actionName), &QAction::triggered, this, [this, format] { exportToFile(format); });
+    }
+    connect(actionNamed("copyToClipboardAction"), &QAction::triggered, this, &MainWindow::copyToClipboard);
+    connect(actionNamed("exitAction"), &QAction::triggered, this, &QWidget::close);
+    connect(actionNamed("clearAction"), &QAction::triggered, this, &MainWindow::clearInput);
+    connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
+    connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
+    connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
+    const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
+    for (const auto& [name, flags] : borders)
+        connect(actionNamed(name), &QAction::triggered, this, [this, flags = flags] { setBorderType(flags); });
+    connect(m_borderTypeBox, &QComboBox::activated, this, &MainWindow::onBorderTypeActivated);
+    connect(actionNamed("rotateLeftAction"), &QAction::triggered, this, &MainWindow::rotateLeft);
+    connect(actionNamed("rotateRightAction"), &QAction::triggered, this, &MainWindow::rotateRight);
+    connect(actionNamed("backgroundColorAction"), &QAction::triggered, this,
+            [this] { chooseColor(&BarcodeSettings::backgroundColor, m_backgroundColorButton); });
+    connect(actionNamed("foregroundColorAction"), &QAction::triggered, this,
+            [this] { chooseColor(&BarcodeSettings::foregroundColor, m_foregroundColorButton); });
+    connect(m_backgroundColorButton, &QToolButton::clicked, actionNamed("backgroundColorAction"), &QAction::trigger);
+    connect(m_foregroundColorButton, &QToolButton::clicked, actionNamed("foregroundColorAction"), &QAction::trigger);
+    connect(actionNamed("viewDataListAction"), &QAction::triggered, this, &MainWindow::showDataList);
+    connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
+    connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
+    connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(actionNamed("zoomInAction"), &QAction::triggered, this, &MainWindow::zoomIn);
+    connect(actionNamed("zoomOutAction"), &QAction::triggered, this, &MainWindow::zoomOut);
+    connect(m_zoomNormalButton, &QToolButton::clicked, this, &MainWindow::resetZoom);
+    connect(m_zoomSlider, &QSlider::valueChanged, this, &MainWindow::onZoomChanged);
+    connect(m_symbologyBox, &QComboBox::activated, this, &MainWindow::onSymbologyActivated);
+    connect(m_heightSpin, &QSpinBox::textChanged, this,
+            [this] { onSpinBoxChanged(m_heightSpin, &BarcodeSettings::barHeight); });
+    connect(m_whitespaceSpin, &QSpinBox::textChanged, this,
+            [this] { onSpinBoxChanged(m_whitespaceSpin, &BarcodeSettings::whitespace); });
+    connect(m_borderWidthSpin, &QSpinBox::textChanged, this,
+            [this] { onSpinBoxChanged(m_borderWidthSpin, &BarcodeSettings::borderWidth); });
+    connect(m_exampleLink, &LinkLabel::clicked, this, &MainWindow::useExample);
+    connect(m_loadButton, &QPushButton::clicked, this, &MainWindow::loadInputFromFile);
+}
+
+QAction* MainWindow::actionNamed(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QString MainWindow::charsetText() const { return m_charsetLabel->text(); }
+
+void MainWindow::fillSymbologyList() {
+    m_symbologyItems = sortedSymbologyItems();
+    for (const SymbologyItem& item : m_symbologyItems)
+        m_symbologyBox->addItem(item.name, QVariant::fromValue(&item));
+    if (m_symbologyBox->count() > 0) {
+        m_symbologyBox->setCurrentIndex(0);
+        onSymbologyActivated();
+    }
+}
+
+int MainWindow::selectedSymbologyKind() const {
+    const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
+    return item ? item->kind : SymbologyKind::Linear;
+}
+
+// ---- Regeneration and the status bar ----
+
+void MainWindow::regenerateBarcode() {
+    const QString text = m_inputEdit->text();
+    QString errorText;
+    // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
+    const bool generated = m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
+    showStatusMessage(errorText);
+    m_statusLabels[1]->setText(
+        QStringLiteral("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
+    if (generated) {
+        showImage();
+        drawCornerMarks(m_previewImage);
+    } else {
+        showNoImage();
+    }
+    resizePreview(m_previewImage.size());
+    centrePreview();
+    m_preview->update();
+    const int margins = 2 * kImageMargin;
+    showImageSize(generated ? m_image.width() - margins : 0, generated ? m_image.height() - margins : 0);
+}
+
+void MainWindow::showNoImage() {
+    const QString text = QStringLiteral("No image");
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPointSize(18);
+    QImage probe(1, 1, QImage::Format_RGB888);
+    const QFontMetrics metrics(font, &probe);
+    const int textWidth = metrics.horizontalAdvance(text);
+    const int textHeight = metrics.height();
+    m_previewImage = QImage(textWidth + 20, textHeight + 20, QImage::Format_RGB888);
+    m_previewImage.fill(Qt::white);
+    QPainter painter(&m_previewImage);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int x = m_previewImage.width() / 2 - textWidth / 2;
+    const int y = m_previewImage.height() / 2 - textHeight / 2;
+    painter.drawText(QRect(x, y, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void MainWindow::showStatusMessage(const QString& message) {
+    m_hasError = !message.isEmpty();
+    m_statusMessage->setText(m_hasError ? message : QStringLiteral("Ready"));
+    if (onGenerated)
+        onGenerated(m_hasError, message);
+}
+
+QColor MainWindow::statusMessageColor() const { return m_hasError ? kErrorColor : kReadyColor; }
+
+void MainWindow::paintStatusMessage(QPainter& painter, const QString& text) {
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(statusMessageColor());
+    painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+QString MainWindow::statusText(int panel) const {
+    if (panel == 0)
+        return m_statusMessage->text();
+    return panel >= 1 && panel <= 3 ? m_statusLabels[panel - 1]->text() : QString();
+}
+
+void MainWindow::showImageSize(int width, int height) {
+    const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
+    m_statusLabels[0]->setText(QStringLiteral("%1x%2 px (scale: %3)")
+                                 .arg(width)
+                                 .arg(height)
+                                 .arg(QLocale().toString(scale, 'g', QLocale::FloatingPointShortest)));
+}
+
+// ---- Options ----
+
+void MainWindow::onSymbologyActivated() {
+    const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
+    if (!item)
+        return;
+    m_generator.settings.symbology = item->symbology;
+    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_inputEdit->setType(item->kind);
+    m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
+    m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
+    m_generator.settings.rotation = 0;
+    regenerateBarcode();
+    showSymbologyTexts(item->charset, item->example);
+}
+
+void MainWindow::onInputChanged() { regenerateBarcode(); }
+
+void MainWindow::onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field) {
+    const QString text = spinBox->cleanText();
+    if (text.isEmpty())
+        return; // the user is deleting the number
+    bool isNumber = false;
+    int value = text.toInt(&isNumber);
+    if (!isNumber)
+        value = spinBox->minimum();
+    // A value outside the range is used clamped until the spin box corrects its text on losing focus.
+    m_generator.settings.*field = std::clamp(value, spinBox->minimum(), spinBox->maximum());
+    regenerateBarcode();
+}
+
+void MainWindow::onBorderTypeActivated(int index) {
+    const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
+    if (index >= 0 && index < 3)
+        actionNamed(actions[index])->trigger();
+}
+
+void MainWindow::setBorderType(int flags) {
+    const int index = flags / 2;
+    m_borderTypeBox->setCurrentIndex(index);
+    const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
+    if (index >= 0 && index < 3)
+        actionNamed(actions[index])->setChecked(true);
+    m_borderWidthSpin->setEnabled(index > 0);
+    m_generator.settings.borderFlags = flags;
+    regenerateBarcode();
+}
+
+void MainWindow::setShowText(bool checked) {
+    m_generator.settings.showText = checked;
+    regenerateBarcode();
+}
+
+void MainWindow::rotateLeft() {
+    int& rotation = m_generator.settings.rotation;
+    rotation -= 90;
+    if (rotation < 0)
+        rotation = 270;
+    regenerateBarcode();
+}
+
+void MainWindow::rotateRight() {
+    int& rotation = m_generator.settings.rotation;
+    rotation += 90;
+    if (rotation >= 360)
+        rotation = 0;
+    regenerateBarcode();
+}
+
+void MainWindow::chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
+    const std::optional<QColor> chosen = prompts().askColor(this, colorToQColor(m_generator.settings.*field));
+    if (!chosen)
+        return;
+    m_generator.settings.*field = colorFromQColor(*chosen);
+    paintColorGlyph(button, m_generator.settings.*field);
+    regenerateBarcode();
+}
+
+void MainWindow::paintColorGlyph(QToolButton* button, ColorValue color) {
+    QPixmap glyph(16, 16);
+    QPainter painter(&glyph);
+    painter.fillRect(QRect(0, 0, 16, 16), QColor(0xF2, 0xF2, 0xF2));
+    painter.fillRect(QRect(1, 1, 14, 14), colorToQColor(color));
+    painter.end();
+    button->setIconSize(QSize(16, 16));
+    button->setIcon(QIcon(glyph));
+    button->update();
+}
+
+void MainWindow::clearInput() { m_inputEdit->setText(QString()); }
+
+void MainWindow::useExample() { m_inputEdit->setText(m_exampleLabel->text()); }
+
+void MainWindow::showSymbologyTexts(const QString& charset, const QString& example) {
+    m_charsetLabel->setText(charset);
+    m_exampleLabel->setText(example);
+}
+
+void MainWindow::loadInputFromFile() {
+    if (const std::optional<QString> path = prompts().askOpenFileName(this))
+        m_inputEdit->loadFromFile(*path);
+}
+
+// ---- previewImage and zoom ----
+
+void MainWindow::showImage() {
+    copyImageInto(m_previewImage, m_image);
+    drawCornerMarks(m_previewImage);
+    resizePreview(m_previewImage.size());
+    centrePreview();
+    m_preview->update();
+}
+
+void MainWindow::drawCornerMarks(QImage& bitmap) {
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    if (bitmap.format() != QImage::Format_RGB888)
+        bitmap.convertTo(QImage::Format_RGB888);
+    // One bits() call: setPixel() checks for sharing and the format on every pixel, twice a keystroke.
+    uchar* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    auto plot = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            std::memset(bits + y * stride + x * 3, 0, 3); // black
+    };
+    const std::pair<int, int> corners[] = {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
+    for (const auto& [x, y] : corners) {
+        const int dx = x == 0 ? 1 : -1;
+        const int dy = y == 0 ? 1 : -1;
+        for (int step = 0; step < 4; ++step) {
+            plot(x, y + dy * step);
+            plot(x + dx * step, y);
+        }
+    }
+}
+
+void MainWindow::resizePreview(QSize size) {
+    m_preview->setGeometry(QRect(QPoint(0, 0), size));
+    m_previewFrame->resize(size);
+}
+
+void MainWindow::centrePreview() {
+    const int left = std::max(0, m_previewScroll->width() / 2 - m_preview->width() / 2);
+    const int top = std::max(0, m_previewScroll->height() / 2 - m_preview->height() / 2);
+    m_previewFrame->setGeometry(left, top, m_preview->width(), m_preview->height());
+    m_scrollContents->resize(left + m_preview->width(), top + m_preview->height());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_previewScroll && event->type() == QEvent::Resize)
+        centrePreview();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onZoomChanged(int position) {
+    m_generator.settings.scale = position >= m_zoomSlider->maximum() ? BarcodeSettings::kMinScale
+                                                               : float(200 - position) * 0.01f;
+    regenerateBarcode();
+}
+
+void MainWindow::zoomIn() {
+    if (m_zoomSlider->value() > m_zoomSlider->minimum())
+        m_zoomSlider->setValue(m_zoomSlider->value() - 1);
+}
+
+void MainWindow::zoomOut() {
+    if (m_zoomSlider->value() < m_zoomSlider->maximum())
+        m_zoomSlider->setValue(m_zoomSlider->value() + 1);
+}
+
+void MainWindow::resetZoom() {
+    m_generator.settings.scale = 1.0f;
+    m_zoomSlider->setValue(100);
+    m_generator.settings.rotation = 0;
+    regenerateBarcode();
+}
+
+// ---- Small commands ----
+
+void MainWindow::showDataList() { m_inputTabs->setCurrentIndex(1); }
+
+void MainWindow::exportAll() {
+    const DataListModel& list = m_dataList->model();
+    const BatchCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
+    exportAllCodes(this, m_generator, codes, [this] { showDataList(); });
+}
+
+void MainWindow::visitWebsite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
+
+void MainWindow::showAbout() {
+    AboutDialog about(this);
+    about.exec();
+}

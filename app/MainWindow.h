@@ -1,0 +1,191 @@
+#pragma once
+
+#include "BarcodeGenerator.h"
+#include "ExportFormats.h"
+#include "SymbologyCatalogue.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPainter;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class DataListController;
+class InputEdit;
+class InputEditCodeInput;
+class LinkLabel;
+class PreviewCanvas;
+class StatusPanel;
+
+// The main window: the symbology and its options, the input editor, the preview with its zoom, the
+// status bar, and the actions that menus and tool bars share. Every change of input or option
+// regenerates the barcode at once.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Called by showStatusMessage after every generation with its error flag and libzint's message
+    // (empty after a success); the data list stamps its rows through it. Empty until someone sets it.
+    std::function<void(bool isError, const QString& message)> onGenerated;
+
+    // What the last generation left, as the exports and the data list read it.
+    bool hasError() const { return m_hasError; }
+    const QImage& image() const { return m_image; }
+    const QImage& previewImage() const { return m_previewImage; }
+    BarcodeGenerator& generator() { return m_generator; }
+    BarcodeSettings& settings() { return m_generator.settings; }
+    InputEdit& inputEdit() { return *m_inputEdit; }
+    DataListController& dataList() { return *m_dataList; }
+
+    // Hosts that the data list fills in.
+    QTableView* dataListView() const { return m_dataListView; }
+    QToolBar* dataListToolBar() const { return m_dataListToolBar; }
+    QPushButton* toListButton() const { return m_toListButton; }
+    QTabWidget* inputTabs() const { return m_inputTabs; }
+    QString charsetText() const;
+    // The action of that object name ("addCodeAction"); null for an unknown name.
+    QAction* actionNamed(const char* name) const;
+
+    // The kind (1 linear, 2 two-dimensional) of the selected symbology; 1 when none is selected.
+    int selectedSymbologyKind() const;
+
+    void regenerateBarcode();
+    // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error flag.
+    void showStatusMessage(const QString& message);
+    void showImageSize(int width, int height);
+    // 0 none, 2 top and bottom, 4 box: selects the combo box entry, enables the width, regenerates.
+    void setBorderType(int flags);
+    // Draws a 14 x 14 swatch of `color` in a 1-pixel light grey frame as the button's 16 x 16 glyph.
+    void paintColorGlyph(QToolButton* button, ColorValue color);
+    void showSymbologyTexts(const QString& charset, const QString& example);
+    void showImage();
+    // Four-pixel black marks at the four corners of `bitmap`.
+    static void drawCornerMarks(QImage& bitmap);
+    // Centres the preview in its scroll area; a picture larger than the box starts at its top left.
+    void centrePreview();
+
+    // Saves the shown barcode in `format` after asking for a file name; every outcome is shown.
+    void exportToFile(ExportFormat format);
+    // Puts `image` on the clipboard, replacing what it held.
+    void copyToClipboard();
+
+    // Panel texts of the status bar (0 message, 1 size and scale, 2 counts, 3 empty).
+    QString statusText(int panel) const;
+    // The colour of the status message: red after an error, navy otherwise.
+    QColor statusMessageColor() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window (MainWindowLayout.cpp).
+    void buildActions();
+    void buildMenus();
+    void buildMainToolBar();
+    QWidget* buildBarcodePanel();
+    QWidget* buildZoomStrip();
+    QWidget* buildPreviewPanel();
+    QWidget* buildInputPanel();
+    QWidget* buildDataListPage();
+    void buildStatusBar();
+    void connectActions();
+    QToolButton* newToolButton(const char* name, QAction* action, QWidget* parent);
+    QSpinBox* newSpinBox(const char* name, SettingRange range, int value, const char* hint, QWidget* parent);
+    QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
+
+    void setInitialState();
+    // The data list's controller takes over the list view, its actions and "To List" (MainWindowDataList.cpp).
+    void connectDataList();
+    void fillSymbologyList();
+    void paintStatusMessage(QPainter& painter, const QString& text);
+    void showNoImage();
+    void resizePreview(QSize size);
+
+    // Event handlers.
+    void onSymbologyActivated();
+    void onInputChanged();
+    void onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field);
+    void onBorderTypeActivated(int index);
+    void setShowText(bool checked);
+    void rotateLeft();
+    void rotateRight();
+    void chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button);
+    void clearInput();
+    void useExample();
+    void onZoomChanged(int position);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void loadInputFromFile();
+    void showDataList();
+    // "Export All": one file per data list row (BatchExportDialog).
+    void exportAll();
+    void visitWebsite();
+    void showAbout();
+
+    // Controls.
+    QToolBar* m_mainToolBar = nullptr;
+    QToolButton* m_exportToolButton = nullptr;
+    QToolButton* m_printToolButton = nullptr;
+    QToolButton* m_borderToolButton = nullptr;
+    QMenu* m_exportMenu = nullptr;
+    QMenu* m_borderMenu = nullptr;
+    QMenu* m_rotateMenu = nullptr;
+    QComboBox* m_symbologyBox = nullptr;
+    QSpinBox* m_heightSpin = nullptr;
+    QSpinBox* m_whitespaceSpin = nullptr;
+    QCheckBox* m_showTextCheck = nullptr;
+    QToolButton* m_backgroundColorButton = nullptr;
+    QToolButton* m_foregroundColorButton = nullptr;
+    QComboBox* m_borderTypeBox = nullptr;
+    QSpinBox* m_borderWidthSpin = nullptr;
+    QToolButton* m_zoomNormalButton = nullptr;
+    QSlider* m_zoomSlider = nullptr;
+    QScrollArea* m_previewScroll = nullptr;
+    QWidget* m_scrollContents = nullptr;
+    QWidget* m_previewFrame = nullptr;
+    PreviewCanvas* m_preview = nullptr;
+    QTabWidget* m_inputTabs = nullptr;
+    QWidget* m_inputRow = nullptr;
+    QWidget* m_inputHost = nullptr;
+    QPushButton* m_toListButton = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QLabel* m_charsetLabel = nullptr;
+    LinkLabel* m_exampleLink = nullptr;
+    QLabel* m_exampleLabel = nullptr;
+    QToolBar* m_dataListToolBar = nullptr;
+    QTableView* m_dataListView = nullptr;
+    StatusPanel* m_statusMessage = nullptr;
+    StatusPanel* m_statusLabels[3] = {};
+    QActionGroup* m_borderActions = nullptr;
+
+    // State.
+    std::unique_ptr<InputEdit> m_inputEdit;
+    BarcodeGenerator m_generator;
+    bool m_hasError = false;
+    QImage m_image;
+    QImage m_previewImage;
+    std::vector<SymbologyItem> m_symbologyItems;
+    QString m_saveDialogName; // the save dialog starts from the name chosen last
+    std::unique_ptr<InputEditCodeInput> m_dataListInput;
+    std::unique_ptr<DataListController> m_dataList;
+};

@@ -1,0 +1,32 @@
+// The main window's hookup of the data list: the controller owns the list's behaviour; the window hands
+// it the list view, the input editor, its generation results and the data list commands.
+#include "MainWindow.h"
+#include "DataListController.h"
+#include "InputEdit.h"
+
+#include <QAction>
+#include <QPushButton>
+
+void MainWindow::connectDataList() {
+    m_dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
+    m_dataList = std::make_unique<DataListController>(
+        m_dataListView, *m_dataListInput,
+        DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); }});
+    onGenerated = [this](bool isError, const QString& message) {
+        m_dataList->updateDataListStatus(isError, message);
+    };
+
+    DataListController* list = m_dataList.get();
+    connect(m_toListButton, &QPushButton::clicked, list, &DataListController::addInputToList);
+    const std::pair<const char*, void (DataListController::*)()> commands[] = {
+        {"addCodeAction", &DataListController::addCode},
+        {"editCodeAction", &DataListController::editCode},
+        {"deleteCodeAction", &DataListController::deleteCode},
+        {"addSequenceAction", &DataListController::addSequence},
+        {"deleteAllCodesAction", &DataListController::deleteAllCodes},
+        {"exportTextFileAction", &DataListController::exportTextFile},
+        {"importTextFileAction", &DataListController::importTextFile},
+    };
+    for (const auto& [name, command] : commands)
+        connect(actionNamed(name), &QAction::triggered, list, command);
+}

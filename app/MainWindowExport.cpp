@@ -1,0 +1,77 @@
+// Saving the shown barcode to a file and copying it to the clipboard.
+#include "MainWindow.h"
+
+#include "FileNames.h"
+#include "Prompts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// The format's extension is appended when the last path component has no dot.
+QString withFormatExtension(const QString& name, const ExportFormatInfo& format) {
+    return fileExtension(name).isEmpty() ? name + QString::fromLatin1(format.extension) : name;
+}
+
+// True when `extension` (".JPEG") is one of the format's filter patterns ("*.jpg;*.jpeg"), in any case.
+bool isExtensionOf(const QString& extension, const ExportFormatInfo& format) {
+    const QStringList patterns = QString::fromLatin1(format.filterPattern).split(QLatin1Char(';'));
+    return std::any_of(patterns.begin(), patterns.end(), [&extension](const QString& pattern) {
+        return pattern.mid(1).compare(extension, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The name kept from the last export, for a dialog of `format`: another format's extension is replaced by
+// this format's, so that accepting the offered name does not put GIF bytes under ".png". An extension no
+// format knows is the user's choice and stays.
+QString keptNameFor(const QString& name, const ExportFormatInfo& format) {
+    const QString extension = fileExtension(name);
+    if (extension.isEmpty() || isExtensionOf(extension, format))
+        return name;
+    const bool known =
+        std::any_of(kExportFormats.begin(), kExportFormats.end(),
+                    [&extension](const ExportFormatInfo& other) { return isExtensionOf(extension, other); });
+    return known ? name.left(name.size() - extension.size()) + QString::fromLatin1(format.extension) : name;
+}
+
+} // namespace
+
+void MainWindow::exportToFile(ExportFormat format) {
+    if (m_hasError) {
+        prompts().showMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
+        return;
+    }
+    const ExportFormatInfo& info = formatInfo(format);
+    const auto withExtension = [&info](const QString& chosen) { return withFormatExtension(chosen, info); };
+    m_saveDialogName = keptNameFor(m_saveDialogName, info);
+    const std::optional<QString> name =
+        askSaveFileNameConfirmingOverwrite(this, filterText(format), m_saveDialogName, withExtension);
+    if (!name)
+        return;
+    writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,
+                   m_generator.settings.rotation);
+}
+
+void MainWindow::copyToClipboard() {
+    if (m_hasError) {
+        prompts().showMessage(this, MessageKind::Plain, QStringLiteral("No image."), MessageButtons::Ok);
+        return;
+    }
+    bool copied = false;
+    try {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard != nullptr && !m_image.isNull()) {
+            clipboard->setImage(m_image); // replaces every format the clipboard held
+            copied = true;
+        }
+    } catch (const std::exception&) {
+        copied = false;
+    }
+    if (!copied)
+        prompts().showMessage(this, MessageKind::Error, QStringLiteral("Failed copy to clipboard!"),
+                              MessageButtons::Ok);
+}

@@ -1,0 +1,500 @@
+// Building the main window: actions, menus, tool bars, panels and the status bar.
+#include "MainWindow.h"
+#include "Widgets.h"
+#include "Icons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct ActionRow {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* themeIcon;
+    Glyph glyph;
+};
+
+// Every command of the window except the exports, which come from the export format table.
+constexpr ActionRow kActions[] = {
+    {"clearAction", "&Clear", "Clear input.", "edit-clear", Glyph::Clear},
+    {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all",
+     Glyph::ListExportAll},
+    {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy", Glyph::Clipboard},
+    {"exitAction", "E&xit", "Exit.", "application-exit", Glyph::Exit},
+    {"showTextAction", "Show text", "Show\\Hide text.", "insert-text", Glyph::ShowText},
+    {"borderNoneAction", "None", "No border.", "", Glyph::BorderNone},
+    {"borderTopBottomAction", "Top and bottom", "Border top and bottom.", "", Glyph::BorderTopBottom},
+    {"borderAllAction", "All", "Border top, bottom, left and right.", "", Glyph::BorderAll},
+    {"rotateLeftAction", "Left", "Rotate image left.", "object-rotate-left", Glyph::RotateLeft},
+    {"rotateRightAction", "Right", "Rotate image right.", "object-rotate-right", Glyph::RotateRight},
+    {"backgroundColorAction", "Set background color", "Choose background color.", "", Glyph::BackgroundColor},
+    {"foregroundColorAction", "Set foreground color", "Choose foreground color.", "", Glyph::ForegroundColor},
+    {"viewDataListAction", "View", "View DataList.", "", Glyph::ListView},
+    {"addCodeAction", "Add Code", "Add Code.", "list-add", Glyph::ListAdd},
+    {"editCodeAction", "Edit Code", "Edit Code.", "document-edit", Glyph::ListEdit},
+    {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove", Glyph::ListRemove},
+    {"addSequenceAction", "Add Sequence", "Add Sequence.", "", Glyph::ListSequence},
+    {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete", Glyph::ListClear},
+    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save",
+     Glyph::ListExportText},
+    {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
+     "document-open", Glyph::ListImportText},
+    {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser", Glyph::Website},
+    {"aboutAction", "About", "About program.", "help-about", Glyph::About},
+    {"zoomInAction", "", "Increase size.", "zoom-in", Glyph::ZoomIn},
+    {"zoomOutAction", "", "Decrease size.", "zoom-out", Glyph::ZoomOut},
+};
+
+// A group box whose caption is bold while its contents keep the window's font.
+QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    if (bold)
+        box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    return box;
+}
+
+QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    return panel;
+}
+
+void makeWhite(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QAction* MainWindow::newAction(const char* name, const QString& caption, const QString& hint,
+                                const QIcon& icon) {
+    auto* action = new QAction(icon, caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}
+
+void MainWindow::buildActions() {
+    for (const ExportFormatInfo& format : kExportFormats)
+        newAction(format.actionName, QString::fromLatin1(format.caption), QString::fromLatin1(format.hint),
+                  themedIcon("", Glyph::Export));
+    for (const ActionRow& row : kActions)
+        newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
+                  themedIcon(row.themeIcon, row.glyph));
+
+    actionNamed("showTextAction")->setCheckable(true);
+    actionNamed("showTextAction")->setChecked(true);
+    m_borderActions = new QActionGroup(this);
+    for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"}) {
+        actionNamed(name)->setCheckable(true);
+        m_borderActions->addAction(actionNamed(name));
+    }
+    actionNamed("borderNoneAction")->setChecked(true);
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+
+    QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
+    file->addAction(actionNamed("clearAction"));
+    m_exportMenu = file->addMenu(themedIcon("document-save-as", Glyph::Export), QStringLiteral("&Export"));
+    m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    m_exportMenu->setToolTip(QStringLiteral("Export"));
+    for (const ExportFormatInfo& format : kExportFormats)
+        m_exportMenu->addAction(actionNamed(format.actionName));
+    file->addAction(actionNamed("exportAllAction"));
+    file->addAction(actionNamed("copyToClipboardAction"));
+    file->addSeparator();
+    file->addAction(actionNamed("exitAction"));
+
+    QMenu* edit = mainMenu->addMenu(QStringLiteral("Edit"));
+    edit->addAction(actionNamed("showTextAction"));
+    m_borderMenu = edit->addMenu(themedIcon("", Glyph::Border), QStringLiteral("Border"));
+    m_borderMenu->setObjectName(QStringLiteral("borderMenu"));
+    m_borderMenu->setToolTip(QStringLiteral("Border"));
+    for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
+        m_borderMenu->addAction(actionNamed(name));
+    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right", Glyph::RotateRight), QStringLiteral("Rotate"));
+    m_rotateMenu->setObjectName(QStringLiteral("rotateMenu"));
+    m_rotateMenu->setToolTip(QStringLiteral("Rotate"));
+    m_rotateMenu->addAction(actionNamed("rotateLeftAction"));
+    m_rotateMenu->addAction(actionNamed("rotateRightAction"));
+    edit->addAction(actionNamed("backgroundColorAction"));
+    edit->addAction(actionNamed("foregroundColorAction"));
+
+    QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
+    dataList->addAction(actionNamed("viewDataListAction"));
+    dataList->addSeparator();
+    for (const char* name : {"addCodeAction", "editCodeAction", "deleteCodeAction"})
+        dataList->addAction(actionNamed(name));
+    dataList->addSeparator();
+    dataList->addAction(actionNamed("addSequenceAction"));
+    dataList->addAction(actionNamed("deleteAllCodesAction"));
+    dataList->addSeparator();
+    dataList->addAction(actionNamed("exportTextFileAction"));
+    dataList->addAction(actionNamed("importTextFileAction"));
+
+    QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
+    help->addAction(actionNamed("visitWebsiteAction"));
+    help->addAction(actionNamed("aboutAction"));
+}
+
+void MainWindow::buildMainToolBar() {
+    m_mainToolBar = addToolBar(QStringLiteral("Main"));
+    m_mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_mainToolBar->setMovable(false);
+    m_mainToolBar->setFixedHeight(29);
+    m_mainToolBar->setContentsMargins(3, 3, 3, 0);
+    m_mainToolBar->setIconSize(QSize(16, 16));
+
+    auto dropDown = [this](const char* name, const QString& caption, QMenu* menu, const QIcon& icon) {
+        auto* button = new QToolButton(m_mainToolBar);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(caption);
+        button->setToolTip(menu->toolTip());
+        button->setIcon(icon);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        m_mainToolBar->addWidget(button);
+        return button;
+    };
+    m_exportToolButton = dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as", Glyph::Export));
+    m_printToolButton = new QToolButton(m_mainToolBar);
+    m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
+    m_printToolButton->setIcon(themedIcon("document-print", Glyph::Print));
+    m_printToolButton->setAutoRaise(true);
+    m_mainToolBar->addWidget(m_printToolButton)->setVisible(false); // the print preview is not offered
+    m_mainToolBar->addSeparator();
+    m_mainToolBar->addAction(actionNamed("clearAction"));
+    m_mainToolBar->addSeparator();
+    m_mainToolBar->addAction(actionNamed("showTextAction"));
+    m_borderToolButton = dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("", Glyph::Border));
+    const std::pair<const char*, const char*> bound[] = {{"clearToolButton", "clearAction"},
+                                                         {"showTextToolButton", "showTextAction"},
+                                                         {"rotateLeftToolButton", "rotateLeftAction"},
+                                                         {"rotateRightToolButton", "rotateRightAction"},
+                                                         {"backgroundColorToolButton", "backgroundColorAction"},
+                                                         {"foregroundColorToolButton", "foregroundColorAction"}};
+    for (const auto& [button, action] : bound) {
+        if (!m_mainToolBar->widgetForAction(actionNamed(action)))
+            m_mainToolBar->addAction(actionNamed(action));
+        m_mainToolBar->widgetForAction(actionNamed(action))->setObjectName(QString::fromLatin1(button));
+    }
+}
+
+QToolButton* MainWindow::newToolButton(const char* name, QAction* action, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setFixedSize(22, 22);
+    button->setIconSize(QSize(16, 16));
+    if (action)
+        button->setDefaultAction(action);
+    return button;
+}
+
+QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value, const char* hint,
+                                QWidget* parent) {
+    auto* spinBox = new ClampingSpinBox(parent);
+    spinBox->setObjectName(QString::fromLatin1(name));
+    spinBox->setRange(range.min, range.max);
+    spinBox->setValue(value);
+    spinBox->setToolTip(QString::fromLatin1(hint));
+    spinBox->setMinimumWidth(60);
+    return spinBox;
+}
+
+QWidget* MainWindow::buildBarcodePanel() {
+    QWidget* barcodePanel = namedPanel("barcodePanel");
+    barcodePanel->setMinimumWidth(200);
+    auto* group = captionBox(QStringLiteral("Barcode"), true, barcodePanel);
+    (new QVBoxLayout(barcodePanel))->addWidget(group);
+    barcodePanel->layout()->setContentsMargins(4, 2, 2, 4);
+
+    QWidget* symbologyPanel = namedPanel("symbologyPanel", group);
+    symbologyPanel->setFixedHeight(46);
+    m_symbologyBox = new QComboBox(symbologyPanel);
+    m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
+    m_symbologyBox->setToolTip(QStringLiteral("Barcode symbology"));
+    m_symbologyBox->setMaxVisibleItems(20);
+    auto* symbologyLayout = new QVBoxLayout(symbologyPanel);
+    symbologyLayout->setContentsMargins(4, 2, 4, 2);
+    symbologyLayout->setSpacing(2);
+    symbologyLayout->addWidget(new QLabel(QStringLiteral("Symbology:"), symbologyPanel));
+    symbologyLayout->addWidget(m_symbologyBox);
+
+    QWidget* sizePanel = namedPanel("sizePanel", group);
+    sizePanel->setFixedHeight(55);
+    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, "Barcode height", sizePanel);
+    m_whitespaceSpin =
+        newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0, "Whitespace width", sizePanel);
+    m_showTextCheck = new QCheckBox(QStringLiteral("Show Text"), sizePanel);
+    m_showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
+    m_showTextCheck->setChecked(true);
+    m_showTextCheck->setToolTip(actionNamed("showTextAction")->toolTip());
+    auto* sizeLayout = new QGridLayout(sizePanel);
+    sizeLayout->setContentsMargins(4, 2, 4, 2);
+    sizeLayout->setVerticalSpacing(2);
+    sizeLayout->addWidget(new QLabel(QStringLiteral("Height:"), sizePanel), 0, 0);
+    sizeLayout->addWidget(m_heightSpin, 1, 0);
+    sizeLayout->addWidget(new QLabel(QStringLiteral("Whitespace:"), sizePanel), 0, 1);
+    sizeLayout->addWidget(m_whitespaceSpin, 1, 1);
+    sizeLayout->addWidget(m_showTextCheck, 1, 2);
+    sizeLayout->setColumnStretch(3, 1);
+
+    QWidget* optionsPanel = namedPanel("optionsPanel", group);
+    optionsPanel->setFixedHeight(86);
+    auto* colors = captionBox(QStringLiteral("Colors"), false, optionsPanel);
+    m_backgroundColorButton = newToolButton("backgroundColorButton", nullptr, colors);
+    m_foregroundColorButton = newToolButton("foregroundColorButton", nullptr, colors);
+    for (QToolButton* button : {m_backgroundColorButton, m_foregroundColorButton})
+        button->setFixedSize(23, 22);
+    m_backgroundColorButton->setToolTip(actionNamed("backgroundColorAction")->toolTip());
+    m_foregroundColorButton->setToolTip(actionNamed("foregroundColorAction")->toolTip());
+    auto* colorsLayout = new QGridLayout(colors);
+    colorsLayout->setContentsMargins(6, 4, 6, 4);
+    colorsLayout->setVerticalSpacing(2);
+    colorsLayout->addWidget(new QLabel(QStringLiteral("Background:"), colors), 0, 0);
+    colorsLayout->addWidget(m_backgroundColorButton, 0, 1);
+    colorsLayout->addWidget(new QLabel(QStringLiteral("Foreground:"), colors), 1, 0);
+    colorsLayout->addWidget(m_foregroundColorButton, 1, 1);
+
+    auto* border = captionBox(QStringLiteral("Border"), false, optionsPanel);
+    m_borderTypeBox = new QComboBox(border);
+    m_borderTypeBox->setObjectName(QStringLiteral("borderTypeBox"));
+    m_borderTypeBox->addItems({QStringLiteral("None"), QStringLiteral("Top and Bottom"), QStringLiteral("All")});
+    m_borderTypeBox->setToolTip(QStringLiteral("Border type"));
+    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1, "Border width", border);
+    m_borderWidthSpin->setEnabled(false);
+    auto* borderLayout = new QVBoxLayout(border);
+    borderLayout->setContentsMargins(6, 4, 6, 4);
+    borderLayout->setSpacing(2);
+    borderLayout->addWidget(m_borderTypeBox);
+    borderLayout->addWidget(m_borderWidthSpin);
+
+    auto* optionsLayout = new QHBoxLayout(optionsPanel);
+    optionsLayout->setContentsMargins(4, 0, 4, 2);
+    optionsLayout->addWidget(colors);
+    optionsLayout->addWidget(border, 1);
+
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(2, 4, 2, 2);
+    groupLayout->setSpacing(0);
+    groupLayout->addWidget(symbologyPanel);
+    groupLayout->addWidget(sizePanel);
+    groupLayout->addWidget(optionsPanel);
+    groupLayout->addStretch(1);
+    return barcodePanel;
+}
+
+QWidget* MainWindow::buildZoomStrip() {
+    QWidget* zoomStrip = namedPanel("zoomStrip");
+    zoomStrip->setFixedWidth(22);
+    m_zoomNormalButton = newToolButton("zoomNormalButton", nullptr, zoomStrip);
+    m_zoomNormalButton->setIcon(themedIcon("zoom-original", Glyph::ZoomNormal));
+    m_zoomNormalButton->setToolTip(QStringLiteral("Normal preview"));
+    m_zoomSlider = new QSlider(Qt::Vertical, zoomStrip);
+    m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
+    m_zoomSlider->setRange(0, 200);
+    m_zoomSlider->setValue(100);
+    m_zoomSlider->setInvertedAppearance(true); // position 0 at the top
+    m_zoomSlider->setInvertedControls(true);   // the up key moves the handle up
+    m_zoomSlider->setTickPosition(QSlider::NoTicks);
+    m_zoomSlider->setToolTip(QStringLiteral("Preview zoom"));
+    auto* layout = new QVBoxLayout(zoomStrip);
+    layout->setContentsMargins(0, 8, 0, 4);
+    layout->setSpacing(0);
+    layout->addWidget(m_zoomNormalButton);
+    layout->addWidget(newToolButton("zoomInButton", actionNamed("zoomInAction"), zoomStrip));
+    layout->addWidget(m_zoomSlider, 1, Qt::AlignHCenter);
+    layout->addWidget(newToolButton("zoomOutButton", actionNamed("zoomOutAction"), zoomStrip));
+    layout->addWidget(newToolButton("rotateLeftButton", actionNamed("rotateLeftAction"), zoomStrip));
+    layout->addWidget(newToolButton("rotateRightButton", actionNamed("rotateRightAction"), zoomStrip));
+    return zoomStrip;
+}
+
+QWidget* MainWindow::buildPreviewPanel() {
+    QWidget* previewPanel = namedPanel("previewPanel");
+    auto* group = captionBox(QStringLiteral("Preview"), true, previewPanel);
+    (new QVBoxLayout(previewPanel))->addWidget(group);
+    previewPanel->layout()->setContentsMargins(2, 2, 4, 4);
+
+    m_previewScroll = new QScrollArea(group);
+    m_previewScroll->setObjectName(QStringLiteral("previewScroll"));
+    m_previewScroll->setWidgetResizable(false);
+    m_previewScroll->setFrameShape(QFrame::StyledPanel);
+    makeWhite(m_previewScroll);
+    makeWhite(m_previewScroll->viewport());
+    m_scrollContents = namedPanel("scrollContents");
+    makeWhite(m_scrollContents);
+    m_previewFrame = namedPanel("previewFrame", m_scrollContents);
+    makeWhite(m_previewFrame);
+    m_preview = new PreviewCanvas(&m_previewImage, m_previewFrame);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_previewScroll->setWidget(m_scrollContents);
+    m_previewScroll->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->addWidget(m_previewScroll);
+    return previewPanel;
+}
+
+QWidget* MainWindow::buildInputPanel() {
+    QWidget* inputPanel = namedPanel("inputPanel");
+    auto* group = captionBox(QStringLiteral("Input Data"), true, inputPanel);
+    (new QVBoxLayout(inputPanel))->addWidget(group);
+    inputPanel->layout()->setContentsMargins(4, 2, 4, 2);
+
+    m_inputTabs = new QTabWidget(group);
+    m_inputTabs->setObjectName(QStringLiteral("inputTabs"));
+    (new QVBoxLayout(group))->addWidget(m_inputTabs);
+    group->layout()->setContentsMargins(4, 4, 4, 4);
+
+    QWidget* dataPage = namedPanel("dataPage");
+    m_inputRow = namedPanel("inputRow", dataPage);
+    m_inputRow->setFixedHeight(82);
+    m_inputHost = namedPanel("inputHost", m_inputRow);
+    QWidget* inputButtons = namedPanel("inputButtons", m_inputRow);
+    inputButtons->setFixedWidth(97);
+    m_toListButton = new QPushButton(QStringLiteral("To List"), inputButtons);
+    m_toListButton->setObjectName(QStringLiteral("toListButton"));
+    m_toListButton->setToolTip(QStringLiteral("Add input to data list."));
+    m_loadButton = new QPushButton(QStringLiteral("Load"), inputButtons);
+    m_loadButton->setObjectName(QStringLiteral("loadButton"));
+    m_loadButton->setToolTip(QStringLiteral("Load data from file."));
+    m_loadButton->setVisible(false);
+    auto* buttons = new QVBoxLayout(inputButtons);
+    buttons->setContentsMargins(8, 3, 4, 0);
+    buttons->addWidget(m_toListButton);
+    buttons->addWidget(m_loadButton);
+    buttons->addStretch(1);
+    auto* top = new QHBoxLayout(m_inputRow);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(m_inputHost, 1);
+    top->addWidget(inputButtons);
+
+    QWidget* symbologyTexts = namedPanel("symbologyTexts", dataPage);
+    m_charsetLabel = new QLabel(symbologyTexts);
+    m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
+    m_charsetLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_exampleLink = new LinkLabel(QStringLiteral("Example:"), symbologyTexts);
+    m_exampleLink->setObjectName(QStringLiteral("exampleLink"));
+    m_exampleLabel = new QLabel(symbologyTexts);
+    m_exampleLabel->setObjectName(QStringLiteral("exampleLabel"));
+    for (QLabel* label : {m_charsetLabel, m_exampleLabel})
+        label->setForegroundRole(QPalette::Highlight);
+    QPalette navy = m_exampleLink->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    m_exampleLink->setPalette(navy);
+    auto* texts = new QGridLayout(symbologyTexts);
+    texts->setContentsMargins(8, 4, 4, 4);
+    texts->addWidget(new QLabel(QStringLiteral("Charset:"), symbologyTexts), 0, 0);
+    texts->addWidget(m_charsetLabel, 0, 1);
+    texts->addWidget(m_exampleLink, 1, 0);
+    texts->addWidget(m_exampleLabel, 1, 1);
+    texts->setColumnStretch(1, 1);
+
+    auto* page = new QVBoxLayout(dataPage);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(m_inputRow);
+    page->addWidget(symbologyTexts);
+    page->addStretch(1);
+    m_inputTabs->addTab(dataPage, QStringLiteral("Data"));
+    m_inputTabs->addTab(buildDataListPage(), QStringLiteral("Data List"));
+    return inputPanel;
+}
+
+QWidget* MainWindow::buildDataListPage() {
+    QWidget* dataListPage = namedPanel("dataListPage");
+    m_dataListToolBar = new QToolBar(dataListPage);
+    m_dataListToolBar->setObjectName(QStringLiteral("dataListToolBar"));
+    m_dataListToolBar->setIconSize(QSize(16, 16));
+    const char* order[] = {"addCodeAction",        "editCodeAction",     "deleteCodeAction",   nullptr,
+                           "addSequenceAction",    "deleteAllCodesAction", nullptr,           "exportTextFileAction",
+                           "importTextFileAction",   nullptr,             "exportAllAction"};
+    for (const char* name : order) {
+        if (name)
+            m_dataListToolBar->addAction(actionNamed(name));
+        else
+            m_dataListToolBar->addSeparator();
+    }
+    const std::pair<const char*, const char*> named[] = {{"addCodeToolButton", "addCodeAction"},
+                                                         {"deleteCodeToolButton", "deleteCodeAction"},
+                                                         {"addSequenceToolButton", "addSequenceAction"}};
+    for (const auto& [button, action] : named)
+        m_dataListToolBar->widgetForAction(actionNamed(action))->setObjectName(QString::fromLatin1(button));
+
+    m_dataListView = new QTableView(dataListPage);
+    m_dataListView->setObjectName(QStringLiteral("dataListView"));
+    m_dataListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dataListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_dataListView->verticalHeader()->hide();
+    auto* layout = new QVBoxLayout(dataListPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_dataListToolBar);
+    layout->addWidget(m_dataListView, 1);
+    return dataListPage;
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
+    bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
+    bar->setSizeGripEnabled(true);
+    m_statusMessage = new StatusPanel(bar);
+    m_statusMessage->setObjectName(QStringLiteral("statusMessage"));
+    QFont bold = m_statusMessage->font();
+    bold.setBold(true);
+    m_statusMessage->setFont(bold);
+    m_statusMessage->setContentsMargins(4, 2, 2, 0);
+    // The message takes the room the other panels leave, so that theirs stay whole and it never runs
+    // under them; a longer message is elided.
+    m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusMessage->setMinimumWidth(100);
+    m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) { paintStatusMessage(painter, text); };
+    bar->addWidget(m_statusMessage, 1);
+    const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
+    const int widths[] = {140, 160, 50};
+    for (int i = 0; i < 3; ++i) {
+        m_statusLabels[i] = new StatusPanel(bar);
+        m_statusLabels[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_statusLabels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
+        m_statusLabels[i]->setContentsMargins(3, 0, 3, 0);
+        bar->addWidget(m_statusLabels[i]);
+    }
+}

@@ -1,0 +1,287 @@
+#include "BatchExportDialog.h"
+
+#include "BatchFileNames.h"
+#include "Prompts.h"
+#include "FolderPicker.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include <utility>
+
+QString g_lastBatchFolder;
+
+namespace {
+
+constexpr int kClientWidth = 361;
+constexpr int kClientHeight = 238;
+constexpr int kFormatBoxWidth = 69;
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// Enter must not start a run, so no button of this dialog is ever the default one.
+QPushButton* plainButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* name, const char* hint = nullptr) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (hint)
+        widget->setToolTip(QString::fromLatin1(hint));
+    return widget;
+}
+
+} // namespace
+
+BatchExportDialog::BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
+    : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
+    setObjectName(QStringLiteral("batchExportDialog"));
+    setWindowTitle(QStringLiteral("Export Barcodes"));
+    buildControls();
+    setFixedSize(kClientWidth, kClientHeight);
+    setInitialState();
+}
+
+void BatchExportDialog::buildControls() {
+    pathLabel = named(boldLabel(QStringLiteral("Path:"), this), "pathLabel");
+    folderEdit = named(new QLineEdit(this), "folderEdit", "Destination path.");
+    browseButton = named(plainButton(QStringLiteral("Browse..."), this), "browseButton");
+    formatLabel = named(boldLabel(QStringLiteral("Format:"), this), "formatLabel");
+    formatBox = named(new QComboBox(this), "formatBox", "Destination format.");
+    formatBox->setEditable(true);
+    formatBox->setInsertPolicy(QComboBox::NoInsert);
+    formatBox->setFixedWidth(kFormatBoxWidth);
+    overwriteCheck = named(new QCheckBox(QStringLiteral("Overwrite if exists"), this), "overwriteCheck",
+                                "Will be overwrite existing files if checked.");
+
+    namingGroup = named(new QGroupBox(QStringLiteral("Filenames"), this), "namingGroup");
+    QFont boldTitle = namingGroup->font();
+    boldTitle.setBold(true);
+    namingGroup->setFont(boldTitle);
+    numberNamesRadio = named(new QRadioButton(QStringLiteral("Number in list"), namingGroup), "numberNamesRadio",
+                          "File names will be the number in data list.");
+    dataNamesRadio = named(new QRadioButton(QStringLiteral("From data"), namingGroup), "dataNamesRadio",
+                         "File names will be input data for barcodes.");
+    QFont plain = boldTitle;
+    plain.setBold(false); // only the group's title is bold
+    for (QRadioButton* option : {numberNamesRadio, dataNamesRadio})
+        option->setFont(plain);
+    numberNamesRadio->setChecked(true);
+
+    progressLabel = named(new QLabel(this), "progressLabel");
+    progressLabel->setAlignment(Qt::AlignCenter);
+    progressLabel->setFixedHeight(progressLabel->sizeHint().height());
+    progressBar = named(new QProgressBar(this), "progressBar");
+    progressBar->setTextVisible(false);
+    for (QWidget* progress : {static_cast<QWidget*>(progressLabel), static_cast<QWidget*>(progressBar)}) {
+        QSizePolicy policy = progress->sizePolicy();
+        policy.setRetainSizeWhenHidden(true); // the layout does not jump when a run starts
+        progress->setSizePolicy(policy);
+    }
+    okButton = named(plainButton(QStringLiteral("Ok"), this), "okButton");
+    cancelButton = named(plainButton(QStringLiteral("Cancel"), this), "cancelButton");
+    layOutControls();
+
+    connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
+    connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
+    connect(okButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
+    connect(cancelButton, &QPushButton::clicked, this, &BatchExportDialog::cancelExport);
+}
+
+void BatchExportDialog::layOutControls() {
+    auto* namingLayout = new QVBoxLayout(namingGroup);
+    namingLayout->addWidget(numberNamesRadio);
+    namingLayout->addWidget(dataNamesRadio);
+    auto* formatColumn = new QVBoxLayout;
+    formatColumn->addWidget(formatLabel);
+    formatColumn->addWidget(formatBox);
+    formatColumn->addStretch();
+    formatColumn->addWidget(overwriteCheck);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(pathLabel, 0, 0, 1, 2);
+    layout->addWidget(folderEdit, 1, 0, 1, 2);
+    layout->addWidget(browseButton, 1, 2);
+    layout->addLayout(formatColumn, 2, 0);
+    layout->addWidget(namingGroup, 2, 1, 1, 2);
+    layout->addWidget(progressLabel, 3, 0, 1, 3);
+    layout->addWidget(progressBar, 4, 0, 1, 3);
+    layout->setRowStretch(5, 1);
+    layout->addLayout(buttons, 6, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+}
+
+void BatchExportDialog::setInitialState() {
+    progressLabel->hide();
+    progressBar->hide();
+    setBusy(false);
+    m_cancelRequested = false;
+    folderEdit->setText(g_lastBatchFolder.isEmpty() ? QDir::currentPath() : g_lastBatchFolder);
+    for (const ExportFormatInfo& info : kExportFormats)
+        formatBox->addItem(QString::fromLatin1(info.batchItem), int(info.format));
+    formatBox->setCurrentIndex(0);
+}
+
+void BatchExportDialog::setBusy(bool busy) {
+    for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, dataNamesRadio,
+                                                            numberNamesRadio, overwriteCheck, okButton})
+        control->setEnabled(!busy);
+    if (busy && !m_busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!busy && m_busy)
+        QApplication::restoreOverrideCursor();
+    m_busy = busy;
+}
+
+void BatchExportDialog::browseFolder() {
+    FolderPicker picker(this, QStringLiteral("Select save dir"), folderEdit->text());
+    if (!picker.exec())
+        return;
+    folderEdit->setText(picker.path);
+    g_lastBatchFolder = folderEdit->text();
+}
+
+void BatchExportDialog::confirmOverwrite(bool checked) {
+    if (!checked)
+        return;
+    const MessageAnswer answer =
+        prompts().showMessage(this, MessageKind::Warning,
+                              QStringLiteral("Are you sure that you want to overwrite existing files?"),
+                              MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes)
+        overwriteCheck->setChecked(false);
+}
+
+int BatchExportDialog::selectedFormat() const {
+    const int index = formatBox->findText(formatBox->currentText());
+    return index < 0 ? -1 : formatBox->itemData(index).toInt();
+}
+
+bool BatchExportDialog::ensureFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString question = QStringLiteral("Directory ") + folder + QStringLiteral(" is not exists.\nCreate?");
+    if (prompts().showMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    prompts().showMessage(this, MessageKind::Error, QStringLiteral("Unable to create dir!"), MessageButtons::Ok);
+    return false;
+}
+
+void BatchExportDialog::startExport() {
+    const int format = selectedFormat();
+    // A relative path would depend on the program's working folder, and an empty one would be the root.
+    const QString problem = folderPathProblem(folderEdit->text());
+    if (!problem.isEmpty()) {
+        prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
+        return;
+    }
+    const QString folder = folderWithDelimiter(folderEdit->text());
+    if (!ensureFolder(folder))
+        return;
+    // A writer's AppError ends the run at its row and goes on to the application's handler, which shows
+    // its text; the dialog closes with OK after every run, that one included.
+    const auto close = qScopeGuard([this] { accept(); });
+    runExport(folder, format);
+}
+
+void BatchExportDialog::runExport(const QString& folder, int format) {
+    progressLabel->clear();
+    progressLabel->show();
+    progressBar->show();
+    progressBar->setRange(0, m_codes.count);
+    progressBar->setValue(0);
+
+    const BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
+    setBusy(true);
+    m_running = true;
+    const auto cleanUp = qScopeGuard([this] {
+        m_running = false;
+        setBusy(false);
+    });
+    const BatchCounts counts = runBatchExport(m_generator, m_codes, options, *this);
+    showSummary(counts.total, counts.saved, counts.errors, m_cancelRequested);
+}
+
+void BatchExportDialog::showSummary(int total, int saved, int errors, bool cancelled) {
+    prompts().showMessage(this, MessageKind::Information, summaryText(total, saved, errors, cancelled),
+                          MessageButtons::Ok);
+}
+
+void BatchExportDialog::cancelExport() {
+    m_cancelRequested = true;
+    if (!m_running)
+        reject();
+}
+
+void BatchExportDialog::rowDone(const BatchCounts& counts) {
+    progressLabel->setText(progressText(counts.saved, counts.total, counts.errors));
+    progressBar->setValue(progressBar->value() + 1);
+}
+
+void BatchExportDialog::processPendingEvents() { QCoreApplication::processEvents(); }
+
+bool BatchExportDialog::cancelRequested() const { return m_cancelRequested; }
+
+void BatchExportDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape neither closes the dialog nor stops a run; only the Cancel button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void BatchExportDialog::closeEvent(QCloseEvent* event) {
+    // Closing the window during a run is a cancel: the run stops before its next row and ends normally.
+    if (m_running) {
+        m_cancelRequested = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
+                          const std::function<void()>& showDataList) {
+    if (codes.count < 1) {
+        if (showDataList)
+            showDataList();
+        prompts().showMessage(owner, MessageKind::Plain, QStringLiteral("Data List is empty."),
+                              MessageButtons::Ok);
+        return;
+    }
+    BatchExportDialog dialog(owner, generator, codes);
+    dialog.exec();
+}

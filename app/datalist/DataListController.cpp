@@ -1,0 +1,326 @@
+#include "DataListController.h"
+
+#include "AddCodeDialog.h"
+#include "AddSequenceDialog.h"
+#include "AppError.h"
+#include "DataListModel.h"
+#include "DataListText.h"
+#include "DataListView.h"
+#include "InPlaceCodeEditor.h"
+#include "InputEdit.h"
+#include "Prompts.h"
+#include "WaitCursor.h"
+
+#include <QEvent>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTableView>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+QString InputEditCodeInput::text() { return m_edit.text(); }
+
+void InputEditCodeInput::setText(const QString& text) {
+    // The same text changes nothing; not setting it again spares the edit laying it out anew.
+    if (m_edit.text() != text)
+        m_edit.setText(text);
+}
+
+namespace {
+
+// Codes added between two updates of the progress dialog, which also handles the window's events.
+constexpr qsizetype kBatchSize = 4096;
+// An addition expected to take longer than this shows its progress.
+constexpr int kProgressDelayMs = 500;
+
+QList<int> rowsOf(const QItemSelection& selection) {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Asks before a text file export that would split codes at their line breaks; true to go on.
+bool confirmSplittingCodes(QWidget* parent, qsizetype count) {
+    if (count == 0)
+        return true;
+    const QString text =
+        count == 1
+            ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
+            : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
+                  .arg(count);
+    return prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
+           MessageAnswer::Ok;
+}
+
+} // namespace
+
+// Many rows at once: the view neither repaints nor scrolls until the last one is in, and the input gets
+// only the code that the last selection change would have loaded, once: loading every new code would
+// generate each of them and lay out the input's text anew.
+class DataListController::BulkUpdate {
+public:
+    explicit BulkUpdate(DataListController& owner)
+        : m_owner(owner), m_wasBulk(owner.m_bulk), m_wasEnabled(owner.m_view->updatesEnabled()) {
+        m_owner.m_bulk = true;
+        m_owner.m_view->setUpdatesEnabled(false);
+    }
+    ~BulkUpdate() {
+        m_owner.m_bulk = m_wasBulk;
+        m_owner.m_view->setUpdatesEnabled(m_wasEnabled);
+        if (m_wasBulk)
+            return;
+        QItemSelectionModel* selection = m_owner.m_view->selectionModel();
+        const QList<int> selected = rowsOf(selection->selection());
+        if (!selected.isEmpty())
+            selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
+        if (selection->currentIndex().isValid())
+            m_owner.m_view->scrollTo(selection->currentIndex());
+        if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
+            m_owner.m_input.setText(*code);
+    }
+    BulkUpdate(const BulkUpdate&) = delete;
+    BulkUpdate& operator=(const BulkUpdate&) = delete;
+
+private:
+    DataListController& m_owner;
+    bool m_wasBulk;
+    bool m_wasEnabled;
+};
+
+DataListController::DataListController(QTableView* view, CodeInput& input, DataListHost host,
+                                         QObject* parent)
+    : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
+      m_model(new DataListModel(this)) {
+    setupDataListView(view, m_model);
+    m_inPlace = new InPlaceCodeEditor(view, m_model, this);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DataListController::onSelectionChanged);
+    // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
+    view->viewport()->installEventFilter(this);
+}
+
+DataListController::~DataListController() = default;
+
+QWidget* DataListController::window() const { return m_view->window(); }
+
+QList<int> DataListController::selectedRows() const { return rowsOf(m_view->selectionModel()->selection()); }
+
+bool DataListController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitCommentColumn();
+    return QObject::eventFilter(watched, event);
+}
+
+void DataListController::fitCommentColumn() {
+    // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
+    // column (Ctrl+End) keeps the "#" column in view.
+    int width = m_view->viewport()->width();
+    for (int column = 0; column < DataListModel::CommentColumn; ++column)
+        width -= m_view->columnWidth(column);
+    m_view->setColumnWidth(DataListModel::CommentColumn, std::max(width, 0));
+}
+
+void DataListController::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (m_ignoreSelection)
+        return;
+    // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
+    for (const QItemSelection* change : {&deselected, &selected}) {
+        for (const int row : rowsOf(*change)) {
+            if (row >= m_model->rowCount())
+                continue;
+            if (m_bulk)
+                m_pendingLoad = m_model->code(row);
+            else
+                m_input.setText(m_model->code(row));
+        }
+    }
+}
+
+void DataListController::selectRow(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (m_bulk) {
+        // A new current row makes the view repaint and scroll to it, which costs a pass over all row
+        // positions after each insertion; the bracket moves the current row once at its end.
+        m_view->selectionModel()->select(index, flags);
+        return;
+    }
+    m_view->selectionModel()->setCurrentIndex(index, flags);
+    m_view->scrollTo(index);
+}
+
+void DataListController::addToDataList(const QString& code, bool selectExisting) {
+    if (code.isEmpty())
+        return;
+    const int match = m_model->findCode(code);
+    m_view->selectionModel()->clearSelection();
+    if (match < 0)
+        selectRow(m_model->appendCode(code));
+    else if (selectExisting)
+        selectRow(match);
+}
+
+void DataListController::updateDataListStatus(bool isError, const QString& errorText) {
+    m_model->stampStatus(m_input.text(), isError, errorText);
+}
+
+int DataListController::addBatch(const QStringList& codes, int rowToSelect) {
+    const auto last =
+        std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
+    if (last == codes.crend())
+        return rowToSelect; // empty codes are ignored and leave the selection alone
+    // Adding each code with addToDataList(code, false) would leave the last one selected when it is new,
+    // and nothing selected when it repeats a code of the list or of the batch.
+    const auto lastPosition = std::prev(last.base());
+    const bool lastIsNew =
+        m_model->findCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
+    m_view->selectionModel()->clearSelection();
+    if (m_model->appendNewCodes(codes) > 0)
+        m_pendingLoad = m_model->code(m_model->rowCount() - 1); // selected when added, deselected after
+    return lastIsNew ? m_model->rowCount() - 1 : -1;
+}
+
+void DataListController::addAll(const QStringList& codes) {
+    const BulkUpdate bracket(*this);
+    QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(codes.size()), window());
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setValue(0);
+    int rowToSelect = -1;
+    // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
+    // and a cancel keeps the batches already in.
+    for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
+        rowToSelect = addBatch(codes.mid(begin, kBatchSize), rowToSelect);
+        progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
+    }
+    if (rowToSelect >= 0)
+        selectRow(rowToSelect);
+}
+
+void DataListController::focusList() {
+    if (m_view->isVisible() && m_view->isEnabled())
+        m_view->setFocus();
+}
+
+void DataListController::addInputToList() { addToDataList(m_input.text(), true); }
+
+void DataListController::addCode() {
+    focusList();
+    AddCodeDialog dialog(window());
+    dialog.setCharset(m_host.charsetText());
+    dialog.setKind(m_host.selectedSymbologyKind());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString code = dialog.code();
+    if (!code.isEmpty())
+        addToDataList(code, true);
+}
+
+void DataListController::editCode() {
+    focusList();
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) {
+        prompts().showMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
+                              MessageButtons::Ok);
+        return;
+    }
+    const int row = rows.constFirst();
+    AddCodeDialog dialog(window());
+    dialog.setMode(1);
+    dialog.setCharset(m_host.charsetText());
+    dialog.setKind(m_host.selectedSymbologyKind());
+    dialog.setCode(m_model->code(row));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString code = dialog.code();
+    if (!code.isEmpty())
+        m_model->setCode(row, code);
+}
+
+void DataListController::deleteCode() {
+    m_inPlace->hide();
+    const QList<int> rows = selectedRows();
+    const int first = rows.isEmpty() ? 0 : rows.constFirst();
+    {
+        // Deleted rows load nothing into the input.
+        const QScopedValueRollback ignore(m_ignoreSelection, true);
+        m_model->removeRowsAt(rows);
+    }
+    if (m_model->rowCount() >= 2)
+        selectRow(first - 1 > 0 ? first - 1 : 0);
+}
+
+void DataListController::deleteAllCodes() {
+    m_inPlace->hide();
+    const WaitCursor wait;
+    {
+        const QScopedValueRollback ignore(m_ignoreSelection, true);
+        m_model->clear();
+    }
+    m_input.setText(QString());
+}
+
+void DataListController::addSequence() {
+    focusList();
+    QWidget* mainWindow = window();
+    const QString caption = mainWindow->windowTitle();
+    const auto restoreCaption = qScopeGuard([&] { mainWindow->setWindowTitle(caption); });
+    AddSequenceDialog dialog(mainWindow);
+    mainWindow->setWindowTitle(caption + QStringLiteral(" [WAIT]"));
+    dialog.setCharset(m_host.charsetText());
+    dialog.setKind(m_host.selectedSymbologyKind());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const WaitCursor wait;
+    const BulkUpdate bracket(*this);
+    addAll(dialog.codes());
+    if (selectedRows().isEmpty() && m_model->rowCount() > 0)
+        selectRow(m_model->rowCount() - 1);
+}
+
+void DataListController::runReporting(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const AppError& error) {
+        prompts().showMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
+    }
+}
+
+void DataListController::exportTextFile() {
+    if (m_model->rowCount() == 0 ||
+        !confirmSplittingCodes(window(), countCodesWithLineBreaks(m_model->codes())))
+        return;
+    runReporting([this] {
+        QString startName; // the dialog opens on the platform's default folder every time
+        const std::optional<QString> name =
+            askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
+        if (!name)
+            return;
+        const WaitCursor wait;
+        writeTextFile(*name, m_model->codes());
+    });
+}
+
+void DataListController::importTextFile() {
+    runReporting([this] {
+        const std::optional<QString> name = prompts().askOpenFileName(window());
+        if (!name)
+            return;
+        const WaitCursor wait;
+        // Read completely first: a file that fails part way adds nothing.
+        const QStringList lines = splitLines(readTextFile(*name));
+        addAll(lines);
+    });
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QItemSelection;
+class QTableView;
+class DataListModel;
+class InPlaceCodeEditor;
+class InputEdit;
+
+// The input box whose text the data list reads and sets. Setting a different text regenerates the
+// barcode, and the regeneration reports back through DataListController::updateDataListStatus.
+class CodeInput {
+public:
+    virtual ~CodeInput() = default;
+    virtual QString text() = 0;
+    virtual void setText(const QString& text) = 0;
+};
+
+// The main window's input editor as a CodeInput.
+class InputEditCodeInput : public CodeInput {
+public:
+    explicit InputEditCodeInput(InputEdit& edit) : m_edit(edit) {}
+    QString text() override;
+    void setText(const QString& text) override;
+
+private:
+    InputEdit& m_edit;
+};
+
+// What the data list's dialogs take over from the main window.
+struct DataListHost {
+    std::function<int()> selectedSymbologyKind; // 1 linear, 2 two-dimensional
+    std::function<QString()> charsetText;       // the Data tab's charset label
+};
+
+// The data list's behaviour on the main window's behalf: adding codes, stamping generation results,
+// selection, deleting, the in-place editor, the add, edit and sequence dialogs and the text file import
+// and export. The view's window is the parent of its dialogs and carries the caption it marks " [WAIT]".
+class DataListController : public QObject {
+    Q_OBJECT
+public:
+    DataListController(QTableView* view, CodeInput& input, DataListHost host, QObject* parent = nullptr);
+    ~DataListController() override;
+
+    DataListModel& model() const { return *m_model; }
+    InPlaceCodeEditor& inPlaceEditor() const { return *m_inPlace; }
+    // Selected rows, ascending.
+    QList<int> selectedRows() const;
+
+    // Adds `code` as a new, selected row, or selects the row already holding it when `selectExisting`.
+    // Selecting loads the code into the input, which generates it. An empty code is ignored.
+    void addToDataList(const QString& code, bool selectExisting);
+    // The generation of the input's current text has just run: stamps its result into every row holding
+    // that text.
+    void updateDataListStatus(bool isError, const QString& errorText);
+
+    // The commands; each runs synchronously and shows its own messages.
+    void addInputToList();
+    void addCode();
+    void editCode();
+    void deleteCode();
+    void deleteAllCodes();
+    void addSequence();
+    void exportTextFile();
+    void importTextFile();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class BulkUpdate;
+
+    void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void selectRow(int row);
+    // Adds `codes` as addToDataList(code, false) would, one after the other, showing progress and
+    // stopping at a cancel; the rows added until then stay.
+    void addAll(const QStringList& codes);
+    // Adds one batch of addAll; returns the row to select after it, -1 for none, given the row to select
+    // before it.
+    int addBatch(const QStringList& codes, int rowToSelect);
+    void fitCommentColumn();
+    void focusList();
+    QWidget* window() const;
+    // Runs a command that reads or writes files; a failure is shown in an error box.
+    void runReporting(const std::function<void()>& command);
+
+    QTableView* m_view;
+    CodeInput& m_input;
+    DataListHost m_host;
+    DataListModel* m_model;
+    InPlaceCodeEditor* m_inPlace;
+    bool m_ignoreSelection = false;
+    bool m_bulk = false;
+    std::optional<QString> m_pendingLoad; // in a bulk change: the code to load into the input at its end
+};

@@ -1,0 +1,188 @@
+#include "BarcodeGenerator.h"
+
+#include <QColor>
+
+#include <zint.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr int kQrCode = BARCODE_QRCODE;
+constexpr int kMicroQrCode = BARCODE_MICROQR;
+
+// Writes six hexadecimal digits and a terminator; generation runs on every keystroke, so no QString here.
+void writeHex(char* out, ColorValue color) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const unsigned channels[] = {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
+    for (unsigned channel : channels) {
+        *out++ = kDigits[channel >> 4];
+        *out++ = kDigits[channel & 0xF];
+    }
+    *out = '\0';
+}
+
+// Fills `count` pixels from `row` with one colour.
+void fillPixels(unsigned char* row, int count, const unsigned char rgb[3]) {
+    for (int x = 0; x < count; ++x, row += 3)
+        std::memcpy(row, rgb, 3);
+}
+
+// Copies libzint's raster into `target`, framed by `margin` pixels of the background colour. The
+// target's buffer is reused when it already has the size and is not shared, as on every keystroke.
+void copyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, ColorValue background) {
+    const int width = symbol.bitmap_width;
+    const int height = symbol.bitmap_height;
+    const QSize size(width + 2 * margin, height + 2 * margin);
+    if (target.size() != size || target.format() != QImage::Format_RGB888 || !target.isDetached())
+        target = QImage(size, QImage::Format_RGB888);
+    if (target.isNull())
+        throw std::bad_alloc();
+    const unsigned char rgb[3] = {static_cast<unsigned char>(background & 0xFF),
+                                  static_cast<unsigned char>((background >> 8) & 0xFF),
+                                  static_cast<unsigned char>((background >> 16) & 0xFF)};
+    // libzint's rows are R, G, B triplets without padding; the image's rows are the same bytes, padded.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    const unsigned char* source = symbol.bitmap;
+    // One bits() call: scanLine() checks for sharing on every row, which costs as much as a small copy.
+    unsigned char* row = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = 0; y < size.height(); ++y, row += stride) {
+        if (y < margin || y >= margin + height) {
+            fillPixels(row, size.width(), rgb);
+            continue;
+        }
+        fillPixels(row, margin, rgb);
+        std::memcpy(row + 3 * margin, source, rowBytes);
+        fillPixels(row + 3 * (margin + width), margin, rgb);
+        source += rowBytes;
+    }
+}
+
+bool isEanUpc(int symbology) {
+    switch (symbology) {
+    case BARCODE_EANX:
+    case BARCODE_EANX_CHK:
+    case BARCODE_UPCA:
+    case BARCODE_UPCA_CHK:
+    case BARCODE_UPCE:
+    case BARCODE_UPCE_CHK:
+    case BARCODE_ISBNX:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// libzint puts the add-on after a "+" in the text of the symbol it encoded.
+bool hasAddon(const zint_symbol& symbol) {
+    return isEanUpc(symbol.symbology) && std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
+}
+
+// libzint 2.11.1 writes past the end of its raster when it draws an EAN/UPC add-on with very low bars
+// (an assertion aborts at 3 modules; at 1 and 2 the heap is silently overwritten). Measured under valgrind
+// and electric fence over EAN-13, EAN-8, UPC-A, UPC-E and ISBN, with and without a check digit, without
+// an add-on and with 2 and 5 digits, bar heights 1-150, text shown and hidden, every scale from 0.01 to
+// 2.00, whitespace 0-20, bind and box borders 1-10 wide and every rotation: only symbols with an add-on
+// overflow, only below 4 modules, with the text hidden at any scale or shown below scale 1.
+struct LowBarsRule {
+    bool showText;
+    float scaleBelow; // the rule holds for scales below this
+    int lowestSafeHeight;
+};
+constexpr LowBarsRule kAddonLowBarsRules[] = {
+    {false, std::numeric_limits<float>::infinity(), 4},
+    {true, 1.0f, 4},
+};
+
+// The bar height to hand libzint: the requested one, or the lowest that libzint draws safely. A user asking
+// for bars that low wants them as low as they can be, so the height is raised rather than refused.
+int safeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
+    // A height of 0 asks for libzint's default, which is safe.
+    if (!hasAddon(encoded) || settings.barHeight <= 0)
+        return settings.barHeight;
+    for (const LowBarsRule& rule : kAddonLowBarsRules)
+        if (rule.showText == settings.showText && settings.scale < rule.scaleBelow)
+            return std::max(settings.barHeight, rule.lowestSafeHeight);
+    return settings.barHeight;
+}
+
+bool encode(zint_symbol& symbol, const QByteArray& utf8) {
+    return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+}
+
+} // namespace
+
+void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
+
+QString colorToHex(ColorValue color) {
+    char hex[7];
+    writeHex(hex, color);
+    return QString::fromLatin1(hex);
+}
+
+QColor colorToQColor(ColorValue color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+ColorValue colorFromQColor(const QColor& color) {
+    return ColorValue(color.red()) | (ColorValue(color.green()) << 8) | (ColorValue(color.blue()) << 16);
+}
+
+bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
+                     const BarcodeSettings& settings, QString& errorText, int margin) {
+    symbol.reset();
+    symbol.reset(ZBarcode_Create());
+    if (!symbol)
+        throw std::bad_alloc();
+    zint_symbol& s = *symbol;
+
+    s.symbology = settings.symbology;
+    writeHex(s.bgcolour, settings.backgroundColor);
+    writeHex(s.fgcolour, settings.foregroundColor);
+    s.whitespace_width = settings.whitespace;
+    s.height = float(settings.barHeight);
+    s.output_options = settings.borderFlags;
+    s.border_width = settings.borderWidth;
+    s.scale = settings.scale;
+    // QR Code and Micro QR Code take the UTF-8 bytes as they are; every other symbology gets them
+    // reduced to ISO 8859-1 by libzint, which rejects characters above U+00FF.
+    const bool bytesAsGiven = settings.symbology == kQrCode || settings.symbology == kMicroQrCode;
+    s.input_mode = bytesAsGiven ? DATA_MODE : UNICODE_MODE;
+
+    // Hidden through show_hrt: an emptied text makes libzint take an EAN-13 for an EAN-8 with an add-on.
+    s.show_hrt = settings.showText ? 1 : 0;
+
+    const QByteArray utf8 = text.toUtf8();
+    bool ok = encode(s, utf8);
+    if (ok) {
+        const int height = safeBarHeight(s, settings);
+        if (height != settings.barHeight) {
+            // The encoding already laid out the rows at the old height.
+            ZBarcode_Clear(&s);
+            s.height = float(height);
+            ok = encode(s, utf8);
+        }
+    }
+
+    if (ok) {
+        ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
+        if (ok)
+            copyRaster(s, target, margin, settings.backgroundColor);
+    }
+    errorText = s.errtxt[0] == '\0' ? QString() : QString::fromLocal8Bit(s.errtxt);
+    return ok;
+}
+
+bool BarcodeGenerator::generateBarcode(BarcodeBitmap& target, const QString& text,
+                                       const BarcodeSettings& settings, QString& errorText, int margin) {
+    return ::generateBarcode(symbol, target, text, settings, errorText, margin);
+}
+
+bool BarcodeGenerator::generateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {
+    QString dropped;
+    return ::generateBarcode(symbol, target, text, settings, dropped);
+}

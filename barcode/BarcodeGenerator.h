@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+struct zint_symbol;
+
+// A colour as the settings keep it: red in bits 0-7, green in 8-15, blue in 16-23 (0x00BBGGRR).
+using ColorValue = std::uint32_t;
+
+struct SettingRange {
+    int min;
+    int max;
+};
+
+// The main window's rendering settings, with their start values.
+struct BarcodeSettings {
+    static constexpr SettingRange kWhitespaceRange{0, 20};
+    static constexpr SettingRange kBarHeightRange{1, 150};
+    static constexpr SettingRange kBorderWidthRange{1, 10};
+    static constexpr float kMinScale = 0.01f;
+    static constexpr float kMaxScale = 2.0f;
+
+    int symbology = 92;
+    int rotation = 0;    // degrees: 0, 90, 180, 270
+    int whitespace = 0;  // modules
+    int barHeight = 50;  // modules
+    int borderWidth = 1; // modules
+    int borderFlags = 0; // 0, BARCODE_BIND (2) or BARCODE_BOX (4)
+    float scale = 1.0f;
+    bool showText = true;
+    ColorValue backgroundColor = 0xFFFFFF;
+    ColorValue foregroundColor = 0x000000;
+};
+
+// A 24-bit raster (QImage::Format_RGB888), rows from top to bottom, exactly libzint's raster size.
+// A null image is the empty bitmap.
+using BarcodeBitmap = QImage;
+
+struct SymbolDeleter {
+    void operator()(zint_symbol* symbol) const noexcept;
+};
+using SymbolPtr = std::unique_ptr<zint_symbol, SymbolDeleter>;
+
+// Six upper-case hexadecimal digits, red, green, blue: 0x0000FF (pure red) gives "FF0000".
+QString colorToHex(ColorValue color);
+QColor colorToQColor(ColorValue color);
+ColorValue colorFromQColor(const QColor& color);
+
+// Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
+// anything can fail, so afterwards it holds the symbol of this call, successful or not. Returns true when
+// libzint encoded and rasterised without any error or warning; `target` is left untouched otherwise.
+// `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
+// target is the raster framed by that many pixels of the background colour on every side.
+// EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
+// symbol->height holds the bar height drawn.
+bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
+                     const BarcodeSettings& settings, QString& errorText, int margin = 0);
+
+// The owner of the current settings and of the symbol of the most recent generation, as the main window
+// keeps them; the batch export generates through the same object.
+class BarcodeGenerator {
+public:
+    BarcodeSettings settings;
+    SymbolPtr symbol;
+
+    bool generateBarcode(BarcodeBitmap& target, const QString& text, const BarcodeSettings& settings,
+                         QString& errorText, int margin = 0);
+    // generateBarcode with the current settings; the error text is dropped.
+    bool generateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
+};

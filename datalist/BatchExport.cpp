@@ -1,0 +1,54 @@
+#include "BatchExport.h"
+
+#include "BatchFileNames.h"
+#include "FileNames.h"
+
+namespace {
+
+QString rowFileName(const QString& code, int index, const BatchOptions& options) {
+    const QString number = QString::number(index + 1);
+    const QString name = options.namesFromData ? fileNameFromData(code, number) : number;
+    return options.folder + name + extensionFor(options.format);
+}
+
+} // namespace
+
+BatchCodes codesFromList(const QStringList& codes) {
+    return {int(codes.size()), [codes](int index) { return codes.at(index); }};
+}
+
+QString folderWithDelimiter(const QString& path) {
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator) {
+    writeImageFile(batchFormat(format), file, bitmap, generator.symbol.get(), generator.settings.symbology,
+                   generator.settings.rotation);
+}
+
+BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
+                           BatchObserver& observer) {
+    BatchCounts counts;
+    counts.total = codes.count;
+    BarcodeBitmap bitmap; // one bitmap for the whole run, reused by every row
+    BatchFileNames names(options.overwriteExisting);
+    for (int index = 0; index < counts.total && !observer.cancelRequested(); ++index) {
+        const QString code = codes.codeAt(index);
+        if (generator.generateWithCurrentSettings(bitmap, code)) {
+            // The row's file is written unnamed, then takes the first name the run's rules allow.
+            const QString file = rowFileName(code, index, options);
+            const std::unique_ptr<PendingFile> written =
+                writeUnnamed([&] { writeRowFile(bitmap, file, options.format, generator); });
+            if (written) {
+                names.nameFile(*written, file, [&observer] { observer.processPendingEvents(); });
+                ++counts.saved;
+            }
+        } else {
+            ++counts.errors;
+        }
+        observer.rowDone(counts);
+        if (index % 10 == 0)
+            observer.processPendingEvents();
+    }
+    return counts;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "BarcodeGenerator.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The batch export's run: one file per code, all generated with the generator's current settings.
+// Free of widgets, so that the dialog and the benchmark drive the same loop.
+
+// The codes to export, read one at a time in list order.
+struct BatchCodes {
+    int count = 0;
+    std::function<QString(int index)> codeAt;
+};
+BatchCodes codesFromList(const QStringList& codes);
+
+struct BatchOptions {
+    QString folder;            // ends with "/" (folderWithDelimiter)
+    int format = 0;            // ExportFormat number; any other number writes BMP
+    bool namesFromData = false; // else the row number names the file
+    bool overwriteExisting = false;
+};
+
+struct BatchCounts {
+    int total = 0;
+    int saved = 0;
+    int errors = 0; // rows that could not be generated
+};
+
+// How a run reports its progress and learns of a cancel. The defaults report nothing and never cancel.
+class BatchObserver {
+public:
+    virtual ~BatchObserver() = default;
+    virtual void rowDone(const BatchCounts& counts) { static_cast<void>(counts); }
+    // Called after the rows 1, 11, 21, ... and while a unique name search is long: the moment to let
+    // the window repaint and take a click on Cancel.
+    virtual void processPendingEvents() {}
+    // Checked before every row.
+    virtual bool cancelRequested() const { return false; }
+};
+
+// The path with a trailing "/"; an empty path is the root folder.
+QString folderWithDelimiter(const QString& path);
+
+// Writes one row's file by the format table: raster formats from `bitmap`, SVG and EPS from the symbol
+// the generator made last (the row's own). Throws AppError as the writers do.
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator);
+
+// Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
+// replaces another, and overwriting applies only to files from before the run. `saved` counts the files
+// written. A code that cannot be generated is counted in errors and takes no file; its number stays its
+// own. Stops before the next row once the observer asks to cancel. A writer's AppError ends the run and
+// passes on; the files written before it stay.
+BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
+                           BatchObserver& observer);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ExportFormats.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class PendingFile;
+
+// Names of the files the batch export writes, and the texts it shows.
+
+// The format ExportFormat number `format` writes: BMP for a number that is no format, which is what an
+// edited format text selects.
+ExportFormat batchFormat(int format);
+
+// The extension of ExportFormat number `format` (".tif" for TIFF); ".bmp" for a number that is no
+// format, which is what an edited format text selects.
+QString extensionFor(int format);
+
+// A file name made of `code`: its first 512 characters without \ / : ? " < > |, without control
+// characters (U+0000 to U+001F, U+007F to U+009F), bidirectional controls (U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069), halves of surrogate pairs and leading dots, cut to 20 characters (19 where
+// the 20th would split a surrogate pair); `fallback` when nothing is left or only spaces and dots.
+QString fileNameFromData(const QString& code, const QString& fallback);
+
+// The names one batch run gives its files. No name is used twice in a run: a name this run has used, or
+// one a file from before the run has while existing files are kept, gives way to "<base>_<d><extension>"
+// for d = 1, 2, ... Each name remembers the next d to try, so n equal names cost O(n) tries, not O(n²).
+class BatchFileNames {
+public:
+    explicit BatchFileNames(bool replaceExisting) : m_replaceExisting(replaceExisting) {}
+
+    // Names `written` after `file` by these rules and returns the name it took. Replacing existing files,
+    // a symlink from before the run is replaced itself, never what it names; keeping them, a symlink is a
+    // taken name. `everyTenthTaken` runs after every tenth name found taken, so that a long search lets the
+    // window repaint. Throws AppError as PendingFile does.
+    QString nameFile(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken = {});
+
+    int tries() const { return m_tries; } // names tried in the folder so far
+
+private:
+    QString candidateFor(const QString& file);
+
+    bool m_replaceExisting;
+    QSet<QString> m_taken;            // names without their folder, which is the run's own
+    QHash<QString, int> m_lastNumber; // by the file asked for: the last d handed out
+    int m_tries = 0;
+};
+
+// The message for a batch folder path that is empty or not absolute; empty when the path is usable.
+QString folderPathProblem(const QString& path);
+
+// "7 from 20. 1 errors."
+QString progressText(int saved, int total, int errors);
+
+// "Was saved 19 from 20 barcodes.", after "Canceled.\n" when cancelled, before "\n1 errors." when any failed.
+QString summaryText(int total, int saved, int errors, bool cancelled);

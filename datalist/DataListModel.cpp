@@ -1,0 +1,186 @@
+#include "DataListModel.h"
+
+#include <algorithm>
+#include <iterator>
+
+DataListModel::DataListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int DataListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int DataListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant DataListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row& row = m_rows[static_cast<std::size_t>(index.row())];
+    if (role == StatusRole)
+        return row.info.status;
+    // A long error text is cut at the column's edge; the tooltip shows all of it.
+    if (role == Qt::ToolTipRole && index.column() == CommentColumn)
+        return row.info.message;
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case NumberColumn:
+        return QString::number(index.row() + 1);
+    case CodeColumn:
+        return row.code;
+    case CommentColumn:
+        return row.info.message;
+    default:
+        return QString();
+    }
+}
+
+QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NumberColumn:
+        return QStringLiteral("#");
+    case CodeColumn:
+        return QStringLiteral("Code");
+    case CommentColumn:
+        return QStringLiteral("Comment");
+    default:
+        return QString();
+    }
+}
+
+void DataListModel::ensureIndex() const {
+    if (!m_indexStale)
+        return;
+    m_index.clear();
+    m_index.reserve(static_cast<qsizetype>(m_rows.size()));
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        m_index[m_rows[row].code].append(static_cast<int>(row)); // ascending by construction
+    m_indexStale = false;
+}
+
+void DataListModel::indexAdd(const QString& code, int row) {
+    QList<int>& rows = m_index[code];
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+}
+
+void DataListModel::indexRemove(const QString& code, int row) {
+    const auto found = m_index.find(code);
+    if (found == m_index.end())
+        return;
+    QList<int>& rows = *found;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at != rows.end() && *at == row)
+        rows.erase(at);
+    if (rows.isEmpty())
+        m_index.erase(found);
+}
+
+int DataListModel::findCode(const QString& code) const {
+    ensureIndex();
+    const auto found = m_index.constFind(code);
+    return found == m_index.cend() ? -1 : found->constFirst();
+}
+
+QList<int> DataListModel::rowsWithCode(const QString& code) const {
+    ensureIndex();
+    return m_index.value(code);
+}
+
+int DataListModel::appendCode(const QString& code) {
+    ensureIndex();
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_rows.push_back(Row{code, DataListInfo{}});
+    indexAdd(code, row);
+    endInsertRows();
+    return row;
+}
+
+int DataListModel::appendNewCodes(const QStringList& codes) {
+    ensureIndex();
+    const int first = rowCount();
+    std::vector<Row> added;
+    // The index learns each new code's future position at once, so a repeat within `codes` is found too;
+    // nothing outside sees the index before the rows are in.
+    for (const QString& code : codes) {
+        if (code.isEmpty() || m_index.contains(code))
+            continue;
+        indexAdd(code, first + static_cast<int>(added.size()));
+        added.push_back(Row{code, DataListInfo{}});
+    }
+    if (added.empty())
+        return 0;
+    const int count = static_cast<int>(added.size());
+    beginInsertRows({}, first, first + count - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    endInsertRows();
+    return count;
+}
+
+void DataListModel::setCode(int row, const QString& code) {
+    if (row < 0 || row >= rowCount())
+        return;
+    Row& stored = m_rows[static_cast<std::size_t>(row)];
+    if (stored.code == code)
+        return;
+    ensureIndex();
+    indexRemove(stored.code, row);
+    stored.code = code;
+    stored.info = DataListInfo{};
+    indexAdd(code, row);
+    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
+}
+
+void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText) {
+    for (const int row : rowsWithCode(code)) {
+        DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
+        info.status = isError ? dlsError : dlsOk;
+        info.message = isError ? errorText : QStringLiteral("OK");
+        emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
+    }
+}
+
+void DataListModel::removeRowsAt(QList<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    while (!rows.isEmpty() && rows.constLast() >= rowCount())
+        rows.removeLast();
+    while (!rows.isEmpty() && rows.constFirst() < 0)
+        rows.removeFirst();
+    // Contiguous ranges from the last, so earlier positions stay valid while removing.
+    qsizetype end = rows.size();
+    while (end > 0) {
+        qsizetype begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
+            --begin;
+        const int first = rows[begin];
+        const int last = rows[end - 1];
+        beginRemoveRows({}, first, last);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        m_indexStale = true;
+        endRemoveRows();
+        end = begin;
+    }
+    if (!m_rows.empty() && !rows.isEmpty()) {
+        // Numbers after the first removed row moved up.
+        emit dataChanged(index(std::min(rows.constFirst(), rowCount() - 1), NumberColumn),
+                         index(rowCount() - 1, NumberColumn), {Qt::DisplayRole});
+    }
+}
+
+void DataListModel::clear() {
+    beginResetModel();
+    m_rows.clear();
+    m_index.clear();
+    m_indexStale = false;
+    endResetModel();
+}
+
+QStringList DataListModel::codes() const {
+    QStringList codes;
+    codes.reserve(rowCount());
+    for (const Row& row : m_rows)
+        codes.append(row.code);
+    return codes;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+enum DataListStatus : int {
+    dlsNone = 0,  // never generated since the row was added
+    dlsError = 1, // the last generation of the row's code failed
+    dlsOk = 2,    // the last generation succeeded
+};
+
+// The outcome of the last generation of a row's code; the comment column shows `message`.
+struct DataListInfo {
+    int status = dlsNone;
+    QString message = QStringLiteral("none");
+};
+
+// The data list's rows: number, status icon, code and comment (also as the comment's tooltip). Row numbers
+// are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
+// independent of the list's length; every change of a code keeps it current.
+class DataListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { NumberColumn = 0, StatusColumn = 1, CodeColumn = 2, CommentColumn = 3, ColumnCount = 4 };
+    static constexpr int StatusRole = Qt::UserRole + 1; // the row's DataListStatus as int
+
+    explicit DataListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The first row (lowest position) holding exactly `code`, case-sensitive; -1 when none does.
+    int findCode(const QString& code) const;
+    // Every row holding exactly `code`, ascending.
+    QList<int> rowsWithCode(const QString& code) const;
+
+    // Appends a row with status dlsNone and comment "none"; returns its position.
+    int appendCode(const QString& code);
+    // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
+    // repeated within `codes` once), each as appendCode would. Returns the number of rows appended.
+    int appendNewCodes(const QStringList& codes);
+    // Replaces a row's code. A different code has not been generated yet, so its status goes back to
+    // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
+    void setCode(int row, const QString& code);
+    // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`.
+    void stampStatus(const QString& code, bool isError, const QString& errorText);
+
+    // Removes the given rows (any order, duplicates allowed); the rest keep their order.
+    void removeRowsAt(QList<int> rows);
+    void clear();
+
+    QString code(int row) const { return m_rows[static_cast<std::size_t>(row)].code; }
+    const DataListInfo& info(int row) const { return m_rows[static_cast<std::size_t>(row)].info; }
+    QStringList codes() const;
+
+private:
+    struct Row {
+        QString code;
+        DataListInfo info;
+    };
+
+    void ensureIndex() const;
+    void indexAdd(const QString& code, int row);
+    void indexRemove(const QString& code, int row);
+
+    std::vector<Row> m_rows;
+    // Code to its rows, ascending. Deletions shift positions, so they only mark the index stale and the
+    // next lookup rebuilds it once, however many ranges were removed.
+    mutable QHash<QString, QList<int>> m_index;
+    mutable bool m_indexStale = false;
+};

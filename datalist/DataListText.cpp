@@ -1,0 +1,101 @@
+#include "DataListText.h"
+
+#include "AppError.h"
+#include "FileNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Windows-1252 differs from ISO 8859-1 only in 0x80-0x9F; its five undefined bytes keep their C1 codes.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(kWindows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QString decodeWithoutMark(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = decode(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = decode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+    else
+        text = decodeWithoutMark(bytes);
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+QString readTextFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
+                                file.errorString()));
+    return decodeText(file.readAll());
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < length)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+qsizetype countCodesWithLineBreaks(const QStringList& codes) {
+    return std::count_if(codes.cbegin(), codes.cend(), [](const QString& code) {
+        return code.contains(QLatin1Char('\n')) || code.contains(QLatin1Char('\r'));
+    });
+}
+
+void writeTextFile(const QString& fileName, const QStringList& codes) {
+    QByteArray bytes;
+    for (const QString& code : codes) {
+        bytes += code.toUtf8();
+        bytes += "\r\n";
+    }
+    writeFileAtomically(fileName, bytes);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "BarcodeGenerator.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QSizeF>
+
+class QScreen;
+
+// The device-independent bitmap that BMP files and EMF bitmap records both carry: a 40-byte
+// BITMAPINFOHEADER (24 bits per pixel, uncompressed, resolution and colour counts 0) and the pixel rows,
+// bottom row first, blue-green-red, each padded to a multiple of 4 bytes. `rgb` is Format_RGB888.
+QByteArray dibInfoHeader(const QImage& rgb);
+QByteArray dibPixels(const QImage& rgb);
+
+// The reference device a metafile is recorded against: its size in pixels and in millimetres.
+struct EmfReferenceDevice {
+    QSize pixels;
+    QSizeF millimetres;
+};
+
+// `screen`'s size in device pixels and its physical size; a nominal 96-dpi 1920 x 1080 display when there
+// is no screen or it does not know its physical size.
+EmfReferenceDevice referenceDeviceOf(const QScreen* screen);
+// referenceDeviceOf the primary screen, when a QGuiApplication runs.
+EmfReferenceDevice screenReferenceDevice();
+
+// An enhanced metafile that draws `rgb` (Format_RGB888, not null) once at the origin, unscaled:
+// EMR_HEADER (bounds in pixels, frame in hundredths of a millimetre at `reference`'s resolution),
+// one EMR_STRETCHDIBITS and EMR_EOF.
+QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference);

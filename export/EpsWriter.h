@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct zint_symbol;
+
+// Replaces `output` with the Encapsulated PostScript document of the encoded `symbol` at the symbol's
+// own scale, the text drawn in ISO Latin-1 with its parentheses and backslashes escaped. The document
+// leaves the operand stack as it found it. Returns 0, or 8 when a colour of the symbol is malformed
+// (message in its errtxt; `output` is then untouched).
+int renderEps(zint_symbol* symbol, QByteArray& output);
+
+// Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps").
+// Throws AppError naming the path and the reason when the file cannot be written, or when the drawing
+// would be 0 units wide or high (nothing is written then).
+void saveAsPs(const QString& fileName, zint_symbol* symbol);

@@ -1,0 +1,234 @@
+#include "PngEncoder.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// ---- Deflate with the fixed Huffman codes (RFC 1951, 3.2.6)
+
+struct Code {
+    std::uint16_t bits; // already reversed: Huffman codes go out most significant bit first
+    std::uint8_t length;
+};
+
+std::uint16_t reverse(unsigned value, int length) {
+    unsigned reversed = 0;
+    for (int i = 0; i < length; ++i, value >>= 1)
+        reversed = (reversed << 1) | (value & 1);
+    return std::uint16_t(reversed);
+}
+
+std::array<Code, 288> fixedLiteralCodes() {
+    std::array<Code, 288> codes{};
+    for (unsigned symbol = 0; symbol < 288; ++symbol) {
+        if (symbol < 144)
+            codes[symbol] = {reverse(0x30 + symbol, 8), 8};
+        else if (symbol < 256)
+            codes[symbol] = {reverse(0x190 + symbol - 144, 9), 9};
+        else if (symbol < 280)
+            codes[symbol] = {reverse(symbol - 256, 7), 7};
+        else
+            codes[symbol] = {reverse(0xC0 + symbol - 280, 8), 8};
+    }
+    return codes;
+}
+
+const std::array<Code, 288> kLiteralCodes = fixedLiteralCodes();
+constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,  15,  17,  19,  23, 27,
+                                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                       2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kMinMatch = 3;
+constexpr int kMaxMatch = 258;
+
+class BitWriter {
+public:
+    explicit BitWriter(QByteArray& out) : m_out(out) {}
+
+    void put(std::uint32_t bits, int count) {
+        m_buffer |= std::uint64_t(bits) << m_count;
+        m_count += count;
+        while (m_count >= 8) {
+            m_out.append(char(m_buffer & 0xFF));
+            m_buffer >>= 8;
+            m_count -= 8;
+        }
+    }
+    void flush() {
+        if (m_count > 0)
+            m_out.append(char(m_buffer & 0xFF));
+        m_buffer = 0;
+        m_count = 0;
+    }
+
+private:
+    QByteArray& m_out;
+    std::uint64_t m_buffer = 0;
+    int m_count = 0;
+};
+
+class FixedDeflater {
+public:
+    explicit FixedDeflater(QByteArray& out) : m_bits(out) {
+        m_bits.put(1, 1); // the only block, and the last
+        m_bits.put(1, 2); // fixed Huffman codes
+    }
+
+    void literal(unsigned char byte) { symbol(byte); }
+
+    // `count` zero bytes: one literal, then copies of it.
+    void zeros(int count) {
+        literal(0);
+        if (count - 1 >= kMinMatch)
+            match(count - 1, 1);
+        else
+            for (int i = 1; i < count; ++i)
+                literal(0);
+    }
+
+    // `length` (at least 3) bytes copied from `distance` back; distance 1 to 4 needs no extra bits.
+    void match(int length, int distance) {
+        while (length >= kMinMatch) {
+            int part = length > kMaxMatch ? kMaxMatch : length;
+            if (length - part > 0 && length - part < kMinMatch)
+                part = length - kMinMatch; // leave a remainder that is still a match
+            int index = 28;
+            while (kLengthBase[std::size_t(index)] > part)
+                --index;
+            symbol(257 + unsigned(index));
+            m_bits.put(std::uint32_t(part - kLengthBase[std::size_t(index)]), kLengthExtra[std::size_t(index)]);
+            m_bits.put(reverse(unsigned(distance - 1), 5), 5);
+            length -= part;
+        }
+    }
+
+    void finish() {
+        symbol(256);
+        m_bits.flush();
+    }
+
+private:
+    void symbol(unsigned symbol) { m_bits.put(kLiteralCodes[symbol].bits, kLiteralCodes[symbol].length); }
+
+    BitWriter m_bits;
+};
+
+// Length of the run from `at` that repeats the bytes `distance` back, capped at `end`.
+int runLength(const unsigned char* data, int at, int end, int distance) {
+    int length = 0;
+    while (at + length < end && data[at + length] == data[at + length - distance])
+        ++length;
+    return length;
+}
+
+// Deflates one filtered row (filter byte first); matches never reach outside the row.
+void deflateRow(FixedDeflater& deflater, const unsigned char* row, int size) {
+    int at = 0;
+    while (at < size) {
+        const int byteRun = at >= 1 ? runLength(row, at, size, 1) : 0;
+        const int pixelRun = at >= 3 ? runLength(row, at, size, 3) : 0;
+        if (byteRun >= kMinMatch && byteRun >= pixelRun) {
+            deflater.match(byteRun, 1);
+            at += byteRun;
+        } else if (pixelRun >= kMinMatch) {
+            deflater.match(pixelRun, 3);
+            at += pixelRun;
+        } else {
+            deflater.literal(row[at++]);
+        }
+    }
+}
+
+// ---- Adler-32 of the uncompressed stream, with rows of zeros added without reading them
+
+class Adler32 {
+public:
+    void add(const unsigned char* data, int size) {
+        m_value = adler32(m_value, data, uInt(size));
+    }
+    void addZeros(std::uint64_t count) {
+        std::uint64_t a = m_value & 0xFFFF;
+        std::uint64_t b = m_value >> 16;
+        b = (b + (count % kModulus) * a) % kModulus;
+        m_value = uLong((b << 16) | a);
+    }
+    std::uint32_t value() const { return std::uint32_t(m_value); }
+
+private:
+    static constexpr std::uint64_t kModulus = 65521;
+    uLong m_value = adler32(0, nullptr, 0);
+};
+
+// ---- PNG chunks
+
+void appendBigEndian(QByteArray& out, std::uint32_t value) {
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray& out, const char type[4], const QByteArray& data) {
+    appendBigEndian(out, std::uint32_t(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* typed = reinterpret_cast<const Bytef*>(out.constData() + start);
+    appendBigEndian(out, std::uint32_t(crc32(crc32(0, nullptr, 0), typed, uInt(out.size() - start))));
+}
+
+QByteArray headerChunkData(const QImage& rgb) {
+    QByteArray data;
+    appendBigEndian(data, std::uint32_t(rgb.width()));
+    appendBigEndian(data, std::uint32_t(rgb.height()));
+    const char rest[5] = {8, 2, 0, 0, 0}; // 8 bits, truecolour, deflate, adaptive filters, no interlace
+    data.append(rest, 5);
+    return data;
+}
+
+constexpr unsigned char kFilterUp = 2;
+
+QByteArray compressedRows(const QImage& rgb) {
+    const int rowBytes = rgb.width() * 3;
+    QByteArray stream;
+    stream.reserve(1024);
+    stream.append(char(0x78)); // zlib header: deflate with a 32 KiB window
+    stream.append(char(0x01)); // no preset dictionary, fastest; the pair is divisible by 31
+    FixedDeflater deflater(stream);
+    Adler32 checksum;
+    std::vector<unsigned char> filtered(std::size_t(rowBytes) + 1);
+    filtered[0] = kFilterUp;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const unsigned char* row = rgb.constScanLine(y);
+        const unsigned char* above = y > 0 ? rgb.constScanLine(y - 1) : nullptr;
+        if (above != nullptr && std::memcmp(row, above, std::size_t(rowBytes)) == 0) {
+            // Up-filtered, a repeated row is its filter byte and zeros.
+            deflater.literal(kFilterUp);
+            deflater.zeros(rowBytes);
+            checksum.add(&kFilterUp, 1);
+            checksum.addZeros(std::uint64_t(rowBytes));
+            continue;
+        }
+        for (int i = 0; i < rowBytes; ++i)
+            filtered[std::size_t(i) + 1] = static_cast<unsigned char>(row[i] - (above != nullptr ? above[i] : 0));
+        deflateRow(deflater, filtered.data(), rowBytes + 1);
+        checksum.add(filtered.data(), rowBytes + 1);
+    }
+    deflater.finish();
+    appendBigEndian(stream, checksum.value());
+    return stream;
+}
+
+} // namespace
+
+QByteArray encodePngRgb(const QImage& rgb) {
+    static const char kSignature[8] = {char(0x89), 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    QByteArray png(kSignature, 8);
+    appendChunk(png, "IHDR", headerChunkData(rgb));
+    appendChunk(png, "IDAT", compressedRows(rgb));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}

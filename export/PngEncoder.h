@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// A truecolour PNG (8 bits per sample, no alpha) of an RGB888 image. Rows are Up-filtered and deflated
+// with run-length matches against the previous byte or pixel, which suits barcodes: a row equal to the
+// one above costs a few codes without being scanned, so a linear barcode is encoded in a fraction of the
+// time a general-purpose deflate takes for a file about as small.
+QByteArray encodePngRgb(const QImage& rgb);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "BarcodeGenerator.h"
+
+#include <QString>
+
+// Writes `bitmap` as a one-strip packBits RGB TIFF through libtiff. An empty name gives "default.tiff",
+// a name without extension gets ".tif". Throws AppError: "Could not open <name> for writing." or
+// "Complete or error."; a failure leaves the previous file untouched and no partial file behind.
+void saveAsTiff(const QString& fileName, const BarcodeBitmap& bitmap);

@@ -1,0 +1,408 @@
+#include "VectorLayout.h"
+
+#include "FileNames.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kColourDigits = 6;
+constexpr int kMaxAddonLength = 5;
+constexpr float kDefaultHeight = 50.0f;
+constexpr int kAutoWhitespace = 10;
+
+// Maxicode's hexagon grid: row pitch, column pitch, and the corner offsets from a hexagon's centre.
+constexpr float kHexRowPitch = 2.135f;
+constexpr float kHexColumnPitch = 2.46f;
+constexpr float kHexHalfPitch = 1.23f;
+constexpr float kHexFirstRow = 1.43f;
+constexpr float kHexHalfWidth = 0.86f;
+
+const char* colourError(const char* colour, const char* message) {
+    if (strnlen(colour, sizeof(zint_symbol::fgcolour)) != kColourDigits)
+        return message;
+    return nullptr;
+}
+
+bool hasOnlyHexDigits(const char* colour) {
+    for (int i = 0; i < kColourDigits; ++i)
+        if (colour[i] == '\0' || !std::strchr("0123456789ABCDEF", colour[i]))
+            return false;
+    return true;
+}
+
+void upperCase(char* colour) {
+    for (char* c = colour; *c; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
+}
+
+// The first of the four colour checks that fails, or null.
+const char* checkColours(zint_symbol& symbol) {
+    static const char* const foreground = "Malformed foreground colour target";
+    static const char* const background = "Malformed background colour target";
+    upperCase(symbol.fgcolour);
+    upperCase(symbol.bgcolour);
+    if (const char* error = colourError(symbol.fgcolour, foreground))
+        return error;
+    if (const char* error = colourError(symbol.bgcolour, background))
+        return error;
+    if (!hasOnlyHexDigits(symbol.fgcolour))
+        return foreground;
+    if (!hasOnlyHexDigits(symbol.bgcolour))
+        return background;
+    return nullptr;
+}
+
+void fixHeight(zint_symbol& symbol, VectorLayout& layout) {
+    if (symbol.height == 0)
+        symbol.height = kDefaultHeight;
+    float preset = 0;
+    int sharing = 0;
+    for (int row = 0; row < symbol.rows; ++row) {
+        preset += symbol.row_height[row];
+        if (symbol.row_height[row] == 0)
+            ++sharing;
+    }
+    if (sharing != 0)
+        layout.largeBarHeight = (symbol.height - preset) / float(sharing);
+    else
+        symbol.height = std::trunc(preset);
+}
+
+int firstDarkColumn(const zint_symbol& symbol, int row) {
+    for (int column = 0; column < symbol.width; ++column)
+        if (isModuleDark(symbol, row, column))
+            return column;
+    return 0;
+}
+
+int textLength(const zint_symbol& symbol) {
+    return int(strnlen(reinterpret_cast<const char*>(symbol.text), sizeof symbol.text));
+}
+
+bool isEanFamily(const zint_symbol& symbol) {
+    return (symbol.symbology == BARCODE_EANX && symbol.rows == 1) || symbol.symbology == BARCODE_EANX_CC ||
+           symbol.symbology == BARCODE_ISBNX;
+}
+bool isUpcA(const zint_symbol& symbol) {
+    return (symbol.symbology == BARCODE_UPCA && symbol.rows == 1) || symbol.symbology == BARCODE_UPCA_CC;
+}
+bool isUpcE(const zint_symbol& symbol) {
+    return (symbol.symbology == BARCODE_UPCE && symbol.rows == 1) || symbol.symbology == BARCODE_UPCE_CC;
+}
+bool isEan13Length(int length) { return length == 13 || length == 16 || length == 19; }
+bool isEan8Length(int length) { return length == 8 || length == 11 || length == 14; }
+
+// EAN-13 and UPC get a quiet zone of their own when none is set, for the first digit and the add-on.
+void fixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
+    layout.mainWidth = symbol.width;
+    int mainWidth = 0;
+    bool quietZone = true;
+    if (isEanFamily(symbol)) {
+        quietZone = isEan13Length(textLength(symbol));
+        mainWidth = quietZone ? 96 : 68;
+    } else if (isUpcA(symbol)) {
+        mainWidth = 96;
+    } else if (isUpcE(symbol)) {
+        mainWidth = 51;
+    } else {
+        return;
+    }
+    layout.mainWidth = mainWidth + layout.compOffset;
+    if (quietZone && symbol.whitespace_width == 0)
+        symbol.whitespace_width = kAutoWhitespace;
+}
+
+QByteArray addonText(const zint_symbol& symbol) {
+    if (!isExtendable(symbol.symbology))
+        return {};
+    const QByteArray text = symbolText(symbol);
+    const qsizetype plus = text.indexOf('+');
+    return plus < 0 ? QByteArray() : text.mid(plus + 1, kMaxAddonLength);
+}
+
+struct PartSpec {
+    int first;  // 0-based index into the text
+    int length;
+    float x;
+    float fontSize;
+};
+
+struct TextTable {
+    std::vector<float> guards; // x of width-1 guard extensions
+    std::vector<PartSpec> parts;
+    float addonX2;
+    float addonX5;
+};
+
+const TextTable kEan8{{0, 2, 32, 34, 64, 66}, {{0, 4, 17, kLargeFont}, {4, 4, 50, kLargeFont}}, 86, 100};
+const TextTable kEan13{{0, 2, 46, 48, 92, 94},
+                       {{0, 1, -7, kLargeFont}, {1, 6, 24, kLargeFont}, {7, 6, 71, kLargeFont}},
+                       114,
+                       128};
+// UPC-A's outer guard extensions follow the bars of the first and last digit; see UpcAGuardRuns.
+const TextTable kUpcA{{46, 48},
+                      {{0, 1, -5, kSmallFont}, {1, 5, 27, kLargeFont}, {6, 5, 68, kLargeFont},
+                       {11, 1, 100, kSmallFont}},
+                      116,
+                      130};
+const TextTable kUpcE{{0, 2, 46, 48, 50},
+                      {{0, 1, -5, kSmallFont}, {1, 6, 24, kLargeFont}, {7, 1, 55, kSmallFont}},
+                      70,
+                      84};
+
+const TextTable* textTableOf(const zint_symbol& symbol) {
+    if (isEanFamily(symbol)) {
+        const int length = textLength(symbol);
+        return isEan13Length(length) ? &kEan13 : isEan8Length(length) ? &kEan8 : nullptr;
+    }
+    if (isUpcA(symbol))
+        return &kUpcA;
+    if (isUpcE(symbol))
+        return &kUpcE;
+    return nullptr;
+}
+
+// The dark runs of the last row in [from, to), the first taken as dark and the rest alternating.
+void appendGuardRuns(const zint_symbol& symbol, const VectorLayout& layout, int from, int to,
+                     std::vector<GuardBar>& guards) {
+    const int row = symbol.rows - 1;
+    bool dark = true;
+    for (int column = from; column < to; dark = !dark) {
+        const int length = runLength(symbol, row, column);
+        if (dark)
+            guards.push_back({float(layout.xOffset + column), float(length)});
+        column += length;
+    }
+}
+
+} // namespace
+
+bool isExtendable(int symbology) {
+    switch (symbology) {
+    case BARCODE_EANX:
+    case BARCODE_UPCA:
+    case BARCODE_UPCE:
+    case BARCODE_ISBNX:
+    case BARCODE_EANX_CC:
+    case BARCODE_UPCA_CC:
+    case BARCODE_UPCE_CC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isStackable(int symbology) {
+    if (symbology >= 1 && symbology <= 54)
+        return true;
+    switch (symbology) {
+    case 60:
+    case 69:
+    case 72:
+    case 75:
+    case 77:
+    case 86:
+    case 87:
+    case 89:
+    case 129:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout) {
+    layout = VectorLayout();
+    if (const char* error = checkColours(*symbol)) {
+        std::strncpy(symbol->errtxt, error, sizeof symbol->errtxt - 1);
+        symbol->errtxt[sizeof symbol->errtxt - 1] = '\0';
+        return kLayoutColourError;
+    }
+    fixHeight(*symbol, layout);
+    layout.compOffset = symbol->rows > 0 ? firstDarkColumn(*symbol, symbol->rows - 1) : 0;
+    fixQuietZone(*symbol, layout);
+    layout.addonText = addonText(*symbol);
+    layout.plotText = symbol->show_hrt != 0 && symbol->text[0] != 0;
+    layout.textOffset = layout.plotText ? kTextBand : 0;
+    layout.xOffset = symbol->border_width + symbol->whitespace_width;
+    layout.yOffset = symbol->border_width;
+    return 0;
+}
+
+int roundUpSize(float value) {
+    const int whole = int(value);
+    const float fraction = value - float(whole);
+    return double(fraction) > 0.1 ? whole + 1 : whole;
+}
+
+void raiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol) {
+    VectorLayout layout;
+    if (prepareVectorLayout(symbol, layout) != 0)
+        return;
+    const int width = roundUpSize(drawingWidth(*symbol, layout) * symbol->scale);
+    const int height = roundUpSize(drawingHeight(*symbol, layout) * symbol->scale);
+    if (width <= 0 || height <= 0)
+        raiseFileError(fileName, QStringLiteral("The drawing would be %1 x %2 units: nothing to show.")
+                                     .arg(width)
+                                     .arg(height));
+}
+
+float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row) {
+    return symbol.row_height[row] != 0 ? symbol.row_height[row] : layout.largeBarHeight;
+}
+
+float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout) {
+    if (symbol.symbology == kMaxicode)
+        return kMaxicodeWidth + float(2 * layout.xOffset);
+    return float(symbol.width + 2 * layout.xOffset);
+}
+
+float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout) {
+    if (symbol.symbology == kMaxicode)
+        return kMaxicodeHeight + float(2 * layout.yOffset);
+    return symbol.height + float(layout.textOffset) + float(2 * layout.yOffset);
+}
+
+Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex) {
+    const float my = float(verticalIndex) * kHexRowPitch + kHexFirstRow + float(layout.yOffset);
+    float mx = kHexColumnPitch * float(column) + kHexHalfPitch;
+    if (row % 2 != 0)
+        mx += kHexHalfPitch;
+    mx += float(layout.xOffset);
+    return {mx, my + 1.0f,
+            mx + kHexHalfWidth, my + 0.5f,
+            mx + kHexHalfWidth, my - 0.5f,
+            mx, my - 1.0f,
+            mx - kHexHalfWidth, my - 0.5f,
+            mx - kHexHalfWidth, my + 0.5f};
+}
+
+BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
+    BorderBars bars;
+    const bool bind = (symbol.output_options & BARCODE_BIND) != 0;
+    const bool box = (symbol.output_options & BARCODE_BOX) != 0;
+    const bool maxicode = symbol.symbology == kMaxicode;
+    bars.horizontal = bind || box;
+    bars.vertical = box;
+    bars.thickness = float(symbol.border_width);
+    bars.outerWidth = drawingWidth(symbol, layout);
+    bars.rightX = bars.outerWidth - bars.thickness;
+    bars.verticalLength = (maxicode ? kMaxicodeHeight : symbol.height) + 2.0f * bars.thickness;
+    if (!maxicode && bind && symbol.rows > 1 && isStackable(symbol.symbology))
+        bars.separators = symbol.rows - 1;
+    bars.separatorX = float(layout.xOffset);
+    bars.separatorWidth = float(symbol.width);
+    return bars;
+}
+
+EanUpcText eanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout) {
+    EanUpcText result;
+    const TextTable* table = textTableOf(symbol);
+    if (!table)
+        return result;
+    const float base = float(layout.xOffset + layout.compOffset);
+    const bool upcA = table == &kUpcA;
+    if (upcA)
+        appendGuardRuns(symbol, layout, layout.compOffset, layout.compOffset + 11, result.guards);
+    for (float x : table->guards)
+        result.guards.push_back({base + x, 1.0f});
+    if (upcA)
+        appendGuardRuns(symbol, layout, layout.compOffset + 85, layout.compOffset + 96, result.guards);
+    const QByteArray text = symbolText(symbol);
+    for (const PartSpec& part : table->parts)
+        result.parts.push_back({text.mid(part.first, part.length), base + part.x, part.fontSize});
+    const qsizetype addonLength = layout.addonText.size();
+    if (addonLength == 2 || addonLength == 5) {
+        result.hasAddon = true;
+        result.addonX = base + (addonLength == 2 ? table->addonX2 : table->addonX5);
+    }
+    return result;
+}
+
+float defaultTextX(const zint_symbol& symbol, const VectorLayout& layout) {
+    return float(layout.xOffset) + float(symbol.width) / 2.0f;
+}
+
+QByteArray symbolText(const zint_symbol& symbol) {
+    return QByteArray(reinterpret_cast<const char*>(symbol.text), textLength(symbol));
+}
+
+namespace {
+
+template <unsigned Decimals>
+char* putFixedDigits(char* out, float value) {
+    constexpr unsigned kDivisor = Decimals == 2 ? 100 : 10;
+    // A float times 100 or 10 is exact in a double, so rounding it to the nearest integer (ties to
+    // even, as printf does under the default rounding mode) gives printf's digits.
+    const double scaled = std::fabs(double(value) * kDivisor);
+    if (!(scaled < 4e9))
+        return std::to_chars(out, out + kMaxFixedLength, double(value), std::chars_format::fixed, int(Decimals)).ptr;
+    // Adding and subtracting 2^52 rounds a smaller non-negative double to an integer in the current mode.
+    constexpr double kRounder = 4503599627370496.0;
+    const auto units = static_cast<std::uint32_t>((scaled + kRounder) - kRounder);
+    if (std::signbit(value))
+        *out++ = '-';
+    std::uint32_t whole = units / kDivisor;
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    *out++ = '.';
+    const unsigned fraction = units % kDivisor;
+    if constexpr (Decimals == 2)
+        *out++ = char('0' + fraction / 10);
+    *out++ = char('0' + fraction % 10);
+    return out;
+}
+
+} // namespace
+
+char* putFixed(char* out, float value, int decimals) {
+    return decimals == 2 ? putFixedDigits<2>(out, value) : putFixedDigits<1>(out, value);
+}
+
+WholeModuleNumbers::WholeModuleNumbers(float scale, int count) : m_scale(scale) {
+    const int entries = std::max(count, 0) + 1;
+    m_text.resize(std::size_t(entries) * kMaxFixedLength);
+    m_starts.reserve(std::size_t(entries) + 1);
+    char* p = m_text.data();
+    m_starts.push_back(0);
+    for (int n = 0; n < entries; ++n) {
+        p = putFixed(p, float(n) * scale, 2);
+        m_starts.push_back(std::size_t(p - m_text.data()));
+    }
+}
+
+std::string_view WholeModuleNumbers::operator()(int modules) {
+    if (modules < 0 || std::size_t(modules) + 1 >= m_starts.size())
+        return {m_spare, std::size_t(putFixed(m_spare, float(modules) * m_scale, 2) - m_spare)};
+    const std::size_t start = m_starts[std::size_t(modules)];
+    return {m_text.data() + start, m_starts[std::size_t(modules) + 1] - start};
+}
+
+void appendFixed(QByteArray& out, float value, int decimals) {
+    char digits[kMaxFixedLength];
+    out.append(digits, putFixed(digits, value, decimals) - digits);
+}
+
+TextBuffer::TextBuffer(QByteArray& out, qsizetype expectedSize) : m_out(out) {
+    m_out.clear();
+    m_out.resize(std::max<qsizetype>(expectedSize, 256));
+    m_pos = m_out.data();
+    m_end = m_pos + m_out.size();
+}
+
+TextBuffer::~TextBuffer() { m_out.resize(m_pos - m_out.data()); }
+
+void TextBuffer::grow(qsizetype needed) {
+    const qsizetype written = m_pos - m_out.data();
+    m_out.resize(std::max(2 * m_out.size(), written + needed));
+    m_pos = m_out.data() + written;
+    m_end = m_out.data() + m_out.size();
+}

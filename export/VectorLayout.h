@@ -1,0 +1,281 @@
+#pragma once
+
+// Geometry shared by the SVG and EPS writers. Every length is in modules; a writer multiplies by the
+// symbol's scale just before writing, and decides its own vertical direction, colours and syntax.
+
+#include <QByteArray>
+#include <QString>
+
+#include <zint.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kMaxicode = BARCODE_MAXICODE;
+inline constexpr int kLayoutColourError = ZINT_ERROR_INVALID_OPTION; // 8
+
+// Maxicode's drawing area before offsets, and its bullseye: ink and paper alternate from the outside in.
+inline constexpr float kMaxicodeWidth = 74.0f;
+inline constexpr float kMaxicodeHeight = 72.0f;
+inline constexpr float kBullseyeX = 35.76f;
+inline constexpr float kBullseyeY = 35.60f;
+inline constexpr std::array<float, 6> kBullseyeRadii = {10.85f, 8.97f, 7.10f, 5.22f, 3.31f, 1.43f};
+
+// Text band below the bars, and the EAN/UPC guard extensions and add-on offsets.
+inline constexpr int kTextBand = 9;
+inline constexpr float kGuardHeight = 5.0f;
+inline constexpr float kLargeFont = 11.0f;
+inline constexpr float kSmallFont = 8.0f;
+inline constexpr float kDefaultTextFont = 8.0f;
+
+struct VectorLayout {
+    float largeBarHeight = 0; // height of every row whose own height is 0
+    int compOffset = 0;       // first dark column of the last row: start of a composite's linear part
+    int mainWidth = 0;        // last-row bars starting beyond this column belong to the add-on
+    QByteArray addonText;     // up to 5 characters after the first "+" of an EAN/UPC text
+    bool plotText = false;
+    int textOffset = 0; // band below the bars that holds the text
+    int xOffset = 0;
+    int yOffset = 0;
+    bool textDone = false; // an EAN/UPC layout has drawn the text, so the default text is not drawn
+};
+
+bool isExtendable(int symbology);
+bool isStackable(int symbology);
+
+// Checks the colours (upper-casing them in place) and fixes the height, quiet zone and offsets, which
+// stay changed in the symbol. Returns 0, or kLayoutColourError with the message in the symbol's errtxt;
+// the symbol is then unchanged apart from the upper-cased colours.
+int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout);
+
+// The whole number that a drawing size is stated as: up only when the fraction exceeds 0.1.
+int roundUpSize(float value);
+
+// Throws AppError for `fileName` when the prepared symbol would be drawn 0 units wide or high at its
+// scale: such a document shows nothing. A symbol whose colours are rejected is left to its writer.
+void raiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol);
+
+inline bool isModuleDark(const zint_symbol& symbol, int row, int column) {
+    if (column < 0 || column >= symbol.width)
+        return false;
+    return (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
+}
+
+// Length of the run of equally dark modules from `column`; runs end at `width` (at least 1 module).
+inline int runLength(const zint_symbol& symbol, int row, int column) {
+    if (column < 0 || column >= symbol.width)
+        return 1;
+    const unsigned char* bits = symbol.encoded_data[row];
+    const bool dark = isModuleDark(symbol, row, column);
+    int end = column;
+    // Up to 57 modules at a time: the bits from `end` on, flipped so that the run's modules read as 1.
+    while (end < symbol.width) {
+        const int byte = end >> 3;
+        const int available = std::min<int>(8, int(sizeof symbol.encoded_data[0]) - byte);
+        std::uint64_t word = 0;
+        if (std::endian::native == std::endian::little && available == 8) {
+            std::memcpy(&word, bits + byte, 8);
+        } else {
+            for (int i = 0; i < available; ++i)
+                word |= std::uint64_t(bits[byte + i]) << (8 * i);
+        }
+        word >>= end & 7;
+        if (!dark)
+            word = ~word;
+        const int usable = available * 8 - (end & 7);
+        const int same = std::min(std::countr_one(word), usable);
+        end += same;
+        if (same < usable)
+            break;
+    }
+    return std::min(end, symbol.width) - column;
+}
+
+// The row's own height, or the shared height when it has none.
+float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
+// The height of add-on bars that start `drop` lower than the row's bars and end with them. Never
+// negative: a row no higher than the drop leaves them no room, and a negative height is an error in SVG.
+inline float addonBarHeight(float rowHeight, float drop) { return rowHeight > drop ? rowHeight - drop : 0.0f; }
+
+// Size of the whole drawing in modules.
+float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
+float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout);
+
+// Calls onBar(left, width, isAddon) for every dark run of `row`, in whole modules, left already shifted
+// by xOffset. In the last row, onAddonSwitch() is called once, before the first run (dark or light)
+// that starts beyond mainWidth.
+template <class OnAddonSwitch, class OnBar>
+void forEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, OnAddonSwitch&& onAddonSwitch,
+                OnBar&& onBar) {
+    const bool lastRow = row == symbol.rows - 1;
+    bool addon = false;
+    for (int column = 0; column < symbol.width;) {
+        const int length = runLength(symbol, row, column);
+        if (lastRow && !addon && column > layout.mainWidth) {
+            addon = true;
+            onAddonSwitch();
+        }
+        if (isModuleDark(symbol, row, column))
+            onBar(layout.xOffset + column, length, addon);
+        column += length;
+    }
+}
+
+// One Maxicode hexagon's corners A to F, x then y, offsets applied.
+using Hexagon = std::array<float, 12>;
+Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex);
+
+// Calls onHexagon(corners) for every dark module, rows from 0, columns from 0; `rowZeroAtTop` chooses
+// the vertical index (row itself, or counted from the last row for a y axis that grows upwards).
+template <class OnHexagon>
+void forEachHexagon(const zint_symbol& symbol, const VectorLayout& layout, bool rowZeroAtTop,
+                    OnHexagon&& onHexagon) {
+    for (int row = 0; row < symbol.rows; ++row) {
+        const int verticalIndex = rowZeroAtTop ? row : symbol.rows - 1 - row;
+        for (int column = 0; column < symbol.width; ++column)
+            if (isModuleDark(symbol, row, column))
+                onHexagon(maxicodeHexagon(layout, row, column, verticalIndex));
+    }
+}
+
+// Binding and box bars, horizontal extents only: each writer places them vertically.
+struct BorderBars {
+    bool horizontal = false;     // BARCODE_BIND or BARCODE_BOX: bars along the top and bottom
+    bool vertical = false;       // BARCODE_BOX: bars on the left and right
+    float thickness = 0;         // border_width
+    float outerWidth = 0;        // length of a horizontal bar, from x = 0
+    float rightX = 0;            // left edge of the right-hand vertical bar
+    float verticalLength = 0;    // symbol height plus both horizontal bars
+    int separators = 0;          // row separators of a bound stacked symbol (rows - 1, or 0)
+    float separatorX = 0;
+    float separatorWidth = 0;
+};
+inline constexpr float kSeparatorThickness = 2.0f;
+BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout);
+
+// Guard extensions and text parts of an EAN or UPC symbol, x positions absolute.
+struct GuardBar {
+    float x;
+    float width;
+};
+struct TextPart {
+    QByteArray characters;
+    float x;
+    float fontSize;
+};
+struct EanUpcText {
+    std::vector<GuardBar> guards;
+    std::vector<TextPart> parts;
+    bool hasAddon = false; // the add-on text is drawn, at addonX with the large font
+    float addonX = 0;
+};
+// Empty (no parts) when the symbol has no EAN/UPC text layout, which leaves the default text to draw.
+EanUpcText eanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout);
+
+// The default text: the whole text centred under the symbol.
+float defaultTextX(const zint_symbol& symbol, const VectorLayout& layout);
+
+QByteArray symbolText(const zint_symbol& symbol);
+
+// Output formatting: printf's "%.2f", "%.1f" and "%d" with a full stop whatever the locale.
+struct Fixed2 {
+    float value;
+};
+struct Fixed1 {
+    float value;
+};
+
+inline constexpr qsizetype kMaxFixedLength = 48; // "-" and 39 digits of FLT_MAX, ".", decimals
+// `decimals` is 1 or 2; putFixed writes at most kMaxFixedLength bytes and returns their end.
+char* putFixed(char* out, float value, int decimals);
+void appendFixed(QByteArray& out, float value, int decimals);
+
+// A number formatted once and written many times, such as the y and height shared by a row's bars.
+class FormattedFixed2 {
+public:
+    explicit FormattedFixed2(float value) : m_length(std::size_t(putFixed(m_text, value, 2) - m_text)) {}
+    std::string_view view() const { return {m_text, m_length}; }
+
+private:
+    char m_text[kMaxFixedLength];
+    std::size_t m_length;
+};
+
+// The products n × scale for whole module counts n from 0 to `count`, formatted once: bars start and
+// end on whole modules, so a large symbol formats each of its few distinct numbers only once.
+class WholeModuleNumbers {
+public:
+    WholeModuleNumbers(float scale, int count);
+    // `modules` outside 0..count is formatted on the spot.
+    std::string_view operator()(int modules);
+
+private:
+    float m_scale;
+    std::vector<char> m_text;
+    std::vector<std::size_t> m_starts; // entry n spans m_starts[n] to m_starts[n + 1]
+    char m_spare[kMaxFixedLength];
+};
+
+namespace layout_detail {
+
+template <std::size_t N>
+constexpr qsizetype maxLength(const char (&)[N]) { return N - 1; }
+inline qsizetype maxLength(std::string_view text) { return qsizetype(text.size()); }
+inline qsizetype maxLength(const QByteArray& text) { return text.size(); }
+constexpr qsizetype maxLength(Fixed2) { return kMaxFixedLength; }
+constexpr qsizetype maxLength(Fixed1) { return kMaxFixedLength; }
+constexpr qsizetype maxLength(int) { return 11; }
+
+template <std::size_t N>
+char* put(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+inline char* put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+inline char* put(char* out, const QByteArray& text) {
+    std::memcpy(out, text.constData(), std::size_t(text.size()));
+    return out + text.size();
+}
+inline char* put(char* out, Fixed2 number) { return putFixed(out, number.value, 2); }
+inline char* put(char* out, Fixed1 number) { return putFixed(out, number.value, 1); }
+inline char* put(char* out, int number) { return std::to_chars(out, out + 11, number).ptr; }
+
+} // namespace layout_detail
+
+// Writes a document straight into a byte array's own storage, a line at a time, without temporary
+// strings or a call into the array per piece. The array holds exactly the written bytes once the
+// buffer is destroyed.
+class TextBuffer {
+public:
+    // Replaces `out`'s content; `expectedSize` is a first guess, the buffer grows as needed.
+    TextBuffer(QByteArray& out, qsizetype expectedSize);
+    ~TextBuffer();
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    template <class... Pieces>
+    void append(const Pieces&... pieces) {
+        using namespace layout_detail;
+        const qsizetype needed = (maxLength(pieces) + ...);
+        if (m_end - m_pos < needed)
+            grow(needed);
+        ((m_pos = put(m_pos, pieces)), ...);
+    }
+
+private:
+    void grow(qsizetype needed);
+
+    QByteArray& m_out;
+    char* m_pos;
+    char* m_end;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "MainWindow.h"
+#include "InputEdit.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// A shown main window with helpers that act as the user would, and a count of the generations it ran
+// (through the data list's status hook, which every generation calls).
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        m_form.onGenerated = [this](bool isError, const QString& message) {
+            ++m_generations;
+            m_lastIsError = isError;
+            m_lastMessage = message;
+        };
+        m_form.show();
+    }
+
+    template <typename T> T* find(const char* name) {
+        T* widget = m_form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Picks an entry of a combo box the way a click in its list does.
+    void choose(const char* comboName, const QString& text) {
+        auto* combo = find<QComboBox>(comboName);
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void chooseSymbology(const char* name) { choose("symbologyBox", QString::fromLatin1(name)); }
+
+    void type(const QString& text) { QTest::keyClicks(m_form.inputEdit().control(), text); }
+
+    // The raster generateBarcode makes for `text` with the window's current settings.
+    QImage raster(const QString& text) {
+        BarcodeGenerator generator;
+        QImage bitmap;
+        QString error;
+        EXPECT_TRUE(generator.generateBarcode(bitmap, text, m_form.settings(), error)) << error.toStdString();
+        return bitmap;
+    }
+
+    MainWindow m_form;
+    int m_generations = 0;
+    bool m_lastIsError = false;
+    QString m_lastMessage;
+};

@@ -1,0 +1,92 @@
+#include "DataListModel.h"
+#include "DataListView.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(DataListView, ShowsFourColumnsAndSelectsWholeRows) {
+    DataListModel model;
+    QTableView view;
+    setupDataListView(&view, &model);
+    const int widths[] = {50, 50, 250, 350};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(view.columnWidth(column), widths[column]) << column;
+    EXPECT_TRUE(view.showGrid());
+    EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(view.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(view.palette().color(QPalette::Inactive, QPalette::Highlight),
+              view.palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+// Non-background pixels of column 1 in `row`, as a bounding rectangle in viewport coordinates.
+static QRect drawnInIconColumn(QTableView& view, const QImage& image, int row) {
+    const QColor background = view.palette().color(QPalette::Base);
+    const int left = view.columnViewportPosition(1);
+    const int top = view.rowViewportPosition(row);
+    QRect drawn;
+    for (int y = top; y < top + view.rowHeight(row) - 1; ++y) {
+        for (int x = left; x < left + view.columnWidth(1) - 1; ++x) {
+            if (image.pixelColor(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    return drawn;
+}
+
+TEST(DataListView, DrawsTheStatusIconCentredInItsColumn) {
+    DataListModel model;
+    for (const char* code : {"none", "bad", "good"})
+        model.appendCode(QLatin1String(code));
+    model.stampStatus(QStringLiteral("bad"), true, QStringLiteral("error"));
+    model.stampStatus(QStringLiteral("good"), false, QString());
+    QTableView view;
+    setupDataListView(&view, &model);
+    view.resize(800, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.viewport()->grab().toImage();
+
+    EXPECT_TRUE(drawnInIconColumn(view, image, 0).isNull());
+    for (int row : {1, 2}) {
+        const QRect drawn = drawnInIconColumn(view, image, row);
+        const int top = view.rowViewportPosition(row);
+        ASSERT_FALSE(drawn.isNull()) << row;
+        EXPECT_TRUE(QRect(67, top, 16, 16).contains(drawn)) << row << ": " << drawn.x() << "," << drawn.y()
+                                                            << " " << drawn.width() << "x" << drawn.height();
+    }
+}
+
+TEST(DataListView, DrawsOnlyTheTextThatCanShowInACell) {
+    const QString longLine(3 * 1024 * 1024, u'A');
+    struct Case {
+        const char* label;
+        QString text;
+        QSize size;
+        QString visible;
+    };
+    const std::vector<Case> cases = {
+        {"short", QStringLiteral("ABC"), {100, 15}, QStringLiteral("ABC")},
+        {"long line", longLine, {100, 15}, longLine.left(202)},
+        {"lines below the cell", QStringLiteral("a\nb\nc\nd"), {100, 20}, QStringLiteral("a\nb\n")},
+        {"long first line",
+         longLine + QStringLiteral("\nB\nC"),
+         {100, 20},
+         longLine.left(202) + QStringLiteral("\nB\n")},
+        {"empty", QString(), {100, 15}, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(visibleCellText(c.text, c.size, 15), c.visible) << c.label;
+}
+
+TEST(DataListView, IconsAreSixteenPixelsForErrorAndOkOnly) {
+    EXPECT_TRUE(statusIcon(dlsNone).isNull());
+    for (int status : {dlsError, dlsOk}) {
+        EXPECT_EQ(statusIcon(status).size(), QSize(16, 16));
+        EXPECT_TRUE(statusIcon(status).hasAlphaChannel());
+    }
+    EXPECT_NE(statusIcon(dlsError), statusIcon(dlsOk));
+}

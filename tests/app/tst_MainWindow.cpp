@@ -1,0 +1,524 @@
+#include "MainWindowFixture.h"
+#include "ScriptedPrompts.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+bool hasPixel(const QImage& picture, QRgb color) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((rgb.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+QString sizeText(QSize size, const char* scale) {
+    return QStringLiteral("%1x%2 px (scale: %3)").arg(size.width()).arg(size.height()).arg(QLatin1String(scale));
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
+    EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Vantrel"));
+    EXPECT_EQ(find<QComboBox>("symbologyBox")->currentText(), QStringLiteral("Aztec Code (ISO 24778)"));
+    EXPECT_EQ(find<QComboBox>("symbologyBox")->count(), 27);
+    EXPECT_EQ(m_form.settings().symbology, 92);
+    EXPECT_EQ(m_form.selectedSymbologyKind(), 2);
+    EXPECT_EQ(m_form.inputEdit().type(), 2);
+    EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_form.inputEdit().control()), nullptr);
+    EXPECT_EQ(find<QComboBox>("borderTypeBox")->currentText(), QStringLiteral("None"));
+    EXPECT_TRUE(m_form.actionNamed("borderNoneAction")->isChecked());
+    EXPECT_TRUE(m_form.actionNamed("showTextAction")->isChecked());
+    EXPECT_FALSE(find<QSpinBox>("borderWidthSpin")->isEnabled());
+    EXPECT_EQ(find<QSpinBox>("heightSpin")->value(), 50);
+    EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
+    EXPECT_FALSE(find<QToolButton>("printToolButton")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("loadButton")->isVisible());
+    EXPECT_EQ(m_form.charsetText(), QStringLiteral("ASCII 0-127 + ISO 8859-1"));
+    EXPECT_EQ(find<QLabel>("exampleLabel")->text(), QStringLiteral("Korvath Vantrel"));
+
+    EXPECT_TRUE(m_form.hasError());
+    EXPECT_TRUE(m_form.statusText(0).contains(QStringLiteral("No input data"))) << m_form.statusText(0).toStdString();
+    EXPECT_EQ(m_form.statusMessageColor(), QColor(255, 0, 0));
+    EXPECT_EQ(m_form.statusText(1), QStringLiteral("0x0 px (scale: 1)"));
+    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 0, Bytes - 0"));
+    EXPECT_EQ(m_form.statusText(3), QString());
+    EXPECT_TRUE(m_form.image().isNull());
+    EXPECT_FALSE(m_form.previewImage().isNull());
+    EXPECT_TRUE(hasPixel(find<QWidget>("preview")->grab().toImage(), qRgb(0, 0, 0))) << "No image text";
+    EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(255, 0, 0))) << "red message";
+}
+
+TEST_F(MainWindowTest, NoImagePictureIsTheBoldTextWithTenPixelsAround) {
+    QFont font = m_form.font();
+    font.setBold(true);
+    font.setPointSize(18);
+    QImage probe(1, 1, QImage::Format_RGB888);
+    const QFontMetrics metrics(font, &probe);
+    EXPECT_EQ(m_form.previewImage().size(),
+              QSize(metrics.horizontalAdvance(QStringLiteral("No image")) + 20, metrics.height() + 20));
+    EXPECT_EQ(m_form.previewImage().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+}
+
+TEST_F(MainWindowTest, TypingRegeneratesAndCountsCharactersAndBytes) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    EXPECT_FALSE(m_form.hasError());
+    EXPECT_EQ(m_form.statusText(0), QStringLiteral("Ready"));
+    EXPECT_EQ(m_form.statusMessageColor(), QColor(0, 0, 128));
+    EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(0, 0, 128))) << "navy message";
+    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 3, Bytes - 3"));
+    const QImage bitmap = raster(QStringLiteral("123"));
+    EXPECT_EQ(m_form.image().size(), bitmap.size() + QSize(4, 4));
+    EXPECT_EQ(m_form.image().format(), QImage::Format_RGB888);
+    EXPECT_EQ(m_form.image().copy(2, 2, bitmap.width(), bitmap.height()), bitmap);
+    EXPECT_EQ(m_form.image().pixel(0, 0), qRgb(255, 255, 255)) << "margin in the background colour";
+    EXPECT_EQ(m_form.statusText(1), sizeText(bitmap.size(), "1"));
+    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("123"));
+    EXPECT_FALSE(m_lastIsError);
+    EXPECT_EQ(m_lastMessage, QString());
+
+    m_form.inputEdit().setText(QStringLiteral("\u00E9"));
+    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 1, Bytes - 2"));
+}
+
+TEST_F(MainWindowTest, PreviewIsTheImageWithCornerMarks) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    const QImage& preview = m_form.previewImage();
+    const int w = preview.width();
+    const int h = preview.height();
+    const QRgb black = qRgb(0, 0, 0);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+        const int dx = corner.x() ? -1 : 1;
+        const int dy = corner.y() ? -1 : 1;
+        for (int step = 0; step < 4; ++step) {
+            EXPECT_EQ(preview.pixel(corner.x() + dx * step, corner.y()), black);
+            EXPECT_EQ(preview.pixel(corner.x(), corner.y() + dy * step), black);
+        }
+        EXPECT_EQ(preview.pixel(corner.x() + dx * 4, corner.y()), qRgb(255, 255, 255));
+        EXPECT_EQ(preview.pixel(corner.x() + dx, corner.y() + dy), qRgb(255, 255, 255));
+    }
+    QImage marked = m_form.image();
+    MainWindow::drawCornerMarks(marked);
+    EXPECT_EQ(marked, preview);
+}
+
+TEST_F(MainWindowTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
+    struct Case {
+        const char* name;
+        int symbology;
+        int kind;
+        int panelHeight;
+        bool loadShown;
+    };
+    const Case cases[] = {{"Code 128 (ISO 15417)", 20, 1, 40, false},
+                          {"QR Code (ISO 18004)", 58, 2, 101, true},
+                          {"Databar", 29, 1, 40, false},
+                          {"Code 49", 24, 1, 40, false}};
+    for (const Case& c : cases) {
+        m_form.actionNamed("rotateRightAction")->trigger();
+        chooseSymbology(c.name);
+        EXPECT_EQ(m_form.settings().symbology, c.symbology) << c.name;
+        EXPECT_EQ(m_form.inputEdit().type(), c.kind) << c.name;
+        EXPECT_EQ(m_form.selectedSymbologyKind(), c.kind) << c.name;
+        EXPECT_EQ(find<QWidget>("inputRow")->height(), c.panelHeight) << c.name;
+        EXPECT_EQ(find<QPushButton>("loadButton")->isVisible(), c.loadShown) << c.name;
+        EXPECT_EQ(m_form.settings().rotation, 0) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
+    const std::pair<const char*, int BarcodeSettings::*> cases[] = {{"heightSpin", &BarcodeSettings::barHeight},
+                                                                    {"whitespaceSpin", &BarcodeSettings::whitespace},
+                                                                    {"borderWidthSpin", &BarcodeSettings::borderWidth}};
+    m_form.setBorderType(4);
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    for (const auto& [name, field] : cases) {
+        auto* spinEdit = find<QSpinBox>(name);
+        const int before = m_form.settings().*field;
+        const int generations = m_generations;
+        spinEdit->selectAll();
+        QTest::keyClick(spinEdit, Qt::Key_Backspace);
+        EXPECT_EQ(spinEdit->cleanText(), QString()) << name;
+        EXPECT_EQ(m_form.settings().*field, before) << name;
+        EXPECT_EQ(m_generations, generations) << name;
+        QTest::keyClicks(spinEdit, QStringLiteral("7"));
+        EXPECT_EQ(m_form.settings().*field, 7) << name;
+        EXPECT_EQ(m_generations, generations + 1) << name;
+    }
+    EXPECT_EQ(m_form.image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4));
+}
+
+TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegenerate) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        Qt::Key endKey; // Tab moves the focus on
+        int value;
+        int BarcodeSettings::*field;
+    };
+    const Case cases[] = {{"heightSpin", "200", Qt::Key_Tab, 150, &BarcodeSettings::barHeight},
+                          {"heightSpin", "0", Qt::Key_Tab, 1, &BarcodeSettings::barHeight},
+                          {"whitespaceSpin", "25", Qt::Key_Tab, 20, &BarcodeSettings::whitespace},
+                          {"whitespaceSpin", " 3 ", Qt::Key_Tab, 3, &BarcodeSettings::whitespace},
+                          {"borderWidthSpin", "99", Qt::Key_Return, 10, &BarcodeSettings::borderWidth},
+                          {"heightSpin", "1000", Qt::Key_Return, 150, &BarcodeSettings::barHeight}};
+    m_form.setBorderType(4);
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    m_form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    for (const Case& c : cases) {
+        auto* spinEdit = find<QSpinBox>(c.name);
+        spinEdit->setValue(spinEdit->minimum() + 2); // a value that differs from the clamped one
+        const QSize before = m_form.image().size();
+        spinEdit->setFocus();
+        spinEdit->selectAll();
+        QTest::keyClicks(spinEdit, QString::fromLatin1(c.typed));
+        QTest::keyClick(spinEdit, c.endKey);
+        EXPECT_EQ(spinEdit->value(), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(spinEdit->text(), QString::number(c.value)) << c.name << " " << c.typed;
+        EXPECT_EQ(m_form.settings().*(c.field), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(m_form.image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4)) << c.name;
+        EXPECT_NE(m_form.image().size(), before) << "regenerated: " << c.name << " " << c.typed;
+    }
+}
+
+TEST_F(MainWindowTest, SpinEditsKeepTheirRanges) {
+    const std::tuple<const char*, int, int> cases[] = {{"heightSpin", 1, 150}, {"whitespaceSpin", 0, 20},
+                                                       {"borderWidthSpin", 1, 10}};
+    for (const auto& [name, min, max] : cases) {
+        EXPECT_EQ(find<QSpinBox>(name)->minimum(), min) << name;
+        EXPECT_EQ(find<QSpinBox>(name)->maximum(), max) << name;
+    }
+}
+
+TEST_F(MainWindowTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
+    const std::tuple<int, int, const char*> cases[] = {{2, 4, "borderAllAction"}, {1, 2, "borderTopBottomAction"},
+                                                       {0, 0, "borderNoneAction"}};
+    for (const auto& [index, flags, action] : cases) {
+        choose("borderTypeBox", find<QComboBox>("borderTypeBox")->itemText(index));
+        EXPECT_EQ(m_form.settings().borderFlags, flags);
+        EXPECT_EQ(find<QSpinBox>("borderWidthSpin")->isEnabled(), index > 0);
+        for (const char* other : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
+            EXPECT_EQ(m_form.actionNamed(other)->isChecked(), std::string(other) == action) << other;
+    }
+}
+
+TEST_F(MainWindowTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
+    const std::tuple<const char*, int, int> cases[] = {{"borderTopBottomAction", 1, 2}, {"borderAllAction", 2, 4},
+                                                       {"borderNoneAction", 0, 0}};
+    for (const auto& [action, index, flags] : cases) {
+        const int generations = m_generations;
+        m_form.actionNamed(action)->trigger();
+        EXPECT_EQ(find<QComboBox>("borderTypeBox")->currentIndex(), index) << action;
+        EXPECT_EQ(m_form.settings().borderFlags, flags) << action;
+        EXPECT_TRUE(m_form.actionNamed(action)->isChecked()) << action;
+        EXPECT_EQ(m_generations, generations + 1) << action;
+    }
+}
+
+TEST_F(MainWindowTest, ShowTextFollowsTheActionTheCheckBoxAndTheToolButton) {
+    auto* checkBox = find<QCheckBox>("showTextCheck");
+    auto* toolButton = find<QToolButton>("showTextToolButton");
+    m_form.actionNamed("showTextAction")->trigger();
+    EXPECT_FALSE(m_form.settings().showText);
+    EXPECT_FALSE(checkBox->isChecked());
+    EXPECT_FALSE(toolButton->isChecked());
+    QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(5, checkBox->height() / 2));
+    EXPECT_TRUE(m_form.settings().showText);
+    EXPECT_TRUE(m_form.actionNamed("showTextAction")->isChecked());
+    toolButton->click();
+    EXPECT_FALSE(m_form.settings().showText);
+    EXPECT_FALSE(checkBox->isChecked());
+}
+
+TEST_F(MainWindowTest, RotationCyclesBothWays) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    const QSize upright = m_form.image().size();
+    const std::pair<const char*, std::vector<int>> cases[] = {{"rotateRightAction", {90, 180, 270, 0}},
+                                                              {"rotateLeftAction", {270, 180, 90, 0}}};
+    for (const auto& [action, angles] : cases) {
+        for (int angle : angles) {
+            m_form.actionNamed(action)->trigger();
+            EXPECT_EQ(m_form.settings().rotation, angle) << action;
+            EXPECT_EQ(m_form.image().size(), angle % 180 ? upright.transposed() : upright) << action << angle;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ZoomTrackBarSetsTheScale) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    const QSize middle = m_form.image().size() - QSize(4, 4);
+    auto* trackBar = find<QSlider>("zoomSlider");
+    const std::tuple<int, float, const char*> cases[] = {
+        {0, 2.0f, "2"}, {150, 0.5f, "0.5"}, {199, 0.01f, "0.01"}, {200, 0.01f, "0.01"}, {100, 1.0f, "1"}};
+    for (const auto& [position, scale, text] : cases) {
+        trackBar->setValue(position);
+        EXPECT_FLOAT_EQ(m_form.settings().scale, scale) << position;
+        EXPECT_TRUE(m_form.statusText(1).endsWith(QStringLiteral("(scale: %1)").arg(QLatin1String(text))))
+            << m_form.statusText(1).toStdString();
+    }
+    trackBar->setValue(0);
+    EXPECT_EQ(m_form.image().size() - QSize(4, 4), middle * 2);
+    EXPECT_TRUE(trackBar->invertedAppearance()) << "position 0 is at the top";
+}
+
+TEST_F(MainWindowTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
+    auto* trackBar = find<QSlider>("zoomSlider");
+    const std::tuple<int, const char*, int> cases[] = {{100, "zoomInAction", 99},
+                                                       {100, "zoomOutAction", 101},
+                                                       {0, "zoomInAction", 0},
+                                                       {200, "zoomOutAction", 200}};
+    for (const auto& [start, action, end] : cases) {
+        trackBar->setValue(start);
+        const int generations = m_generations;
+        m_form.actionNamed(action)->trigger();
+        EXPECT_EQ(trackBar->value(), end) << action << " from " << start;
+        EXPECT_EQ(m_generations, generations + (start != end ? 1 : 0)) << action << " from " << start;
+    }
+    trackBar->setValue(100);
+    m_form.actionNamed("zoomInAction")->trigger();
+    EXPECT_FLOAT_EQ(m_form.settings().scale, 1.01f);
+}
+
+TEST_F(MainWindowTest, NormalPreviewRestoresScaleTrackBarAndRotation) {
+    m_form.actionNamed("rotateRightAction")->trigger();
+    find<QSlider>("zoomSlider")->setValue(30);
+    find<QToolButton>("zoomNormalButton")->click();
+    EXPECT_FLOAT_EQ(m_form.settings().scale, 1.0f);
+    EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
+    EXPECT_EQ(m_form.settings().rotation, 0);
+}
+
+TEST_F(MainWindowTest, ExampleLabelPutsTheExampleIntoTheEditor) {
+    chooseSymbology("Code 11");
+    auto* label = find<LinkLabel>("exampleLink");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(label, &enter);
+    EXPECT_TRUE(label->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_FALSE(label->font().underline());
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("-12345"));
+    EXPECT_FALSE(m_form.hasError());
+    EXPECT_EQ(m_form.image().size(), raster(QStringLiteral("-12345")).size() + QSize(4, 4));
+}
+
+TEST_F(MainWindowTest, ClearEmptiesTheInputAndRegenerates) {
+    type(QStringLiteral("abc"));
+    EXPECT_FALSE(m_form.hasError());
+    m_form.actionNamed("clearAction")->trigger();
+    EXPECT_EQ(m_form.inputEdit().text(), QString());
+    EXPECT_TRUE(m_form.hasError());
+    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 0, Bytes - 0"));
+}
+
+TEST_F(MainWindowTest, AFailedGenerationKeepsTheLastGoodImage) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    const QImage good = m_form.image();
+    m_form.inputEdit().setText(QStringLiteral("123\u0416"));
+    EXPECT_TRUE(m_form.hasError());
+    EXPECT_TRUE(m_lastIsError);
+    EXPECT_EQ(m_lastMessage, m_form.statusText(0));
+    EXPECT_EQ(m_form.image(), good);
+    EXPECT_NE(m_form.previewImage().size(), good.size());
+    EXPECT_EQ(m_form.statusText(1), QStringLiteral("0x0 px (scale: 1)"));
+}
+
+TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZero) {
+    auto* scrollBox = find<QScrollArea>("previewScroll");
+    auto* panel = find<QWidget>("previewFrame");
+    const QSize small = m_form.previewImage().size();
+    EXPECT_EQ(panel->pos(), QPoint(scrollBox->width() / 2 - small.width() / 2,
+                                   scrollBox->height() / 2 - small.height() / 2));
+    chooseSymbology("QR Code (ISO 18004)");
+    find<QSlider>("zoomSlider")->setValue(0);
+    m_form.inputEdit().setText(QString(1500, QLatin1Char('x')));
+    ASSERT_GT(m_form.previewImage().width(), scrollBox->width());
+    EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+}
+
+TEST_F(MainWindowTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
+    ScriptedPrompts prompts;
+    chooseSymbology("Code 128 (ISO 15417)");
+    type(QStringLiteral("123"));
+    prompts.colors = {QColor(255, 0, 0), QColor(255, 0, 0), std::nullopt};
+    auto* button = find<QToolButton>("backgroundColorButton");
+    for (int expected : {1, 1, 0}) {
+        const int generations = m_generations;
+        button->click();
+        EXPECT_EQ(m_generations, generations + expected);
+    }
+    EXPECT_EQ(m_form.settings().backgroundColor, 0x0000FFu);
+    EXPECT_EQ(m_form.image().pixel(0, 0), qRgb(255, 0, 0));
+    const QImage glyph = button->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(glyph.pixel(0, 0), qRgb(0xF2, 0xF2, 0xF2));
+    EXPECT_EQ(glyph.pixel(8, 8), qRgb(255, 0, 0));
+
+    prompts.colors = {QColor(0, 0, 255)};
+    m_form.actionNamed("foregroundColorAction")->trigger();
+    EXPECT_EQ(m_form.settings().foregroundColor, 0xFF0000u);
+    EXPECT_EQ(find<QToolButton>("foregroundColorButton")->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
+}
+
+TEST_F(MainWindowTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
+    ScriptedPrompts prompts;
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("line 1\r\nline 2\r\n");
+    file.close();
+    prompts.fileNames = {std::optional<QString>(file.fileName()), std::nullopt};
+    find<QPushButton>("loadButton")->click();
+    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
+    EXPECT_FALSE(m_form.hasError());
+    find<QPushButton>("loadButton")->click(); // cancelled
+    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
+}
+
+TEST_F(MainWindowTest, ViewDataListShowsTheDataListTab) {
+    for (int i = 0; i < 2; ++i) {
+        m_form.actionNamed("viewDataListAction")->trigger();
+        EXPECT_EQ(find<QTabWidget>("inputTabs")->currentIndex(), 1);
+    }
+}
+
+TEST_F(MainWindowTest, ActionsCarryTheirCaptionsAndHints) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"clearAction", "&Clear", "Clear input."},
+        {"exportBmpAction", "BMP", "Export to BMP format."},
+        {"exportPsAction", "PS (Postscript)", "Export to PS (Postscript) format."},
+        {"exportAllAction", "Export All", "Export all barcodes from data list."},
+        {"copyToClipboardAction", "Save to clipboard", "Save to clipboard."},
+        {"exitAction", "E&xit", "Exit."},
+        {"showTextAction", "Show text", "Show\\Hide text."},
+        {"borderTopBottomAction", "Top and bottom", "Border top and bottom."},
+        {"rotateLeftAction", "Left", "Rotate image left."},
+        {"backgroundColorAction", "Set background color", "Choose background color."},
+        {"viewDataListAction", "View", "View DataList."},
+        {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt)."},
+        {"visitWebsiteAction", "Visit Website", "Visit program website."},
+        {"zoomOutAction", "", "Decrease size."},
+    };
+    for (const auto& [name, caption, hint] : cases) {
+        QAction* action = m_form.actionNamed(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(caption)) << name;
+        EXPECT_EQ(action->toolTip(), QString::fromLatin1(hint)) << name;
+        EXPECT_FALSE(action->icon().isNull()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
+    auto* exportButton = find<QToolButton>("exportToolButton");
+    EXPECT_EQ(exportButton->popupMode(), QToolButton::InstantPopup);
+    QStringList exportNames;
+    for (QAction* action : exportButton->menu()->actions())
+        exportNames << action->objectName();
+    EXPECT_EQ(exportNames, QStringList({"exportBmpAction", "exportJpgAction", "exportPngAction", "exportGifAction",
+                                        "exportTiffAction", "exportEmfAction", "exportSvgAction", "exportPsAction"}));
+    EXPECT_EQ(find<QToolButton>("borderToolButton")->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(find<QToolButton>("borderToolButton")->menu()->actions().size(), 3);
+    EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(), m_form.actionNamed("rotateRightAction"));
+
+    QStringList dataListNames;
+    for (QAction* action : m_form.dataListToolBar()->actions())
+        dataListNames << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    EXPECT_EQ(dataListNames, QStringList({"addCodeAction", "editCodeAction", "deleteCodeAction", "|",
+                                          "addSequenceAction", "deleteAllCodesAction", "|", "exportTextFileAction",
+                                          "importTextFileAction", "|", "exportAllAction"}));
+    EXPECT_EQ(m_form.dataListView()->objectName(), QStringLiteral("dataListView"));
+    for (const char* button : {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
+        EXPECT_TRUE(find<QToolButton>(button)->autoRaise()) << button;
+        EXPECT_FALSE(find<QToolButton>(button)->icon().isNull()) << button;
+    }
+}
+
+TEST_F(MainWindowTest, ClickingTheExportButtonFaceDropsItsMenu) {
+    auto* button = find<QToolButton>("exportToolButton");
+    bool shown = false;
+    QObject::connect(button->menu(), &QMenu::aboutToShow, [&] {
+        shown = true;
+        QTimer::singleShot(0, button->menu(), &QMenu::close);
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindowTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) {
+    const std::pair<const char*, int> panels[] = {
+        {"imageSizeLabel", 140}, {"inputLengthLabel", 160}, {"fillerLabel", 50}};
+    QWidget* bar = find<QWidget>("statusBar");
+    int others = 0;
+    for (const auto& [name, width] : panels) {
+        EXPECT_EQ(find<QWidget>(name)->width(), width) << name;
+        others += width;
+    }
+    EXPECT_GE(find<QWidget>("statusMessage")->width(), bar->width() - others - 60);
+}
+
+TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWithATooltip) {
+    // A long error message, then long counts (the multi-line editor takes them).
+    const std::pair<const char*, QString> inputs[] = {
+        {"Code 128 (ISO 15417)", QStringLiteral("123\u0416\u0416")},
+        {"Aztec Code (ISO 24778)", QString(100000, QLatin1Char('7')) + QString(724, QChar(0x0416))},
+    };
+    for (const auto& [symbology, input] : inputs) {
+        chooseSymbology(symbology);
+        m_form.inputEdit().setText(input);
+        ASSERT_TRUE(m_form.hasError()) << symbology;
+        for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
+            m_form.resize(size);
+            QCoreApplication::processEvents();
+            const QRect bar = find<QWidget>("statusBar")->rect();
+            std::vector<QRect> drawn;
+            for (const char* name : {"statusMessage", "imageSizeLabel", "inputLengthLabel", "fillerLabel"}) {
+                auto* panel = find<StatusPanel>(name);
+                const std::string where = std::string(name) + " at " + std::to_string(size.width());
+                const QRect rect = panel->geometry();
+                EXPECT_TRUE(bar.contains(rect)) << where;
+                for (const QRect& other : drawn)
+                    EXPECT_FALSE(rect.intersects(other)) << where;
+                drawn.push_back(rect);
+                const QString shown = panel->shownText();
+                const bool whole = shown == panel->text();
+                EXPECT_EQ(panel->toolTip(), whole ? QString() : panel->text()) << where;
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width())
+                    << where;
+                if (!whole) {
+                    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << where;
+                }
+                if (std::string(name) != "statusMessage") {
+                    EXPECT_TRUE(whole) << where;
+                }
+            }
+        }
+        EXPECT_EQ(find<StatusPanel>("statusMessage")->shownText(), m_form.statusText(0)) << "whole at 1600";
+    }
+    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 100724, Bytes - 101448"));
+}

@@ -1,0 +1,164 @@
+#include "MainWindowFixture.h"
+#include "ScriptedPrompts.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+namespace {
+
+// A window showing a good Code 128 barcode, with scripted prompts and a folder for the files.
+class ExportTest : public MainWindowTest {
+protected:
+    ExportTest() {
+        chooseSymbology("Code 128 (ISO 15417)");
+        type(QStringLiteral("123"));
+    }
+    ~ExportTest() override {
+        if (HasFailure())
+            m_dir.setAutoRemove(false);
+    }
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    static QByteArray contents(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeOld(const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QString question(const QString& file) const {
+        return QStringLiteral("File ") + file + QStringLiteral(" is exists. Ovewrite?");
+    }
+
+    ScriptedPrompts m_prompts;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ExportTest, RefusesWhileTheLastGenerationFailed) {
+    m_form.actionNamed("clearAction")->trigger();
+    for (const ExportFormatInfo& format : kExportFormats)
+        m_form.actionNamed(format.actionName)->trigger();
+    EXPECT_EQ(m_prompts.messages, QStringList(8, QStringLiteral("No image!")));
+    EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>(8, MessageKind::Error));
+    EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no save dialog";
+}
+
+TEST_F(ExportTest, EveryFormatOffersItsFilterAndAppendsItsExtension) {
+    for (const ExportFormatInfo& format : kExportFormats) {
+        const QString base = path(format.filterLabel);
+        m_prompts.fileNames = {std::optional<QString>(base)};
+        m_form.actionNamed(format.actionName)->trigger();
+        EXPECT_EQ(m_prompts.filters.last(), filterText(format.format));
+        EXPECT_GT(QFileInfo(base + QString::fromLatin1(format.extension)).size(), 0) << format.caption;
+    }
+    EXPECT_TRUE(m_prompts.messages.isEmpty());
+    EXPECT_EQ(QImage(path("PNG.png")).convertToFormat(QImage::Format_RGB888), m_form.image());
+}
+
+TEST_F(ExportTest, ANameWithAnExtensionIsUsedUnchanged) {
+    m_prompts.fileNames = {std::optional<QString>(path("code.txt"))};
+    m_form.actionNamed("exportPngAction")->trigger();
+    EXPECT_TRUE(contents(path("code.txt")).startsWith("\x89PNG"));
+    EXPECT_FALSE(QFileInfo::exists(path("code.txt.png")));
+}
+
+TEST_F(ExportTest, TheNextDialogOffersTheKeptNameWithTheChosenFormatsExtension) {
+    struct Case {
+        const char* first;
+        const char* typed;
+        const char* second;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"exportPngAction", "a.png", "exportGifAction", "a.gif"},
+        {"exportJpgAction", "b.JPEG", "exportTiffAction", "b.tif"},
+        {"exportJpgAction", "c.jpeg", "exportJpgAction", "c.jpeg"}, // the same format keeps its spelling
+        {"exportSvgAction", "d.svg", "exportPsAction", "d.ps"},
+        {"exportPngAction", "e.dat", "exportGifAction", "e.dat"}, // no format's extension: the user's choice
+        {"exportPngAction", "f", "exportBmpAction", "f"},
+        {"exportPngAction", "g.png/h", "exportGifAction", "g.png/h"}, // the dot belongs to a folder
+    };
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("g.png")));
+    for (const Case& c : cases) {
+        m_prompts.fileNames = {std::optional<QString>(path(c.typed)), std::nullopt};
+        m_form.actionNamed(c.first)->trigger();
+        m_form.actionNamed(c.second)->trigger();
+        EXPECT_EQ(m_prompts.startNames.last(), path(c.offered)) << c.typed << " then " << c.second;
+    }
+}
+
+TEST_F(ExportTest, AcceptingTheOfferedNameWritesEachFormatUnderItsOwnExtension) {
+    m_prompts.fileNames = {std::optional<QString>(path("a.png")), QString()};
+    m_form.actionNamed("exportPngAction")->trigger();
+    m_form.actionNamed("exportGifAction")->trigger();
+    EXPECT_TRUE(contents(path("a.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(contents(path("a.gif")).startsWith("GIF"));
+    EXPECT_TRUE(m_prompts.messages.isEmpty()) << "no question: a.gif did not exist";
+}
+
+TEST_F(ExportTest, AskedAboutAnExistingFileYesReplacesItCancelKeepsIt) {
+    const std::pair<MessageAnswer, bool> cases[] = {{MessageAnswer::Yes, true}, {MessageAnswer::Cancel, false}};
+    for (const auto& [answer, replaced] : cases) {
+        writeOld(path("code.png"));
+        m_prompts.fileNames = {std::optional<QString>(path("code"))};
+        m_prompts.answers = {answer};
+        m_prompts.messages.clear();
+        m_form.actionNamed("exportPngAction")->trigger();
+        EXPECT_EQ(m_prompts.messages, QStringList({question(path("code.png"))}));
+        EXPECT_EQ(m_prompts.kinds.back(), MessageKind::Confirmation);
+        EXPECT_EQ(contents(path("code.png")) != "old", replaced);
+    }
+}
+
+TEST_F(ExportTest, NoAsksForAnotherNameAndAsksAgainWhenThatExistsToo) {
+    writeOld(path("code.gif"));
+    writeOld(path("other.gif"));
+    m_prompts.fileNames = {std::optional<QString>(path("code")), std::optional<QString>(path("other"))};
+    m_prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    m_form.actionNamed("exportGifAction")->trigger();
+    EXPECT_EQ(m_prompts.messages, QStringList({question(path("code.gif")), question(path("other.gif"))}));
+    EXPECT_EQ(contents(path("code.gif")), QByteArray("old"));
+    EXPECT_TRUE(contents(path("other.gif")).startsWith("GIF"));
+}
+
+TEST_F(ExportTest, NoThenCancellingTheDialogAsksAboutTheSameFileAgain) {
+    writeOld(path("code.bmp"));
+    m_prompts.fileNames = {std::optional<QString>(path("code.bmp")), std::nullopt};
+    m_prompts.answers = {MessageAnswer::No, MessageAnswer::Cancel};
+    m_form.actionNamed("exportBmpAction")->trigger();
+    EXPECT_EQ(m_prompts.messages, QStringList(2, question(path("code.bmp"))));
+    EXPECT_EQ(m_prompts.filters.size(), 2);
+    EXPECT_EQ(contents(path("code.bmp")), QByteArray("old"));
+}
+
+TEST_F(ExportTest, CancellingTheSaveDialogWritesNothing) {
+    m_prompts.fileNames = {std::nullopt};
+    m_form.actionNamed("exportSvgAction")->trigger();
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+    EXPECT_TRUE(m_prompts.messages.isEmpty());
+}
+
+TEST_F(ExportTest, ClipboardHoldsOnlyTheImageAfterACopy) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("earlier text"));
+    m_form.actionNamed("copyToClipboardAction")->trigger();
+    EXPECT_TRUE(m_prompts.messages.isEmpty());
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB888), m_form.image());
+    EXPECT_FALSE(clipboard->mimeData()->hasText());
+}
+
+TEST_F(ExportTest, ClipboardIsLeftAloneWhileTheLastGenerationFailed) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("earlier text"));
+    m_form.actionNamed("clearAction")->trigger();
+    m_form.actionNamed("copyToClipboardAction")->trigger();
+    EXPECT_EQ(m_prompts.messages, QStringList({QStringLiteral("No image.")}));
+    EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>({MessageKind::Plain}));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("earlier text"));
+}

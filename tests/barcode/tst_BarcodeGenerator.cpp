@@ -1,0 +1,469 @@
+#include "Decoder.h"
+#include "BarcodeGenerator.h"
+#include "SymbologyCatalogue.h"
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+#include <QSet>
+#include <QTransform>
+
+#include <cstring>
+
+namespace {
+
+BarcodeSettings settingsFor(int symbology) {
+    BarcodeSettings settings;
+    settings.symbology = symbology;
+    return settings;
+}
+
+const SymbologyEntry& entry(int symbology) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue)
+        if (row.symbology == symbology)
+            return row;
+    throw std::logic_error("not in the catalogue");
+}
+
+// Encodes `bytes` with bare libzint in binary mode and returns its raster, for comparing inputs.
+QImage rawRaster(int symbology, const QByteArray& bytes) {
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    symbol->input_mode = DATA_MODE;
+    symbol->height = 50;
+    QImage image;
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size())) ==
+            0 &&
+        ZBarcode_Buffer(symbol, 0) == 0) {
+        image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
+                       QImage::Format_RGB888)
+                    .copy();
+    }
+    ZBarcode_Delete(symbol);
+    return image;
+}
+
+// libzint's own raster for `utf8` under `settings` at `barHeight`, with the text hidden through show_hrt.
+QImage libzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, int barHeight) {
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = settings.symbology;
+    symbol->input_mode = UNICODE_MODE;
+    symbol->height = float(barHeight);
+    symbol->scale = settings.scale;
+    symbol->whitespace_width = settings.whitespace;
+    symbol->border_width = settings.borderWidth;
+    symbol->output_options = settings.borderFlags;
+    symbol->show_hrt = settings.showText ? 1 : 0;
+    QImage image;
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) == 0 &&
+        ZBarcode_Buffer(symbol, settings.rotation) == 0) {
+        image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
+                       QImage::Format_RGB888)
+                    .copy();
+    }
+    ZBarcode_Delete(symbol);
+    return image;
+}
+
+bool allRowsEqual(const QImage& image) {
+    for (int y = 1; y < image.height(); ++y)
+        if (std::memcmp(image.constScanLine(y), image.constScanLine(0), std::size_t(image.width()) * 3) != 0)
+            return false;
+    return true;
+}
+
+struct Generated {
+    bool ok;
+    QImage bitmap;
+    QString error;
+};
+
+Generated generate(const QString& text, const BarcodeSettings& settings) {
+    SymbolPtr symbol;
+    Generated result;
+    result.ok = generateBarcode(symbol, result.bitmap, text, settings, result.error);
+    return result;
+}
+
+} // namespace
+
+TEST(ColorToHex, WritesRedGreenBlueAsUpperCaseDigits) {
+    const std::vector<std::pair<ColorValue, const char*>> cases = {
+        {0xFFFFFF, "FFFFFF"}, {0x000000, "000000"}, {0x0000FF, "FF0000"},
+        {0xFF0000, "0000FF"}, {0x00FF00, "00FF00"}, {0x123456, "563412"}};
+    for (const auto& [color, hex] : cases)
+        EXPECT_EQ(colorToHex(color), QString::fromLatin1(hex)) << std::hex << color;
+}
+
+TEST(GenerateBarcode, EmptyInputFailsWithLibzintsMessageAndLeavesTheTargetAlone) {
+    SymbolPtr symbol;
+    QImage target(3, 3, QImage::Format_RGB888);
+    target.fill(Qt::red);
+    const QImage before = target;
+    QString error;
+    EXPECT_FALSE(generateBarcode(symbol, target, QString(), settingsFor(BARCODE_CODE128), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("No input data"))) << error.toStdString();
+    EXPECT_EQ(target, before);
+    ASSERT_NE(symbol, nullptr); // the failed symbol stays as the owner's symbol
+}
+
+TEST(GenerateBarcode, CopiesLibzintsRasterExactly) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
+        const Generated result = generate(QString::fromLatin1(row.example), settingsFor(row.symbology));
+        ASSERT_TRUE(result.ok) << row.name << ": " << result.error.toStdString();
+        EXPECT_TRUE(result.error.isEmpty());
+        EXPECT_EQ(result.bitmap.format(), QImage::Format_RGB888);
+        // Latin-1 examples encode the same in binary mode, so bare libzint gives the reference raster.
+        EXPECT_EQ(result.bitmap, rawRaster(row.symbology, QByteArray(row.example))) << row.name;
+    }
+}
+
+TEST(GenerateBarcode, SendsLatin1BytesExceptToQrCodesWhichGetUtf8) {
+    const QString text = QStringLiteral("caf\u00E9");
+    EXPECT_EQ(generate(text, settingsFor(BARCODE_CODE128)).bitmap, rawRaster(BARCODE_CODE128, "caf\xE9"));
+    EXPECT_EQ(generate(text, settingsFor(BARCODE_QRCODE)).bitmap, rawRaster(BARCODE_QRCODE, "caf\xC3\xA9"));
+    EXPECT_EQ(generate(text, settingsFor(BARCODE_MICROQR)).bitmap, rawRaster(BARCODE_MICROQR, "caf\xC3\xA9"));
+}
+
+TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
+    const QString cyrillic = QStringLiteral("\u0416");
+    const Generated code128 = generate(cyrillic, settingsFor(BARCODE_CODE128));
+    EXPECT_FALSE(code128.ok);
+    EXPECT_TRUE(code128.error.contains(QStringLiteral("Invalid character"))) << code128.error.toStdString();
+    // Aztec encodes it with an ECI and warns: a warning is a failure too, and its text is kept.
+    QImage untouched;
+    SymbolPtr symbol;
+    QString error;
+    EXPECT_FALSE(generateBarcode(symbol, untouched, cyrillic, settingsFor(BARCODE_AZTEC), error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Warning"))) << error.toStdString();
+    EXPECT_TRUE(untouched.isNull());
+}
+
+TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
+    BarcodeSettings settings = settingsFor(BARCODE_EANX);
+    SymbolPtr symbol;
+    QImage withText, withoutText;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, withText, QStringLiteral("123342121321"), settings, error));
+    EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
+    EXPECT_EQ(symbol->show_hrt, 1);
+    settings.showText = false;
+    ASSERT_TRUE(generateBarcode(symbol, withoutText, QStringLiteral("123342121321"), settings, error));
+    // The text stays, so libzint still knows the symbol's layout; show_hrt hides it.
+    EXPECT_STREQ(reinterpret_cast<const char*>(symbol->text), "1233421213219");
+    EXPECT_EQ(symbol->show_hrt, 0);
+    EXPECT_LT(withoutText.height(), withText.height());
+}
+
+// With the text off, every linear symbology comes out as libzint draws it with show_hrt = 0.
+class TextOffTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
+    const SymbologyEntry& row = entry(GetParam());
+    struct Variant {
+        const char* label;
+        float scale;
+        int whitespace;
+        int borderFlags;
+        int rotation;
+        int barHeight;
+    };
+    const Variant variants[] = {{"plain", 1.0f, 0, 0, 0, 50},  {"scale 0.5", 0.5f, 3, 0, 0, 50},
+                                {"scale 2", 2.0f, 0, BARCODE_BOX, 0, 20}, {"rotated", 1.0f, 0, BARCODE_BIND, 90, 50},
+                                {"low bars", 1.0f, 0, 0, 0, 2}};
+    for (const Variant& variant : variants) {
+        BarcodeSettings settings = settingsFor(row.symbology);
+        settings.showText = false;
+        settings.scale = variant.scale;
+        settings.whitespace = variant.whitespace;
+        settings.borderFlags = variant.borderFlags;
+        settings.borderWidth = 2;
+        settings.rotation = variant.rotation;
+        settings.barHeight = variant.barHeight;
+        const Generated result = generate(QString::fromLatin1(row.example), settings);
+        ASSERT_TRUE(result.ok) << variant.label << ": " << result.error.toStdString();
+        const QImage expected = libzintRaster(QByteArray(row.example), settings, variant.barHeight);
+        ASSERT_FALSE(expected.isNull()) << variant.label;
+        EXPECT_EQ(result.bitmap.size(), expected.size()) << variant.label;
+        EXPECT_EQ(result.bitmap, expected) << variant.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
+                             std::vector<int> numbers;
+                             for (const SymbologyEntry& row : kSymbologyCatalogue)
+                                 if (row.kind == Linear)
+                                     numbers.push_back(row.symbology);
+                             return numbers;
+                         }()),
+                         [](const auto& info) { return "symbology" + std::to_string(info.param); });
+
+// EAN-13 and ISBN without text: whole bars, read back by the decoder.
+TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
+    const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"}, {BARCODE_ISBNX, "9781565928435"}};
+    for (const auto& [symbology, decoded] : cases) {
+        for (int barHeight : {50, 10}) {
+            BarcodeSettings settings = settingsFor(symbology);
+            settings.showText = false;
+            settings.barHeight = barHeight;
+            const Generated result = generate(QString::fromLatin1(entry(symbology).example), settings);
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            // 2 pixels a module: every bar runs the full height; only the guard bars descend below it.
+            EXPECT_TRUE(allRowsEqual(result.bitmap.copy(0, 0, result.bitmap.width(), 2 * barHeight)))
+                << symbology << " at height " << barHeight;
+            const auto read = decodeBarcode(result.bitmap);
+            ASSERT_TRUE(read.has_value()) << symbology << " at height " << barHeight;
+            EXPECT_EQ(read->text, QString::fromLatin1(decoded));
+            EXPECT_EQ(read->format, QStringLiteral("EAN-13"));
+        }
+    }
+}
+
+// libzint 2.11.1 overflows its raster for an EAN/UPC add-on with bars below 4 modules, unless the text is
+// shown at scale 1 or more. Every row of the envelope is generated: bars it cannot draw are raised to 4
+// modules, and the raster is then libzint's own for the raised height; every other request is kept.
+struct LowBarsCase {
+    int symbology;
+    const char* input;
+    bool addon;
+};
+
+void PrintTo(const LowBarsCase& c, std::ostream* os) { *os << c.symbology << " " << c.input; }
+
+class LowBarsTest : public ::testing::TestWithParam<LowBarsCase> {};
+
+TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
+    const LowBarsCase& c = GetParam();
+    for (int barHeight : {1, 2, 3, 4, 5, 50}) {
+        for (bool showText : {true, false}) {
+            for (int centiScale : {1, 26, 50, 51, 99, 100, 200}) {
+                BarcodeSettings settings = settingsFor(c.symbology);
+                settings.barHeight = barHeight;
+                settings.showText = showText;
+                settings.scale = float(centiScale) * 0.01f; // as the zoom slider sets it
+                const bool unsafe = c.addon && barHeight < 4 && (!showText || centiScale < 100);
+                const int drawn = unsafe ? 4 : barHeight;
+                SCOPED_TRACE(testing::Message() << "height " << barHeight << ", text " << showText << ", scale "
+                                                << settings.scale);
+                SymbolPtr symbol;
+                QImage bitmap;
+                QString error;
+                ASSERT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
+                    << error.toStdString();
+                EXPECT_TRUE(error.isEmpty());
+                EXPECT_EQ(symbol->height, float(drawn));
+                EXPECT_EQ(bitmap, libzintRaster(QByteArray(c.input), settings, drawn));
+            }
+        }
+    }
+    // Whitespace, borders and rotation do not move the envelope.
+    for (int rotation : {0, 90, 180, 270}) {
+        BarcodeSettings settings = settingsFor(c.symbology);
+        settings.barHeight = 2;
+        settings.showText = false;
+        settings.whitespace = 20;
+        settings.borderFlags = BARCODE_BOX;
+        settings.borderWidth = 10;
+        settings.rotation = rotation;
+        const int drawn = c.addon ? 4 : 2;
+        const Generated result = generate(QString::fromLatin1(c.input), settings);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.bitmap, libzintRaster(QByteArray(c.input), settings, drawn)) << rotation;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EanUpc, LowBarsTest,
+    ::testing::Values(LowBarsCase{BARCODE_EANX, "123456789012", false},
+                      LowBarsCase{BARCODE_EANX, "123456789012+12", true},
+                      LowBarsCase{BARCODE_EANX, "123456789012+12345", true},
+                      LowBarsCase{BARCODE_EANX, "1234567", false}, LowBarsCase{BARCODE_EANX, "1234567+12", true},
+                      LowBarsCase{BARCODE_EANX, "1234567+12345", true}, LowBarsCase{BARCODE_EANX, "12345", false},
+                      LowBarsCase{BARCODE_UPCA, "12345678901", false},
+                      LowBarsCase{BARCODE_UPCA, "12345678901+12", true},
+                      LowBarsCase{BARCODE_UPCA, "12345678901+12345", true},
+                      LowBarsCase{BARCODE_UPCE, "1234567", false}, LowBarsCase{BARCODE_UPCE, "1234567+12", true},
+                      LowBarsCase{BARCODE_UPCE, "1234567+12345", true},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431", false},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431+12", true},
+                      LowBarsCase{BARCODE_ISBNX, "1565928431+12345", true},
+                      LowBarsCase{BARCODE_EANX_CHK, "1234567890128+12", true},
+                      LowBarsCase{BARCODE_UPCA_CHK, "123456789012+12345", true},
+                      LowBarsCase{BARCODE_UPCE_CHK, "12345670+12", true},
+                      LowBarsCase{BARCODE_CODE128, "A+12", false}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    const QImage upright = generate(QStringLiteral("Korvath"), settings).bitmap;
+    for (int rotation : {90, 180, 270}) {
+        settings.rotation = rotation;
+        const QImage turned = generate(QStringLiteral("Korvath"), settings).bitmap;
+        const QSize expected = rotation == 180 ? upright.size() : upright.size().transposed();
+        EXPECT_EQ(turned.size(), expected) << rotation;
+        QTransform transform;
+        transform.rotate(rotation);
+        EXPECT_EQ(turned, upright.transformed(transform)) << rotation;
+    }
+}
+
+TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    settings.foregroundColor = 0x0000FF;    // red
+    settings.backgroundColor = 0x80FFFF;    // light yellow
+    const Generated coloured = generate(QStringLiteral("Korvath"), settings);
+    ASSERT_TRUE(coloured.ok);
+    QSet<QRgb> colours;
+    for (int y = 0; y < coloured.bitmap.height(); ++y)
+        for (int x = 0; x < coloured.bitmap.width(); ++x)
+            colours.insert(coloured.bitmap.pixel(x, y));
+    EXPECT_EQ(colours, (QSet<QRgb>{qRgb(255, 0, 0), qRgb(255, 255, 128)}));
+
+    const QImage plain = generate(QStringLiteral("Korvath"), settingsFor(BARCODE_CODE128)).bitmap;
+    settings = settingsFor(BARCODE_CODE128);
+    settings.whitespace = 5;
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() + 2 * 5 * 2);
+    settings = settingsFor(BARCODE_CODE128);
+    settings.borderFlags = BARCODE_BOX;
+    settings.borderWidth = 3;
+    const QImage boxed = generate(QStringLiteral("Korvath"), settings).bitmap;
+    EXPECT_EQ(boxed.size(), plain.size() + QSize(2 * 3 * 2, 2 * 3 * 2));
+    settings.borderFlags = BARCODE_BIND;
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.size(), plain.size() + QSize(0, 2 * 3 * 2));
+    settings = settingsFor(BARCODE_CODE128);
+    settings.barHeight = 10;
+    EXPECT_LT(generate(QStringLiteral("Korvath"), settings).bitmap.height(), plain.height());
+    settings = settingsFor(BARCODE_CODE128);
+    settings.scale = 2.0f;
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() * 2);
+}
+
+TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarget) {
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    settings.backgroundColor = 0x80FFFF; // light yellow
+    const QImage raster = generate(QStringLiteral("Korvath"), settings).bitmap;
+    SymbolPtr symbol;
+    QImage framed;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
+    ASSERT_EQ(framed.size(), raster.size() + QSize(4, 4));
+    EXPECT_EQ(framed.copy(2, 2, raster.width(), raster.height()), raster);
+    const QRgb yellow = qRgb(255, 255, 128);
+    for (int x = 0; x < framed.width(); ++x)
+        for (int y : {0, 1, framed.height() - 2, framed.height() - 1})
+            ASSERT_EQ(framed.pixel(x, y), yellow) << x << "," << y;
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x : {0, 1, framed.width() - 2, framed.width() - 1})
+            ASSERT_EQ(framed.pixel(x, y), yellow) << x << "," << y;
+
+    const uchar* buffer = framed.constBits();
+    ASSERT_TRUE(generateBarcode(symbol, framed, QStringLiteral("Korvatj"), settings, error, 2));
+    EXPECT_EQ(framed.constBits(), buffer); // same size: the buffer is written in place
+    const QImage shared = framed;
+    ASSERT_TRUE(generateBarcode(symbol, framed, QStringLiteral("Korvath"), settings, error, 2));
+    EXPECT_NE(shared.constBits(), framed.constBits()); // a shared buffer is never written through
+    EXPECT_NE(shared, framed);
+}
+
+TEST(BarcodeGenerator, ReplacesItsSymbolWithEveryGenerationAndKeepsTheFailedOne) {
+    BarcodeGenerator generator;
+    generator.settings.symbology = BARCODE_CODE128;
+    QImage target;
+    ASSERT_TRUE(generator.generateWithCurrentSettings(target, QStringLiteral("ABC")));
+    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "ABC");
+    const QImage good = target;
+    EXPECT_FALSE(generator.generateWithCurrentSettings(target, QString()));
+    ASSERT_NE(generator.symbol, nullptr);
+    EXPECT_TRUE(QString::fromLatin1(generator.symbol->errtxt).contains(QStringLiteral("No input data")));
+    EXPECT_EQ(target, good);
+}
+
+// What each catalogue example reads as, for the symbologies that ZXing-C++ or zbar can read here.
+// Not read by either: Code 11, Code 16k, Code 49, Code 2 of 5 Data Logic, IATA, Industrial and Matrix,
+// Code 32 (read as plain Code 39), MicroPDF417.
+// A border drawn straight onto a matrix symbol leaves it no quiet zone, which the decoders need, and
+// ZXing reads Maxicode only upright: those variants are left out for them.
+struct RoundTrip {
+    int symbology;
+    const char* decoded;
+    bool bordersReadable = true;
+    bool rotationsReadable = true;
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* os) { *os << "symbology " << trip.symbology; }
+
+class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(RoundTripTest, ExampleDecodesBackUnderEveryRotationColourAndBorder) {
+    const RoundTrip& trip = GetParam();
+    const QString input = QString::fromLatin1(entry(trip.symbology).example);
+    std::vector<std::pair<std::string, BarcodeSettings>> variants;
+    for (int rotation : {0, 90, 180, 270}) {
+        if (rotation != 0 && !trip.rotationsReadable)
+            continue;
+        BarcodeSettings settings = settingsFor(trip.symbology);
+        settings.rotation = rotation;
+        variants.emplace_back("rotation " + std::to_string(rotation), settings);
+    }
+    BarcodeSettings coloured = settingsFor(trip.symbology);
+    coloured.foregroundColor = 0x400000; // dark navy
+    coloured.backgroundColor = 0xC0FFFF; // pale yellow
+    variants.emplace_back("colours", coloured);
+    for (int flags : {BARCODE_BIND, BARCODE_BOX}) {
+        if (!trip.bordersReadable)
+            continue;
+        BarcodeSettings bordered = settingsFor(trip.symbology);
+        bordered.borderFlags = flags;
+        bordered.borderWidth = 2;
+        bordered.whitespace = 10;
+        variants.emplace_back("border " + std::to_string(flags), bordered);
+    }
+    for (const auto& [label, settings] : variants) {
+        const Generated result = generate(input, settings);
+        ASSERT_TRUE(result.ok) << label << ": " << result.error.toStdString();
+        const auto decoded = decodeBarcode(result.bitmap);
+        ASSERT_TRUE(decoded.has_value()) << label;
+        EXPECT_EQ(decoded->text, QString::fromLatin1(trip.decoded)) << label << " read as " << decoded->format.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, RoundTripTest,
+    ::testing::Values(RoundTrip{92, "Korvath Vantrel"}, RoundTrip{18, "A12345A"},
+                      RoundTrip{20, "Korvath"}, RoundTrip{3, "012345"}, RoundTrip{8, "KORVATH"},
+                      RoundTrip{9, "Korvath"}, RoundTrip{25, "ABC123"}, RoundTrip{29, "01234567890128"},
+                      RoundTrip{71, "Korvath Vantrel", false}, RoundTrip{72, "0112345678901231"},
+                      RoundTrip{13, "1233421213219"}, RoundTrip{69, "9781565928435"},
+                      RoundTrip{57, "Korvath Vantrel", false, false}, RoundTrip{97, "Korvath", false},
+                      RoundTrip{55, "Korvath Vantrel"}, RoundTrip{58, "Korvath Vantrel", false},
+                      RoundTrip{34, "123456789012"}, RoundTrip{37, "12345670"}),
+    [](const auto& info) { return "symbology" + std::to_string(info.param.symbology); });
+
+class BadInputTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BadInputTest, GivesLibzintsErrorOrAValidBarcodeNeverACrash) {
+    const QString inputs[] = {
+        QString(),
+        QString(10000, QLatin1Char('7')),
+        QStringLiteral("A\x01\x02\t\r\nB\x7F"),
+        QStringLiteral("12\u0416\u4E2D"),
+        QString(QChar(0xD800)) + QStringLiteral("12"), // an unpaired UTF-16 surrogate
+    };
+    for (const QString& input : inputs) {
+        const Generated result = generate(input, settingsFor(GetParam()));
+        if (result.ok) {
+            EXPECT_FALSE(result.bitmap.isNull());
+            EXPECT_TRUE(result.error.isEmpty());
+        } else {
+            EXPECT_FALSE(result.error.isEmpty()) << "input of length " << input.size();
+            EXPECT_TRUE(result.bitmap.isNull());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BadInputTest, ::testing::ValuesIn([] {
+                             std::vector<int> numbers;
+                             for (const SymbologyEntry& row : kSymbologyCatalogue)
+                                 numbers.push_back(row.symbology);
+                             return numbers;
+                         }()));

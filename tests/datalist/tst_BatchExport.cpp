@@ -1,0 +1,159 @@
+#include "TempDir.h"
+#include "AppError.h"
+#include "BatchExport.h"
+#include "BatchFileNames.h"
+#include "FileNames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zint.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Records when the run reports and asks, and cancels once a given number of rows is done.
+class RecordingObserver : public BatchObserver {
+public:
+    explicit RecordingObserver(int cancelAfterRows = -1) : m_cancelAfterRows(cancelAfterRows) {}
+
+    void rowDone(const BatchCounts& counts) override { rows.push_back(counts); }
+    void processPendingEvents() override { eventPoints.push_back(int(rows.size())); }
+    bool cancelRequested() const override { return int(rows.size()) == m_cancelAfterRows; }
+
+    std::vector<BatchCounts> rows;
+    std::vector<int> eventPoints; // rows done when events were processed
+
+private:
+    int m_cancelAfterRows;
+};
+
+QStringList codes(int count) {
+    QStringList codes;
+    for (int i = 1; i <= count; ++i)
+        codes << QStringLiteral("C%1").arg(i);
+    return codes;
+}
+
+class BatchRunTest : public TempDirTest {
+protected:
+    void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
+    BatchOptions batchOptions(int format = 2) const { return {folderWithDelimiter(dir()), format, false, false}; }
+    QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
+
+    BarcodeGenerator generator;
+};
+
+} // namespace
+
+TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
+    EXPECT_EQ(folderWithDelimiter(QString()), QStringLiteral("/"));
+    EXPECT_EQ(folderWithDelimiter(QStringLiteral("/tmp/out")), QStringLiteral("/tmp/out/"));
+    EXPECT_EQ(folderWithDelimiter(QStringLiteral("/tmp/out/")), QStringLiteral("/tmp/out/"));
+}
+
+TEST_F(BatchRunTest, ProcessesEventsAfterRowsOneElevenTwentyOne) {
+    RecordingObserver observer;
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes(23)), batchOptions(), observer);
+    EXPECT_EQ(counts.total, 23);
+    EXPECT_EQ(counts.saved, 23);
+    EXPECT_EQ(counts.errors, 0);
+    EXPECT_EQ(observer.rows.size(), 23u);
+    EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21}));
+    EXPECT_EQ(files().size(), 23);
+}
+
+TEST_F(BatchRunTest, CancelStopsBeforeTheNextRow) {
+    RecordingObserver observer(4);
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes(10)), batchOptions(), observer);
+    EXPECT_EQ(counts.saved, 4);
+    EXPECT_EQ(counts.total, 10);
+    EXPECT_EQ(files(), QStringList({"1.png", "2.png", "3.png", "4.png"}));
+}
+
+TEST_F(BatchRunTest, LeavesTheLastRowsSymbolWithTheGenerator) {
+    RecordingObserver observer;
+    runBatchExport(generator, codesFromList({"FIRST", "LAST"}), batchOptions(6), observer);
+    ASSERT_NE(generator.symbol, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "LAST");
+}
+
+TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("3.png")));
+    RecordingObserver observer;
+    BatchOptions options = batchOptions();
+    options.overwriteExisting = true;
+    EXPECT_THROW(runBatchExport(generator, codesFromList(codes(5)), options, observer), AppError);
+    EXPECT_EQ(observer.rows.size(), 2u);
+    EXPECT_EQ(files(), QStringList({"1.png", "2.png"}));
+}
+
+// Codes alike in their first 20 characters give one name; each row still gets a file of its own, and a
+// file from before the run is replaced once, when overwriting.
+TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
+    const QStringList codes = {"PRODUCT-CODE-2024-0001", "PRODUCT-CODE-2024-0002", "PRODUCT-CODE-2024-0003"};
+    for (const bool overwrite : {false, true}) {
+        const QString folder = path(overwrite ? QStringLiteral("overwriting") : QStringLiteral("keeping"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile previous(folder + QStringLiteral("/PRODUCT-CODE-2024-00.png"));
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.close();
+        RecordingObserver observer;
+        const BatchOptions options{folderWithDelimiter(folder), 2, true, overwrite};
+        EXPECT_EQ(runBatchExport(generator, codesFromList(codes), options, observer).saved, 3) << overwrite;
+        QStringList expected = {"PRODUCT-CODE-2024-00.png", "PRODUCT-CODE-2024-00_1.png", "PRODUCT-CODE-2024-00_2.png"};
+        if (!overwrite)
+            expected << QStringLiteral("PRODUCT-CODE-2024-00_3.png");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected) << overwrite;
+        EXPECT_EQ(previous.size() > 0, overwrite) << overwrite;
+    }
+}
+
+// Every row after the first finds its name taken by the run; the search for a free one is short
+// each time, so the window is asked to repaint only after the rows 1, 11, 21, ...
+TEST_F(BatchRunTest, EqualNamesNeedNoLongSearch) {
+    RecordingObserver observer;
+    BatchOptions options = batchOptions();
+    options.namesFromData = true;
+    const BatchCounts counts =
+        runBatchExport(generator, codesFromList(QStringList(60, QStringLiteral("SAME"))), options, observer);
+    EXPECT_EQ(counts.saved, 60);
+    EXPECT_EQ(observer.eventPoints, std::vector<int>({1, 11, 21, 31, 41, 51}));
+    EXPECT_EQ(files().size(), 60);
+}
+
+TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.png"));
+    ASSERT_TRUE(QFile(outside).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("1.png"))));
+    for (const bool overwrite : {false, true}) {
+        RecordingObserver observer;
+        BatchOptions options = batchOptions();
+        options.overwriteExisting = overwrite;
+        EXPECT_EQ(runBatchExport(generator, codesFromList(codes(1)), options, observer).saved, 1) << overwrite;
+        EXPECT_EQ(QFileInfo(outside).size(), 0) << overwrite;
+    }
+    EXPECT_EQ(files(), QStringList({"1.png", "1_1.png"}));
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("1.png"))).isSymLink()) << "overwriting replaced the link itself";
+}
+
+// Each writer's file, whether the writer holds its bytes or a library fills a path, is written unnamed
+// and then named; nothing else is left in the folder.
+TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
+    for (int format = 0; format < 8; ++format) {
+        const QString folder = path(QString::number(format));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        RecordingObserver observer;
+        const BatchOptions options{folderWithDelimiter(folder), format, false, false};
+        EXPECT_EQ(runBatchExport(generator, codesFromList({"ROW"}), options, observer).saved, 1) << format;
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(entries.size(), 1) << format;
+        EXPECT_EQ(fileExtension(entries.first()), extensionFor(format)) << format;
+        EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
+    }
+}

@@ -1,0 +1,201 @@
+#include "QtPrinters.h"
+#include "DataListModel.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+void fill(DataListModel& model, const QStringList& codes) {
+    for (const QString& code : codes)
+        model.appendCode(code);
+}
+
+QString cell(const DataListModel& model, int row, int column) {
+    return model.data(model.index(row, column)).toString();
+}
+
+// The index must answer exactly what a scan of every row would.
+void expectIndexMatchesScan(const DataListModel& model, const QStringList& probes) {
+    for (const QString& code : probes) {
+        QList<int> scanned;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.code(row) == code)
+                scanned.append(row);
+        }
+        ASSERT_EQ(model.rowsWithCode(code), scanned) << code.toStdString();
+        ASSERT_EQ(model.findCode(code), scanned.isEmpty() ? -1 : scanned.constFirst()) << code.toStdString();
+    }
+}
+
+} // namespace
+
+TEST(DataListModel, NewRowShowsNumberEmptyIconCellCodeAndNone) {
+    DataListModel model;
+    model.appendCode(QStringLiteral("A"));
+    model.appendCode(QStringLiteral("B\nC"));
+
+    ASSERT_EQ(model.rowCount(), 2);
+    ASSERT_EQ(model.columnCount(), 4);
+    const QStringList headers = {"#", "", "Code", "Comment"};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
+    EXPECT_EQ(cell(model, 1, 0), "2");
+    EXPECT_EQ(cell(model, 1, 1), "");
+    EXPECT_EQ(cell(model, 1, 2), "B\nC");
+    EXPECT_EQ(cell(model, 1, 3), "none");
+    EXPECT_EQ(model.info(1).status, dlsNone);
+    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), dlsNone);
+}
+
+TEST(DataListModel, FindCodeComparesWholeCodesExactly) {
+    DataListModel model;
+    fill(model, {"abc", "ABC", "ab", " abc", "abc"});
+    const std::vector<std::pair<QString, int>> cases = {
+        {"abc", 0}, {"ABC", 1}, {"ab", 2}, {" abc", 3}, {"abc ", -1}, {"Abc", -1}, {"", -1},
+    };
+    for (const auto& [code, row] : cases)
+        EXPECT_EQ(model.findCode(code), row) << code.toStdString();
+}
+
+TEST(DataListModel, StampStatusMarksEveryRowHoldingTheCodeAndNoOther) {
+    DataListModel model;
+    fill(model, {"A", "B", "A"});
+    QSignalSpy changed(&model, &DataListModel::dataChanged);
+
+    model.stampStatus(QStringLiteral("A"), true, QStringLiteral("Invalid character"));
+    EXPECT_EQ(changed.count(), 2);
+    for (int row : {0, 2}) {
+        EXPECT_EQ(model.info(row).status, dlsError);
+        EXPECT_EQ(cell(model, row, 3), "Invalid character");
+    }
+    EXPECT_EQ(model.info(1).status, dlsNone);
+    EXPECT_EQ(cell(model, 1, 3), "none");
+
+    model.stampStatus(QStringLiteral("A"), false, QString());
+    EXPECT_EQ(model.info(2).status, dlsOk);
+    EXPECT_EQ(cell(model, 2, 3), "OK");
+
+    model.stampStatus(QStringLiteral("missing"), false, QString());
+    EXPECT_EQ(model.info(1).status, dlsNone);
+}
+
+TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
+    struct Case {
+        const char* label;
+        QStringList added;
+        QStringList codes;
+    };
+    const std::vector<Case> cases = {
+        {"new, empty and repeated", {"A", "", "B", "A", "C", "X"}, {"X", "A", "B", "C"}},
+        {"nothing new", {"X", "", "X"}, {"X"}},
+        {"none", {}, {"X"}},
+    };
+    for (const Case& c : cases) {
+        DataListModel model;
+        fill(model, {"X"});
+        model.stampStatus(QStringLiteral("X"), false, QString());
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        EXPECT_EQ(model.appendNewCodes(c.added), c.codes.size() - 1) << c.label;
+        EXPECT_EQ(model.codes(), c.codes) << c.label;
+        ASSERT_EQ(inserted.count(), c.codes.size() > 1 ? 1 : 0) << c.label;
+        if (c.codes.size() > 1) {
+            EXPECT_EQ(inserted[0][1].toInt(), 1) << c.label;
+            EXPECT_EQ(inserted[0][2].toInt(), c.codes.size() - 1) << c.label;
+        }
+        EXPECT_EQ(model.info(0).status, dlsOk) << c.label;
+        for (int row = 1; row < model.rowCount(); ++row) {
+            EXPECT_EQ(cell(model, row, 0), QString::number(row + 1)) << c.label;
+            EXPECT_EQ(model.info(row).status, dlsNone) << c.label;
+        }
+        expectIndexMatchesScan(model, {"X", "A", "B", "C", ""});
+    }
+}
+
+TEST(DataListModel, SetCodeResetsTheStatusOfAChangedCodeAndMayDuplicate) {
+    DataListModel model;
+    fill(model, {"A", "B"});
+    model.stampStatus(QStringLiteral("A"), false, QString());
+    model.stampStatus(QStringLiteral("B"), true, QStringLiteral("bad"));
+
+    model.setCode(0, QStringLiteral("A")); // unchanged: its result still holds
+    EXPECT_EQ(model.info(0).status, dlsOk);
+    EXPECT_EQ(cell(model, 0, 3), "OK");
+
+    model.setCode(1, QStringLiteral("A"));
+    EXPECT_EQ(cell(model, 1, 2), "A");
+    EXPECT_EQ(model.info(1).status, dlsNone);
+    EXPECT_EQ(cell(model, 1, 3), "none");
+    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), dlsNone);
+    EXPECT_EQ(model.rowsWithCode(QStringLiteral("A")), QList<int>({0, 1}));
+    EXPECT_EQ(model.findCode(QStringLiteral("B")), -1);
+
+    model.setCode(5, QStringLiteral("X")); // no such row
+    EXPECT_EQ(model.codes(), QStringList({"A", "A"}));
+}
+
+TEST(DataListModel, RemoveRowsRenumbersAndKeepsOrder) {
+    struct Case {
+        QList<int> removed;
+        QStringList left;
+    };
+    const std::vector<Case> cases = {
+        {{2}, {"A", "B", "D", "E"}},
+        {{0, 4}, {"B", "C", "D"}},
+        {{3, 1, 1}, {"A", "C", "E"}},
+        {{0, 1, 2, 3, 4}, {}},
+        {{7, -1}, {"A", "B", "C", "D", "E"}},
+    };
+    for (const Case& c : cases) {
+        DataListModel model;
+    fill(model, {"A", "B", "C", "D", "E"});
+        model.removeRowsAt(c.removed);
+        EXPECT_EQ(model.codes(), c.left);
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_EQ(cell(model, row, 0), QString::number(row + 1));
+        expectIndexMatchesScan(model, {"A", "B", "C", "D", "E"});
+    }
+}
+
+TEST(DataListModel, ClearEmptiesListAndIndex) {
+    DataListModel model;
+    fill(model, {"A", "B"});
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.findCode(QStringLiteral("A")), -1);
+    EXPECT_EQ(model.appendCode(QStringLiteral("A")), 0);
+    EXPECT_EQ(model.findCode(QStringLiteral("A")), 0);
+}
+
+TEST(DataListModel, IndexStaysConsistentThroughMixedChanges) {
+    const QStringList alphabet = {"a", "b", "c", "d", "e", "A", "", " "};
+    std::mt19937 random(20240611);
+    auto pick = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+    DataListModel model;
+    for (int step = 0; step < 2000; ++step) {
+        const int operation = pick(11);
+        if (operation < 4 || model.rowCount() == 0) {
+            model.appendCode(alphabet[pick(int(alphabet.size()))]);
+        } else if (operation == 10) {
+            QStringList codes;
+            for (int count = pick(4); count > 0; --count)
+                codes.append(alphabet[pick(int(alphabet.size()))]);
+            model.appendNewCodes(codes);
+        } else if (operation < 7) {
+            model.setCode(pick(model.rowCount()), alphabet[pick(int(alphabet.size()))]);
+        } else if (operation < 9) {
+            QList<int> rows;
+            for (int count = pick(4) + 1; count > 0; --count)
+                rows.append(pick(model.rowCount()));
+            model.removeRowsAt(rows);
+        } else {
+            model.stampStatus(alphabet[pick(int(alphabet.size()))], pick(2) == 0, QStringLiteral("e"));
+        }
+        expectIndexMatchesScan(model, alphabet);
+        if (HasFatalFailure())
+            FAIL() << "after step " << step;
+    }
+}

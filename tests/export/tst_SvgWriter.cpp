@@ -1,0 +1,349 @@
+#include "VectorRoundTrip.h"
+#include "VectorSymbols.h"
+#include "AppError.h"
+#include "SvgWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+QByteArray renderedSvg(zint_symbol* symbol) {
+    QByteArray document;
+    EXPECT_EQ(renderSvg(symbol, document), 0) << symbol->errtxt;
+    return document;
+}
+
+struct ParsedSvg {
+    QString error;
+    QString description;
+    QStringList texts;
+};
+
+ParsedSvg parse(const QByteArray& document) {
+    ParsedSvg parsed;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("desc"))
+            parsed.description = reader.readElementText().trimmed();
+        else if (reader.name() == QLatin1String("text"))
+            parsed.texts.append(reader.readElementText().trimmed());
+    }
+    if (reader.hasError())
+        parsed.error = reader.errorString();
+    return parsed;
+}
+
+QByteArray readFile(const QString& fileName) {
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(RenderSvg, WritesTheTemplatesLineForLine) {
+    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, "A");
+    symbol->height = 10;
+    EXPECT_EQ(renderedSvg(symbol.get()), "<?xml version=\"1.0\"?>\n"
+                                 "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
+                                 "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+                                 "<svg width=\"4\" height=\"19\" version=\"1.1\"\n"
+                                 "\txmlns=\"http://www.w3.org/2000/svg\">\n"
+                                 "\t<desc>\n"
+                                 "A\n"
+                                 "\t</desc>\n"
+                                 "\t<g id=\"barcode\" fill=\"#000000\">\n"
+                                 "\t\t<rect x=\"0\" y=\"0\" width=\"4\" height=\"19\" fill=\"#FFFFFF\" />\n"
+                                 "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"2.00\" height=\"10.00\" />\n"
+                                 "\t\t<rect x=\"3.00\" y=\"0.00\" width=\"1.00\" height=\"10.00\" />\n"
+                                 "\t\t<text x=\"2.00\" y=\"19.00\" text-anchor=\"middle\"\n"
+                                 "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\" fill=\"#000000\" >\n"
+                                 "\t\t\tA\n"
+                                 "\t\t</text>\n"
+                                 "\t</g>\n"
+                                 "</svg>\n");
+}
+
+TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
+    const QByteArray svg = renderedSvg(symbol.get());
+    EXPECT_EQ(symbol->whitespace_width, 10);
+    EXPECT_TRUE(svg.contains("<svg width=\"115\" height=\"59\" version=\"1.1\"\n"));
+    EXPECT_TRUE(svg.contains("<rect x=\"0\" y=\"0\" width=\"115\" height=\"59\" fill=\"#FFFFFF\" />"));
+    EXPECT_TRUE(svg.contains("<rect x=\"10.00\" y=\"0.00\" width=\"1.00\" height=\"50.00\" />"));
+    const qsizetype guard = svg.indexOf("<rect x=\"10.00\" y=\"50.00\" width=\"1.00\" height=\"5.00\" />");
+    EXPECT_GT(guard, 0);
+    EXPECT_TRUE(svg.contains("<text x=\"3.00\" y=\"59.00\" text-anchor=\"middle\"\n"
+                             "\t\t\tfont-family=\"Helvetica\" font-size=\"11.0\" fill=\"#000000\" >\n"
+                             "\t\t\t1\n"));
+    EXPECT_LT(guard, svg.indexOf("<text"));
+    EXPECT_EQ(parse(svg).texts, (QStringList{"1", "234567", "890128"}));
+    EXPECT_EQ(renderedSvg(symbol.get()), svg); // preparing again changes nothing
+}
+
+TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
+    SymbolPtr two = encodeAndRasterise(BARCODE_EANX, "123456789012+12");
+    QByteArray svg = renderedSvg(two.get());
+    EXPECT_TRUE(svg.contains("y=\"10.00\" width=\"1.00\" height=\"45.00\" />"));
+    EXPECT_TRUE(svg.contains("<text x=\"124.00\" y=\"8.00\" text-anchor=\"middle\""));
+    EXPECT_EQ(parse(svg).texts.last(), "12");
+
+    SymbolPtr five = encodeAndRasterise(BARCODE_EANX, "123456789012+12345");
+    EXPECT_TRUE(renderedSvg(five.get()).contains("<text x=\"138.00\" y=\"8.00\""));
+
+    SymbolPtr upcA = encodeAndRasterise(BARCODE_UPCA, "01234567890+12", 5);
+    svg = renderedSvg(upcA.get());
+    EXPECT_EQ(upcA->whitespace_width, 5);
+    EXPECT_TRUE(svg.contains("<text x=\"121.00\" y=\"8.00\""));
+    EXPECT_TRUE(svg.contains("<text x=\"0.00\" y=\"59.00\" text-anchor=\"middle\"\n"
+                             "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
+    EXPECT_TRUE(svg.contains("height=\"45.00\" />"));
+}
+
+TEST(RenderSvg, PlacesUpcEDigits) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_UPCE, "1234567");
+    const QByteArray svg = renderedSvg(symbol.get());
+    EXPECT_TRUE(svg.contains("<text x=\"5.00\" y=\"59.00\" text-anchor=\"middle\"\n"
+                             "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
+    EXPECT_TRUE(svg.contains("<text x=\"65.00\" y=\"59.00\""));
+    EXPECT_EQ(parse(svg).texts, (QStringList{"1", "234567", "0"}));
+}
+
+TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
+    SymbolPtr boxed = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    boxed->border_width = 2;
+    boxed->output_options = BARCODE_BOX;
+    const QByteArray svg = renderedSvg(boxed.get());
+    const int outer = boxed->width + 4;
+    EXPECT_TRUE(svg.contains(QByteArray("<rect x=\"0.00\" y=\"0.00\" width=\"2.00\" height=\"54.00\" />")));
+    EXPECT_TRUE(svg.contains(QByteArray("<rect x=\"") + QByteArray::number(outer - 2) +
+                             ".00\" y=\"0.00\" width=\"2.00\" height=\"54.00\" />"));
+    EXPECT_TRUE(svg.contains(QByteArray("<rect x=\"0.00\" y=\"52.00\" width=\"") + QByteArray::number(outer) +
+                             ".00\" height=\"2.00\" />"));
+    EXPECT_TRUE(svg.contains("y=\"63.00\" text-anchor=\"middle\""));
+
+    SymbolPtr plain = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    plain->border_width = 2;
+    EXPECT_TRUE(renderedSvg(plain.get()).contains("y=\"61.00\" text-anchor=\"middle\""));
+}
+
+TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
+    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
+    for (int r = 0; r < 3; ++r)
+        symbol->row_height[r] = 10;
+    symbol->border_width = 1;
+    symbol->output_options = BARCODE_BIND;
+    const QByteArray svg = renderedSvg(symbol.get());
+    EXPECT_TRUE(svg.contains("<rect x=\"1.00\" y=\"10.00\" width=\"6.00\" height=\"2.00\" />\n"
+                             "\t\t<rect x=\"1.00\" y=\"20.00\" width=\"6.00\" height=\"2.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"8.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"31.00\" width=\"8.00\" height=\"1.00\" />\n"));
+    EXPECT_TRUE(svg.contains("\t<desc>Vantrel</desc>\n"));
+    EXPECT_FALSE(svg.contains("<text"));
+}
+
+TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
+    symbol->scale = 2.5f;
+    const QByteArray svg = renderedSvg(symbol.get());
+    EXPECT_TRUE(svg.contains("<svg width=\"288\" height=\"148\""));
+    EXPECT_TRUE(svg.contains("<rect x=\"25.00\" y=\"125.00\" width=\"2.50\" height=\"12.50\" />"));
+    EXPECT_TRUE(svg.contains("<text x=\"7.50\" y=\"147.50\" text-anchor=\"middle\"\n"
+                             "\t\t\tfont-family=\"Helvetica\" font-size=\"27.5\""));
+}
+
+TEST(RenderSvg, RejectsAMalformedColourAndLeavesTheOutputAlone) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    std::strcpy(symbol->bgcolour, "12345G");
+    QByteArray document("kept");
+    EXPECT_EQ(renderSvg(symbol.get(), document), 8);
+    EXPECT_EQ(document, "kept");
+    EXPECT_STREQ(symbol->errtxt, "Malformed background colour target");
+}
+
+TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
+    const std::pair<const char*, QString> cases[] = {
+        {"a&b<c>\"d'", QStringLiteral("a&b<c>\"d'")},
+        {"caf\xC3\xA9 &amp;", QStringLiteral("caf\u00E9 &amp;")},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, bytes);
+        const ParsedSvg parsed = parse(renderedSvg(symbol.get()));
+        EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.description, expected);
+        EXPECT_EQ(parsed.texts, QStringList{expected});
+    }
+}
+
+// Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
+TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
+    const std::pair<int, const char*> cases[] = {{BARCODE_CODE128, "Korvath"},
+                                                 {BARCODE_EANX, "123456789012+12"}};
+    for (const auto& [symbology, input] : cases) {
+        SCOPED_TRACE(input);
+        SymbolPtr symbol = encodeAndRasterise(symbology, input);
+        ASSERT_NE(symbol->text[0], 0);
+        symbol->show_hrt = 0;
+        const QByteArray svg = renderedSvg(symbol.get());
+        const ParsedSvg parsed = parse(svg);
+        EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.texts, QStringList());
+        EXPECT_EQ(parsed.description, QStringLiteral("Vantrel"));
+        EXPECT_TRUE(svg.contains(" height=\"50\" version=\"1.1\"\n"));
+    }
+}
+
+TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
+    symbol->output_options = BARCODE_BOX;
+    symbol->border_width = 1;
+    const QByteArray svg = renderedSvg(symbol.get());
+    EXPECT_TRUE(svg.contains("<svg width=\"76\" height=\"74\""));
+    EXPECT_TRUE(svg.contains("\t\t<rect x=\"0.00\" y=\"0.00\" width=\"76.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"73.00\" width=\"76.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"1.00\" height=\"74.00\" />\n"
+                             "\t\t<rect x=\"75.00\" y=\"0.00\" width=\"1.00\" height=\"74.00\" />\n"
+                             "\t\t<circle cx=\"36.76\" cy=\"36.60\" r=\"10.85\" fill=\"#000000\" />\n"
+                             "\t\t<circle cx=\"36.76\" cy=\"36.60\" r=\"8.97\" fill=\"#FFFFFF\" />\n"));
+    int dark = 0;
+    for (int r = 0; r < symbol->rows; ++r)
+        for (int c = 0; c < symbol->width; ++c)
+            dark += (symbol->encoded_data[r][c >> 3] >> (c & 7)) & 1;
+    EXPECT_EQ(svg.count("<path d=\"M "), dark);
+    EXPECT_TRUE(parse(svg).error.isEmpty());
+}
+
+class SaveAsSvgTest : public TempDirTest {};
+
+TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir()));
+    saveAsSvg(QString(), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(QStringLiteral("code"), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128, 0);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"code.svg", "code.txt", "default.svg"}));
+}
+
+TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    const QString file = path(QStringLiteral("old.svg"));
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+    const QByteArray written = readFile(file);
+    EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n"));
+    EXPECT_TRUE(written.endsWith("</svg>\n\r\n"));
+    EXPECT_FALSE(written.contains(QByteArray(11, 'x')));
+}
+
+TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
+    symbol->scale = 1.5f; // as if the zoom had changed since the raster was made
+    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX, 0);
+    EXPECT_EQ(symbol->scale, 1.5f);
+    EXPECT_EQ(symbol->bitmap_width / symbol->width, 2);
+    EXPECT_TRUE(readFile(path(QStringLiteral("ean.svg"))).contains("<svg width=\"230\" height=\"118\""));
+
+    SymbolPtr maxicode = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
+    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE, 0);
+    EXPECT_EQ(maxicode->scale, 1.0f);
+    const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
+    EXPECT_TRUE(svg.contains("<svg width=\"296\" height=\"288\""));
+    EXPECT_TRUE(svg.contains("<circle cx=\"143.04\" cy=\"142.40\" r=\"43.40\" fill=\"#000000\" />"));
+}
+
+TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
+    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    symbol->scale = 0.5f;
+    const QString file = path(QStringLiteral("missing/code.svg"));
+    try {
+        saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+        ADD_FAILURE() << "no error raised";
+    } catch (const AppError& error) {
+        EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
+    }
+    EXPECT_EQ(symbol->scale, 0.5f);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_CODE128;
+    ASSERT_FALSE(generateBarcode(symbol, bitmap, QString(), settings, error));
+    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128, 0);
+    EXPECT_EQ(symbol->scale, 1.0f);
+    const QByteArray svg = readFile(path(QStringLiteral("failed.svg")));
+    EXPECT_TRUE(parse(svg).error.isEmpty());
+    EXPECT_FALSE(svg.contains("<rect x=\"0.00\""));
+}
+
+// A document 0 units wide or high shows nothing, so the writer refuses it and the file keeps what it held.
+// A raster narrower than the symbol's module count gives scale 0, as a quarter-turned raster once did.
+TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
+    const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
+        {"never rasterised", [] { return encode(BARCODE_CODE128, "Korvath"); }},
+        {"raster narrower than the symbol", [] {
+             SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "ABCDEFGHIJKLMNOPQRST");
+             symbol->bitmap_width = symbol->width - 1;
+             return symbol;
+         }},
+    };
+    for (const auto& [label, makeSymbol] : cases) {
+        SCOPED_TRACE(label);
+        SymbolPtr symbol = makeSymbol();
+        const QString existing = path(QStringLiteral("existing.svg"));
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+        const QString fresh = path(QStringLiteral("fresh.svg"));
+        for (const QString& file : {existing, fresh}) {
+            try {
+                saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+                ADD_FAILURE() << "no error raised for " << file.toStdString();
+            } catch (const AppError& error) {
+                const std::string text = error.text().toStdString();
+                EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << text;
+                EXPECT_TRUE(error.text().contains(QLatin1String(" 0 "))) << text;
+            }
+            EXPECT_EQ(symbol->scale, 1.0f);
+        }
+        EXPECT_EQ(readFile(existing), "kept");
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+}
+
+TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
+    run(
+        QStringLiteral(".svg"),
+        [](const QString& file, zint_symbol* symbol, int symbology) {
+            saveAsSvg(file, symbol, symbology, 0);
+        },
+        [](const QString& file, QString* errors) { return renderSvgFile(file, errors); },
+        [](const QString& file) {
+            const ParsedSvg parsed = parse(readFile(file));
+            EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(vectorRoundTripCases()),
+                         vectorRoundTripName);
