@@ -73,7 +73,7 @@ TEST(FileNameFromData, RemovesPathCharactersControlsAndLeadingDotsThenCutsTo20) 
 TEST(ExtensionFor, FollowsTheFormatTableAndFallsBackToBmp) {
     const std::vector<std::pair<int, QString>> cases = {
         {0, ".bmp"}, {1, ".jpg"}, {2, ".png"}, {3, ".gif"}, {4, ".tif"},
-        {5, ".emf"}, {6, ".svg"}, {7, ".ps"},  {-1, ".bmp"}, {8, ".bmp"},
+        {5, ".emf"}, {6, ".svg"}, {7, ".ps"},  {8, ".pdf"}, {-1, ".bmp"}, {9, ".bmp"},
     };
     for (const auto& [format, extension] : cases)
         EXPECT_EQ(extensionFor(format), extension) << format;
