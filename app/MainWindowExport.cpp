@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "FileNames.h"
+#include "InputEdit.h"
 #include "Prompts.h"
 
 #include <QClipboard>
@@ -53,7 +54,7 @@ void MainWindow::exportToFile(ExportFormat format) {
     if (!name)
         return;
     writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,
-                   m_generator.settings.rotation);
+                   m_generator.settings.rotation, m_inputEdit->text());
 }
 
 void MainWindow::copyToClipboard() {

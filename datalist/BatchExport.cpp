@@ -21,9 +21,10 @@ QString folderWithDelimiter(const QString& path) {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator) {
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
+                  const QString& code) {
     writeImageFile(batchFormat(format), file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation);
+                   generator.settings.rotation, code);
 }
 
 BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
@@ -38,7 +39,7 @@ BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes,
             // The row's file is written unnamed, then takes the first name the run's rules allow.
             const QString file = rowFileName(code, index, options);
             const std::unique_ptr<PendingFile> written =
-                writeUnnamed([&] { writeRowFile(bitmap, file, options.format, generator); });
+                writeUnnamed([&] { writeRowFile(bitmap, file, options.format, generator, code); });
             if (written) {
                 names.nameFile(*written, file, [&observer] { observer.processPendingEvents(); });
                 ++counts.saved;

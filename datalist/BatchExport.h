@@ -45,9 +45,11 @@ public:
 // The path with a trailing "/"; an empty path is the root folder.
 QString folderWithDelimiter(const QString& path);
 
-// Writes one row's file by the format table: raster formats from `bitmap`, SVG and EPS from the symbol
-// the generator made last (the row's own). Throws AppError as the writers do.
-void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator);
+// Writes one row's file by the format table: raster formats from `bitmap`, SVG, EPS and PDF from the symbol
+// the generator made last (the row's own, made of `code`, which a PDF keeps as its title). Throws AppError as
+// the writers do.
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
+                  const QString& code);
 
 // Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
 // replaces another, and overwriting applies only to files from before the run. `saved` counts the files

@@ -162,3 +162,18 @@ TEST_F(ExportTest, ClipboardIsLeftAloneWhileTheLastGenerationFailed) {
     EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>({MessageKind::Plain}));
     EXPECT_EQ(clipboard->text(), QStringLiteral("earlier text"));
 }
+
+TEST_F(ExportTest, PdfCarriesTheTypedDataAsTitle) {
+    chooseSymbology("QR Code (ISO 18004)");
+    type(QStringLiteral("-QR"));
+    m_prompts.fileNames = {std::optional<QString>(path("qr.pdf"))};
+    m_form.actionNamed("exportPdfAction")->trigger();
+    QByteArray title = "\xFE\xFF"; // PDF text strings in UTF-16, as Qt writes them
+    const QString typed = m_form.inputEdit().text();
+    ASSERT_TRUE(typed.contains(QStringLiteral("QR")) && typed.contains(QStringLiteral("123")));
+    for (QChar c : typed)
+        title.append(char(0)).append(char(c.unicode()));
+    const QByteArray bytes = contents(path("qr.pdf"));
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains(title) || bytes.contains(title.toHex().toUpper()));
+}

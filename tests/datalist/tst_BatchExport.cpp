@@ -157,3 +157,21 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
         EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
     }
 }
+
+// A QR Code prints no text of its own, so only the row's code can name the PDF.
+TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
+    generator.settings.symbology = BARCODE_QRCODE;
+    RecordingObserver observer;
+    const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
+    EXPECT_EQ(runBatchExport(generator, codesFromList(codes), batchOptions(int(ExportFormat::PDF)), observer).saved,
+              2);
+    for (int row = 0; row < codes.size(); ++row) {
+        QFile pdf(path(QString::number(row + 1) + QStringLiteral(".pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << row;
+        QByteArray title = "\xFE\xFF"; // PDF text strings in UTF-16, as Qt writes them
+        for (QChar c : codes[row])
+            title.append(char(0)).append(char(c.unicode()));
+        const QByteArray bytes = pdf.readAll();
+        EXPECT_TRUE(bytes.contains(title) || bytes.contains(title.toHex().toUpper())) << row;
+    }
+}
