@@ -8,9 +8,6 @@
 namespace {
 
 constexpr float kMaxicodeSvgScale = 4.0f;
-constexpr float kAddonTop = 10.0f;      // add-on bars start this far below the main bars' top
-constexpr float kAddonShorten = 5.0f;   // and end this far below their bottom
-constexpr float kAddonTextBaseline = 8.0f;
 
 // libzint's text is UTF-8, XML's default encoding, so only the reserved characters need replacing.
 QByteArray xmlEscaped(const QByteArray& text) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-// The SVG writer's add-on geometry, in modules: the PDF must match the SVG.
-constexpr float kAddonTop = 10.0f;
-constexpr float kAddonShorten = 5.0f;
-constexpr float kAddonTextBaseline = 8.0f;
-
 constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
 

@@ -100,6 +100,13 @@ inline int runLength(const zint_symbol& symbol, int row, int column) {
 
 // The row's own height, or the shared height when it has none.
 float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
+// Add-on geometry of the drawings made from the top (SVG, and the painter that must match it), in modules:
+// add-on bars start kAddonTop below the main bars' top, are kAddonShorten shorter than them, and stand
+// under digits whose baseline is kAddonTextBaseline below that top.
+inline constexpr float kAddonTop = 10.0f;
+inline constexpr float kAddonShorten = 5.0f;
+inline constexpr float kAddonTextBaseline = 8.0f;
+
 // The height of add-on bars that start `drop` lower than the row's bars and end with them. Never
 // negative: a row no higher than the drop leaves them no room, and a negative height is an error in SVG.
 inline float addonBarHeight(float rowHeight, float drop) { return rowHeight > drop ? rowHeight - drop : 0.0f; }

@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "Decoder.h"
 #include "FileSizeLimit.h"
 #include "RasterSamples.h"
@@ -51,23 +52,6 @@ QImage noiseImage(int width, int height) {
         }
     }
     return image;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Everything in `dir`, hidden temporary files included.
-QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name);
 }
 
 class CurrentDirGuard {
