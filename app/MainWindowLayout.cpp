@@ -40,6 +40,8 @@ struct ActionRow {
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
     {"clearAction", "&Clear", "Clear input.", "edit-clear", Glyph::Clear},
+    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print", Glyph::Print},
+    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview", Glyph::Print},
     {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all",
      Glyph::ListExportAll},
     {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy", Glyph::Clipboard},
@@ -109,6 +111,7 @@ void MainWindow::buildActions() {
         newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
                   themedIcon(row.themeIcon, row.glyph));
 
+    actionNamed("printAction")->setShortcut(QKeySequence::Print);
     actionNamed("showTextAction")->setCheckable(true);
     actionNamed("showTextAction")->setChecked(true);
     m_borderActions = new QActionGroup(this);
@@ -132,6 +135,9 @@ void MainWindow::buildMenus() {
         m_exportMenu->addAction(actionNamed(format.actionName));
     file->addAction(actionNamed("exportAllAction"));
     file->addAction(actionNamed("copyToClipboardAction"));
+    file->addSeparator();
+    file->addAction(actionNamed("printAction"));
+    file->addAction(actionNamed("printPreviewAction"));
     file->addSeparator();
     file->addAction(actionNamed("exitAction"));
 
@@ -191,9 +197,9 @@ void MainWindow::buildMainToolBar() {
     m_exportToolButton = dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as", Glyph::Export));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
-    m_printToolButton->setIcon(themedIcon("document-print", Glyph::Print));
+    m_printToolButton->setDefaultAction(actionNamed("printAction"));
     m_printToolButton->setAutoRaise(true);
-    m_mainToolBar->addWidget(m_printToolButton)->setVisible(false); // the print preview is not offered
+    m_mainToolBar->addWidget(m_printToolButton);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(actionNamed("clearAction"));
     m_mainToolBar->addSeparator();
