@@ -89,6 +89,8 @@ public:
     // Print... and Print Preview...: Qt's dialogs over the shown barcode at its physical size (MainWindowPrint.cpp).
     void print();
     void printPreview();
+    // Data List -> Labels...: the data list's codes on label sheets (LabelSheetDialog).
+    void showLabelSheet();
     // Puts `image` on the clipboard, replacing what it held.
     void copyToClipboard();
 

@@ -60,6 +60,8 @@ constexpr ActionRow kActions[] = {
     {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove", Glyph::ListRemove},
     {"addSequenceAction", "Add Sequence", "Add Sequence.", "", Glyph::ListSequence},
     {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete", Glyph::ListClear},
+    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.", "document-print",
+     Glyph::Print},
     {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save",
      Glyph::ListExportText},
     {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
@@ -167,6 +169,8 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
+    dataList->addSeparator();
+    dataList->addAction(actionNamed("labelSheetAction"));
 
     QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
     help->addAction(actionNamed("visitWebsiteAction"));

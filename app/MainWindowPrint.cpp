@@ -1,7 +1,10 @@
-// Printing the shown barcode and previewing the print.
+// Printing the shown barcode, previewing the print, and the data list's label sheets.
 #include "MainWindow.h"
 
 #include "BarcodePrinter.h"
+#include "DataListController.h"
+#include "DataListModel.h"
+#include "LabelSheetDialog.h"
 #include "Prompts.h"
 
 #include <QPrintDialog>
@@ -40,5 +43,17 @@ void MainWindow::printPreview() {
     dialog.setObjectName(QStringLiteral("printPreviewDialog"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this, &dialog](QPrinter* previewed) { printToPrinter(*previewed, &dialog); });
+    dialog.exec();
+}
+
+void MainWindow::showLabelSheet() {
+    const DataListModel& list = m_dataList->model();
+    if (list.rowCount() < 1) {
+        showDataList();
+        prompts().showMessage(this, MessageKind::Plain, QStringLiteral("Data List is empty."), MessageButtons::Ok);
+        return;
+    }
+    const LabelCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
+    LabelSheetDialog dialog(this, m_generator.settings, codes);
     dialog.exec();
 }
