@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QMenu* fileMenu(MainWindow& form) {
@@ -65,4 +67,19 @@ TEST_F(MainWindowTest, PreviewShowsTheBarcodeWithoutAWarning) {
     m_form.actionNamed("printPreviewAction")->trigger();
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Labels... sits in the Data List menu; over an empty list it says so instead of opening the dialog.
+TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
+    ScriptedPrompts prompts;
+    QAction* labels = m_form.actionNamed("labelSheetAction");
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->text(), QStringLiteral("Labels..."));
+    const QList<QAction*> menus = m_form.menuBar()->actions();
+    const auto dataList = std::find_if(menus.begin(), menus.end(),
+                                       [](QAction* menu) { return menu->text() == QStringLiteral("Data List"); });
+    ASSERT_NE(dataList, menus.end());
+    EXPECT_TRUE((*dataList)->menu()->actions().contains(labels));
+    labels->trigger();
+    EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Data List is empty.")));
 }

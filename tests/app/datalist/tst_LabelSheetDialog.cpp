@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -143,6 +144,31 @@ TEST_F(LabelSheetDialogTest, SavePdfWritesTheCodesInOrder) {
             ASSERT_TRUE(decoded.has_value()) << "page " << page << " slot " << slot;
             EXPECT_EQ(decoded->text, m_codes[first + slot]) << "page " << page << " slot " << slot;
         }
+    }
+}
+
+// Printing puts the sheet's page on the printer without margins, so labels land where the sheet says.
+TEST_F(LabelSheetDialogTest, PrintingComposesEveryPageOntoThePrinter) {
+    auto dialog = open(numbered(26));
+    choosePreset(*dialog, 3);
+    const QString file = path(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    const LabelRunResult result = dialog->printTo(printer);
+    EXPECT_EQ(result.labelsPlaced, 26);
+    EXPECT_EQ(result.pages, 1);
+    const QSizeF page = MediaBox(file);
+    EXPECT_NEAR(page.width(), 210.0 / 25.4 * 72.0, 1.0);
+    EXPECT_NEAR(page.height(), 297.0 / 25.4 * 72.0, 1.0);
+    const QImage rendered = RenderPdfPage(file);
+    const LabelSheet& sheet = kLabelSheetPresets[3].sheet;
+    for (int slot : {0, 3, 25}) {
+        const QRectF label = labelRect(sheet, slot);
+        const QRect pixels(QPointF(label.topLeft() * kPxPerMm).toPoint(), QSizeF(label.size() * kPxPerMm).toSize());
+        const std::optional<DecodedBarcode> decoded = decodeBarcode(rendered.copy(pixels));
+        ASSERT_TRUE(decoded.has_value()) << "slot " << slot;
+        EXPECT_EQ(decoded->text, m_codes[slot]);
     }
 }
 
