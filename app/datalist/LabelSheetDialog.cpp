@@ -222,6 +222,7 @@ void LabelSheetDialog::setSheet(const LabelSheet& sheet) {
     leftMarginSpin->setValue(sheet.leftMargin);
     horizontalPitchSpin->setValue(sheet.horizontalPitch);
     verticalPitchSpin->setValue(sheet.verticalPitch);
+    firstPositionSpin->setMaximum(std::max(1, sheet.labelsPerPage()));
     const auto size = std::find_if(std::begin(kPageSizes), std::end(kPageSizes), [&sheet](const PageSizeRow& row) {
         return qFuzzyCompare(row.width, sheet.pageWidth) && qFuzzyCompare(row.height, sheet.pageHeight);
     });

@@ -75,6 +75,7 @@ TEST_F(LabelSheetDialogTest, EveryPresetFillsTheSheetFields) {
     }
     choosePreset(*dialog, 1);
     EXPECT_EQ(dialog->pageSizeBox->currentText(), QStringLiteral("Letter"));
+    EXPECT_EQ(dialog->firstPositionSpin->maximum(), 30) << "one of the sheet's labels";
     choosePreset(*dialog, 4);
     EXPECT_EQ(dialog->pageSizeBox->currentText(), QStringLiteral("Custom")) << "a roll's page";
 }
