@@ -106,7 +106,6 @@ void MainWindow::setInitialState() {
     m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
     m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
     m_inputEdit->setType(1);
-    m_printToolButton->hide();
     m_generator.settings = BarcodeSettings();
     m_hasError = false;
     m_image = QImage();
@@ -145,6 +144,9 @@ void MainWindow::connectActions() {
     connect(m_foregroundColorButton, &QToolButton::clicked, actionNamed("foregroundColorAction"), &QAction::trigger);
     connect(actionNamed("viewDataListAction"), &QAction::triggered, this, &MainWindow::showDataList);
     connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
+    connect(actionNamed("printAction"), &QAction::triggered, this, &MainWindow::print);
+    connect(actionNamed("printPreviewAction"), &QAction::triggered, this, &MainWindow::printPreview);
+    connect(actionNamed("labelSheetAction"), &QAction::triggered, this, &MainWindow::showLabelSheet);
     connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
     connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
     connect(actionNamed("zoomInAction"), &QAction::triggered, this, &MainWindow::zoomIn);

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPainter;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -85,6 +86,11 @@ public:
 
     // Saves the shown barcode in `format` after asking for a file name; every outcome is shown.
     void exportToFile(ExportFormat format);
+    // Print... and Print Preview...: Qt's dialogs over the shown barcode at its physical size (MainWindowPrint.cpp).
+    void print();
+    void printPreview();
+    // Data List -> Labels...: the data list's codes on label sheets (LabelSheetDialog).
+    void showLabelSheet();
     // Puts `image` on the clipboard, replacing what it held.
     void copyToClipboard();
 
@@ -118,6 +124,10 @@ private:
     void fillSymbologyList();
     void paintStatusMessage(QPainter& painter, const QString& text);
     void showNoImage();
+    // False, after saying "No image!", while the last generation failed.
+    bool canPrint();
+    // Prints the barcode on `printer`; a barcode that does not fit is a warning over `parent`.
+    void printToPrinter(QPrinter& printer, QWidget* parent);
     void resizePreview(QSize size);
 
     // Event handlers.

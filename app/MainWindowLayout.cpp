@@ -40,6 +40,8 @@ struct ActionRow {
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
     {"clearAction", "&Clear", "Clear input.", "edit-clear", Glyph::Clear},
+    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print", Glyph::Print},
+    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview", Glyph::Print},
     {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all",
      Glyph::ListExportAll},
     {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy", Glyph::Clipboard},
@@ -58,6 +60,8 @@ constexpr ActionRow kActions[] = {
     {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove", Glyph::ListRemove},
     {"addSequenceAction", "Add Sequence", "Add Sequence.", "", Glyph::ListSequence},
     {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete", Glyph::ListClear},
+    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.", "document-print",
+     Glyph::Print},
     {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save",
      Glyph::ListExportText},
     {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
@@ -109,6 +113,7 @@ void MainWindow::buildActions() {
         newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
                   themedIcon(row.themeIcon, row.glyph));
 
+    actionNamed("printAction")->setShortcut(QKeySequence::Print);
     actionNamed("showTextAction")->setCheckable(true);
     actionNamed("showTextAction")->setChecked(true);
     m_borderActions = new QActionGroup(this);
@@ -132,6 +137,9 @@ void MainWindow::buildMenus() {
         m_exportMenu->addAction(actionNamed(format.actionName));
     file->addAction(actionNamed("exportAllAction"));
     file->addAction(actionNamed("copyToClipboardAction"));
+    file->addSeparator();
+    file->addAction(actionNamed("printAction"));
+    file->addAction(actionNamed("printPreviewAction"));
     file->addSeparator();
     file->addAction(actionNamed("exitAction"));
 
@@ -161,6 +169,8 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
+    dataList->addSeparator();
+    dataList->addAction(actionNamed("labelSheetAction"));
 
     QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
     help->addAction(actionNamed("visitWebsiteAction"));
@@ -191,9 +201,9 @@ void MainWindow::buildMainToolBar() {
     m_exportToolButton = dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as", Glyph::Export));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
-    m_printToolButton->setIcon(themedIcon("document-print", Glyph::Print));
+    m_printToolButton->setDefaultAction(actionNamed("printAction"));
     m_printToolButton->setAutoRaise(true);
-    m_mainToolBar->addWidget(m_printToolButton)->setVisible(false); // the print preview is not offered
+    m_mainToolBar->addWidget(m_printToolButton);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(actionNamed("clearAction"));
     m_mainToolBar->addSeparator();

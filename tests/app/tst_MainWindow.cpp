@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_FALSE(find<QSpinBox>("borderWidthSpin")->isEnabled());
     EXPECT_EQ(find<QSpinBox>("heightSpin")->value(), 50);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
-    EXPECT_FALSE(find<QToolButton>("printToolButton")->isVisible());
+    EXPECT_TRUE(find<QToolButton>("printToolButton")->isVisible());
     EXPECT_TRUE(find<QPushButton>("loadButton")->isVisible());
     EXPECT_EQ(m_form.charsetText(), QStringLiteral("ASCII 0-127 + ISO 8859-1"));
     EXPECT_EQ(find<QLabel>("exampleLabel")->text(), QStringLiteral("Korvath Vantrel"));

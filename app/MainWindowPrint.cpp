@@ -1,0 +1,59 @@
+// Printing the shown barcode, previewing the print, and the data list's label sheets.
+#include "MainWindow.h"
+
+#include "BarcodePrinter.h"
+#include "DataListController.h"
+#include "DataListModel.h"
+#include "LabelSheetDialog.h"
+#include "Prompts.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+bool MainWindow::canPrint() {
+    if (m_hasError || !m_generator.symbol) {
+        prompts().showMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::printToPrinter(QPrinter& printer, QWidget* parent) {
+    const QString problem = printBarcode(printer, *m_generator.symbol, m_generator.settings.rotation);
+    if (!problem.isEmpty())
+        prompts().showMessage(parent, MessageKind::Warning, problem, MessageButtons::Ok);
+}
+
+void MainWindow::print() {
+    if (!canPrint())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() == QDialog::Accepted)
+        printToPrinter(printer, this);
+}
+
+void MainWindow::printPreview() {
+    if (!canPrint())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printPreviewDialog"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this, &dialog](QPrinter* previewed) { printToPrinter(*previewed, &dialog); });
+    dialog.exec();
+}
+
+void MainWindow::showLabelSheet() {
+    const DataListModel& list = m_dataList->model();
+    if (list.rowCount() < 1) {
+        showDataList();
+        prompts().showMessage(this, MessageKind::Plain, QStringLiteral("Data List is empty."), MessageButtons::Ok);
+        return;
+    }
+    const LabelCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
+    LabelSheetDialog dialog(this, m_generator.settings, codes);
+    dialog.exec();
+}

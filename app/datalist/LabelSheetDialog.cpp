@@ -1,0 +1,451 @@
+#include "LabelSheetDialog.h"
+
+#include "AppError.h"
+#include "Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kProgressDelayMs = 500;
+constexpr int kShownFailures = 10;
+
+struct PageSizeRow {
+    const char* name;
+    double width;
+    double height;
+};
+constexpr PageSizeRow kPageSizes[] = {{"A4", 210.0, 297.0}, {"Letter", 215.9, 279.4}};
+
+// The first page of a run drawn with the same composer that writes the PDF, scaled into the widget.
+class LabelSheetPreview : public QWidget {
+public:
+    std::function<void(QPainter&, const QRect&)> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (onPaint)
+            onPaint(painter, rect());
+    }
+};
+
+// Progress of a run in a window-modal progress dialog whose Cancel stops it before the next code.
+class ProgressObserver : public LabelRunObserver {
+public:
+    ProgressObserver(QWidget* parent, const QString& text, int total)
+        : m_progress(text, QStringLiteral("Cancel"), 0, total, parent) {
+        m_progress.setWindowModality(Qt::WindowModal);
+        m_progress.setMinimumDuration(kProgressDelayMs);
+        m_progress.setValue(0);
+    }
+    void codeDone(int done, int total) override {
+        m_progress.setMaximum(total);
+        m_progress.setValue(done);
+    }
+    bool cancelRequested() const override { return m_progress.wasCanceled(); }
+
+private:
+    QProgressDialog m_progress;
+};
+
+QDoubleSpinBox* millimetreSpin(const char* name, double maximum, QWidget* parent) {
+    auto* spin = new QDoubleSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(0.0, maximum);
+    spin->setDecimals(2);
+    spin->setSingleStep(0.5);
+    spin->setSuffix(QStringLiteral(" mm"));
+    return spin;
+}
+
+QSpinBox* countSpin(const char* name, int minimum, int maximum, QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(minimum, maximum);
+    return spin;
+}
+
+} // namespace
+
+LabelSheetDialog::LabelSheetDialog(QWidget* parent, const BarcodeSettings& settings, LabelCodes codes,
+                                   QSettings* store)
+    : QDialog(parent), m_settings(settings), m_codes(std::move(codes)),
+      m_ownStore(store == nullptr ? std::make_unique<QSettings>() : nullptr),
+      m_store(store == nullptr ? m_ownStore.get() : store) {
+    setObjectName(QStringLiteral("labelSheetDialog"));
+    setWindowTitle(QStringLiteral("Labels"));
+    buildFields();
+    loadSettings();
+}
+
+LabelSheetDialog::~LabelSheetDialog() = default;
+
+void LabelSheetDialog::buildFields() {
+    presetBox = new QComboBox(this);
+    presetBox->setObjectName(QStringLiteral("presetBox"));
+    for (const LabelSheetPreset& preset : kLabelSheetPresets)
+        presetBox->addItem(QString::fromLatin1(preset.name));
+    presetBox->addItem(QStringLiteral("Custom"));
+    pageSizeBox = new QComboBox(this);
+    pageSizeBox->setObjectName(QStringLiteral("pageSizeBox"));
+    for (const PageSizeRow& size : kPageSizes)
+        pageSizeBox->addItem(QString::fromLatin1(size.name));
+    pageSizeBox->addItem(QStringLiteral("Custom"));
+    pageWidthSpin = millimetreSpin("pageWidthSpin", 2000, this);
+    pageHeightSpin = millimetreSpin("pageHeightSpin", 2000, this);
+    columnsSpin = countSpin("columnsSpin", 1, 50, this);
+    rowsSpin = countSpin("rowsSpin", 1, 100, this);
+    labelWidthSpin = millimetreSpin("labelWidthSpin", 2000, this);
+    labelHeightSpin = millimetreSpin("labelHeightSpin", 2000, this);
+    topMarginSpin = millimetreSpin("topMarginSpin", 2000, this);
+    leftMarginSpin = millimetreSpin("leftMarginSpin", 2000, this);
+    horizontalPitchSpin = millimetreSpin("horizontalPitchSpin", 2000, this);
+    verticalPitchSpin = millimetreSpin("verticalPitchSpin", 2000, this);
+    barcodeMarginSpin = millimetreSpin("barcodeMarginSpin", 100, this);
+    showTextCheck = new QCheckBox(QStringLiteral("Print the code's text"), this);
+    showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
+    copiesSpin = countSpin("copiesSpin", 1, 1000, this);
+    firstPositionSpin = countSpin("firstPositionSpin", 1, 5000, this);
+    firstPositionSpin->setToolTip(QStringLiteral("The first free label of the first sheet, counted from 1 "
+                                                 "left to right, then top to bottom."));
+    auto* sheetPreview = new LabelSheetPreview;
+    sheetPreview->setObjectName(QStringLiteral("preview"));
+    sheetPreview->setMinimumSize(260, 340);
+    sheetPreview->onPaint = [this](QPainter& painter, const QRect& area) { paintPreview(painter, area); };
+    preview = sheetPreview;
+
+    auto* sheetGroup = new QGroupBox(QStringLiteral("Sheet"), this);
+    auto* sheetForm = new QFormLayout(sheetGroup);
+    sheetForm->addRow(QStringLiteral("Preset:"), presetBox);
+    sheetForm->addRow(QStringLiteral("Page size:"), pageSizeBox);
+    sheetForm->addRow(QStringLiteral("Page width:"), pageWidthSpin);
+    sheetForm->addRow(QStringLiteral("Page height:"), pageHeightSpin);
+    sheetForm->addRow(QStringLiteral("Columns:"), columnsSpin);
+    sheetForm->addRow(QStringLiteral("Rows:"), rowsSpin);
+    sheetForm->addRow(QStringLiteral("Label width:"), labelWidthSpin);
+    sheetForm->addRow(QStringLiteral("Label height:"), labelHeightSpin);
+    sheetForm->addRow(QStringLiteral("Top margin:"), topMarginSpin);
+    sheetForm->addRow(QStringLiteral("Left margin:"), leftMarginSpin);
+    sheetForm->addRow(QStringLiteral("Horizontal pitch:"), horizontalPitchSpin);
+    sheetForm->addRow(QStringLiteral("Vertical pitch:"), verticalPitchSpin);
+    auto* placementGroup = new QGroupBox(QStringLiteral("Placement"), this);
+    auto* placementForm = new QFormLayout(placementGroup);
+    placementForm->addRow(QStringLiteral("Margin around the barcode:"), barcodeMarginSpin);
+    placementForm->addRow(showTextCheck);
+    placementForm->addRow(QStringLiteral("Copies per code:"), copiesSpin);
+    placementForm->addRow(QStringLiteral("First label position:"), firstPositionSpin);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* saveButton = buttons->addButton(QStringLiteral("Save PDF..."), QDialogButtonBox::ActionRole);
+    saveButton->setObjectName(QStringLiteral("savePdfButton"));
+    QPushButton* printButton = buttons->addButton(QStringLiteral("Print..."), QDialogButtonBox::ActionRole);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, &LabelSheetDialog::savePdf);
+    connect(printButton, &QPushButton::clicked, this, &LabelSheetDialog::print);
+
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(sheetGroup);
+    fields->addWidget(placementGroup);
+    fields->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(fields);
+    columns->addWidget(preview, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
+
+    connect(presetBox, &QComboBox::activated, this, &LabelSheetDialog::applyPreset);
+    connect(pageSizeBox, &QComboBox::activated, this, &LabelSheetDialog::applyPageSize);
+    for (QDoubleSpinBox* spin : {pageWidthSpin, pageHeightSpin, labelWidthSpin, labelHeightSpin, topMarginSpin,
+                                 leftMarginSpin, horizontalPitchSpin, verticalPitchSpin})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &LabelSheetDialog::onSheetEdited);
+    for (QSpinBox* spin : {columnsSpin, rowsSpin})
+        connect(spin, &QSpinBox::valueChanged, this, &LabelSheetDialog::onSheetEdited);
+    connect(barcodeMarginSpin, &QDoubleSpinBox::valueChanged, this, &LabelSheetDialog::onFieldEdited);
+    connect(showTextCheck, &QCheckBox::toggled, this, &LabelSheetDialog::onFieldEdited);
+    for (QSpinBox* spin : {copiesSpin, firstPositionSpin})
+        connect(spin, &QSpinBox::valueChanged, this, &LabelSheetDialog::onFieldEdited);
+}
+
+LabelLayout LabelSheetDialog::labelLayout() const {
+    LabelLayout layout;
+    LabelSheet& sheet = layout.sheet;
+    sheet.pageWidth = pageWidthSpin->value();
+    sheet.pageHeight = pageHeightSpin->value();
+    sheet.columns = columnsSpin->value();
+    sheet.rows = rowsSpin->value();
+    sheet.labelWidth = labelWidthSpin->value();
+    sheet.labelHeight = labelHeightSpin->value();
+    sheet.topMargin = topMarginSpin->value();
+    sheet.leftMargin = leftMarginSpin->value();
+    sheet.horizontalPitch = horizontalPitchSpin->value();
+    sheet.verticalPitch = verticalPitchSpin->value();
+    layout.firstSlot = firstPositionSpin->value() - 1;
+    layout.copies = copiesSpin->value();
+    layout.marginMm = barcodeMarginSpin->value();
+    return layout;
+}
+
+BarcodeSettings LabelSheetDialog::labelSettings() const {
+    BarcodeSettings settings = m_settings;
+    settings.showText = showTextCheck->isChecked();
+    return settings;
+}
+
+void LabelSheetDialog::setSheet(const LabelSheet& sheet) {
+    const bool applying = std::exchange(m_applying, true);
+    pageWidthSpin->setValue(sheet.pageWidth);
+    pageHeightSpin->setValue(sheet.pageHeight);
+    columnsSpin->setValue(sheet.columns);
+    rowsSpin->setValue(sheet.rows);
+    labelWidthSpin->setValue(sheet.labelWidth);
+    labelHeightSpin->setValue(sheet.labelHeight);
+    topMarginSpin->setValue(sheet.topMargin);
+    leftMarginSpin->setValue(sheet.leftMargin);
+    horizontalPitchSpin->setValue(sheet.horizontalPitch);
+    verticalPitchSpin->setValue(sheet.verticalPitch);
+    firstPositionSpin->setMaximum(std::max(1, sheet.labelsPerPage()));
+    const auto size = std::find_if(std::begin(kPageSizes), std::end(kPageSizes), [&sheet](const PageSizeRow& row) {
+        return qFuzzyCompare(row.width, sheet.pageWidth) && qFuzzyCompare(row.height, sheet.pageHeight);
+    });
+    pageSizeBox->setCurrentIndex(static_cast<int>(size - std::begin(kPageSizes)));
+    m_applying = applying;
+}
+
+void LabelSheetDialog::applyPreset(int index) {
+    if (index < 0 || index >= static_cast<int>(kLabelSheetPresets.size()))
+        return; // "Custom" keeps the fields as they are
+    const bool applying = std::exchange(m_applying, true);
+    setSheet(kLabelSheetPresets[static_cast<std::size_t>(index)].sheet);
+    presetBox->setCurrentIndex(index);
+    m_applying = applying;
+    onFieldEdited();
+}
+
+void LabelSheetDialog::applyPageSize(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kPageSizes)))
+        return;
+    pageWidthSpin->setValue(kPageSizes[index].width);
+    pageHeightSpin->setValue(kPageSizes[index].height);
+}
+
+void LabelSheetDialog::onSheetEdited() {
+    if (m_applying)
+        return;
+    const bool applying = std::exchange(m_applying, true);
+    presetBox->setCurrentIndex(presetBox->count() - 1);
+    setSheet(labelLayout().sheet); // the page size box follows the page's width and height
+    m_applying = applying;
+    onFieldEdited();
+}
+
+void LabelSheetDialog::onFieldEdited() {
+    if (m_applying)
+        return;
+    saveSettings();
+    preview->update();
+}
+
+void LabelSheetDialog::loadSettings() {
+    m_store->beginGroup(QStringLiteral("labels"));
+    const LabelSheet fallback = kLabelSheetPresets.front().sheet;
+    LabelSheet sheet;
+    const auto number = [this](const char* key, double initial) {
+        return m_store->value(QString::fromLatin1(key), initial).toDouble();
+    };
+    sheet.pageWidth = number("pageWidth", fallback.pageWidth);
+    sheet.pageHeight = number("pageHeight", fallback.pageHeight);
+    sheet.columns = static_cast<int>(number("columns", fallback.columns));
+    sheet.rows = static_cast<int>(number("rows", fallback.rows));
+    sheet.labelWidth = number("labelWidth", fallback.labelWidth);
+    sheet.labelHeight = number("labelHeight", fallback.labelHeight);
+    sheet.topMargin = number("topMargin", fallback.topMargin);
+    sheet.leftMargin = number("leftMargin", fallback.leftMargin);
+    sheet.horizontalPitch = number("horizontalPitch", fallback.horizontalPitch);
+    sheet.verticalPitch = number("verticalPitch", fallback.verticalPitch);
+    const QString preset = m_store->value(QStringLiteral("preset"), QString::fromLatin1(kLabelSheetPresets.front().name)).toString();
+    const bool applying = std::exchange(m_applying, true);
+    setSheet(sheet);
+    const int presetIndex = presetBox->findText(preset);
+    presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : presetBox->count() - 1);
+    barcodeMarginSpin->setValue(number("barcodeMargin", LabelLayout().marginMm));
+    showTextCheck->setChecked(m_store->value(QStringLiteral("showText"), m_settings.showText).toBool());
+    copiesSpin->setValue(static_cast<int>(number("copies", 1)));
+    firstPositionSpin->setValue(static_cast<int>(number("firstPosition", 1)));
+    m_applying = applying;
+    m_saveName = m_store->value(QStringLiteral("lastPdf")).toString();
+    m_store->endGroup();
+}
+
+void LabelSheetDialog::saveSettings() const {
+    const LabelLayout layout = labelLayout();
+    const LabelSheet& sheet = layout.sheet;
+    m_store->beginGroup(QStringLiteral("labels"));
+    m_store->setValue(QStringLiteral("preset"), presetBox->currentText());
+    m_store->setValue(QStringLiteral("pageWidth"), sheet.pageWidth);
+    m_store->setValue(QStringLiteral("pageHeight"), sheet.pageHeight);
+    m_store->setValue(QStringLiteral("columns"), sheet.columns);
+    m_store->setValue(QStringLiteral("rows"), sheet.rows);
+    m_store->setValue(QStringLiteral("labelWidth"), sheet.labelWidth);
+    m_store->setValue(QStringLiteral("labelHeight"), sheet.labelHeight);
+    m_store->setValue(QStringLiteral("topMargin"), sheet.topMargin);
+    m_store->setValue(QStringLiteral("leftMargin"), sheet.leftMargin);
+    m_store->setValue(QStringLiteral("horizontalPitch"), sheet.horizontalPitch);
+    m_store->setValue(QStringLiteral("verticalPitch"), sheet.verticalPitch);
+    m_store->setValue(QStringLiteral("barcodeMargin"), layout.marginMm);
+    m_store->setValue(QStringLiteral("showText"), showTextCheck->isChecked());
+    m_store->setValue(QStringLiteral("copies"), layout.copies);
+    m_store->setValue(QStringLiteral("firstPosition"), layout.firstSlot + 1);
+    m_store->setValue(QStringLiteral("lastPdf"), m_saveName);
+    m_store->endGroup();
+}
+
+bool LabelSheetDialog::readyForOutput() {
+    const LabelLayout layout = labelLayout();
+    QString problem = labelSheetProblem(layout.sheet);
+    if (problem.isEmpty() && m_codes.count < 1)
+        problem = QStringLiteral("Data List is empty.");
+    // The first code that generates stands for the list: a label too small for it is refused before any
+    // output, rather than leaving every label empty.
+    const BarcodeSettings settings = labelSettings();
+    for (int index = 0; problem.isEmpty() && index < m_codes.count; ++index) {
+        SymbolPtr symbol;
+        BarcodeBitmap bitmap;
+        QString error;
+        if (!generateBarcode(symbol, bitmap, m_codes.codeAt(index), settings, error))
+            continue;
+        const SymbolPainter drawing(*symbol, settings.rotation, layout.moduleMm);
+        if (drawing.error().isEmpty())
+            problem = labelFitProblem(layout.sheet.labelSize(), drawing.size(), layout.marginMm);
+        break;
+    }
+    if (problem.isEmpty())
+        return true;
+    prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
+    return false;
+}
+
+void LabelSheetDialog::savePdf() {
+    if (!readyForOutput())
+        return;
+    const auto withExtension = [](const QString& chosen) {
+        return chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".pdf");
+    };
+    const std::optional<QString> name =
+        askSaveFileNameConfirmingOverwrite(this, QStringLiteral("PDF|*.pdf"), m_saveName, withExtension);
+    if (!name)
+        return;
+    saveSettings();
+    ProgressObserver observer(this, QStringLiteral("Writing the label sheets..."), m_codes.count);
+    try {
+        const LabelRunResult result = writeLabelSheetPdf(*name, labelSettings(), m_codes, labelLayout(), observer);
+        showSummary(result, result.cancelled ? QStringLiteral("Cancelled: no file was written.")
+                                             : QStringLiteral("Saved %1.").arg(*name));
+    } catch (const AppError& error) {
+        prompts().showMessage(this, MessageKind::Error, error.text(), MessageButtons::Ok);
+    }
+}
+
+void LabelSheetDialog::print() {
+    if (!readyForOutput())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const LabelRunResult result = printTo(printer);
+    showSummary(result, result.cancelled ? QStringLiteral("Printing was cancelled.") : QStringLiteral("Printed."));
+}
+
+LabelRunResult LabelSheetDialog::printTo(QPrinter& printer) {
+    const LabelLayout layout = labelLayout();
+    // The sheet's geometry is measured from the paper's corner, so the printer's page is the sheet's page
+    // and its origin the paper's corner.
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(layout.sheet.pageSize(), QPageSize::Millimeter, QString(),
+                                                QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    ProgressObserver observer(this, QStringLiteral("Printing the label sheets..."), m_codes.count);
+    LabelPageComposer composer(labelSettings(), m_codes, layout, observer);
+    QPainter painter;
+    bool started = false;
+    while (composer.hasNextPage()) {
+        if (!started) {
+            started = painter.begin(&printer);
+            if (!started)
+                break;
+        } else {
+            printer.newPage();
+        }
+        composer.paintNextPage(painter);
+    }
+    if (started) {
+        if (composer.result().cancelled)
+            printer.abort(); // discards the job rather than printing part of it
+        painter.end();
+    }
+    return composer.result();
+}
+
+static QString counted(qsizetype count, const char* noun) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(noun)).arg(count == 1 ? "" : "s");
+}
+
+void LabelSheetDialog::showSummary(const LabelRunResult& result, const QString& done) {
+    QStringList lines{done, QStringLiteral("%1 placed on %2.").arg(counted(result.labelsPlaced, "label"),
+                                                                    counted(result.pages, "page"))};
+    const auto& failed = result.failedRows;
+    if (!failed.empty()) {
+        lines << QStringLiteral("%1 could not be placed:").arg(counted(static_cast<qsizetype>(failed.size()), "row"));
+        for (std::size_t i = 0; i < std::min<std::size_t>(failed.size(), kShownFailures); ++i)
+            lines << QStringLiteral("Row %1: %2").arg(failed[i].row).arg(failed[i].error);
+        if (failed.size() > kShownFailures)
+            lines << QStringLiteral("... and %1 more.").arg(failed.size() - kShownFailures);
+    }
+    prompts().showMessage(this, failed.empty() ? MessageKind::Information : MessageKind::Warning,
+                          lines.join(QLatin1Char('\n')), MessageButtons::Ok);
+}
+
+void LabelSheetDialog::paintPreview(QPainter& painter, const QRect& area) {
+    painter.fillRect(area, palette().color(QPalette::Mid));
+    LabelLayout layout = labelLayout();
+    const LabelSheet& sheet = layout.sheet;
+    if (sheet.pageWidth <= 0 || sheet.pageHeight <= 0)
+        return;
+    const double perMm = preview->logicalDpiX() / 25.4;
+    const double scale = std::min((area.width() - 8) / (sheet.pageWidth * perMm),
+                                  (area.height() - 8) / (sheet.pageHeight * perMm));
+    const QSizeF page(sheet.pageWidth * perMm * scale, sheet.pageHeight * perMm * scale);
+    painter.translate((area.width() - page.width()) / 2, (area.height() - page.height()) / 2);
+    painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
+    painter.scale(scale, scale);
+    if (!labelSheetProblem(sheet).isEmpty())
+        return;
+    painter.setPen(QPen(QColor(190, 190, 190), 0));
+    for (int slot = 0; slot < sheet.labelsPerPage(); ++slot) {
+        const QRectF label = labelRect(sheet, slot);
+        painter.drawRect(QRectF(label.topLeft() * perMm, label.size() * perMm));
+    }
+    LabelRunObserver quiet;
+    LabelPageComposer composer(labelSettings(), m_codes, layout, quiet);
+    if (composer.hasNextPage())
+        composer.paintNextPage(painter);
+}
