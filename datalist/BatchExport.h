@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class BatchFileNames;
+
 // The batch export's run: one file per code, all generated with the generator's current settings.
 // Free of widgets, so that the dialog and the benchmark drive the same loop.
 
@@ -50,6 +52,19 @@ QString folderWithDelimiter(const QString& path);
 // the writers do.
 void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
                   const QString& code);
+
+// One row's result: the name its file took, or why it has none.
+struct RowOutcome {
+    bool generated = false;
+    QString file;  // empty when nothing was written
+    QString error; // libzint's message when the code could not be generated
+};
+
+// Generates `code` into `bitmap` (reused from row to row) and writes its file, named by `names` after
+// `file`: the one per-row path of every batch front end, so that they all write the same bytes.
+// `everyTenthTaken` is passed to BatchFileNames::nameFile. Throws AppError as the writers do.
+RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                     int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken = {});
 
 // Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
 // replaces another, and overwriting applies only to files from before the run. `saved` counts the files
