@@ -159,7 +159,11 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
             if (!command.csv && !checked.columns().isEmpty())
                 fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.").arg(checked.columns().first()));
         } catch (const AppError& error) {
-            fail(error.text().startsWith(QLatin1String("--")) ? error.text() : QStringLiteral("--template: ") + error.text());
+            // The template's own message says "Name template: "; on the command line the option is its name.
+            QString text = error.text();
+            if (!text.startsWith(QLatin1String("--")))
+                text = QStringLiteral("--template: ") + text.section(QStringLiteral("Name template: "), -1);
+            fail(text);
         }
     } else if (hasTemplate) {
         fail(QStringLiteral("--template applies only with --names template."));

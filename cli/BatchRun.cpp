@@ -33,7 +33,8 @@ bool checked(std::FILE* errors, const QString& option, Step step) {
     }
 }
 
-QString makeFolder(const QString& folder) {
+QString makeFolder(const QString& folderWithSlash) {
+    const QString folder = QDir::cleanPath(folderWithSlash);
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return QStringLiteral("--out: \"%1\" is a file, not a folder.").arg(QDir::toNativeSeparators(folder));

@@ -2,12 +2,10 @@
 #include "BatchCommand.h"
 #include "BatchRun.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
-#include <memory>
 
 #include <unistd.h>
 
@@ -35,13 +33,13 @@ int main(int argc, char* argv[]) {
         return AllWritten;
     }
 
-    // A PDF draws its text with Qt's fonts, which need a GUI application; no display is needed for that.
-    std::unique_ptr<QCoreApplication> application;
-    if (command.format == ExportFormat::PDF) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // A GUI application on the offscreen platform, without any display: a PDF draws its text with Qt's
+    // fonts, which need one, and images take the same default resolution as under the window's application
+    // (a JPG records it), so that both write the same bytes.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.
+    const QtMessageHandler qtMessages = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(qtMessages);
     return runBatchCommand(command, stderr, isatty(STDERR_FILENO) == 1);
 }
