@@ -41,8 +41,10 @@ int InputRows::columnIndex(const QString& name) const {
 }
 
 double InputRows::fraction() const {
-    if (m_file.isSequential() || m_file.size() <= 0)
+    if (m_file.isSequential())
         return -1;
+    if (m_file.size() <= 0)
+        return 1;
     return std::min(1.0, double(m_file.pos()) / double(m_file.size()));
 }
 
