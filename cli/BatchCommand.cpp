@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,7 @@ constexpr std::array kOptions = {
     OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
     OptionSpec{"shard", "K/N", "Take only the rows whose number mod N is K."},
+    OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
     OptionSpec{"quiet", nullptr, "No progress line."},
     OptionSpec{"report", "file", "Write a CSV of row,file,status,error."},
 };
@@ -58,6 +60,9 @@ void addOptions(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("input"),
                                  QStringLiteral("A text list (one code per line), a .csv file, or - for standard input."));
 }
+
+// Past the cores there is nothing to gain; the bound keeps a typo from starting thousands of threads.
+constexpr SettingRange kJobsRange{1, 64};
 
 [[noreturn]] void fail(const QString& text) { throw AppError(text); }
 
@@ -211,6 +216,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));
     if (parser.isSet(QStringLiteral("shard")))
         command.shard = Shard::parse(parser.value(QStringLiteral("shard")));
+    command.jobs = parser.isSet(QStringLiteral("jobs")) ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
+                                                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
     command.quiet = parser.isSet(QStringLiteral("quiet"));
     if (parser.isSet(QStringLiteral("report"))) {
         command.reportFile = parser.value(QStringLiteral("report"));

@@ -26,6 +26,7 @@ struct BatchCommand {
     QString nameTemplate; // the --template text; the column's name for NameSource::Column
     bool overwrite = false;
     Shard shard;
+    int jobs = 1; // worker threads; the default is the machine's core count
 
     bool quiet = false;
     QString reportFile;

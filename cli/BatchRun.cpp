@@ -4,6 +4,7 @@
 #include "BatchCommand.h"
 #include "BatchExport.h"
 #include "BatchFileNames.h"
+#include "BatchPipeline.h"
 #include "InputRows.h"
 #include "ProgressLine.h"
 #include "ReportFile.h"
@@ -74,44 +75,45 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         }))
         return BadInvocation;
 
-    BarcodeGenerator generator;
-    generator.settings = command.settings;
-    BarcodeBitmap bitmap; // reused by every row, as the dialog's run does
     BatchFileNames names(command.overwrite);
     ProgressLine progress(errors, terminal && !command.quiet);
     qint64 done = 0;
     qint64 failed = 0;
-    int status = AllWritten;
-    try {
+    auto recordRow = [&](qint64 number, const QString& file, QString error) {
+        ++done;
+        if (file.isEmpty()) {
+            ++failed;
+            if (error.isEmpty())
+                error = QStringLiteral("No file was written.");
+            printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
+        }
+        if (report)
+            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error);
+        progress.update(done, failed, rows->fraction());
+    };
+    auto nextRow = [&]() -> std::optional<PipelineRow> {
         while (const std::optional<InputRow> row = rows->next()) {
             if (!command.shard.takes(row->number))
                 continue;
             const QString name = naming->expand(row->number, row->data, [&](const QString& column) {
                 return row->fields.at(columns.value(column));
             });
-            const QString file = command.folder + name + extensionFor(int(command.format));
-            RowOutcome outcome;
-            bool stop = false;
-            try {
-                outcome = exportRow(generator, bitmap, row->data, file, int(command.format), names);
-            } catch (const AppError& error) {
-                outcome.error = error.text();
-                stop = true;
-            }
-            ++done;
-            const bool written = !outcome.file.isEmpty();
-            if (!written) {
-                ++failed;
-                if (outcome.error.isEmpty())
-                    outcome.error = QStringLiteral("No file was written.");
-                printLine(errors, QStringLiteral("row %1: %2").arg(row->number).arg(outcome.error));
-            }
-            if (report)
-                report->add(row->number, written ? QFileInfo(outcome.file).fileName() : QString(), written,
-                            outcome.error);
-            progress.update(done, failed, rows->fraction());
-            if (stop)
-                break;
+            return PipelineRow{row->number, row->data, command.folder + name + extensionFor(int(command.format))};
+        }
+        return std::nullopt;
+    };
+
+    int status = AllWritten;
+    try {
+        try {
+            runRowPipeline(command.settings, int(command.format), command.jobs, names, nextRow,
+                           [&](const PipelineRow& row, const RowOutcome& outcome) {
+                               recordRow(row.number, outcome.file, outcome.error);
+                               return true;
+                           });
+        } catch (const RowWriteError& error) {
+            // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
+            recordRow(error.row().number, QString(), error.text());
         }
         if (report)
             report->close();

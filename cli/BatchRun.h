@@ -12,7 +12,7 @@ enum BatchExit : int {
 };
 
 // Runs `command`: reads its rows one at a time and writes each row's file through the batch engine's
-// per-row path (exportRow), so that the files are those the batch dialog writes. Errors go to `errors`
+// pipeline (runRowPipeline) with --jobs workers, so that the files are those the batch dialog writes. Errors go to `errors`
 // one line each; the progress line too when `terminal` and not --quiet. A writer's error (a full disk, a
 // folder that went away) ends the run, as it ends the dialog's.
 int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal);

@@ -27,17 +27,22 @@ void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, 
                    generator.settings.rotation, code);
 }
 
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                       int format) {
+    PreparedRow prepared;
+    prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error);
+    if (prepared.generated)
+        prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
+    return prepared;
+}
+
 RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
                      int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken) {
-    RowOutcome outcome;
-    outcome.generated = generator.generateBarcode(bitmap, code, generator.settings, outcome.error);
-    if (!outcome.generated)
-        return outcome;
     // The row's file is written unnamed, then takes the first name the run's rules allow.
-    const std::unique_ptr<PendingFile> written =
-        writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
-    if (written)
-        outcome.file = names.nameFile(*written, file, everyTenthTaken);
+    PreparedRow prepared = prepareRow(generator, bitmap, code, file, format);
+    RowOutcome outcome{prepared.generated, QString(), prepared.error};
+    if (prepared.written)
+        outcome.file = names.nameFile(*prepared.written, file, everyTenthTaken);
     return outcome;
 }
 

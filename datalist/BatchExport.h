@@ -6,8 +6,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class BatchFileNames;
+class PendingFile;
 
 // The batch export's run: one file per code, all generated with the generator's current settings.
 // Free of widgets, so that the dialog and the benchmark drive the same loop.
@@ -59,6 +61,18 @@ struct RowOutcome {
     QString file;  // empty when nothing was written
     QString error; // libzint's message when the code could not be generated
 };
+
+// A row generated and written, not named yet: what a worker of a threaded run hands on.
+struct PreparedRow {
+    bool generated = false;
+    QString error;                        // libzint's message when the code could not be generated
+    std::unique_ptr<PendingFile> written; // null when nothing was written
+};
+
+// Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`. Throws AppError as
+// the writers do.
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                       int format);
 
 // Generates `code` into `bitmap` (reused from row to row) and writes its file, named by `names` after
 // `file`: the one per-row path of every batch front end, so that they all write the same bytes.

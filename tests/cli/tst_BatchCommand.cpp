@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                      return c.names == NameSource::Data && c.overwrite && c.quiet &&
                             c.reportFile == QLatin1String("r.csv") && c.shard.index == 1 && c.shard.count == 3;
                  }},
+        GoodCase{"--jobs 2 --out /tmp/o l", [](const BatchCommand& c) { return c.jobs == 2; }},
+        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) { return c.jobs >= 1; }},
         GoodCase{"--list-symbologies", [](const BatchCommand& c) { return c.listSymbologies; }},
         GoodCase{"--help", [](const BatchCommand& c) { return c.showHelp; }}));
 
@@ -151,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--data-column sku --out /tmp/o l", "--data-column needs a CSV input (a .csv file or --csv)."},
         BadCase{"--shard 2/2 --out /tmp/o l",
                 "--shard 2/2: K must be less than N; the shards of 2 are 0/2 to 1/2."},
+        BadCase{"--jobs 0 --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"0\"."},
+        BadCase{"--jobs many --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"many\"."},
         BadCase{"--shard half --out /tmp/o l", "--shard must be K/N with 0 <= K < N, such as 0/4, not \"half\"."}));
 
 TEST(BadOptions, RefuseAnEmptyOutFolderAndReport) {

@@ -236,6 +236,35 @@ TEST_F(BatchRunTest, BadInputExitsWithTwoAndOneLine) {
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/1.png"))));
 }
 
+class BatchRunJobs : public BatchRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BatchRunJobs, TwoWriteWhatOneWrites) {
+    // Names that meet, names from before the run and failing rows: what makes the order matter.
+    QByteArray list;
+    for (int i = 1; i <= 40; ++i)
+        list += (i % 7 == 0 ? QByteArray() : "ROW" + QByteArray::number(i % 5)) + "\n";
+    writeFile(path(QStringLiteral("list.txt")), list);
+    for (const QString& folder : {QStringLiteral("one"), QStringLiteral("two")}) {
+        QDir(dir()).mkdir(folder);
+        writeFile(path(folder + QStringLiteral("/ROW1.") + QString::fromLatin1(GetParam())), "older");
+    }
+    const QStringList common{QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--format"),
+                             QString::fromLatin1(GetParam()), QStringLiteral("list.txt")};
+    const Finished one = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--out"),
+                                                  QStringLiteral("one"), QStringLiteral("--report"), QStringLiteral("one.csv")});
+    const Finished two = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--out"),
+                                                  QStringLiteral("two"), QStringLiteral("--report"), QStringLiteral("two.csv")});
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_EQ(two.exitCode, 1);
+    EXPECT_EQ(one.errors, two.errors);
+    EXPECT_EQ(readFile(path(QStringLiteral("one.csv"))), readFile(path(QStringLiteral("two.csv"))));
+    const auto written = folderContents(path(QStringLiteral("one")));
+    EXPECT_EQ(written.size(), 35u + 1u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("two"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BatchRunJobs, ::testing::Values("png", "svg", "pdf"));
+
 // The command and the batch dialog's engine write the same bytes for the same list and settings.
 class BatchRunLikeEngine : public BatchRunTest, public ::testing::WithParamInterface<ExportFormat> {};
 
