@@ -44,36 +44,45 @@ QString makeFolder(const QString& folderWithSlash) {
     return QString();
 }
 
-} // namespace
-
-int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
-    if (const QString problem = makeFolder(command.folder); !problem.isEmpty()) {
-        printLine(errors, problem);
-        return BadInvocation;
-    }
+// What a run reads from and writes to besides the files, opened and checked before the first row.
+struct RunSetUp {
     std::optional<InputRows> rows;
-    if (!checked(errors, {}, [&] { rows.emplace(command.input, command.csv); }))
-        return BadInvocation;
-    if (!command.dataColumn.isEmpty() &&
-        !checked(errors, QStringLiteral("--data-column"), [&] { rows->useDataColumn(command.dataColumn); }))
-        return BadInvocation;
-
     std::optional<NameTemplate> naming;
     QHash<QString, int> columns; // the columns the names use, by name
+    std::unique_ptr<ReportFile> report;
+};
+
+// Makes the folder and opens the input, the names and the report; false after printing why it cannot.
+bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
+    if (const QString problem = makeFolder(command.folder); !problem.isEmpty()) {
+        printLine(errors, problem);
+        return false;
+    }
+    if (!checked(errors, {}, [&] { run.rows.emplace(command.input, command.csv); }))
+        return false;
+    if (!command.dataColumn.isEmpty() &&
+        !checked(errors, QStringLiteral("--data-column"), [&] { run.rows->useDataColumn(command.dataColumn); }))
+        return false;
     const QString namingOption = command.names == NameSource::Column ? QStringLiteral("--name-column")
                                                                      : QStringLiteral("--template");
     if (!checked(errors, namingOption, [&] {
-            naming.emplace(NameTemplate::forSource(command.names, command.nameTemplate));
-            for (const QString& column : naming->columns())
-                columns.insert(column, rows->columnIndex(column));
+            run.naming.emplace(NameTemplate::forSource(command.names, command.nameTemplate));
+            for (const QString& column : run.naming->columns())
+                run.columns.insert(column, run.rows->columnIndex(column));
         }))
-        return BadInvocation;
+        return false;
+    return command.reportFile.isEmpty() ||
+           checked(errors, {}, [&] { run.report = std::make_unique<ReportFile>(command.reportFile); });
+}
 
-    std::unique_ptr<ReportFile> report;
-    if (!command.reportFile.isEmpty() && !checked(errors, {}, [&] {
-            report = std::make_unique<ReportFile>(command.reportFile);
-        }))
+} // namespace
+
+int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
+    RunSetUp run;
+    if (!setUpRun(command, errors, run))
         return BadInvocation;
+    std::optional<InputRows>& rows = run.rows;
+    const std::unique_ptr<ReportFile>& report = run.report;
 
     BatchFileNames names(command.overwrite);
     ProgressLine progress(errors, terminal && !command.quiet);
@@ -85,6 +94,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             ++failed;
             if (error.isEmpty())
                 error = QStringLiteral("No file was written.");
+            progress.clear();
             printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
         }
         if (report)
@@ -95,8 +105,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         while (const std::optional<InputRow> row = rows->next()) {
             if (!command.shard.takes(row->number))
                 continue;
-            const QString name = naming->expand(row->number, row->data, [&](const QString& column) {
-                return row->fields.at(columns.value(column));
+            const QString name = run.naming->expand(row->number, row->data, [&](const QString& column) {
+                return row->fields.at(run.columns.value(column));
             });
             return PipelineRow{row->number, row->data, command.folder + name + extensionFor(int(command.format))};
         }
@@ -119,6 +129,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             report->close();
     } catch (const AppError& error) {
         // Unreadable input or an unwritable report: what was written stays, the run says it is incomplete.
+        progress.clear();
         printLine(errors, error.text());
         status = BadInvocation;
     }

@@ -1,5 +1,6 @@
 #include "ProgressLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,14 @@ void ProgressLine::finish(qint64 rows, qint64 failed, double fraction) {
     draw(rows, failed, fraction);
     std::fputc('\n', m_stream);
     std::fflush(m_stream);
+}
+
+void ProgressLine::clear() {
+    if (!m_enabled || m_lastLength == 0)
+        return;
+    std::fprintf(m_stream, "\r%*s\r", m_lastLength, "");
+    m_lastLength = 0;
+    m_lastDrawn = -1;
 }
 
 QString ProgressLine::text(qint64 rows, qint64 failed, double seconds, double fraction) {

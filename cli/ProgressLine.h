@@ -14,6 +14,8 @@ public:
 
     // `fraction` of the input read, from 0 to 1, or negative when unknown.
     void update(qint64 rows, qint64 failed, double fraction);
+    // Wipes the line, so that a message can take its place; the next update draws it again.
+    void clear();
     // Draws the last state and ends the line.
     void finish(qint64 rows, qint64 failed, double fraction);
 
