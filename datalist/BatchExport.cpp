@@ -27,6 +27,25 @@ void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, 
                    generator.settings.rotation, code);
 }
 
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                       int format) {
+    PreparedRow prepared;
+    prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error);
+    if (prepared.generated)
+        prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
+    return prepared;
+}
+
+RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                     int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken) {
+    // The row's file is written unnamed, then takes the first name the run's rules allow.
+    PreparedRow prepared = prepareRow(generator, bitmap, code, file, format);
+    RowOutcome outcome{prepared.generated, QString(), prepared.error};
+    if (prepared.written)
+        outcome.file = names.nameFile(*prepared.written, file, everyTenthTaken);
+    return outcome;
+}
+
 BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
                            BatchObserver& observer) {
     BatchCounts counts;
@@ -35,18 +54,12 @@ BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes,
     BatchFileNames names(options.overwriteExisting);
     for (int index = 0; index < counts.total && !observer.cancelRequested(); ++index) {
         const QString code = codes.codeAt(index);
-        if (generator.generateWithCurrentSettings(bitmap, code)) {
-            // The row's file is written unnamed, then takes the first name the run's rules allow.
-            const QString file = rowFileName(code, index, options);
-            const std::unique_ptr<PendingFile> written =
-                writeUnnamed([&] { writeRowFile(bitmap, file, options.format, generator, code); });
-            if (written) {
-                names.nameFile(*written, file, [&observer] { observer.processPendingEvents(); });
-                ++counts.saved;
-            }
-        } else {
+        const RowOutcome outcome = exportRow(generator, bitmap, code, rowFileName(code, index, options),
+                                             options.format, names, [&observer] { observer.processPendingEvents(); });
+        if (!outcome.generated)
             ++counts.errors;
-        }
+        else if (!outcome.file.isEmpty())
+            ++counts.saved;
         observer.rowDone(counts);
         if (index % 10 == 0)
             observer.processPendingEvents();

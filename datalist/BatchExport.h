@@ -6,6 +6,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class BatchFileNames;
+class PendingFile;
 
 // The batch export's run: one file per code, all generated with the generator's current settings.
 // Free of widgets, so that the dialog and the benchmark drive the same loop.
@@ -50,6 +54,31 @@ QString folderWithDelimiter(const QString& path);
 // the writers do.
 void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
                   const QString& code);
+
+// One row's result: the name its file took, or why it has none.
+struct RowOutcome {
+    bool generated = false;
+    QString file;  // empty when nothing was written
+    QString error; // libzint's message when the code could not be generated
+};
+
+// A row generated and written, not named yet: what a worker of a threaded run hands on.
+struct PreparedRow {
+    bool generated = false;
+    QString error;                        // libzint's message when the code could not be generated
+    std::unique_ptr<PendingFile> written; // null when nothing was written
+};
+
+// Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`. Throws AppError as
+// the writers do.
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                       int format);
+
+// Generates `code` into `bitmap` (reused from row to row) and writes its file, named by `names` after
+// `file`: the one per-row path of every batch front end, so that they all write the same bytes.
+// `everyTenthTaken` is passed to BatchFileNames::nameFile. Throws AppError as the writers do.
+RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
+                     int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken = {});
 
 // Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
 // replaces another, and overwriting applies only to files from before the run. `saved` counts the files

@@ -1,0 +1,295 @@
+#include "BatchCommand.h"
+
+#include "AppError.h"
+#include "BatchExport.h"
+#include "BatchFileNames.h"
+#include "SymbologyCatalogue.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName; // nullptr for a flag
+    const char* description;
+};
+
+constexpr std::array kOptions = {
+    OptionSpec{"help", nullptr, "Show this help."},
+    OptionSpec{"list-symbologies", nullptr, "Print the symbologies and their numbers."},
+    OptionSpec{"csv", nullptr, "Read the input as CSV with a header row (implied by a .csv name)."},
+    OptionSpec{"data-column", "name", "CSV: the column with the data (default: the first)."},
+    OptionSpec{"name-column", "name", "CSV: the column that names the files (implies --names column)."},
+    OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number."},
+    OptionSpec{"format", "format", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png)."},
+    OptionSpec{"out", "dir", "The folder to write into; made when missing."},
+    OptionSpec{"height", "modules", "Bar height, 1 to 150."},
+    OptionSpec{"whitespace", "modules", "Quiet zone, 0 to 20."},
+    OptionSpec{"border", "none|bind|box", "Border kind."},
+    OptionSpec{"border-width", "modules", "Border width, 1 to 10."},
+    OptionSpec{"foreground", "RRGGBB", "Bar colour."},
+    OptionSpec{"background", "RRGGBB", "Background colour."},
+    OptionSpec{"no-text", nullptr, "Leave out the human-readable text."},
+    OptionSpec{"rotate", "degrees", "0, 90, 180 or 270."},
+    OptionSpec{"scale", "factor", "Scale, 0.01 to 2."},
+    OptionSpec{"names", "number|data|column|template", "What names the files (default: number)."},
+    OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
+    OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
+    OptionSpec{"shard", "K/N", "Take only the rows whose number mod N is K."},
+    OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
+    OptionSpec{"quiet", nullptr, "No progress line."},
+    OptionSpec{"report", "file", "Write a CSV of row,file,status,error."},
+};
+
+void addOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Writes one barcode file per row of a list."));
+    for (const OptionSpec& spec : kOptions) {
+        QCommandLineOption option(QString::fromLatin1(spec.name), QString::fromLatin1(spec.description));
+        if (spec.valueName)
+            option.setValueName(QString::fromLatin1(spec.valueName));
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("input"),
+                                 QStringLiteral("A text list (one code per line), a .csv file, or - for standard input."));
+}
+
+// Past the cores there is nothing to gain; the bound keeps a typo from starting thousands of threads.
+constexpr SettingRange kJobsRange{1, 64};
+
+[[noreturn]] void fail(const QString& text) { throw AppError(text); }
+
+int wholeNumber(const QCommandLineParser& parser, const QString& option, SettingRange range) {
+    const QString text = parser.value(option);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < range.min || value > range.max)
+        fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\".")
+                 .arg(option).arg(range.min).arg(range.max).arg(text));
+    return value;
+}
+
+float scaleFrom(const QString& text) {
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    if (!ok || !(value >= BarcodeSettings::kMinScale && value <= BarcodeSettings::kMaxScale))
+        fail(QStringLiteral("--scale must be a number from %1 to %2, not \"%3\".")
+                 .arg(double(BarcodeSettings::kMinScale)).arg(double(BarcodeSettings::kMaxScale)).arg(text));
+    return value;
+}
+
+ColorValue colorFrom(const QString& option, const QString& text) {
+    bool ok = text.size() == 6;
+    const uint rgb = ok ? text.toUInt(&ok, 16) : 0;
+    if (!ok)
+        fail(QStringLiteral("--%1 must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"%2\".").arg(option, text));
+    // The settings keep red in the low byte.
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+int borderFrom(const QString& text) {
+    static const std::pair<QLatin1String, int> kBorders[] = {
+        {QLatin1String("none"), 0}, {QLatin1String("bind"), 2}, {QLatin1String("box"), 4}};
+    for (const auto& [name, flags] : kBorders) {
+        if (text.compare(name, Qt::CaseInsensitive) == 0)
+            return flags;
+    }
+    fail(QStringLiteral("--border must be none, bind or box, not \"%1\".").arg(text));
+}
+
+int rotationFrom(const QString& text) {
+    for (const int degrees : {0, 90, 180, 270}) {
+        if (text == QString::number(degrees))
+            return degrees;
+    }
+    fail(QStringLiteral("--rotate must be 0, 90, 180 or 270, not \"%1\".").arg(text));
+}
+
+BarcodeSettings settingsFrom(const QCommandLineParser& parser) {
+    BarcodeSettings settings;
+    if (parser.isSet(QStringLiteral("symbology")))
+        settings.symbology = symbologyFor(parser.value(QStringLiteral("symbology")));
+    if (parser.isSet(QStringLiteral("height")))
+        settings.barHeight = wholeNumber(parser, QStringLiteral("height"), BarcodeSettings::kBarHeightRange);
+    if (parser.isSet(QStringLiteral("whitespace")))
+        settings.whitespace = wholeNumber(parser, QStringLiteral("whitespace"), BarcodeSettings::kWhitespaceRange);
+    if (parser.isSet(QStringLiteral("border")))
+        settings.borderFlags = borderFrom(parser.value(QStringLiteral("border")));
+    if (parser.isSet(QStringLiteral("border-width")))
+        settings.borderWidth = wholeNumber(parser, QStringLiteral("border-width"), BarcodeSettings::kBorderWidthRange);
+    if (parser.isSet(QStringLiteral("foreground")))
+        settings.foregroundColor = colorFrom(QStringLiteral("foreground"), parser.value(QStringLiteral("foreground")));
+    if (parser.isSet(QStringLiteral("background")))
+        settings.backgroundColor = colorFrom(QStringLiteral("background"), parser.value(QStringLiteral("background")));
+    settings.showText = !parser.isSet(QStringLiteral("no-text"));
+    if (parser.isSet(QStringLiteral("rotate")))
+        settings.rotation = rotationFrom(parser.value(QStringLiteral("rotate")));
+    if (parser.isSet(QStringLiteral("scale")))
+        settings.scale = scaleFrom(parser.value(QStringLiteral("scale")));
+    return settings;
+}
+
+QString folderFrom(const QCommandLineParser& parser) {
+    if (!parser.isSet(QStringLiteral("out")))
+        fail(QStringLiteral("--out is missing: give the folder to write the files into."));
+    const QString path = parser.value(QStringLiteral("out"));
+    if (path.trimmed().isEmpty())
+        fail(QStringLiteral("--out is empty: give the folder to write the files into."));
+    return folderWithDelimiter(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+// What names the files: --names when given, else what --template or --name-column imply.
+void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    const bool hasTemplate = parser.isSet(QStringLiteral("template"));
+    const bool hasNameColumn = parser.isSet(QStringLiteral("name-column"));
+    if (parser.isSet(QStringLiteral("names")))
+        command.names = parseNameSource(parser.value(QStringLiteral("names")));
+    else if (hasTemplate)
+        command.names = NameSource::Template;
+    else if (hasNameColumn)
+        command.names = NameSource::Column;
+    if (command.names == NameSource::Template) {
+        if (!hasTemplate)
+            fail(QStringLiteral("--names template needs --template, such as --template '{row:05}-{data}'."));
+        command.nameTemplate = parser.value(QStringLiteral("template"));
+        try {
+            NameTemplate checked(command.nameTemplate);
+            if (!command.csv && !checked.columns().isEmpty())
+                fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.").arg(checked.columns().first()));
+        } catch (const AppError& error) {
+            // The template's own message says "Name template: "; on the command line the option is its name.
+            QString text = error.text();
+            if (!text.startsWith(QLatin1String("--")))
+                text = QStringLiteral("--template: ") + text.section(QStringLiteral("Name template: "), -1);
+            fail(text);
+        }
+    } else if (hasTemplate) {
+        fail(QStringLiteral("--template applies only with --names template."));
+    }
+    if (command.names == NameSource::Column) {
+        if (!hasNameColumn)
+            fail(QStringLiteral("--names column needs --name-column NAME."));
+        command.nameTemplate = parser.value(QStringLiteral("name-column"));
+    }
+    if (hasNameColumn && !command.csv)
+        fail(QStringLiteral("--name-column needs a CSV input (a .csv file or --csv)."));
+}
+
+} // namespace
+
+BatchCommand parseBatchCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(QStringList(QStringLiteral("vantrel-batch")) + arguments))
+        fail(parser.errorText());
+    BatchCommand command;
+    command.showHelp = parser.isSet(QStringLiteral("help"));
+    command.listSymbologies = parser.isSet(QStringLiteral("list-symbologies"));
+    if (command.showHelp || command.listSymbologies)
+        return command;
+
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.isEmpty())
+        fail(QStringLiteral("The input is missing: give a text list, a .csv file or - for standard input."));
+    if (inputs.size() > 1)
+        fail(QStringLiteral("Give one input, not %1: \"%2\" and \"%3\" ...").arg(inputs.size()).arg(inputs.at(0), inputs.at(1)));
+    command.input = inputs.first();
+    command.csv = parser.isSet(QStringLiteral("csv")) || command.input.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (parser.isSet(QStringLiteral("data-column"))) {
+        if (!command.csv)
+            fail(QStringLiteral("--data-column needs a CSV input (a .csv file or --csv)."));
+        command.dataColumn = parser.value(QStringLiteral("data-column"));
+    }
+
+    command.settings = settingsFrom(parser);
+    if (parser.isSet(QStringLiteral("format")))
+        command.format = formatFor(parser.value(QStringLiteral("format")));
+    command.folder = folderFrom(parser);
+    namingFrom(parser, command);
+    command.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    if (parser.isSet(QStringLiteral("shard")))
+        command.shard = Shard::parse(parser.value(QStringLiteral("shard")));
+    command.jobs = parser.isSet(QStringLiteral("jobs")) ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
+                                                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
+    command.quiet = parser.isSet(QStringLiteral("quiet"));
+    if (parser.isSet(QStringLiteral("report"))) {
+        command.reportFile = parser.value(QStringLiteral("report"));
+        if (command.reportFile.trimmed().isEmpty())
+            fail(QStringLiteral("--report is empty: give the file to write the report into."));
+    }
+    return command;
+}
+
+QString batchCommandHelp() {
+    QCommandLineParser parser;
+    addOptions(parser);
+    return parser.helpText();
+}
+
+QString symbologyListing() {
+    QString listing;
+    for (const SymbologyItem& item : sortedSymbologyItems())
+        listing += QString::number(item.symbology) + QLatin1Char('\t') + item.name + QLatin1Char('\n');
+    return listing;
+}
+
+int symbologyFor(const QString& text) {
+    const std::vector<SymbologyItem> items = sortedSymbologyItems();
+    const QString wanted = text.simplified();
+    bool isNumber = false;
+    const int number = wanted.toInt(&isNumber);
+    auto pick = [&](auto matches) -> std::vector<const SymbologyItem*> {
+        std::vector<const SymbologyItem*> found;
+        for (const SymbologyItem& item : items) {
+            if (matches(item))
+                found.push_back(&item);
+        }
+        return found;
+    };
+    auto shortName = [](const QString& name) { return name.section(QStringLiteral(" ("), 0, 0); };
+    for (const auto& found : {
+             pick([&](const SymbologyItem& item) { return isNumber && item.symbology == number; }),
+             pick([&](const SymbologyItem& item) { return item.name.compare(wanted, Qt::CaseInsensitive) == 0; }),
+             pick([&](const SymbologyItem& item) { return shortName(item.name).compare(wanted, Qt::CaseInsensitive) == 0; }),
+             pick([&](const SymbologyItem& item) { return !wanted.isEmpty() && item.name.startsWith(wanted, Qt::CaseInsensitive); }),
+         }) {
+        if (found.size() == 1)
+            return found.front()->symbology;
+        if (found.size() > 1) {
+            constexpr std::size_t kShown = 4; // enough to see what to type, short enough for one line
+            QStringList names;
+            for (std::size_t i = 0; i < std::min(found.size(), kShown); ++i)
+                names.append(QLatin1Char('"') + found[i]->name + QLatin1Char('"'));
+            if (found.size() > kShown)
+                names.append(QStringLiteral("%1 more").arg(found.size() - kShown));
+            fail(QStringLiteral("--symbology \"%1\" fits %2; type more of the name.").arg(text, names.join(QLatin1String(", "))));
+        }
+    }
+    fail(QStringLiteral("--symbology \"%1\" is no symbology; see --list-symbologies.").arg(text));
+}
+
+ExportFormat formatFor(const QString& text) {
+    static const std::pair<QLatin1String, ExportFormat> kAliases[] = {
+        {QLatin1String("jpeg"), ExportFormat::JPG}, {QLatin1String("tiff"), ExportFormat::TIFF},
+        {QLatin1String("eps"), ExportFormat::PS}};
+    QString wanted = text.trimmed();
+    if (wanted.startsWith(QLatin1Char('.')))
+        wanted.remove(0, 1);
+    for (const ExportFormatInfo& info : kExportFormats) {
+        if (wanted.compare(QLatin1String(info.batchItem), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(QLatin1String(info.extension + 1), Qt::CaseInsensitive) == 0)
+            return info.format;
+    }
+    for (const auto& [alias, format] : kAliases) {
+        if (wanted.compare(alias, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    fail(QStringLiteral("--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".").arg(text));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BarcodeGenerator.h"
+#include "ExportFormats.h"
+#include "NameTemplate.h"
+#include "Shard.h"
+
+#include <QString>
+#include <QStringList>
+
+// The options of vantrel-batch, parsed and checked, so that a run only reads rows and writes files.
+struct BatchCommand {
+    bool showHelp = false;
+    bool listSymbologies = false;
+
+    QString input;     // a file path, or "-" for standard input
+    bool csv = false;  // by --csv or the .csv extension
+    QString dataColumn; // CSV: the data's column; empty takes the first
+    QString nameColumn; // CSV: the column that names the files
+
+    BarcodeSettings settings;
+    ExportFormat format = ExportFormat::PNG;
+    QString folder; // absolute, ending with "/"
+
+    NameSource names = NameSource::Number;
+    QString nameTemplate; // the --template text; the column's name for NameSource::Column
+    bool overwrite = false;
+    Shard shard;
+    int jobs = 1; // worker threads; the default is the machine's core count
+
+    bool quiet = false;
+    QString reportFile;
+};
+
+// Parses the arguments after the program's name. Throws AppError with one line that names the option at
+// fault, the way a user reads it on a terminal.
+BatchCommand parseBatchCommand(const QStringList& arguments);
+
+// The text --help prints.
+QString batchCommandHelp();
+
+// The catalogue as --list-symbologies prints it: "<libzint number>\t<name>" per line, in list order.
+QString symbologyListing();
+
+// The libzint number of the catalogue entry that `text` names: its number, its full name, its name before
+// the bracket ("Code 39" for "Code 39 (ISO 16388)"), or a prefix of its name that only it has, all ignoring
+// case. Throws AppError naming --symbology and the candidates.
+int symbologyFor(const QString& text);
+
+// The export format named by `text`, by name or extension, ignoring case ("jpeg", "tif", "eps", ...).
+// Throws AppError naming --format.
+ExportFormat formatFor(const QString& text);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+
+struct BatchCommand;
+
+// The exit statuses of vantrel-batch.
+enum BatchExit : int {
+    AllWritten = 0,   // every row taken was written
+    SomeFailed = 1,   // some rows have no file
+    BadInvocation = 2 // bad options or input: the message says which
+};
+
+// Runs `command`: reads its rows one at a time and writes each row's file through the batch engine's
+// pipeline (runRowPipeline) with --jobs workers, so that the files are those the batch dialog writes. Errors go to `errors`
+// one line each; the progress line too when `terminal` and not --quiet. A writer's error (a full disk, a
+// folder that went away) ends the run, as it ends the dialog's.
+int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// The --report file: a CSV with the header "row,file,status,error" and one record per row taken, written
+// as the run goes so that a run stopped part way still tells what it did.
+class ReportFile {
+public:
+    // Creates `path`, replacing an older report. Throws AppError naming --report and the reason.
+    explicit ReportFile(const QString& path);
+
+    // `file` is empty for a row without a file. Throws AppError when the report cannot be written.
+    void add(qint64 row, const QString& file, bool written, const QString& error);
+
+    // Writes what is buffered. Throws AppError when it cannot.
+    void close();
+
+private:
+    void write(const QByteArray& bytes);
+
+    QFile m_file;
+};
+
+// `field` as one RFC 4180 field: quoted, with its quotes doubled, when it holds a comma, a quote, a line
+// break or leading or trailing spaces; as it is otherwise.
+QString csvField(const QString& field);

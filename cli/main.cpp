@@ -1,0 +1,45 @@
+#include "AppError.h"
+#include "BatchCommand.h"
+#include "BatchRun.h"
+
+#include <QGuiApplication>
+
+#include <csignal>
+#include <cstdio>
+
+#include <unistd.h>
+
+int main(int argc, char* argv[]) {
+    // A file reaching the size limit fails with EFBIG and is reported, instead of the signal killing the
+    // program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    BatchCommand command;
+    try {
+        command = parseBatchCommand(arguments);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "vantrel-batch: %s\n", error.text().toLocal8Bit().constData());
+        return BadInvocation;
+    }
+    if (command.showHelp) {
+        std::fputs(batchCommandHelp().toLocal8Bit().constData(), stdout);
+        return AllWritten;
+    }
+    if (command.listSymbologies) {
+        std::fputs(symbologyListing().toLocal8Bit().constData(), stdout);
+        return AllWritten;
+    }
+
+    // A GUI application on the offscreen platform, without any display: a PDF draws its text with Qt's
+    // fonts, which need one, and images take the same default resolution as under the window's application
+    // (a JPG records it), so that both write the same bytes.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.
+    const QtMessageHandler qtMessages = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(qtMessages);
+    return runBatchCommand(command, stderr, isatty(STDERR_FILENO) == 1);
+}

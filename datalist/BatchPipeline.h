@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AppError.h"
+#include "BatchExport.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class BatchFileNames;
+
+// One row for the pipeline: its number, its code and the file it asks for (folder, name, extension).
+struct PipelineRow {
+    qint64 number = 0;
+    QString code;
+    QString file;
+};
+
+// A writer's error in a pipeline run, with the row it came from.
+class RowWriteError : public AppError {
+public:
+    RowWriteError(const AppError& error, PipelineRow row) : AppError(error.text()), m_row(std::move(row)) {}
+    const PipelineRow& row() const { return m_row; }
+
+private:
+    PipelineRow m_row;
+};
+
+// Runs rows through `jobs` worker threads, each generating and writing files unnamed (prepareRow) with a
+// generator of its own made with `settings`, and names the files on the calling thread in the order of
+// the rows, so that names, bytes and counts are those of a one-thread run over exportRow. `nextRow` is
+// called on the calling thread and returns nothing at the end; `rowDone` is called there for every row in
+// order, and a false return stops the run (rows still in the workers leave no file). At most a few rows
+// per worker are in flight, so memory does not grow with the list. A writer's AppError ends the run as
+// RowWriteError when its row's turn comes, after the rows before it are named; exceptions from the two
+// callbacks pass on as they are.
+void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
+                    const std::function<std::optional<PipelineRow>()>& nextRow,
+                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone);

@@ -1,0 +1,192 @@
+#include "AppError.h"
+#include "BatchCommand.h"
+#include "SymbologyCatalogue.h"
+
+#include <QDir>
+
+#include <zint.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Splits at spaces; "&" stands for a space inside one argument.
+QStringList split(const char* arguments) {
+    QStringList split = QString::fromUtf8(arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& argument : split)
+        argument.replace(QLatin1Char('&'), QLatin1Char(' '));
+    return split;
+}
+
+// Options that parse: the arguments, and what they must set.
+struct GoodCase {
+    const char* arguments;
+    std::function<bool(const BatchCommand&)> holds;
+};
+
+void PrintTo(const GoodCase& good, std::ostream* stream) { *stream << good.arguments; }
+
+class GoodOptions : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodOptions, SetTheCommand) {
+    const BatchCommand command = parseBatchCommand(split(GetParam().arguments));
+    EXPECT_TRUE(GetParam().holds(command)) << GetParam().arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodOptions,
+    ::testing::Values(
+        GoodCase{"--out /tmp/o list.txt",
+                 [](const BatchCommand& c) {
+                     return c.input == QLatin1String("list.txt") && !c.csv && c.folder == QLatin1String("/tmp/o/") &&
+                            c.format == ExportFormat::PNG && c.names == NameSource::Number && !c.overwrite &&
+                            c.shard.count == 1 && c.settings.symbology == BarcodeSettings().symbology;
+                 }},
+        GoodCase{"--out /tmp/o -", [](const BatchCommand& c) { return c.input == QLatin1String("-"); }},
+        GoodCase{"--out /tmp/o LIST.CSV", [](const BatchCommand& c) { return c.csv; }},
+        GoodCase{"--csv --data-column sku --out /tmp/o list", [](const BatchCommand& c) {
+                     return c.csv && c.dataColumn == QLatin1String("sku");
+                 }},
+        GoodCase{"--symbology 20 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_CODE128; }},
+        GoodCase{"--symbology qr --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_QRCODE; }},
+        GoodCase{"--symbology DATA --symbology data&matrix --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_DATAMATRIX; }},
+        GoodCase{"--format JPEG --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::JPG; }},
+        GoodCase{"--format tiff --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::TIFF; }},
+        GoodCase{"--format eps --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::PS; }},
+        GoodCase{"--format Pdf --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::PDF; }},
+        GoodCase{"--height 150 --whitespace 20 --border-width 10 --scale 0.01 --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.settings.barHeight == 150 && c.settings.whitespace == 20 && c.settings.borderWidth == 10 &&
+                            c.settings.scale == 0.01f;
+                 }},
+        GoodCase{"--border box --rotate 270 --no-text --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.settings.borderFlags == BARCODE_BOX && c.settings.rotation == 270 && !c.settings.showText;
+                 }},
+        GoodCase{"--foreground 0000ff --background FF8000 --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.settings.foregroundColor == 0xFF0000 && c.settings.backgroundColor == 0x0080FF;
+                 }},
+        GoodCase{"--template {row:05}-{data} --out /tmp/o l", [](const BatchCommand& c) {
+                     return c.names == NameSource::Template && c.nameTemplate == QLatin1String("{row:05}-{data}");
+                 }},
+        GoodCase{"--name-column sku --out /tmp/o l.csv", [](const BatchCommand& c) {
+                     return c.names == NameSource::Column && c.nameTemplate == QLatin1String("sku");
+                 }},
+        GoodCase{"--names DATA --overwrite --quiet --report r.csv --shard 1/3 --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.names == NameSource::Data && c.overwrite && c.quiet &&
+                            c.reportFile == QLatin1String("r.csv") && c.shard.index == 1 && c.shard.count == 3;
+                 }},
+        GoodCase{"--jobs 2 --out /tmp/o l", [](const BatchCommand& c) { return c.jobs == 2; }},
+        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) { return c.jobs >= 1; }},
+        GoodCase{"--list-symbologies", [](const BatchCommand& c) { return c.listSymbologies; }},
+        GoodCase{"--help", [](const BatchCommand& c) { return c.showHelp; }}));
+
+TEST(GoodOptions, MakeARelativeOutFolderAbsolute) {
+    const BatchCommand command = parseBatchCommand(split("--out sub/../out l"));
+    EXPECT_EQ(command.folder, QDir::currentPath() + QStringLiteral("/out/"));
+}
+
+// Options that do not parse: the arguments and the one line that says why.
+struct BadCase {
+    const char* arguments;
+    const char* message;
+};
+
+void PrintTo(const BadCase& bad, std::ostream* stream) { *stream << bad.arguments; }
+
+class BadOptions : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadOptions, FailWithOneLineNamingTheOption) {
+    try {
+        parseBatchCommand(split(GetParam().arguments));
+        ADD_FAILURE() << "parsed: " << GetParam().arguments;
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.text(), QString::fromUtf8(GetParam().message)) << GetParam().arguments;
+        EXPECT_FALSE(error.text().contains(QLatin1Char('\n')));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptions,
+    ::testing::Values(
+        BadCase{"--out /tmp/o", "The input is missing: give a text list, a .csv file or - for standard input."},
+        BadCase{"--out /tmp/o a b", "Give one input, not 2: \"a\" and \"b\" ..."},
+        BadCase{"l", "--out is missing: give the folder to write the files into."},
+        BadCase{"--bogus --out /tmp/o l", "Unknown option 'bogus'."},
+        BadCase{"--out", "Missing value after '--out'."},
+        BadCase{"--symbology code --out /tmp/o l",
+                "--symbology \"code\" fits \"Code 11\", \"Code 128 (ISO 15417)\", \"Code 16k\", \"Code 2 of 5 Data Logic\", "
+                "9 more; type more of the name."},
+        BadCase{"--symbology 9999 --out /tmp/o l", "--symbology \"9999\" is no symbology; see --list-symbologies."},
+        BadCase{"--symbology data --out /tmp/o l",
+                "--symbology \"data\" fits \"Data Matrix (ISO 16022)\", \"Databar\"; type more of the name."},
+        BadCase{"--symbology zebra --out /tmp/o l", "--symbology \"zebra\" is no symbology; see --list-symbologies."},
+        BadCase{"--format webp --out /tmp/o l",
+                "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"webp\"."},
+        BadCase{"--height 0 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"0\"."},
+        BadCase{"--height 151 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"151\"."},
+        BadCase{"--height 5.5 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"5.5\"."},
+        BadCase{"--whitespace 21 --out /tmp/o l", "--whitespace must be a whole number from 0 to 20, not \"21\"."},
+        BadCase{"--border-width 0 --out /tmp/o l", "--border-width must be a whole number from 1 to 10, not \"0\"."},
+        BadCase{"--border frame --out /tmp/o l", "--border must be none, bind or box, not \"frame\"."},
+        BadCase{"--foreground red --out /tmp/o l",
+                "--foreground must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"red\"."},
+        BadCase{"--background 12345G --out /tmp/o l",
+                "--background must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"12345G\"."},
+        BadCase{"--rotate 45 --out /tmp/o l", "--rotate must be 0, 90, 180 or 270, not \"45\"."},
+        BadCase{"--scale 2.5 --out /tmp/o l", "--scale must be a number from 0.01 to 2, not \"2.5\"."},
+        BadCase{"--scale nan --out /tmp/o l", "--scale must be a number from 0.01 to 2, not \"nan\"."},
+        BadCase{"--names title --out /tmp/o l", "--names must be number, data, column or template, not \"title\"."},
+        BadCase{"--names template --out /tmp/o l",
+                "--names template needs --template, such as --template '{row:05}-{data}'."},
+        BadCase{"--names data --template {row} --out /tmp/o l", "--template applies only with --names template."},
+        BadCase{"--template {nope} --out /tmp/o l",
+                "--template: unknown field {nope} at position 1; the fields are {row}, {row:05}, {data} and "
+                "{column:NAME}."},
+        BadCase{"--template {column:sku} --out /tmp/o l", "--template uses {column:sku}, which needs a CSV input."},
+        BadCase{"--names column --out /tmp/o l.csv", "--names column needs --name-column NAME."},
+        BadCase{"--name-column sku --out /tmp/o l", "--name-column needs a CSV input (a .csv file or --csv)."},
+        BadCase{"--data-column sku --out /tmp/o l", "--data-column needs a CSV input (a .csv file or --csv)."},
+        BadCase{"--shard 2/2 --out /tmp/o l",
+                "--shard 2/2: K must be less than N; the shards of 2 are 0/2 to 1/2."},
+        BadCase{"--jobs 0 --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"0\"."},
+        BadCase{"--jobs many --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"many\"."},
+        BadCase{"--shard half --out /tmp/o l", "--shard must be K/N with 0 <= K < N, such as 0/4, not \"half\"."}));
+
+TEST(BadOptions, RefuseAnEmptyOutFolderAndReport) {
+    for (const auto& [arguments, message] :
+         {std::pair{QStringList{QStringLiteral("--out"), QString(), QStringLiteral("l")},
+                    QStringLiteral("--out is empty: give the folder to write the files into.")},
+          std::pair{QStringList{QStringLiteral("--out"), QStringLiteral("/tmp/o"), QStringLiteral("--report"),
+                                QStringLiteral(" "), QStringLiteral("l")},
+                    QStringLiteral("--report is empty: give the file to write the report into.")}}) {
+        try {
+            parseBatchCommand(arguments);
+            ADD_FAILURE() << "parsed: " << arguments.join(QLatin1Char(' ')).toStdString();
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.text(), message);
+        }
+    }
+}
+
+TEST(SymbologyFor, TakesNumberFullNameShortNameOrUniquePrefix) {
+    EXPECT_EQ(symbologyFor(QStringLiteral("58")), BARCODE_QRCODE);
+    EXPECT_EQ(symbologyFor(QStringLiteral("code 128")), BARCODE_CODE128);
+    EXPECT_EQ(symbologyFor(QStringLiteral("QR CODE")), BARCODE_QRCODE);
+    EXPECT_EQ(symbologyFor(QStringLiteral("code 39")), BARCODE_CODE39); // also a prefix of "Code 39 Extended"
+    EXPECT_EQ(symbologyFor(QStringLiteral("code 39 ext")), BARCODE_EXCODE39);
+    EXPECT_EQ(symbologyFor(QStringLiteral("Code 128 (ISO 15417)")), BARCODE_CODE128);
+    EXPECT_EQ(symbologyFor(QStringLiteral("micro qr")), BARCODE_MICROQR);
+}
+
+TEST(SymbologyListing, ListsEveryOfferedEntryWithItsNumber) {
+    const QStringList lines = symbologyListing().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), qsizetype(sortedSymbologyItems().size()));
+    EXPECT_TRUE(lines.contains(QStringLiteral("58\tQR Code (ISO 18004)")));
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+#include "BatchExport.h"
+#include "CsvReader.h"
+#include "ExportFormats.h"
+#include "Decoder.h"
+#include "TempDir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <zint.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// End-to-end runs of the real vantrel-batch: its exit code, its messages and the files it leaves.
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString errors;
+};
+
+QProcess* startBatch(const QStringList& arguments, const QString& workingDirectory) {
+    auto* process = new QProcess;
+    process->setWorkingDirectory(workingDirectory);
+    process->start(QStringLiteral(VANTREL_BATCH_EXE), arguments);
+    return process;
+}
+
+Finished finish(QProcess* process) {
+    const std::unique_ptr<QProcess> owned(process);
+    EXPECT_TRUE(process->waitForFinished(300000));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError())};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file of `folder` by name, with its bytes. Qt stamps every PDF with the second it was made in;
+// that field alone is blanked, so that runs a second apart compare equal.
+std::map<QString, QByteArray> folderContents(const QString& folder) {
+    static const QRegularExpression creationDate(QStringLiteral("/CreationDate \\(D:[0-9]{14}Z\\)"));
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QByteArray bytes = readFile(QDir(folder).filePath(name));
+        if (bytes.startsWith("%PDF")) {
+            const QRegularExpressionMatch match = creationDate.match(QString::fromLatin1(bytes));
+            EXPECT_TRUE(match.hasMatch()) << name.toStdString();
+            bytes.replace(match.capturedStart(), match.capturedLength(), QByteArray(match.capturedLength(), '-'));
+        }
+        contents[name] = bytes;
+    }
+    return contents;
+}
+
+QStringList fileNames(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+QString decoded(const QString& pngPath) {
+    const std::optional<DecodedBarcode> barcode = decodeBarcode(QImage(pngPath));
+    return barcode ? barcode->text : QStringLiteral("<unreadable>");
+}
+
+class BatchRunTest : public TempDirTest {
+protected:
+    Finished run(const QStringList& arguments) { return finish(startBatch(arguments, dir())); }
+    Finished runWithInput(const QStringList& arguments, const QByteArray& input) {
+        QProcess* process = startBatch(arguments, dir());
+        process->write(input);
+        process->closeWriteChannel();
+        return finish(process);
+    }
+};
+
+TEST_F(BatchRunTest, WritesOneDecodableFilePerLineOfATextList) {
+    // Line ends as the data list's import reads them: CR LF, LF and a lone CR; no line after the last end.
+    writeFile(path(QStringLiteral("list.txt")), "ABC-1\r\nDEF 2\nGHI3\rJKL4\r\n");
+    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("code 128"), QStringLiteral("--out"),
+                                   QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_EQ(finished.errors, QString()); // no progress line without a terminal
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png"), QStringLiteral("4.png")}));
+    const QStringList data{QStringLiteral("ABC-1"), QStringLiteral("DEF 2"), QStringLiteral("GHI3"), QStringLiteral("JKL4")};
+    for (int i = 0; i < data.size(); ++i)
+        EXPECT_EQ(decoded(path(QStringLiteral("out/%1.png").arg(i + 1))), data.at(i));
+}
+
+TEST_F(BatchRunTest, ReadsStandardInput) {
+    const Finished finished = runWithInput({QStringLiteral("--symbology"), QStringLiteral("qr"), QStringLiteral("--names"),
+                                            QStringLiteral("data"), QStringLiteral("--out"), QStringLiteral("out"),
+                                            QStringLiteral("-")},
+                                           "first\nsecond\n");
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))), (QStringList{QStringLiteral("first.png"), QStringLiteral("second.png")}));
+    EXPECT_EQ(decoded(path(QStringLiteral("out/second.png"))), QStringLiteral("second"));
+}
+
+TEST_F(BatchRunTest, ReadsCsvWithQuotedCommasQuotesAndLineBreaks) {
+    writeFile(path(QStringLiteral("labels.csv")),
+              "sku,text\r\n"
+              "\"A,1\",\"two\nlines\"\r\n"
+              "B2,\"say \"\"hi\"\", then go\"\r\n"
+              "../../escape,plain\r\n");
+    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("qr code"), QStringLiteral("--data-column"),
+                                   QStringLiteral("text"), QStringLiteral("--name-column"), QStringLiteral("SKU"),
+                                   QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("labels.csv")});
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    // Names from data never leave the folder nor hide a file.
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("A,1.png"), QStringLiteral("B2.png"), QStringLiteral("escape.png")}));
+    EXPECT_EQ(fileNames(dir()), (QStringList{QStringLiteral("labels.csv")}));
+    EXPECT_EQ(decoded(path(QStringLiteral("out/A,1.png"))), QStringLiteral("two\nlines"));
+    EXPECT_EQ(decoded(path(QStringLiteral("out/B2.png"))), QStringLiteral("say \"hi\", then go"));
+}
+
+struct TemplateCase {
+    const char* nameTemplate;
+    QStringList expected;
+};
+
+class BatchRunTemplates : public BatchRunTest, public ::testing::WithParamInterface<TemplateCase> {};
+
+TEST_P(BatchRunTemplates, NameTheFiles) {
+    writeFile(path(QStringLiteral("items.csv")), "data,sku\nAB,x/1\n.hidden,x/1\nAB,\n");
+    const Finished finished = run({QStringLiteral("--template"), QString::fromUtf8(GetParam().nameTemplate),
+                                   QStringLiteral("--format"), QStringLiteral("svg"), QStringLiteral("--out"),
+                                   QStringLiteral("out"), QStringLiteral("items.csv")});
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunTemplates,
+    ::testing::Values(
+        TemplateCase{"{row:05}-{data}", {"00001-AB.svg", "00002-hidden.svg", "00003-AB.svg"}},
+        TemplateCase{"{data}", {"AB.svg", "AB_1.svg", "hidden.svg"}},
+        TemplateCase{"{column:sku}", {"3.svg", "x1.svg", "x1_1.svg"}},
+        TemplateCase{"L{{{row}}}", {"L{1}.svg", "L{2}.svg", "L{3}.svg"}}));
+
+TEST_F(BatchRunTest, ShardsTogetherWriteTheFilesOfOneRun) {
+    QByteArray list;
+    for (int i = 1; i <= 9; ++i)
+        list += "ITEM-" + QByteArray::number(i * 37) + "\n";
+    writeFile(path(QStringLiteral("list.txt")), list);
+    const QStringList common{QStringLiteral("--symbology"), QStringLiteral("20"), QStringLiteral("--template"),
+                             QStringLiteral("{row:03}-{data}"), QStringLiteral("list.txt"), QStringLiteral("--out")};
+    // The two shards run at the same time, into one folder, as GNU parallel runs them.
+    QProcess* first = startBatch(common + QStringList{QStringLiteral("sharded"), QStringLiteral("--shard"), QStringLiteral("0/2")}, dir());
+    QProcess* second = startBatch(common + QStringList{QStringLiteral("sharded"), QStringLiteral("--shard"), QStringLiteral("1/2")}, dir());
+    EXPECT_EQ(finish(first).exitCode, 0);
+    EXPECT_EQ(finish(second).exitCode, 0);
+    EXPECT_EQ(run(common + QStringList{QStringLiteral("whole")}).exitCode, 0);
+
+    const auto sharded = folderContents(path(QStringLiteral("sharded")));
+    EXPECT_EQ(sharded.size(), 9u);
+    EXPECT_TRUE(sharded == folderContents(path(QStringLiteral("whole"))));
+    EXPECT_EQ(sharded.begin()->first, QStringLiteral("001-ITEM-37.png"));
+}
+
+TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
+    writeFile(path(QStringLiteral("list.txt")), "12345678\n\nABC\n1234567\n");
+    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("13"), QStringLiteral("--quiet"),
+                                   QStringLiteral("--report"), QStringLiteral("report.csv"), QStringLiteral("--out"),
+                                   QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 1);
+    const QStringList errorLines = finished.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(errorLines.size(), 2) << finished.errors.toStdString();
+    EXPECT_TRUE(errorLines.at(0).startsWith(QLatin1String("vantrel-batch: row 2: Error ")));
+    EXPECT_TRUE(errorLines.at(1).startsWith(QLatin1String("vantrel-batch: row 3: Error ")));
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))), (QStringList{QStringLiteral("1.png"), QStringLiteral("4.png")}));
+
+    QFile reportFile(path(QStringLiteral("report.csv")));
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
+    CsvReader report(reportFile);
+    EXPECT_EQ(report.header(), (QStringList{QStringLiteral("row"), QStringLiteral("file"), QStringLiteral("status"),
+                                            QStringLiteral("error")}));
+    QStringList rows;
+    while (const std::optional<CsvRecord> record = report.next())
+        rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) + (record->fields.at(3).isEmpty() ? "" : " +error");
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1 1.png written"), QStringLiteral("2  failed +error"),
+                                 QStringLiteral("3  failed +error"), QStringLiteral("4 4.png written")}));
+}
+
+TEST_F(BatchRunTest, KeepsFilesFromBeforeTheRunUnlessOverwriting) {
+    writeFile(path(QStringLiteral("list.txt")), "A1\nA1\n");
+    QDir(dir()).mkdir(QStringLiteral("out"));
+    writeFile(path(QStringLiteral("out/A1.png")), "older");
+    const QStringList arguments{QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--out"),
+                                QStringLiteral("out"), QStringLiteral("list.txt")};
+    EXPECT_EQ(run(arguments).exitCode, 0);
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("A1.png"), QStringLiteral("A1_1.png"), QStringLiteral("A1_2.png")}));
+    EXPECT_EQ(readFile(path(QStringLiteral("out/A1.png"))), QByteArray("older"));
+
+    EXPECT_EQ(run(arguments + QStringList{QStringLiteral("--overwrite")}).exitCode, 0);
+    // The old files give way; the run's own two rows still get two names.
+    EXPECT_EQ(decoded(path(QStringLiteral("out/A1.png"))), QStringLiteral("A1"));
+    EXPECT_EQ(readFile(path(QStringLiteral("out/A1_1.png"))), readFile(path(QStringLiteral("out/A1.png"))));
+}
+
+TEST_F(BatchRunTest, BadInputExitsWithTwoAndOneLine) {
+    writeFile(path(QStringLiteral("items.csv")), "data,sku\nAB,1\n");
+    writeFile(path(QStringLiteral("afile")), "x");
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("missing.txt")},
+         QStringLiteral("vantrel-batch: Cannot open input \"%1\". No such file or directory\n").arg(path(QStringLiteral("missing.txt")))},
+        {{QStringLiteral("--data-column"), QStringLiteral("price"), QStringLiteral("--out"), QStringLiteral("out"),
+          QStringLiteral("items.csv")},
+         QString()},
+        {{QStringLiteral("--template"), QStringLiteral("{column:price}"), QStringLiteral("--out"), QStringLiteral("out"),
+          QStringLiteral("items.csv")},
+         QString()},
+        {{QStringLiteral("--out"), QStringLiteral("afile"), QStringLiteral("items.csv")},
+         QStringLiteral("vantrel-batch: --out: \"%1\" is a file, not a folder.\n").arg(path(QStringLiteral("afile")))},
+        {{QStringLiteral("--height"), QStringLiteral("999"), QStringLiteral("--out"), QStringLiteral("out"),
+          QStringLiteral("items.csv")},
+         QStringLiteral("vantrel-batch: --height must be a whole number from 1 to 150, not \"999\".\n")},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Finished finished = run(arguments);
+        EXPECT_EQ(finished.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(finished.errors.count(QLatin1Char('\n')), 1) << finished.errors.toStdString();
+        if (!message.isEmpty())
+            EXPECT_EQ(finished.errors, message);
+        else
+            EXPECT_TRUE(finished.errors.contains(QLatin1String("price"))) << finished.errors.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/1.png"))));
+}
+
+class BatchRunJobs : public BatchRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BatchRunJobs, TwoWriteWhatOneWrites) {
+    // Names that meet, names from before the run and failing rows: what makes the order matter.
+    QByteArray list;
+    for (int i = 1; i <= 40; ++i)
+        list += (i % 7 == 0 ? QByteArray() : "ROW" + QByteArray::number(i % 5)) + "\n";
+    writeFile(path(QStringLiteral("list.txt")), list);
+    for (const QString& folder : {QStringLiteral("one"), QStringLiteral("two")}) {
+        QDir(dir()).mkdir(folder);
+        writeFile(path(folder + QStringLiteral("/ROW1.") + QString::fromLatin1(GetParam())), "older");
+    }
+    const QStringList common{QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--format"),
+                             QString::fromLatin1(GetParam()), QStringLiteral("list.txt")};
+    const Finished one = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--out"),
+                                                  QStringLiteral("one"), QStringLiteral("--report"), QStringLiteral("one.csv")});
+    const Finished two = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--out"),
+                                                  QStringLiteral("two"), QStringLiteral("--report"), QStringLiteral("two.csv")});
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_EQ(two.exitCode, 1);
+    EXPECT_EQ(one.errors, two.errors);
+    EXPECT_EQ(readFile(path(QStringLiteral("one.csv"))), readFile(path(QStringLiteral("two.csv"))));
+    const auto written = folderContents(path(QStringLiteral("one")));
+    EXPECT_EQ(written.size(), 35u + 1u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("two"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BatchRunJobs, ::testing::Values("png", "svg", "pdf"));
+
+// The command and the batch dialog's engine write the same bytes for the same list and settings.
+class BatchRunLikeEngine : public BatchRunTest, public ::testing::WithParamInterface<ExportFormat> {};
+
+TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
+    const QStringList codes{QStringLiteral("Vantrel 1"), QStringLiteral("second, row"), QStringLiteral("3")};
+    writeFile(path(QStringLiteral("list.txt")), codes.join(QLatin1Char('\n')).toUtf8());
+    BarcodeGenerator generator;
+    generator.settings.symbology = BARCODE_DATAMATRIX;
+    generator.settings.whitespace = 2;
+    generator.settings.borderFlags = BARCODE_BOX;
+    generator.settings.borderWidth = 3;
+    generator.settings.foregroundColor = 0x3C2A1F; // 1F2A3C
+    generator.settings.backgroundColor = 0xE0F0FF; // FFF0E0
+    generator.settings.rotation = 90;
+    generator.settings.scale = 1.5f;
+    QDir(dir()).mkdir(QStringLiteral("engine"));
+    BatchObserver observer;
+    const BatchCounts counts = runBatchExport(
+        generator, codesFromList(codes), {folderWithDelimiter(path(QStringLiteral("engine"))), int(GetParam()), true, false},
+        observer);
+    EXPECT_EQ(counts.saved, 3);
+
+    const QString format = QString::fromLatin1(formatInfo(GetParam()).extension + 1);
+    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("71"), QStringLiteral("--whitespace"),
+                                   QStringLiteral("2"), QStringLiteral("--border"), QStringLiteral("box"),
+                                   QStringLiteral("--border-width"), QStringLiteral("3"), QStringLiteral("--foreground"),
+                                   QStringLiteral("1F2A3C"), QStringLiteral("--background"), QStringLiteral("FFF0E0"),
+                                   QStringLiteral("--rotate"), QStringLiteral("90"), QStringLiteral("--scale"),
+                                   QStringLiteral("1.5"), QStringLiteral("--names"), QStringLiteral("data"),
+                                   QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("command"),
+                                   QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    const auto written = folderContents(path(QStringLiteral("command")));
+    EXPECT_EQ(written.size(), 3u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("engine"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BatchRunLikeEngine,
+                         ::testing::Values(ExportFormat::BMP, ExportFormat::JPG, ExportFormat::PNG, ExportFormat::GIF,
+                                           ExportFormat::TIFF, ExportFormat::EMF, ExportFormat::SVG, ExportFormat::PS,
+                                           ExportFormat::PDF));
+
+} // namespace
