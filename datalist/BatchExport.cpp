@@ -11,6 +11,16 @@ QString rowFileName(const QString& code, int index, const BatchOptions& options)
     return options.folder + name + extensionFor(options.format);
 }
 
+void verifyRow(const BarcodeBitmap& bitmap, const QString& code, int row, const BarcodeSettings& settings,
+               BatchObserver& observer, BatchCounts& counts) {
+    Verification verification = verifyBarcode(bitmap, code, settings);
+    observer.rowVerified(row, verification);
+    if (verification.verdict == Verdict::DoesNotReadBack) {
+        ++counts.mismatches;
+        counts.mismatchRows.append(row);
+    }
+}
+
 } // namespace
 
 BatchCodes codesFromList(const QStringList& codes) {
@@ -43,6 +53,8 @@ BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes,
             if (written) {
                 names.nameFile(*written, file, [&observer] { observer.processPendingEvents(); });
                 ++counts.saved;
+                if (options.verify)
+                    verifyRow(bitmap, code, index + 1, generator.settings, observer, counts);
             }
         } else {
             ++counts.errors;
