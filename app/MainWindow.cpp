@@ -268,6 +268,8 @@ void MainWindow::showVerdict(const Verification& verification) {
 
 void MainWindow::setVerifyEnabled(bool enabled) {
     QSettings().setValue(QLatin1String(kVerifySettingKey), enabled);
+    if (!enabled)
+        m_dataList->clearDataListVerdicts();
     regenerateBarcode();
 }
 

@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
+#include "DataListController.h"
+#include "DataListModel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -530,7 +532,9 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
 class MainWindowVerifyTest : public MainWindowTest {
 protected:
     MainWindowVerifyTest() {
-        m_form.onVerified = [this](const Verification& verification) {
+        // Recorded after the window's own hook, which stamps the data list.
+        m_form.onVerified = [this, stamp = m_form.onVerified](const Verification& verification) {
+            stamp(verification);
             m_verdicts.push_back(verification);
             m_inputsAtVerdict.push_back(m_form.inputEdit().text());
         };
@@ -645,4 +649,35 @@ TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(reported);
     }
+}
+
+TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEditOrSwitchOff) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    m_form.inputEdit().setText(QStringLiteral("ROW-1"));
+    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForVerdict());
+    DataListModel& model = m_form.dataList().model();
+    ASSERT_EQ(model.rowCount(), 1);
+    const auto verdictOf = [&model] {
+        return model.data(model.index(0, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+    };
+    EXPECT_EQ(verdictOf(), -1); // "To List" adds the row without generating it
+    m_form.regenerateBarcode();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(), int(Verdict::Verified));
+
+    m_form.settings().foregroundColor = 0xCCCCCC;
+    m_form.regenerateBarcode();
+    EXPECT_EQ(verdictOf(), -1); // until the new decode reports
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(), int(Verdict::DoesNotReadBack));
+
+    verifyAction()->trigger();
+    EXPECT_EQ(verdictOf(), -1);
+    verifyAction()->trigger();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(), int(Verdict::DoesNotReadBack));
+
+    model.setCode(0, QStringLiteral("ROW-2"));
+    EXPECT_EQ(verdictOf(), -1);
 }
