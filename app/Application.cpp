@@ -13,6 +13,8 @@
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name of its own: Qt appends one to every window title that does not already end with it.
     setApplicationName(QStringLiteral("Vantrel"));
+    // QSettings files its settings under the organisation; without one it reports an access error.
+    setOrganizationName(QStringLiteral("Vantrel"));
     setDesktopFileName(QStringLiteral("vantrel"));
     // Under a file-size limit a write then fails with EFBIG and its error is shown, instead of the
     // signal killing the program mid-write.

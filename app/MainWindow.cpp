@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "BackgroundVerifier.h"
 #include "DataListController.h"
 #include "DataListModel.h"
 #include "BatchExportDialog.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -54,7 +56,8 @@ void copyImageInto(QImage& target, const QImage& source) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
+    m_verifier->onVerified = [this](const Verification& verification) { showVerdict(verification); };
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
 
@@ -95,6 +98,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
+    // A decode still running reports to the status bar: it finishes before the panels go.
+    m_verifier.reset();
     // The data list works on the editor, and the editor's control belongs to the input host: both go before the
     // panels do, the data list first.
     m_dataList.reset();
@@ -128,6 +133,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("exitAction"), &QAction::triggered, this, &QWidget::close);
     connect(actionNamed("clearAction"), &QAction::triggered, this, &MainWindow::clearInput);
     connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
+    connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
@@ -193,6 +199,7 @@ void MainWindow::regenerateBarcode() {
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
     const bool generated = m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
     showStatusMessage(errorText);
+    verifyGenerated(generated, text);
     m_statusLabels[1]->setText(
         QStringLiteral("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
@@ -243,6 +250,38 @@ void MainWindow::paintStatusMessage(QPainter& painter, const QString& text) {
     painter.setPen(statusMessageColor());
     painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
+
+void MainWindow::verifyGenerated(bool generated, const QString& text) {
+    m_verdictPanel->setText(QString());
+    m_verdictPanel->hide();
+    if (generated && actionNamed("verifyAction")->isChecked())
+        m_verifier->verify(m_image, text, m_generator.settings);
+    else
+        m_verifier->cancel();
+}
+
+void MainWindow::showVerdict(const Verification& verification) {
+    m_verdictIsFailure = verification.verdict == Verdict::DoesNotReadBack;
+    m_verdictPanel->setText(verificationText(verification));
+    m_verdictPanel->show();
+    if (onVerified)
+        onVerified(verification);
+}
+
+void MainWindow::setVerifyEnabled(bool enabled) {
+    QSettings().setValue(QLatin1String(kVerifySettingKey), enabled);
+    if (!enabled)
+        m_dataList->clearDataListVerdicts();
+    regenerateBarcode();
+}
+
+QString MainWindow::verdictText() const { return m_verdictPanel->text(); }
+
+QColor MainWindow::verdictColor() const {
+    return m_verdictIsFailure ? kErrorColor : m_verdictPanel->palette().color(QPalette::WindowText);
+}
+
+bool MainWindow::isVerifying() const { return m_verifier->isBusy(); }
 
 QString MainWindow::statusText(int panel) const {
     if (panel == 0)

@@ -3,6 +3,7 @@
 #include "BarcodeGenerator.h"
 #include "ExportFormats.h"
 #include "SymbologyCatalogue.h"
+#include "Verifier.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 class QToolButton;
+class BackgroundVerifier;
 class DataListController;
 class InputEdit;
 class InputEditCodeInput;
@@ -41,12 +43,18 @@ class StatusPanel;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Whether "Verify barcodes" is on, remembered between runs; on when never set.
+    static constexpr const char* kVerifySettingKey = "verify/enabled";
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Called by showStatusMessage after every generation with its error flag and libzint's message
     // (empty after a success); the data list stamps its rows through it. Empty until someone sets it.
     std::function<void(bool isError, const QString& message)> onGenerated;
+    // Called with each verdict the status bar shows: the decode of the last generation, read back in the
+    // background. Empty until someone sets it.
+    std::function<void(const Verification& verification)> onVerified;
 
     // What the last generation left, as the exports and the data list read it.
     bool hasError() const { return m_hasError; }
@@ -98,6 +106,12 @@ public:
     QString statusText(int panel) const;
     // The colour of the status message: red after an error, navy otherwise.
     QColor statusMessageColor() const;
+    // The verdict panel's text: empty while off, after a failed generation and while the decode runs.
+    QString verdictText() const;
+    // Red for "Does not read back", the window's text colour otherwise.
+    QColor verdictColor() const;
+    // True while a decode for the shown barcode runs or waits.
+    bool isVerifying() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,6 +137,11 @@ private:
     void connectDataList();
     void fillSymbologyList();
     void paintStatusMessage(QPainter& painter, const QString& text);
+    // Verification of the generated barcode (MainWindow.cpp): starts the background decode, or clears the
+    // verdict after a failed generation or while "Verify barcodes" is off.
+    void verifyGenerated(bool generated, const QString& text);
+    void showVerdict(const Verification& verification);
+    void setVerifyEnabled(bool enabled);
     void showNoImage();
     // False, after saying "No image!", while the last generation failed.
     bool canPrint();
@@ -186,6 +205,7 @@ private:
     QTableView* m_dataListView = nullptr;
     StatusPanel* m_statusMessage = nullptr;
     StatusPanel* m_statusLabels[3] = {};
+    StatusPanel* m_verdictPanel = nullptr;
     QActionGroup* m_borderActions = nullptr;
 
     // State.
@@ -198,4 +218,6 @@ private:
     QString m_saveDialogName; // the save dialog starts from the name chosen last
     std::unique_ptr<InputEditCodeInput> m_dataListInput;
     std::unique_ptr<DataListController> m_dataList;
+    std::unique_ptr<BackgroundVerifier> m_verifier;
+    bool m_verdictIsFailure = false;
 };

@@ -15,6 +15,7 @@ void MainWindow::connectDataList() {
     onGenerated = [this](bool isError, const QString& message) {
         m_dataList->updateDataListStatus(isError, message);
     };
+    onVerified = [this](const Verification& verification) { m_dataList->updateDataListVerdict(verification.verdict); };
 
     DataListController* list = m_dataList.get();
     connect(m_toListButton, &QPushButton::clicked, list, &DataListController::addInputToList);

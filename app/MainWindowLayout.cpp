@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -122,6 +124,11 @@ void MainWindow::buildActions() {
         m_borderActions->addAction(actionNamed(name));
     }
     actionNamed("borderNoneAction")->setChecked(true);
+
+    QAction* verify = newAction("verifyAction", QStringLiteral("Verify barcodes"),
+                                QStringLiteral("Read each barcode back with a decoder and show the verdict."), QIcon());
+    verify->setCheckable(true);
+    verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
 }
 
 void MainWindow::buildMenus() {
@@ -157,6 +164,8 @@ void MainWindow::buildMenus() {
     m_rotateMenu->addAction(actionNamed("rotateRightAction"));
     edit->addAction(actionNamed("backgroundColorAction"));
     edit->addAction(actionNamed("foregroundColorAction"));
+    edit->addSeparator();
+    edit->addAction(actionNamed("verifyAction"));
 
     QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
@@ -498,6 +507,17 @@ void MainWindow::buildStatusBar() {
     m_statusMessage->setMinimumWidth(100);
     m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) { paintStatusMessage(painter, text); };
     bar->addWidget(m_statusMessage, 1);
+    // Shown only with a verdict, as wide as it needs up to a limit; a longer one is elided with a tooltip.
+    m_verdictPanel = new StatusPanel(bar);
+    m_verdictPanel->setObjectName(QStringLiteral("verdictLabel"));
+    m_verdictPanel->setContentsMargins(3, 2, 3, 0);
+    m_verdictPanel->setMaximumWidth(260);
+    m_verdictPanel->onDraw = [this](QPainter& painter, const QString& text) {
+        painter.setPen(verdictColor());
+        painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    };
+    bar->addWidget(m_verdictPanel);
+    m_verdictPanel->hide();
     const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
     const int widths[] = {140, 160, 50};
     for (int i = 0; i < 3; ++i) {

@@ -11,6 +11,16 @@ QString rowFileName(const QString& code, int index, const BatchOptions& options)
     return options.folder + name + extensionFor(options.format);
 }
 
+void verifyRow(const BarcodeBitmap& bitmap, const QString& code, int row, const BarcodeSettings& settings,
+               BatchObserver& observer, BatchCounts& counts) {
+    Verification verification = verifyBarcode(bitmap, code, settings);
+    observer.rowVerified(row, verification);
+    if (verification.verdict == Verdict::DoesNotReadBack) {
+        ++counts.mismatches;
+        counts.mismatchRows.append(row);
+    }
+}
+
 } // namespace
 
 BatchCodes codesFromList(const QStringList& codes) {
@@ -56,10 +66,13 @@ BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes,
         const QString code = codes.codeAt(index);
         const RowOutcome outcome = exportRow(generator, bitmap, code, rowFileName(code, index, options),
                                              options.format, names, [&observer] { observer.processPendingEvents(); });
-        if (!outcome.generated)
+        if (!outcome.generated) {
             ++counts.errors;
-        else if (!outcome.file.isEmpty())
+        } else if (!outcome.file.isEmpty()) {
             ++counts.saved;
+            if (options.verify)
+                verifyRow(bitmap, code, index + 1, generator.settings, observer, counts);
+        }
         observer.rowDone(counts);
         if (index % 10 == 0)
             observer.processPendingEvents();

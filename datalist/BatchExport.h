@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BarcodeGenerator.h"
+#include "Verifier.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,12 +28,15 @@ struct BatchOptions {
     int format = 0;            // ExportFormat number; any other number writes BMP
     bool namesFromData = false; // else the row number names the file
     bool overwriteExisting = false;
+    bool verify = false; // decode every row written and count those that do not read back
 };
 
 struct BatchCounts {
     int total = 0;
     int saved = 0;
     int errors = 0; // rows that could not be generated
+    int mismatches = 0;      // rows written that do not read back; with BatchOptions::verify only
+    QList<int> mismatchRows; // their row numbers, from 1, in order
 };
 
 // How a run reports its progress and learns of a cancel. The defaults report nothing and never cancel.
@@ -44,6 +49,12 @@ public:
     virtual void processPendingEvents() {}
     // Checked before every row.
     virtual bool cancelRequested() const { return false; }
+    // With BatchOptions::verify, each written row's verdict (`row` from 1) before it is counted: the row is
+    // a mismatch when the verdict is DoesNotReadBack after the call, so a test can plant one here.
+    virtual void rowVerified(int row, Verification& verification) {
+        static_cast<void>(row);
+        static_cast<void>(verification);
+    }
 };
 
 // The path with a trailing "/"; an empty path is the root folder.
@@ -83,7 +94,9 @@ RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const Q
 // Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
 // replaces another, and overwriting applies only to files from before the run. `saved` counts the files
 // written. A code that cannot be generated is counted in errors and takes no file; its number stays its
-// own. Stops before the next row once the observer asks to cancel. A writer's AppError ends the run and
+// own. With options.verify, every written row is decoded from the raster the generator made for it (the
+// bitmap written, or the same symbol's raster for SVG, EPS and PDF); rows that do not read back are counted
+// in mismatches. Stops before the next row once the observer asks to cancel. A writer's AppError ends the run and
 // passes on; the files written before it stay.
 BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
                            BatchObserver& observer);

@@ -102,6 +102,21 @@ QString progressText(int saved, int total, int errors) {
     return QStringLiteral("%1 from %2. %3 errors.").arg(saved).arg(total).arg(errors);
 }
 
+QString verificationSummary(const QList<int>& mismatchRows) {
+    if (mismatchRows.isEmpty())
+        return QStringLiteral("All files read back.");
+    constexpr qsizetype kListed = 5;
+    QStringList rows;
+    for (qsizetype i = 0; i < std::min(kListed, mismatchRows.size()); ++i)
+        rows.append(QString::number(mismatchRows[i]));
+    if (mismatchRows.size() > kListed)
+        rows.append(QStringLiteral("\u2026"));
+    const QString files = mismatchRows.size() == 1 ? QStringLiteral("file does") : QStringLiteral("files do");
+    return QStringLiteral("%1 %2 not read back: row%3 %4.")
+        .arg(mismatchRows.size())
+        .arg(files, mismatchRows.size() == 1 ? QString() : QStringLiteral("s"), rows.join(QStringLiteral(", ")));
+}
+
 QString summaryText(int total, int saved, int errors, bool cancelled) {
     QString message = QStringLiteral("Was saved %1 from %2 barcodes.").arg(saved).arg(total);
     if (cancelled)

@@ -3,6 +3,7 @@
 #include "ExportFormats.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -58,3 +59,7 @@ QString progressText(int saved, int total, int errors);
 
 // "Was saved 19 from 20 barcodes.", after "Canceled.\n" when cancelled, before "\n1 errors." when any failed.
 QString summaryText(int total, int saved, int errors, bool cancelled);
+
+// The line a verified run adds to its summary: "All files read back." or "2 files do not read back: rows 4, 9."
+// with the first five rows, then "…".
+QString verificationSummary(const QList<int>& mismatchRows);

@@ -3,6 +3,22 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+QString verdictName(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Verified:
+        return QStringLiteral("Verified");
+    case Verdict::DoesNotReadBack:
+        return QStringLiteral("Does not read back");
+    case Verdict::NotVerifiable:
+        break;
+    }
+    return QStringLiteral("Not verifiable");
+}
+
+} // namespace
+
 DataListModel::DataListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int DataListModel::rowCount(const QModelIndex& parent) const {
@@ -17,6 +33,10 @@ QVariant DataListModel::data(const QModelIndex& index, int role) const {
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
     if (role == StatusRole)
         return row.info.status;
+    if (role == VerdictRole)
+        return row.info.verdict ? int(*row.info.verdict) : -1;
+    if (role == Qt::ToolTipRole && index.column() == StatusColumn && row.info.verdict)
+        return verdictName(*row.info.verdict);
     // A long error text is cut at the column's edge; the tooltip shows all of it.
     if (role == Qt::ToolTipRole && index.column() == CommentColumn)
         return row.info.message;
@@ -129,7 +149,7 @@ void DataListModel::setCode(int row, const QString& code) {
     stored.code = code;
     stored.info = DataListInfo{};
     indexAdd(code, row);
-    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
+    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole, VerdictRole});
 }
 
 void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText) {
@@ -137,8 +157,26 @@ void DataListModel::stampStatus(const QString& code, bool isError, const QString
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? dlsError : dlsOk;
         info.message = isError ? errorText : QStringLiteral("OK");
+        info.verdict.reset();
         emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
     }
+}
+
+void DataListModel::stampVerdict(const QString& code, Verdict verdict) {
+    for (const int row : rowsWithCode(code)) {
+        DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
+        if (info.status != dlsOk)
+            continue;
+        info.verdict = verdict;
+        emit dataChanged(index(row, StatusColumn), index(row, StatusColumn), {VerdictRole, Qt::ToolTipRole});
+    }
+}
+
+void DataListModel::clearVerdicts() {
+    for (Row& row : m_rows)
+        row.info.verdict.reset();
+    if (!m_rows.empty())
+        emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn), {VerdictRole, Qt::ToolTipRole});
 }
 
 void DataListModel::removeRowsAt(QList<int> rows) {

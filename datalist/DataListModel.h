@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Verifier.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 enum DataListStatus : int {
@@ -18,6 +21,7 @@ enum DataListStatus : int {
 struct DataListInfo {
     int status = dlsNone;
     QString message = QStringLiteral("none");
+    std::optional<Verdict> verdict; // of the last generation's decode; none until it arrives or when off
 };
 
 // The data list's rows: number, status icon, code and comment (also as the comment's tooltip). Row numbers
@@ -28,6 +32,7 @@ class DataListModel : public QAbstractTableModel {
 public:
     enum Column { NumberColumn = 0, StatusColumn = 1, CodeColumn = 2, CommentColumn = 3, ColumnCount = 4 };
     static constexpr int StatusRole = Qt::UserRole + 1; // the row's DataListStatus as int
+    static constexpr int VerdictRole = Qt::UserRole + 2; // the row's Verdict as int; -1 without one
 
     explicit DataListModel(QObject* parent = nullptr);
 
@@ -49,8 +54,13 @@ public:
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
     // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void setCode(int row, const QString& code);
-    // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`.
+    // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`. The
+    // rows' verdicts go until the new generation's decode stamps its own.
     void stampStatus(const QString& code, bool isError, const QString& errorText);
+    // Records the decode of `code`'s last successful generation in every row holding it with status dlsOk.
+    void stampVerdict(const QString& code, Verdict verdict);
+    // Forgets every row's verdict, as when verification is turned off.
+    void clearVerdicts();
 
     // Removes the given rows (any order, duplicates allowed); the rest keep their order.
     void removeRowsAt(QList<int> rows);

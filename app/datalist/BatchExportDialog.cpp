@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -31,6 +32,7 @@ namespace {
 constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 238;
 constexpr int kFormatBoxWidth = 69;
+const QString kVerifySetting = QStringLiteral("batch/verify");
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -77,6 +79,8 @@ void BatchExportDialog::buildControls() {
     formatBox->setFixedWidth(kFormatBoxWidth);
     overwriteCheck = named(new QCheckBox(QStringLiteral("Overwrite if exists"), this), "overwriteCheck",
                                 "Will be overwrite existing files if checked.");
+    verifyCheck = named(new QCheckBox(QStringLiteral("Verify every file"), this), "verifyCheck",
+                        "Read every barcode back with a decoder and list those that do not read back.");
 
     namingGroup = named(new QGroupBox(QStringLiteral("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
@@ -108,6 +112,7 @@ void BatchExportDialog::buildControls() {
 
     connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
+    connect(verifyCheck, &QCheckBox::toggled, this, [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
     connect(okButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
     connect(cancelButton, &QPushButton::clicked, this, &BatchExportDialog::cancelExport);
 }
@@ -122,6 +127,7 @@ void BatchExportDialog::layOutControls() {
     formatColumn->addStretch();
     formatColumn->addWidget(overwriteCheck);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(verifyCheck);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -146,6 +152,7 @@ void BatchExportDialog::setInitialState() {
     progressBar->hide();
     setBusy(false);
     m_cancelRequested = false;
+    verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
     folderEdit->setText(g_lastBatchFolder.isEmpty() ? QDir::currentPath() : g_lastBatchFolder);
     for (const ExportFormatInfo& info : kExportFormats)
         formatBox->addItem(QString::fromLatin1(info.batchItem), int(info.format));
@@ -154,7 +161,7 @@ void BatchExportDialog::setInitialState() {
 
 void BatchExportDialog::setBusy(bool busy) {
     for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, dataNamesRadio,
-                                                            numberNamesRadio, overwriteCheck, okButton})
+                                                            numberNamesRadio, overwriteCheck, verifyCheck, okButton})
         control->setEnabled(!busy);
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -223,7 +230,8 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
     progressBar->setRange(0, m_codes.count);
     progressBar->setValue(0);
 
-    const BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
+    BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
+    options.verify = verifyCheck->isChecked();
     setBusy(true);
     m_running = true;
     const auto cleanUp = qScopeGuard([this] {
@@ -231,12 +239,14 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
         setBusy(false);
     });
     const BatchCounts counts = runBatchExport(m_generator, m_codes, options, *this);
-    showSummary(counts.total, counts.saved, counts.errors, m_cancelRequested);
+    showSummary(counts, m_cancelRequested, options.verify);
 }
 
-void BatchExportDialog::showSummary(int total, int saved, int errors, bool cancelled) {
-    prompts().showMessage(this, MessageKind::Information, summaryText(total, saved, errors, cancelled),
-                          MessageButtons::Ok);
+void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
+    QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
+    if (verified)
+        summary += QLatin1Char('\n') + verificationSummary(counts.mismatchRows);
+    prompts().showMessage(this, MessageKind::Information, summary, MessageButtons::Ok);
 }
 
 void BatchExportDialog::cancelExport() {

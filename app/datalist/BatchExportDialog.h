@@ -35,6 +35,7 @@ public:
     QRadioButton* numberNamesRadio;
     QRadioButton* dataNamesRadio;
     QCheckBox* overwriteCheck;
+    QCheckBox* verifyCheck; // remembered between runs
     QLabel* progressLabel;
     QProgressBar* progressBar;
     QPushButton* okButton;
@@ -52,7 +53,8 @@ public:
     void setBusy(bool busy);
     // True when `folder` exists or was created after the user agreed.
     bool ensureFolder(const QString& folder);
-    void showSummary(int total, int saved, int errors, bool cancelled);
+    // The run's summary; a verified run's adds the rows that do not read back.
+    void showSummary(const BatchCounts& counts, bool cancelled, bool verified);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -173,6 +173,10 @@ void DataListController::updateDataListStatus(bool isError, const QString& error
     m_model->stampStatus(m_input.text(), isError, errorText);
 }
 
+void DataListController::updateDataListVerdict(Verdict verdict) { m_model->stampVerdict(m_input.text(), verdict); }
+
+void DataListController::clearDataListVerdicts() { m_model->clearVerdicts(); }
+
 int DataListController::addBatch(const QStringList& codes, int rowToSelect) {
     const auto last =
         std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Verifier.h"
+
 #include <QObject>
 #include <QString>
 
@@ -58,6 +60,10 @@ public:
     // The generation of the input's current text has just run: stamps its result into every row holding
     // that text.
     void updateDataListStatus(bool isError, const QString& errorText);
+    // The decode of the input's current text has just reported: stamps its verdict into those rows.
+    void updateDataListVerdict(Verdict verdict);
+    // Verification was turned off: no row keeps a verdict.
+    void clearDataListVerdicts();
 
     // The commands; each runs synchronously and shows its own messages.
     void addInputToList();

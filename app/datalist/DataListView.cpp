@@ -42,6 +42,18 @@ QImage drawCheckIcon() {
     return icon;
 }
 
+// A dot on the status icon's lower right corner, ringed in white to stand out on the tick.
+void drawVerdictMark(QPainter& painter, QPoint iconOrigin, const QColor& color) {
+    if (!color.isValid())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(iconOrigin + QPointF(kIconSize - 7, kIconSize - 7), QSizeF(7, 7)));
+    painter.restore();
+}
+
 } // namespace
 
 QImage statusIcon(int status) {
@@ -53,6 +65,17 @@ QImage statusIcon(int status) {
         return warning;
     case dlsOk:
         return check;
+    default:
+        return {};
+    }
+}
+
+QColor verdictMarkColor(int verdict) {
+    switch (verdict) {
+    case int(Verdict::Verified):
+        return QColor(0x1e, 0x8e, 0x3e);
+    case int(Verdict::DoesNotReadBack):
+        return QColor(0xd9, 0x30, 0x25);
     default:
         return {};
     }
@@ -117,8 +140,10 @@ void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QImage icon = statusIcon(index.data(DataListModel::StatusRole).toInt());
         const auto* view = qobject_cast<const QTableView*>(widget);
         const int width = view ? view->columnWidth(index.column()) : option.rect.width();
+        const QPoint origin = statusIconOrigin(option.rect.left(), width, option.rect.top());
         if (!icon.isNull())
-            painter->drawImage(statusIconOrigin(option.rect.left(), width, option.rect.top()), icon);
+            painter->drawImage(origin, icon);
+        drawVerdictMark(*painter, origin, verdictMarkColor(index.data(DataListModel::VerdictRole).toInt()));
     }
 }
 

@@ -14,7 +14,9 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        m_form.onGenerated = [this](bool isError, const QString& message) {
+        // Counted after the window's own hook, which stamps the data list.
+        m_form.onGenerated = [this, stamp = m_form.onGenerated](bool isError, const QString& message) {
+            stamp(isError, message);
             ++m_generations;
             m_lastIsError = isError;
             m_lastMessage = message;

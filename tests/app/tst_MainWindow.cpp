@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
+#include "DataListController.h"
+#include "DataListModel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -522,4 +525,159 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
         EXPECT_EQ(find<StatusPanel>("statusMessage")->shownText(), m_form.statusText(0)) << "whole at 1600";
     }
     EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 100724, Bytes - 101448"));
+}
+
+// ---- Verification by decoding ----
+
+class MainWindowVerifyTest : public MainWindowTest {
+protected:
+    MainWindowVerifyTest() {
+        // Recorded after the window's own hook, which stamps the data list.
+        m_form.onVerified = [this, stamp = m_form.onVerified](const Verification& verification) {
+            stamp(verification);
+            m_verdicts.push_back(verification);
+            m_inputsAtVerdict.push_back(m_form.inputEdit().text());
+        };
+    }
+    ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(MainWindow::kVerifySettingKey)); }
+
+    bool waitForVerdict() {
+        return QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000);
+    }
+    QAction* verifyAction() { return m_form.actionNamed("verifyAction"); }
+
+    std::vector<Verification> m_verdicts;
+    std::vector<QString> m_inputsAtVerdict; // the input when each verdict arrived
+};
+
+TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
+    struct Case {
+        const char* symbology;
+        QString input;
+        ColorValue foreground;
+        QString verdict; // the start of the panel's text; empty: no verdict shown
+        bool red;
+    };
+    const Case cases[] = {
+        {"QR Code (ISO 18004)", QStringLiteral("Korvath Vantrel"), 0x000000, QStringLiteral("Verified"), false},
+        {"Code 128 (ISO 15417)", QStringLiteral("Korvath"), 0xCCCCCC, QStringLiteral("Does not read back: "), true},
+        {"Code 11", QStringLiteral("-12345"), 0x000000, QStringLiteral("Not verifiable"), false},
+        {"Code 11", QStringLiteral("abc"), 0x000000, QString(), false}, // rejected: its own error stays
+    };
+    for (const Case& test : cases) {
+        const std::string where = std::string(test.symbology) + " " + test.input.toStdString();
+        m_form.settings().foregroundColor = test.foreground;
+        chooseSymbology(test.symbology);
+        m_form.inputEdit().setText(test.input);
+        ASSERT_TRUE(waitForVerdict()) << where;
+        QCoreApplication::processEvents();
+        auto* panel = find<StatusPanel>("verdictLabel");
+        EXPECT_TRUE(m_form.verdictText().startsWith(test.verdict)) << where << ": " << m_form.verdictText().toStdString();
+        EXPECT_EQ(panel->isVisible(), !test.verdict.isEmpty()) << where;
+        EXPECT_EQ(m_form.hasError(), test.verdict.isEmpty()) << where;
+        EXPECT_EQ(m_form.verdictColor() == QColor(Qt::red), test.red) << where;
+    }
+}
+
+TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip) {
+    m_form.settings().foregroundColor = 0xCCCCCC;
+    chooseSymbology("Code 128 (ISO 15417)");
+    m_form.inputEdit().setText(QStringLiteral("Korvath"));
+    ASSERT_TRUE(waitForVerdict());
+    QCoreApplication::processEvents();
+    auto* panel = find<StatusPanel>("verdictLabel");
+    EXPECT_LE(panel->width(), 260);
+    const bool whole = panel->shownText() == panel->text();
+    EXPECT_EQ(panel->toolTip(), whole ? QString() : panel->text());
+}
+
+TEST_F(MainWindowVerifyTest, OnlyTheLastTextsVerdictIsShownWhenTypingFast) {
+    chooseSymbology("QR Code (ISO 18004)");
+    m_form.inputEdit().setText(QString());
+    ASSERT_TRUE(waitForVerdict());
+    m_verdicts.clear();
+    m_inputsAtVerdict.clear();
+    const QString typed = QStringLiteral("Vantrel reads every code it makes back");
+    for (const QChar character : typed) {
+        type(QString(character));
+        QCoreApplication::processEvents(); // lets earlier decodes finish while later keys arrive
+    }
+    ASSERT_TRUE(waitForVerdict());
+    ASSERT_FALSE(m_verdicts.empty());
+    EXPECT_EQ(m_verdicts.back().readText.value_or(QString()), typed);
+    EXPECT_EQ(m_form.verdictText(), QStringLiteral("Verified"));
+    // Each verdict shown is for the text in the editor when it arrived, never for one typed over since.
+    for (size_t i = 0; i < m_verdicts.size(); ++i)
+        EXPECT_EQ(m_verdicts[i].readText.value_or(QString()), m_inputsAtVerdict[i]) << i;
+}
+
+TEST_F(MainWindowVerifyTest, SwitchHidesTheVerdictAndIsRemembered) {
+    chooseSymbology("QR Code (ISO 18004)");
+    m_form.inputEdit().setText(QStringLiteral("Korvath"));
+    ASSERT_TRUE(waitForVerdict());
+    ASSERT_TRUE(verifyAction()->isChecked());
+    EXPECT_EQ(m_form.verdictText(), QStringLiteral("Verified"));
+
+    verifyAction()->trigger();
+    EXPECT_FALSE(m_form.isVerifying());
+    m_verdicts.clear();
+    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_form.verdictText().isEmpty());
+    EXPECT_FALSE(find<StatusPanel>("verdictLabel")->isVisible());
+    EXPECT_FALSE(m_form.isVerifying());
+    EXPECT_TRUE(m_verdicts.empty());
+    {
+        MainWindow next;
+        EXPECT_FALSE(next.actionNamed("verifyAction")->isChecked());
+    }
+
+    verifyAction()->trigger();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(m_form.verdictText(), QStringLiteral("Verified"));
+    MainWindow next;
+    EXPECT_TRUE(next.actionNamed("verifyAction")->isChecked());
+}
+
+TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
+    for (int round = 0; round < 3; ++round) {
+        auto window = std::make_unique<MainWindow>();
+        bool reported = false;
+        window->onVerified = [&reported](const Verification&) { reported = true; };
+        window->inputEdit().setText(QString(200, QLatin1Char('7')));
+        window.reset();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(reported);
+    }
+}
+
+TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEditOrSwitchOff) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    m_form.inputEdit().setText(QStringLiteral("ROW-1"));
+    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForVerdict());
+    DataListModel& model = m_form.dataList().model();
+    ASSERT_EQ(model.rowCount(), 1);
+    const auto verdictOf = [&model] {
+        return model.data(model.index(0, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+    };
+    EXPECT_EQ(verdictOf(), -1); // "To List" adds the row without generating it
+    m_form.regenerateBarcode();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(), int(Verdict::Verified));
+
+    m_form.settings().foregroundColor = 0xCCCCCC;
+    m_form.regenerateBarcode();
+    EXPECT_EQ(verdictOf(), -1); // until the new decode reports
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(), int(Verdict::DoesNotReadBack));
+
+    verifyAction()->trigger();
+    EXPECT_EQ(verdictOf(), -1);
+    verifyAction()->trigger();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(), int(Verdict::DoesNotReadBack));
+
+    model.setCode(0, QStringLiteral("ROW-2"));
+    EXPECT_EQ(verdictOf(), -1);
 }

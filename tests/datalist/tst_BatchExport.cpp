@@ -39,6 +39,19 @@ QStringList codes(int count) {
     return codes;
 }
 
+// Records each verdict and turns the given rows' into mismatches, as a misprint would.
+class VerifyingObserver : public BatchObserver {
+public:
+    void rowVerified(int row, Verification& verification) override {
+        verdicts.push_back({row, verification.verdict});
+        if (plantedRows.contains(row))
+            verification = {Verdict::DoesNotReadBack, ReadBackFailure::NothingRead, {}, 0, {}};
+    }
+
+    QList<int> plantedRows;
+    std::vector<std::pair<int, Verdict>> verdicts;
+};
+
 class BatchRunTest : public TempDirTest {
 protected:
     void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
@@ -174,4 +187,53 @@ TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
         const QByteArray bytes = pdf.readAll();
         EXPECT_TRUE(bytes.contains(title) || bytes.contains(title.toHex().toUpper())) << row;
     }
+}
+
+TEST_F(BatchRunTest, VerifiedRunReadsEveryRowBackAndCountsPlantedMismatches) {
+    // Code 128 PNG; 1,000 rows take about a second, under the sanitizers several.
+    constexpr int kRows = 1000;
+    const struct {
+        QList<int> planted;
+    } cases[] = {{{}}, {{3, 500, kRows}}};
+    for (const auto& test : cases) {
+        QTemporaryDir folder;
+        VerifyingObserver observer;
+        observer.plantedRows = test.planted;
+        BatchOptions options{folderWithDelimiter(folder.path()), 2, false, false};
+        options.verify = true;
+        const BatchCounts counts = runBatchExport(generator, codesFromList(codes(kRows)), options, observer);
+        EXPECT_EQ(counts.saved, kRows);
+        ASSERT_EQ(observer.verdicts.size(), size_t(kRows));
+        for (int row = 1; row <= kRows; ++row) {
+            EXPECT_EQ(observer.verdicts[row - 1].first, row);
+            EXPECT_EQ(observer.verdicts[row - 1].second, Verdict::Verified) << row;
+        }
+        EXPECT_EQ(counts.mismatches, test.planted.size());
+        EXPECT_EQ(counts.mismatchRows, test.planted);
+    }
+}
+
+TEST_F(BatchRunTest, VerifiesVectorFormatsFromTheSymbolsRasterAndSkipsUnwrittenRows) {
+    for (const int format : {6, 7, 8}) { // SVG, EPS, PDF
+        QTemporaryDir folder;
+        VerifyingObserver observer;
+        BatchOptions options{folderWithDelimiter(folder.path()), format, false, false};
+        options.verify = true;
+        // The middle code is not Code 128 data, so it is an error and has no file to verify.
+        const BatchCounts counts = runBatchExport(
+            generator, codesFromList({QStringLiteral("A1"), QStringLiteral("\u0416"), QStringLiteral("B2")}),
+            options, observer);
+        EXPECT_EQ(counts.errors, 1) << format;
+        EXPECT_EQ(counts.mismatches, 0) << format;
+        const std::vector<std::pair<int, Verdict>> expected = {{1, Verdict::Verified}, {3, Verdict::Verified}};
+        EXPECT_EQ(observer.verdicts, expected) << format;
+    }
+}
+
+TEST_F(BatchRunTest, UnverifiedRunDecodesNothing) {
+    VerifyingObserver observer;
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes(3)), batchOptions(), observer);
+    EXPECT_EQ(counts.saved, 3);
+    EXPECT_TRUE(observer.verdicts.empty());
+    EXPECT_EQ(counts.mismatches, 0);
 }

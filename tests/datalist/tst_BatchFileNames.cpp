@@ -87,6 +87,18 @@ TEST(SummaryText, CountsThenCancelAndErrors) {
     EXPECT_EQ(progressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
 }
 
+TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
+    const std::pair<QList<int>, QString> cases[] = {
+        {{}, QStringLiteral("All files read back.")},
+        {{7}, QStringLiteral("1 file does not read back: row 7.")},
+        {{2, 9}, QStringLiteral("2 files do not read back: rows 2, 9.")},
+        {{1, 2, 3, 4, 5}, QStringLiteral("5 files do not read back: rows 1, 2, 3, 4, 5.")},
+        {{1, 2, 3, 4, 5, 600}, QStringLiteral("6 files do not read back: rows 1, 2, 3, 4, 5, \u2026.")},
+    };
+    for (const auto& [rows, text] : cases)
+        EXPECT_EQ(verificationSummary(rows), text) << rows.size();
+}
+
 class BatchFileNamesTest : public TempDirTest {
 protected:
     // Writes a small file for `file` and names it as a batch run does.

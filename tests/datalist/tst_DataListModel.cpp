@@ -199,3 +199,39 @@ TEST(DataListModel, IndexStaysConsistentThroughMixedChanges) {
             FAIL() << "after step " << step;
     }
 }
+
+TEST(DataListModelVerdict, FollowsTheLastSuccessfulGenerationAndResetsOnEdit) {
+    DataListModel model;
+    fill(model, {"A", "B", "A"});
+    const auto verdictOf = [&model](int row) { return model.data(model.index(row, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt(); };
+    const auto tipOf = [&model](int row) { return model.data(model.index(row, DataListModel::StatusColumn), Qt::ToolTipRole).toString(); };
+
+    model.stampVerdict(QStringLiteral("A"), Verdict::Verified); // never generated: nothing to verify
+    EXPECT_EQ(verdictOf(0), -1);
+    model.stampStatus(QStringLiteral("A"), false, QString());
+    model.stampVerdict(QStringLiteral("A"), Verdict::Verified);
+    for (const int row : {0, 2}) {
+        EXPECT_EQ(verdictOf(row), int(Verdict::Verified)) << row;
+        EXPECT_EQ(tipOf(row), QStringLiteral("Verified")) << row;
+    }
+    EXPECT_EQ(verdictOf(1), -1);
+    EXPECT_EQ(tipOf(1), QString());
+
+    model.stampStatus(QStringLiteral("A"), false, QString()); // a new generation waits for its own decode
+    EXPECT_EQ(verdictOf(0), -1);
+    model.stampVerdict(QStringLiteral("A"), Verdict::DoesNotReadBack);
+    EXPECT_EQ(tipOf(0), QStringLiteral("Does not read back"));
+
+    model.setCode(0, QStringLiteral("C")); // an edited code has not been generated, let alone verified
+    EXPECT_EQ(verdictOf(0), -1);
+    EXPECT_EQ(verdictOf(2), int(Verdict::DoesNotReadBack));
+
+    model.stampStatus(QStringLiteral("B"), true, QStringLiteral("rejected"));
+    model.stampVerdict(QStringLiteral("B"), Verdict::NotVerifiable);
+    EXPECT_EQ(verdictOf(1), -1);
+
+    QSignalSpy changed(&model, &DataListModel::dataChanged);
+    model.clearVerdicts();
+    EXPECT_EQ(verdictOf(2), -1);
+    EXPECT_EQ(changed.size(), 1);
+}

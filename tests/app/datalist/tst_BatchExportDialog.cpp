@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -121,6 +122,31 @@ TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
                              "numberNamesRadio", "dataNamesRadio", "overwriteCheck", "progressLabel",
                              "progressBar", "okButton", "cancelButton"})
         EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIsRemembered) {
+    const auto forget = qScopeGuard([] { QSettings().remove(QStringLiteral("batch/verify")); });
+    EXPECT_FALSE(open({"A"}).verifyCheck->isChecked());
+    const struct {
+        ColorValue foreground;
+        int format;
+        QString summary;
+    } cases[] = {
+        {0x000000, kFormatPng, QStringLiteral("Was saved 3 from 3 barcodes.\nAll files read back.")},
+        {0x000000, kFormatSvg, QStringLiteral("Was saved 3 from 3 barcodes.\nAll files read back.")},
+        {0xCCCCCC, kFormatPng,
+         QStringLiteral("Was saved 3 from 3 barcodes.\n3 files do not read back: rows 1, 2, 3.")},
+    };
+    for (const auto& test : cases) {
+        generator.settings.foregroundColor = test.foreground;
+        BatchExportDialog& dialog = open({"ONE-1", "TWO-2", "THREE-3"});
+        dialog.formatBox->setCurrentIndex(test.format);
+        dialog.verifyCheck->setChecked(true);
+        EXPECT_EQ(run(dialog), test.summary);
+    }
+    EXPECT_TRUE(open({"A"}).verifyCheck->isChecked());
+    m_dialog->verifyCheck->setChecked(false);
+    EXPECT_FALSE(open({"A"}).verifyCheck->isChecked());
 }
 
 TEST_F(ExportDialogTest, EnterAndEscapeNeitherRunNorClose) {

@@ -82,6 +82,15 @@ TEST(DataListView, DrawsOnlyTheTextThatCanShowInACell) {
         EXPECT_EQ(visibleCellText(c.text, c.size, 15), c.visible) << c.label;
 }
 
+TEST(DataListView, VerdictMarkIsGreenWhenReadBackRedWhenNotAndAbsentOtherwise) {
+    const std::pair<int, QColor> cases[] = {{-1, QColor()},
+                                            {int(Verdict::NotVerifiable), QColor()},
+                                            {int(Verdict::Verified), QColor(0x1e, 0x8e, 0x3e)},
+                                            {int(Verdict::DoesNotReadBack), QColor(0xd9, 0x30, 0x25)}};
+    for (const auto& [verdict, color] : cases)
+        EXPECT_EQ(verdictMarkColor(verdict), color) << verdict;
+}
+
 TEST(DataListView, IconsAreSixteenPixelsForErrorAndOkOnly) {
     EXPECT_TRUE(statusIcon(dlsNone).isNull());
     for (int status : {dlsError, dlsOk}) {
