@@ -45,8 +45,9 @@ constexpr std::array kOptions = {
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
     OptionSpec{"shard", "K/N", "Take only the rows whose number mod N is K."},
     OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
+    OptionSpec{"verify", nullptr, "Decode every file written; a file that does not read back makes the exit status 1."},
     OptionSpec{"quiet", nullptr, "No progress line."},
-    OptionSpec{"report", "file", "Write a CSV of row,file,status,error."},
+    OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads back."},
 };
 
 void addOptions(QCommandLineParser& parser) {
@@ -218,6 +219,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.shard = Shard::parse(parser.value(QStringLiteral("shard")));
     command.jobs = parser.isSet(QStringLiteral("jobs")) ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
                                                         : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
+    command.verify = parser.isSet(QStringLiteral("verify"));
     command.quiet = parser.isSet(QStringLiteral("quiet"));
     if (parser.isSet(QStringLiteral("report"))) {
         command.reportFile = parser.value(QStringLiteral("report"));

@@ -28,6 +28,7 @@ struct BatchCommand {
     Shard shard;
     int jobs = 1; // worker threads; the default is the machine's core count
 
+    bool verify = false; // decode every written file; rows that do not read back count as failed
     bool quiet = false;
     QString reportFile;
 };

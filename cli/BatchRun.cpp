@@ -88,7 +88,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     ProgressLine progress(errors, terminal && !command.quiet);
     qint64 done = 0;
     qint64 failed = 0;
-    auto recordRow = [&](qint64 number, const QString& file, QString error) {
+    QList<int> mismatchRows;
+    auto recordRow = [&](qint64 number, const QString& file, QString error, std::optional<Verdict> readsBack) {
         ++done;
         if (file.isEmpty()) {
             ++failed;
@@ -97,8 +98,10 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             progress.clear();
             printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
         }
+        if (readsBack == Verdict::DoesNotReadBack)
+            mismatchRows.append(int(number));
         if (report)
-            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error);
+            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, readsBack);
         progress.update(done, failed, rows->fraction());
     };
     auto nextRow = [&]() -> std::optional<PipelineRow> {
@@ -118,12 +121,16 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         try {
             runRowPipeline(command.settings, int(command.format), command.jobs, names, nextRow,
                            [&](const PipelineRow& row, const RowOutcome& outcome) {
-                               recordRow(row.number, outcome.file, outcome.error);
+                               std::optional<Verdict> readsBack;
+                               if (outcome.verification)
+                                   readsBack = outcome.verification->verdict;
+                               recordRow(row.number, outcome.file, outcome.error, readsBack);
                                return true;
-                           });
+                           },
+                           command.verify);
         } catch (const RowWriteError& error) {
             // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
-            recordRow(error.row().number, QString(), error.text());
+            recordRow(error.row().number, QString(), error.text(), std::nullopt);
         }
         if (report)
             report->close();
@@ -134,7 +141,10 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         status = BadInvocation;
     }
     progress.finish(done, failed, rows->fraction());
-    if (status == AllWritten && failed > 0)
+    // A finding, not progress: printed even with --quiet.
+    if (!mismatchRows.isEmpty())
+        printLine(errors, verificationSummary(mismatchRows));
+    if (status == AllWritten && (failed > 0 || !mismatchRows.isEmpty()))
         status = SomeFailed;
     return status;
 }

@@ -7,7 +7,7 @@ struct BatchCommand;
 // The exit statuses of vantrel-batch.
 enum BatchExit : int {
     AllWritten = 0,   // every row taken was written
-    SomeFailed = 1,   // some rows have no file
+    SomeFailed = 1,   // some rows have no file, or with --verify some files do not read back
     BadInvocation = 2 // bad options or input: the message says which
 };
 

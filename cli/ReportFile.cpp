@@ -9,13 +9,32 @@ ReportFile::ReportFile(const QString& path) : m_file(path) {
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw AppError(QStringLiteral("--report: cannot write \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
-    write("row,file,status,error\r\n");
+    write("row,file,status,error,reads back\r\n");
 }
 
-void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error) {
+namespace {
+
+QLatin1String readsBackField(std::optional<Verdict> verdict) {
+    if (!verdict)
+        return QLatin1String();
+    switch (*verdict) {
+    case Verdict::Verified:
+        return QLatin1String("yes");
+    case Verdict::DoesNotReadBack:
+        return QLatin1String("no");
+    case Verdict::NotVerifiable:
+        break;
+    }
+    return QLatin1String("not verifiable");
+}
+
+} // namespace
+
+void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error,
+                     std::optional<Verdict> readsBack) {
     const QString record = QString::number(row) + QLatin1Char(',') + csvField(file) + QLatin1Char(',') +
                            (written ? QLatin1String("written") : QLatin1String("failed")) + QLatin1Char(',') +
-                           csvField(error) + QLatin1String("\r\n");
+                           csvField(error) + QLatin1Char(',') + readsBackField(readsBack) + QLatin1String("\r\n");
     write(record.toUtf8());
 }
 

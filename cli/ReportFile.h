@@ -1,17 +1,22 @@
 #pragma once
 
+#include "Verifier.h"
+
 #include <QFile>
 #include <QString>
 
-// The --report file: a CSV with the header "row,file,status,error" and one record per row taken, written
-// as the run goes so that a run stopped part way still tells what it did.
+#include <optional>
+
+// The --report file: a CSV with the header "row,file,status,error,reads back" and one record per row
+// taken, written as the run goes so that a run stopped part way still tells what it did.
 class ReportFile {
 public:
     // Creates `path`, replacing an older report. Throws AppError naming --report and the reason.
     explicit ReportFile(const QString& path);
 
-    // `file` is empty for a row without a file. Throws AppError when the report cannot be written.
-    void add(qint64 row, const QString& file, bool written, const QString& error);
+    // `file` is empty for a row without a file. `readsBack` is the verdict of --verify ("yes", "no",
+    // "not verifiable"); none leaves the field empty. Throws AppError when the report cannot be written.
+    void add(qint64 row, const QString& file, bool written, const QString& error, std::optional<Verdict> readsBack);
 
     // Writes what is buffered. Throws AppError when it cannot.
     void close();

@@ -50,7 +50,7 @@ RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const Q
                      int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken) {
     // The row's file is written unnamed, then takes the first name the run's rules allow.
     PreparedRow prepared = prepareRow(generator, bitmap, code, file, format);
-    RowOutcome outcome{prepared.generated, QString(), prepared.error};
+    RowOutcome outcome{prepared.generated, QString(), prepared.error, std::nullopt};
     if (prepared.written)
         outcome.file = names.nameFile(*prepared.written, file, everyTenthTaken);
     return outcome;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BatchFileNames;
 class PendingFile;
@@ -71,6 +72,7 @@ struct RowOutcome {
     bool generated = false;
     QString file;  // empty when nothing was written
     QString error; // libzint's message when the code could not be generated
+    std::optional<Verification> verification; // the written file decoded, when the run verifies
 };
 
 // A row generated and written, not named yet: what a worker of a threaded run hands on.
@@ -78,6 +80,7 @@ struct PreparedRow {
     bool generated = false;
     QString error;                        // libzint's message when the code could not be generated
     std::unique_ptr<PendingFile> written; // null when nothing was written
+    std::optional<Verification> verification;
 };
 
 // Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`. Throws AppError as

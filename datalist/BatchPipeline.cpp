@@ -28,9 +28,9 @@ struct Result {
 // when an exception leaves the run.
 class Workers {
 public:
-    Workers(const BarcodeSettings& settings, int format, int jobs) {
+    Workers(const BarcodeSettings& settings, int format, int jobs, bool verify) {
         for (int i = 0; i < jobs; ++i)
-            m_threads.emplace_back([this, settings, format] { work(settings, format); });
+            m_threads.emplace_back([this, settings, format, verify] { work(settings, format, verify); });
     }
 
     ~Workers() {
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    void work(const BarcodeSettings& settings, int format) {
+    void work(const BarcodeSettings& settings, int format, bool verify) {
         BarcodeGenerator generator;
         generator.settings = settings;
         BarcodeBitmap bitmap;
@@ -77,6 +77,9 @@ private:
             Result result{std::move(task.row), {}, nullptr};
             try {
                 result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format);
+                // Here, not in the row's turn: the bitmap is the next row's once the worker moves on.
+                if (verify && result.prepared.written)
+                    result.prepared.verification = verifyBarcode(bitmap, result.row.code, settings);
             } catch (...) {
                 result.failure = std::current_exception();
             }
@@ -100,9 +103,9 @@ private:
 
 void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,
-                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone) {
+                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify) {
     const qint64 window = 4 * qint64(jobs); // keeps every worker busy while the turn waits for one row
-    Workers workers(settings, format, jobs);
+    Workers workers(settings, format, jobs, verify);
     qint64 added = 0;
     qint64 named = 0;
     bool inputEnded = false;
@@ -124,7 +127,8 @@ void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, Batch
                 throw RowWriteError(error, std::move(result.row));
             }
         }
-        RowOutcome outcome{result.prepared.generated, QString(), result.prepared.error};
+        RowOutcome outcome{result.prepared.generated, QString(), result.prepared.error,
+                           std::move(result.prepared.verification)};
         if (result.prepared.written)
             outcome.file = names.nameFile(*result.prepared.written, result.row.file);
         if (!rowDone(result.row, outcome))

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                             c.reportFile == QLatin1String("r.csv") && c.shard.index == 1 && c.shard.count == 3;
                  }},
         GoodCase{"--jobs 2 --out /tmp/o l", [](const BatchCommand& c) { return c.jobs == 2; }},
-        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) { return c.jobs >= 1; }},
+        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) { return c.jobs >= 1 && !c.verify; }},
+        GoodCase{"--verify --out /tmp/o l", [](const BatchCommand& c) { return c.verify; }},
         GoodCase{"--list-symbologies", [](const BatchCommand& c) { return c.listSymbologies; }},
         GoodCase{"--help", [](const BatchCommand& c) { return c.showHelp; }}));
 

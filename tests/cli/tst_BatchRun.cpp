@@ -188,7 +188,7 @@ TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
     CsvReader report(reportFile);
     EXPECT_EQ(report.header(), (QStringList{QStringLiteral("row"), QStringLiteral("file"), QStringLiteral("status"),
-                                            QStringLiteral("error")}));
+                                            QStringLiteral("error"), QStringLiteral("reads back")}));
     QStringList rows;
     while (const std::optional<CsvRecord> record = report.next())
         rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) + (record->fields.at(3).isEmpty() ? "" : " +error");
@@ -245,6 +245,54 @@ TEST_F(BatchRunTest, BadInputExitsWithTwoAndOneLine) {
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/1.png"))));
 }
+
+// A --verify run: its settings, and the `reads back` column, exit code and standard error it gives.
+struct VerifyCase {
+    const char* name;
+    QStringList arguments;
+    const char* readsBack;
+    int exitCode;
+    QString errors;
+};
+
+void PrintTo(const VerifyCase& test, std::ostream* stream) { *stream << test.name; }
+
+class BatchRunVerify : public BatchRunTest, public ::testing::WithParamInterface<VerifyCase> {};
+
+TEST_P(BatchRunVerify, ReportsWhetherEveryFileReadsBack) {
+    writeFile(path(QStringLiteral("list.txt")), "123-45\n6789\n10-11\n");
+    const Finished finished = run(GetParam().arguments + QStringList{QStringLiteral("--verify"), QStringLiteral("--quiet"),
+                                                                     QStringLiteral("--report"), QStringLiteral("report.csv"),
+                                                                     QStringLiteral("--out"), QStringLiteral("out"),
+                                                                     QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, GetParam().exitCode);
+    EXPECT_EQ(finished.errors, GetParam().errors);
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))).size(), 3);
+
+    QFile reportFile(path(QStringLiteral("report.csv")));
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
+    CsvReader report(reportFile);
+    EXPECT_EQ(report.header().last(), QStringLiteral("reads back"));
+    QStringList readsBack;
+    while (const std::optional<CsvRecord> record = report.next())
+        readsBack << record->fields.last();
+    EXPECT_EQ(readsBack, QStringList(3, QString::fromLatin1(GetParam().readsBack)));
+}
+
+const QStringList kCode128{QStringLiteral("--symbology"), QString::number(BARCODE_CODE128)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunVerify,
+    ::testing::Values(
+        VerifyCase{"png", kCode128 + QStringList{QStringLiteral("--format"), QStringLiteral("png")}, "yes", 0, QString()},
+        // A vector file is verified by the raster of the same symbol.
+        VerifyCase{"svg", kCode128 + QStringList{QStringLiteral("--format"), QStringLiteral("svg")}, "yes", 0, QString()},
+        VerifyCase{"low contrast",
+                   kCode128 + QStringList{QStringLiteral("--foreground"), QStringLiteral("CCCCCC"),
+                                          QStringLiteral("--background"), QStringLiteral("FFFFFF")},
+                   "no", 1, QStringLiteral("vantrel-batch: 3 files do not read back: rows 1, 2, 3.\n")},
+        VerifyCase{"code 11", {QStringLiteral("--symbology"), QString::number(BARCODE_CODE11)}, "not verifiable", 0,
+                   QString()}));
 
 class BatchRunJobs : public BatchRunTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -30,20 +30,21 @@ TEST_F(ReportFileTest, ReadsBackAsTheRowsWritten) {
     const QString file = path(QStringLiteral("report.csv"));
     {
         ReportFile report(file);
-        report.add(1, QStringLiteral("a,\"b\".png"), true, QString());
-        report.add(12, QString(), false, QStringLiteral("Error 1: bad,\nvery bad"));
+        report.add(1, QStringLiteral("a,\"b\".png"), true, QString(), Verdict::Verified);
+        report.add(12, QString(), false, QStringLiteral("Error 1: bad,\nvery bad"), std::nullopt);
         report.close();
     }
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     CsvReader reader(written);
-    EXPECT_EQ(reader.header().join(QLatin1Char('|')), QStringLiteral("row|file|status|error"));
+    EXPECT_EQ(reader.header().join(QLatin1Char('|')), QStringLiteral("row|file|status|error|reads back"));
     const std::optional<CsvRecord> first = reader.next();
     const std::optional<CsvRecord> second = reader.next();
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->fields, (QStringList{QStringLiteral("1"), QStringLiteral("a,\"b\".png"), QStringLiteral("written"), QString()}));
+    EXPECT_EQ(first->fields, (QStringList{QStringLiteral("1"), QStringLiteral("a,\"b\".png"), QStringLiteral("written"), QString(),
+                                          QStringLiteral("yes")}));
     EXPECT_EQ(second->fields, (QStringList{QStringLiteral("12"), QString(), QStringLiteral("failed"),
-                                           QStringLiteral("Error 1: bad,\nvery bad")}));
+                                           QStringLiteral("Error 1: bad,\nvery bad"), QString()}));
     EXPECT_FALSE(reader.next());
 }
 
