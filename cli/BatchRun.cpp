@@ -88,7 +88,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     ProgressLine progress(errors, terminal && !command.quiet);
     qint64 done = 0;
     qint64 failed = 0;
-    QList<int> mismatchRows;
+    qint64 mismatches = 0;
+    QList<qint64> firstMismatchRows; // only those the summary names, so memory stays flat
     auto recordRow = [&](qint64 number, const QString& file, QString error, std::optional<Verdict> readsBack) {
         ++done;
         if (file.isEmpty()) {
@@ -98,8 +99,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             progress.clear();
             printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
         }
-        if (readsBack == Verdict::DoesNotReadBack)
-            mismatchRows.append(int(number));
+        if (readsBack == Verdict::DoesNotReadBack && ++mismatches <= kListedMismatchRows)
+            firstMismatchRows.append(number);
         if (report)
             report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, readsBack);
         progress.update(done, failed, rows->fraction());
@@ -142,9 +143,9 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     }
     progress.finish(done, failed, rows->fraction());
     // A finding, not progress: printed even with --quiet.
-    if (!mismatchRows.isEmpty())
-        printLine(errors, verificationSummary(mismatchRows));
-    if (status == AllWritten && (failed > 0 || !mismatchRows.isEmpty()))
+    if (mismatches > 0)
+        printLine(errors, verificationSummary(mismatches, firstMismatchRows));
+    if (status == AllWritten && (failed > 0 || mismatches > 0))
         status = SomeFailed;
     return status;
 }

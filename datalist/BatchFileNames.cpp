@@ -102,19 +102,18 @@ QString progressText(int saved, int total, int errors) {
     return QStringLiteral("%1 from %2. %3 errors.").arg(saved).arg(total).arg(errors);
 }
 
-QString verificationSummary(const QList<int>& mismatchRows) {
-    if (mismatchRows.isEmpty())
+QString verificationSummary(qint64 count, const QList<qint64>& firstRows) {
+    if (count == 0)
         return QStringLiteral("All files read back.");
-    constexpr qsizetype kListed = 5;
     QStringList rows;
-    for (qsizetype i = 0; i < std::min(kListed, mismatchRows.size()); ++i)
-        rows.append(QString::number(mismatchRows[i]));
-    if (mismatchRows.size() > kListed)
+    for (qsizetype i = 0; i < std::min(kListedMismatchRows, firstRows.size()); ++i)
+        rows.append(QString::number(firstRows[i]));
+    if (count > kListedMismatchRows)
         rows.append(QStringLiteral("\u2026"));
-    const QString files = mismatchRows.size() == 1 ? QStringLiteral("file does") : QStringLiteral("files do");
+    const QString files = count == 1 ? QStringLiteral("file does") : QStringLiteral("files do");
     return QStringLiteral("%1 %2 not read back: row%3 %4.")
-        .arg(mismatchRows.size())
-        .arg(files, mismatchRows.size() == 1 ? QString() : QStringLiteral("s"), rows.join(QStringLiteral(", ")));
+        .arg(count)
+        .arg(files, count == 1 ? QString() : QStringLiteral("s"), rows.join(QStringLiteral(", ")));
 }
 
 QString summaryText(int total, int saved, int errors, bool cancelled) {

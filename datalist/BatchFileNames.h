@@ -60,6 +60,9 @@ QString progressText(int saved, int total, int errors);
 // "Was saved 19 from 20 barcodes.", after "Canceled.\n" when cancelled, before "\n1 errors." when any failed.
 QString summaryText(int total, int saved, int errors, bool cancelled);
 
+// How many rows verificationSummary names; a run needs to keep no more than one beyond them.
+inline constexpr qsizetype kListedMismatchRows = 5;
+
 // The line a verified run adds to its summary: "All files read back." or "2 files do not read back: rows 4, 9."
-// with the first five rows, then "…".
-QString verificationSummary(const QList<int>& mismatchRows);
+// for `count` mismatches, naming the first five of `firstRows` (rows from 1, in order), then "…".
+QString verificationSummary(qint64 count, const QList<qint64>& firstRows);

@@ -245,7 +245,8 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
     if (verified)
-        summary += QLatin1Char('\n') + verificationSummary(counts.mismatchRows);
+        summary += QLatin1Char('\n') +
+                   verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(), counts.mismatchRows.cend()});
     prompts().showMessage(this, MessageKind::Information, summary, MessageButtons::Ok);
 }
 

@@ -88,7 +88,7 @@ TEST(SummaryText, CountsThenCancelAndErrors) {
 }
 
 TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
-    const std::pair<QList<int>, QString> cases[] = {
+    const std::pair<QList<qint64>, QString> cases[] = {
         {{}, QStringLiteral("All files read back.")},
         {{7}, QStringLiteral("1 file does not read back: row 7.")},
         {{2, 9}, QStringLiteral("2 files do not read back: rows 2, 9.")},
@@ -96,7 +96,10 @@ TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
         {{1, 2, 3, 4, 5, 600}, QStringLiteral("6 files do not read back: rows 1, 2, 3, 4, 5, \u2026.")},
     };
     for (const auto& [rows, text] : cases)
-        EXPECT_EQ(verificationSummary(rows), text) << rows.size();
+        EXPECT_EQ(verificationSummary(rows.size(), rows), text) << rows.size();
+    // A long run keeps only the rows it names: the count alone says how many there were.
+    EXPECT_EQ(verificationSummary(3'000'000'000, {1, 2, 3, 4, 5}),
+              QStringLiteral("3000000000 files do not read back: rows 1, 2, 3, 4, 5, \u2026."));
 }
 
 class BatchFileNamesTest : public TempDirTest {
