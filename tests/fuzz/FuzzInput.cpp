@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 
+#include "AppError.h"
 #include "SymbologyCatalogue.h"
 
 #include <algorithm>
@@ -63,4 +64,19 @@ void requireFuzz(bool holds, const char* what) {
 void requireFuzz(bool holds, const QString& what) {
     if (!holds)
         requireFuzz(false, what.toLocal8Bit().constData());
+}
+
+void checkGeneratedFuzzCase(const std::uint8_t* bytes, std::size_t size,
+                            const std::function<void(const FuzzCase&, zint_symbol*, const BarcodeBitmap&)>& check) {
+    const FuzzCase input = decodeFuzzCase(bytes, size);
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    if (!generateBarcode(symbol, bitmap, input.data, input.settings, error))
+        return;
+    try {
+        check(input, symbol.get(), bitmap);
+    } catch (const AppError& failure) {
+        requireFuzz(false, failure.text());
+    }
 }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 inline constexpr std::size_t kFuzzHeaderSize = 7;
 inline constexpr std::size_t kMaxFuzzData = 128;
@@ -33,3 +34,8 @@ FuzzCase decodeFuzzCase(const std::uint8_t* bytes, std::size_t size);
 // treat the abort as a failure of this input.
 void requireFuzz(bool holds, const char* what);
 void requireFuzz(bool holds, const QString& what);
+
+// Generates the input and, when it generates, runs `check` on its symbol and bitmap. What generated must
+// also write, so a writer's AppError inside `check` is a finding like a failed property.
+void checkGeneratedFuzzCase(const std::uint8_t* bytes, std::size_t size,
+                            const std::function<void(const FuzzCase&, zint_symbol*, const BarcodeBitmap&)>& check);

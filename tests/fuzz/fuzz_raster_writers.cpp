@@ -4,7 +4,6 @@
 #include "EmfRecords.h"
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "AppError.h"
 #include "RasterWriters.h"
 #include "TiffWriter.h"
 
@@ -115,17 +114,8 @@ void checkWriters(const BarcodeBitmap& bitmap) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const FuzzCase input = decodeFuzzCase(data, size);
-    SymbolPtr symbol;
-    BarcodeBitmap bitmap;
-    QString error;
-    if (!generateBarcode(symbol, bitmap, input.data, input.settings, error))
-        return 0;
-    // A bitmap that generated must also write: an error here is a finding like a wrong pixel.
-    try {
+    checkGeneratedFuzzCase(data, size, [](const FuzzCase&, zint_symbol*, const BarcodeBitmap& bitmap) {
         checkWriters(bitmap);
-    } catch (const AppError& failure) {
-        requireFuzz(false, failure.text());
-    }
+    });
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
 #include "ScratchDir.h"
-#include "AppError.h"
 #include "EpsWriter.h"
 #include "SvgWriter.h"
 
@@ -66,20 +65,11 @@ void checkSvgIgnoresRotation(const FuzzCase& input, QSizeF rotatedSize) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const FuzzCase input = decodeFuzzCase(data, size);
-    SymbolPtr symbol;
-    BarcodeBitmap bitmap;
-    QString error;
-    if (!generateBarcode(symbol, bitmap, input.data, input.settings, error))
-        return 0;
-    // A symbol that generated must also write: an error here is a finding like a malformed document.
-    try {
-        const QSizeF svgSize = checkSvg(symbol.get(), input.settings);
-        checkEps(symbol.get());
+    checkGeneratedFuzzCase(data, size, [](const FuzzCase& input, zint_symbol* symbol, const BarcodeBitmap&) {
+        const QSizeF svgSize = checkSvg(symbol, input.settings);
+        checkEps(symbol);
         if (input.settings.rotation != 0)
             checkSvgIgnoresRotation(input, svgSize);
-    } catch (const AppError& failure) {
-        requireFuzz(false, failure.text());
-    }
+    });
     return 0;
 }
