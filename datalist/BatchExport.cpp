@@ -1,24 +1,19 @@
 #include "BatchExport.h"
 
 #include "BatchFileNames.h"
+#include "BatchPipeline.h"
 #include "FileNames.h"
 
 namespace {
 
-QString rowFileName(const QString& code, int index, const BatchOptions& options) {
-    const QString number = QString::number(index + 1);
-    const QString name = options.namesFromData ? fileNameFromData(code, number) : number;
-    return options.folder + name + extensionFor(options.format);
-}
-
-void verifyRow(const BarcodeBitmap& bitmap, const QString& code, int row, const BarcodeSettings& settings,
-               BatchObserver& observer, BatchCounts& counts) {
-    Verification verification = verifyBarcode(bitmap, code, settings);
+void countVerdict(Verification verification, int row, BatchObserver& observer, BatchCounts& counts) {
     observer.rowVerified(row, verification);
-    if (verification.verdict == Verdict::DoesNotReadBack) {
-        ++counts.mismatches;
+    if (verification.verdict != Verdict::DoesNotReadBack)
+        return;
+    ++counts.mismatches;
+    // The summary names only the first few; keeping more would grow with the list.
+    if (counts.mismatchRows.size() < kListedMismatchRows)
         counts.mismatchRows.append(row);
-    }
 }
 
 } // namespace
@@ -56,26 +51,39 @@ RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const Q
     return outcome;
 }
 
-BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
+BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
                            BatchObserver& observer) {
     BatchCounts counts;
     counts.total = codes.count;
-    BarcodeBitmap bitmap; // one bitmap for the whole run, reused by every row
+    const NameTemplate naming = options.naming.value_or(
+        NameTemplate::forSource(options.namesFromData ? NameSource::Data : NameSource::Number));
+    const QString extension = extensionFor(options.format);
     BatchFileNames names(options.overwriteExisting);
-    for (int index = 0; index < counts.total && !observer.cancelRequested(); ++index) {
-        const QString code = codes.codeAt(index);
-        const RowOutcome outcome = exportRow(generator, bitmap, code, rowFileName(code, index, options),
-                                             options.format, names, [&observer] { observer.processPendingEvents(); });
+    int next = 0;
+    auto nextRow = [&]() -> std::optional<PipelineRow> {
+        if (next >= counts.total || observer.cancelRequested())
+            return std::nullopt;
+        const int index = next++;
+        QString code = codes.codeAt(index);
+        const QString name = naming.expand(index + 1, code, [&](const QString&) {
+            return codes.nameAt ? codes.nameAt(index) : QString();
+        });
+        return PipelineRow{index + 1, std::move(code), options.folder + name + extension};
+    };
+    auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         if (!outcome.generated) {
             ++counts.errors;
         } else if (!outcome.file.isEmpty()) {
             ++counts.saved;
-            if (options.verify)
-                verifyRow(bitmap, code, index + 1, generator.settings, observer, counts);
+            if (outcome.verification)
+                countVerdict(*outcome.verification, int(row.number), observer, counts);
         }
+        ++counts.done;
         observer.rowDone(counts);
-        if (index % 10 == 0)
+        if (row.number % 10 == 1)
             observer.processPendingEvents();
-    }
+        return !observer.cancelRequested();
+    };
+    runRowPipeline(generator.settings, options.format, options.jobs, names, nextRow, rowDone, options.verify);
     return counts;
 }

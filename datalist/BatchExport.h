@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarcodeGenerator.h"
+#include "NameTemplate.h"
 #include "Verifier.h"
 
 #include <QList>
@@ -21,6 +22,8 @@ class PendingFile;
 struct BatchCodes {
     int count = 0;
     std::function<QString(int index)> codeAt;
+    std::function<QString(int index)> nameAt = {}; // the row's value of nameColumn; unset when the list has none
+    QString nameColumn = {}; // the header of the CSV column the list's names came from; empty without one
 };
 BatchCodes codesFromList(const QStringList& codes);
 
@@ -30,14 +33,18 @@ struct BatchOptions {
     bool namesFromData = false; // else the row number names the file
     bool overwriteExisting = false;
     bool verify = false; // decode every row written and count those that do not read back
+    int jobs = 1;        // worker threads that generate and write rows
+    // Names the files instead of namesFromData when set; its {column:...} fields take BatchCodes::nameAt.
+    std::optional<NameTemplate> naming = std::nullopt;
 };
 
 struct BatchCounts {
     int total = 0;
     int saved = 0;
     int errors = 0; // rows that could not be generated
+    int done = 0;            // rows taken so far, written or not
     int mismatches = 0;      // rows written that do not read back; with BatchOptions::verify only
-    QList<int> mismatchRows; // their row numbers, from 1, in order
+    QList<int> mismatchRows; // the first kListedMismatchRows of their row numbers, from 1, in order
 };
 
 // How a run reports its progress and learns of a cancel. The defaults report nothing and never cancel.
@@ -45,10 +52,9 @@ class BatchObserver {
 public:
     virtual ~BatchObserver() = default;
     virtual void rowDone(const BatchCounts& counts) { static_cast<void>(counts); }
-    // Called after the rows 1, 11, 21, ... and while a unique name search is long: the moment to let
-    // the window repaint and take a click on Cancel.
+    // Called after the rows 1, 11, 21, ...: the moment to let the window repaint and take a click on Cancel.
     virtual void processPendingEvents() {}
-    // Checked before every row.
+    // Checked before every row is named; rows the workers have made by then leave no file.
     virtual bool cancelRequested() const { return false; }
     // With BatchOptions::verify, each written row's verdict (`row` from 1) before it is counted: the row is
     // a mismatch when the verdict is DoesNotReadBack after the call, so a test can plant one here.
@@ -94,12 +100,14 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
 RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
                      int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken = {});
 
-// Generates and writes every code into options.folder, named by BatchFileNames: no file of the run
-// replaces another, and overwriting applies only to files from before the run. `saved` counts the files
-// written. A code that cannot be generated is counted in errors and takes no file; its number stays its
-// own. With options.verify, every written row is decoded from the raster the generator made for it (the
-// bitmap written, or the same symbol's raster for SVG, EPS and PDF); rows that do not read back are counted
-// in mismatches. Stops before the next row once the observer asks to cancel. A writer's AppError ends the run and
-// passes on; the files written before it stay.
-BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
+// Generates and writes every code into options.folder with the generator's settings on options.jobs worker
+// threads (runRowPipeline), named by BatchFileNames in list order: no file of the run replaces another, and
+// overwriting applies only to files from before the run. The files, their names and the counts are those
+// of one thread. The generator itself is left alone. `saved` counts the files written. A code that cannot
+// be generated is counted in errors and takes no file; its number stays its own. With options.verify,
+// every written row is decoded from the raster the worker made for it (the bitmap written, or the same
+// symbol's raster for SVG, EPS and PDF); rows that do not read back are counted in mismatches. The
+// observer is called on the calling thread. Stops before the next row once the observer asks to cancel. A
+// writer's AppError ends the run and passes on; the files of the rows before it stay.
+BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
                            BatchObserver& observer);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <zint.h>
 
 #include <gtest/gtest.h>
@@ -88,11 +90,16 @@ TEST_F(BatchRunTest, CancelStopsBeforeTheNextRow) {
     EXPECT_EQ(files(), QStringList({"1.png", "2.png", "3.png", "4.png"}));
 }
 
-TEST_F(BatchRunTest, LeavesTheLastRowsSymbolWithTheGenerator) {
+// The workers generate with generators of their own: the window's symbol, which its SVG and EPS exports
+// write, stays the one it shows.
+TEST_F(BatchRunTest, LeavesTheGeneratorsOwnSymbolAlone) {
+    BarcodeBitmap shown;
+    QString error;
+    ASSERT_TRUE(generator.generateBarcode(shown, QStringLiteral("SHOWN"), generator.settings, error));
     RecordingObserver observer;
     runBatchExport(generator, codesFromList({"FIRST", "LAST"}), batchOptions(6), observer);
     ASSERT_NE(generator.symbol, nullptr);
-    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "LAST");
+    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "SHOWN");
 }
 
 TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
@@ -236,4 +243,119 @@ TEST_F(BatchRunTest, UnverifiedRunDecodesNothing) {
     EXPECT_EQ(counts.saved, 3);
     EXPECT_TRUE(observer.verdicts.empty());
     EXPECT_EQ(counts.mismatches, 0);
+}
+
+TEST_F(BatchRunTest, KeepsOnlyTheMismatchingRowsTheSummaryNames) {
+    VerifyingObserver observer;
+    observer.plantedRows = {2, 3, 5, 7, 11, 13, 17};
+    BatchOptions options = batchOptions();
+    options.verify = true;
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes(20)), options, observer);
+    EXPECT_EQ(counts.mismatches, 7);
+    EXPECT_EQ(counts.mismatchRows, QList<int>({2, 3, 5, 7, 11}));
+}
+
+namespace {
+
+// Every file of `folder` by name, with its bytes.
+std::map<QString, QByteArray> folderContents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    return contents;
+}
+
+// Codes and names that meet, rows that fail and a file from before the run: what makes the order of names
+// matter.
+BatchCodes collidingRows() {
+    static const QStringList codes = {"SAME", "SAME", QStringLiteral("\u0416"), "OTHER", "SAME/", "X", "Y", "Z"};
+    static const QStringList names = {"a", "a", "b", "", "a", "A:", "A", "a"};
+    BatchCodes rows = codesFromList(codes);
+    rows.nameAt = [](int index) { return names.at(index); };
+    rows.nameColumn = QStringLiteral("label");
+    return rows;
+}
+
+struct NamingCase {
+    const char* label;
+    std::optional<NameTemplate> naming;
+    bool namesFromData;
+    QStringList files;
+};
+
+std::vector<NamingCase> namingCases() {
+    return {
+        {"number", std::nullopt, false, {"1.png", "1_1.png", "2.png", "4.png", "5.png", "6.png", "7.png", "8.png"}},
+        {"data",
+         std::nullopt,
+         true,
+         {"OTHER.png", "SAME.png", "SAME_1.png", "SAME_2.png", "SAME_3.png", "X.png", "Y.png", "Z.png"}},
+        {"column",
+         NameTemplate::forSource(NameSource::Column, QStringLiteral("label")),
+         false,
+         {"4.png", "A.png", "A_1.png", "a.png", "a_1.png", "a_2.png", "a_3.png"}},
+        {"template",
+         NameTemplate(QStringLiteral("{data}-{column:label}")),
+         false,
+         {"OTHER-.png", "SAME-a.png", "SAME-a_1.png", "SAME-a_2.png", "X-A.png", "Y-A.png", "Z-a.png"}},
+    };
+}
+
+} // namespace
+
+// Two workers write the files, names and counts of one; names from the list's column and from templates
+// are cleaned like names from data and collisions get suffixes.
+TEST_F(BatchRunTest, NamesByEveryRuleAreTheSameOnOneAndTwoThreads) {
+    for (const NamingCase& test : namingCases()) {
+        std::map<QString, QByteArray> written[2];
+        for (const int jobs : {1, 2}) {
+            const QString folder = path(QStringLiteral("%1-%2").arg(QString::fromLatin1(test.label)).arg(jobs));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile earlier(folder + (test.namesFromData ? QStringLiteral("/SAME.png") : QStringLiteral("/1.png")));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.close();
+            BatchOptions options{folderWithDelimiter(folder), 2, test.namesFromData, false};
+            options.jobs = jobs;
+            options.naming = test.naming;
+            RecordingObserver observer;
+            const BatchCounts counts = runBatchExport(generator, collidingRows(), options, observer);
+            EXPECT_EQ(counts.saved, 7) << test.label << jobs;
+            EXPECT_EQ(counts.total, 8) << test.label << jobs;
+            EXPECT_EQ(counts.errors, 1) << test.label << jobs;
+            EXPECT_EQ(counts.done, 8) << test.label << jobs;
+            EXPECT_EQ(observer.rows.size(), 8u) << test.label << jobs;
+            written[jobs - 1] = folderContents(folder);
+        }
+        QStringList names;
+        for (const auto& [name, bytes] : written[0])
+            names.append(name);
+        QStringList expected = test.files;
+        if (!expected.contains(test.namesFromData ? QStringLiteral("SAME.png") : QStringLiteral("1.png")))
+            expected.append(test.namesFromData ? QStringLiteral("SAME.png") : QStringLiteral("1.png"));
+        expected.sort();
+        EXPECT_EQ(names, expected) << test.label;
+        EXPECT_TRUE(written[0] == written[1]) << test.label;
+    }
+}
+
+// A cancel on two threads stops before the next row is named: the rows the workers made ahead leave
+// nothing behind, and the folder holds exactly the files counted.
+TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
+    for (const int cancelAfter : {1, 7, 30}) {
+        QTemporaryDir folder;
+        RecordingObserver observer(cancelAfter);
+        BatchOptions options{folderWithDelimiter(folder.path()), 2, false, false};
+        options.jobs = 2;
+        const BatchCounts counts = runBatchExport(generator, codesFromList(codes(40)), options, observer);
+        EXPECT_EQ(counts.done, cancelAfter);
+        EXPECT_EQ(counts.saved, cancelAfter);
+        QStringList expected;
+        for (int row = 1; row <= cancelAfter; ++row)
+            expected << QStringLiteral("%1.png").arg(row);
+        expected.sort();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected)
+            << cancelAfter;
+    }
 }
