@@ -1,5 +1,6 @@
 #include "BatchExportDialog.h"
 
+#include "AppError.h"
 #include "BatchFileNames.h"
 #include "Prompts.h"
 #include "FolderPicker.h"
@@ -21,8 +22,12 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 QString g_lastBatchFolder;
@@ -30,9 +35,12 @@ QString g_lastBatchFolder;
 namespace {
 
 constexpr int kClientWidth = 361;
-constexpr int kClientHeight = 238;
+constexpr int kClientHeight = 322;
 constexpr int kFormatBoxWidth = 69;
 const QString kVerifySetting = QStringLiteral("batch/verify");
+const QString kNamesSetting = QStringLiteral("batch/names");
+const QString kTemplateSetting = QStringLiteral("batch/nameTemplate");
+const QString kDefaultTemplate = QStringLiteral("{row:05}-{data}");
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -90,11 +98,26 @@ void BatchExportDialog::buildControls() {
                           "File names will be the number in data list.");
     dataNamesRadio = named(new QRadioButton(QStringLiteral("From data"), namingGroup), "dataNamesRadio",
                          "File names will be input data for barcodes.");
+    columnNamesRadio = named(new QRadioButton(QStringLiteral("Names from column"), namingGroup), "columnNamesRadio");
+    columnNamesRadio->setToolTip(m_codes.nameColumn.isEmpty()
+                                     ? QStringLiteral("Import a CSV file with a name column to name files by it.")
+                                     : QStringLiteral("File names will be the values of the column \"%1\".")
+                                           .arg(m_codes.nameColumn));
+    templateNamesRadio = named(new QRadioButton(QStringLiteral("Names from template"), namingGroup),
+                               "templateNamesRadio", "File names will be made by the template below.");
+    templateEdit = named(new QLineEdit(namingGroup), "templateEdit",
+                         "{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column.");
+    templateErrorLabel = named(new QLabel(this), "templateErrorLabel");
+    templateErrorLabel->setWordWrap(true);
+    templateErrorLabel->setStyleSheet(QStringLiteral("color: #B00000;"));
     QFont plain = boldTitle;
     plain.setBold(false); // only the group's title is bold
-    for (QRadioButton* option : {numberNamesRadio, dataNamesRadio})
+    for (QWidget* option : std::initializer_list<QWidget*>{numberNamesRadio, dataNamesRadio, columnNamesRadio,
+                                                           templateNamesRadio, templateEdit})
         option->setFont(plain);
     numberNamesRadio->setChecked(true);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(kProgressIntervalMs);
 
     progressLabel = named(new QLabel(this), "progressLabel");
     progressLabel->setAlignment(Qt::AlignCenter);
@@ -113,14 +136,23 @@ void BatchExportDialog::buildControls() {
     connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
     connect(verifyCheck, &QCheckBox::toggled, this, [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
+    for (QRadioButton* option : {numberNamesRadio, dataNamesRadio, columnNamesRadio, templateNamesRadio})
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                rememberNaming();
+        });
+    connect(templateEdit, &QLineEdit::textEdited, this, &BatchExportDialog::rememberNaming);
+    connect(m_progressTimer, &QTimer::timeout, this, &BatchExportDialog::showProgress);
     connect(okButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
     connect(cancelButton, &QPushButton::clicked, this, &BatchExportDialog::cancelExport);
 }
 
 void BatchExportDialog::layOutControls() {
     auto* namingLayout = new QVBoxLayout(namingGroup);
-    namingLayout->addWidget(numberNamesRadio);
-    namingLayout->addWidget(dataNamesRadio);
+    namingLayout->setSpacing(2);
+    for (QWidget* option : std::initializer_list<QWidget*>{numberNamesRadio, dataNamesRadio, columnNamesRadio,
+                                                           templateNamesRadio, templateEdit})
+        namingLayout->addWidget(option);
     auto* formatColumn = new QVBoxLayout;
     formatColumn->addWidget(formatLabel);
     formatColumn->addWidget(formatBox);
@@ -140,10 +172,11 @@ void BatchExportDialog::layOutControls() {
     layout->addWidget(browseButton, 1, 2);
     layout->addLayout(formatColumn, 2, 0);
     layout->addWidget(namingGroup, 2, 1, 1, 2);
-    layout->addWidget(progressLabel, 3, 0, 1, 3);
-    layout->addWidget(progressBar, 4, 0, 1, 3);
-    layout->setRowStretch(5, 1);
-    layout->addLayout(buttons, 6, 0, 1, 3);
+    layout->addWidget(templateErrorLabel, 3, 0, 1, 3);
+    layout->addWidget(progressLabel, 4, 0, 1, 3);
+    layout->addWidget(progressBar, 5, 0, 1, 3);
+    layout->setRowStretch(6, 1);
+    layout->addLayout(buttons, 7, 0, 1, 3);
     layout->setColumnStretch(1, 1);
 }
 
@@ -153,6 +186,7 @@ void BatchExportDialog::setInitialState() {
     setBusy(false);
     m_cancelRequested = false;
     verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
+    restoreNaming();
     folderEdit->setText(g_lastBatchFolder.isEmpty() ? QDir::currentPath() : g_lastBatchFolder);
     for (const ExportFormatInfo& info : kExportFormats)
         formatBox->addItem(QString::fromLatin1(info.batchItem), int(info.format));
@@ -160,14 +194,82 @@ void BatchExportDialog::setInitialState() {
 }
 
 void BatchExportDialog::setBusy(bool busy) {
-    for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, dataNamesRadio,
-                                                            numberNamesRadio, overwriteCheck, verifyCheck, okButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup,
+                                                            overwriteCheck, verifyCheck, okButton})
         control->setEnabled(!busy);
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (!busy && m_busy)
         QApplication::restoreOverrideCursor();
     m_busy = busy;
+}
+
+void BatchExportDialog::restoreNaming() {
+    const QSettings settings;
+    templateEdit->setText(settings.value(kTemplateSetting, kDefaultTemplate).toString());
+    const QString names = settings.value(kNamesSetting).toString();
+    // A list without names falls back to numbers, as a new dialog starts.
+    const bool columnUsable = !m_codes.nameColumn.isEmpty();
+    QRadioButton* chosen = numberNamesRadio;
+    if (names == QLatin1String("data"))
+        chosen = dataNamesRadio;
+    else if (names == QLatin1String("column") && columnUsable)
+        chosen = columnNamesRadio;
+    else if (names == QLatin1String("template"))
+        chosen = templateNamesRadio;
+    // Restoring must not overwrite the remembered rule with the fallback.
+    const QSignalBlocker blocker(chosen);
+    chosen->setChecked(true);
+    updateNamingControls();
+}
+
+void BatchExportDialog::rememberNaming() {
+    QSettings settings;
+    if (numberNamesRadio->isChecked())
+        settings.setValue(kNamesSetting, QStringLiteral("number"));
+    else if (dataNamesRadio->isChecked())
+        settings.setValue(kNamesSetting, QStringLiteral("data"));
+    else if (columnNamesRadio->isChecked())
+        settings.setValue(kNamesSetting, QStringLiteral("column"));
+    else
+        settings.setValue(kNamesSetting, QStringLiteral("template"));
+    settings.setValue(kTemplateSetting, templateEdit->text());
+    updateNamingControls();
+}
+
+void BatchExportDialog::updateNamingControls() {
+    columnNamesRadio->setEnabled(!m_codes.nameColumn.isEmpty());
+    templateEdit->setEnabled(templateNamesRadio->isChecked());
+    templateErrorLabel->setText(templateProblem());
+}
+
+QString BatchExportDialog::templateProblem() const {
+    if (!templateNamesRadio->isChecked())
+        return QString();
+    try {
+        const NameTemplate naming(templateEdit->text());
+        // The list keeps one column besides the data: the one its names came from.
+        for (const QString& column : naming.columns()) {
+            if (m_codes.nameColumn.isEmpty())
+                return QStringLiteral("Name template: {column:%1} needs a list imported from a CSV file with a "
+                                      "name column.")
+                    .arg(column);
+            if (column.compare(m_codes.nameColumn, Qt::CaseInsensitive) != 0)
+                return QStringLiteral("Name template: the list has no column \"%1\"; its name column is \"%2\".")
+                    .arg(column, m_codes.nameColumn);
+        }
+    } catch (const AppError& error) {
+        return error.text();
+    }
+    return QString();
+}
+
+std::optional<NameTemplate> BatchExportDialog::chosenNaming() const {
+    if (columnNamesRadio->isChecked())
+        return NameTemplate::forSource(NameSource::Column, m_codes.nameColumn);
+    if (templateNamesRadio->isChecked())
+        return NameTemplate(templateEdit->text());
+    return std::nullopt;
 }
 
 void BatchExportDialog::browseFolder() {
@@ -209,10 +311,11 @@ bool BatchExportDialog::ensureFolder(const QString& folder) {
 void BatchExportDialog::startExport() {
     const int format = selectedFormat();
     // A relative path would depend on the program's working folder, and an empty one would be the root.
-    const QString problem = folderPathProblem(folderEdit->text());
-    if (!problem.isEmpty()) {
-        prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
-        return;
+    for (const QString& problem : {folderPathProblem(folderEdit->text()), templateProblem()}) {
+        if (!problem.isEmpty()) {
+            prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
+            return;
+        }
     }
     const QString folder = folderWithDelimiter(folderEdit->text());
     if (!ensureFolder(folder))
@@ -232,13 +335,25 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 
     BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
     options.verify = verifyCheck->isChecked();
+    options.jobs = std::max(1, QThread::idealThreadCount());
+    options.naming = chosenNaming();
     setBusy(true);
     m_running = true;
     const auto cleanUp = qScopeGuard([this] {
         m_running = false;
         setBusy(false);
     });
-    const BatchCounts counts = runBatchExport(m_generator, m_codes, options, *this);
+    BatchCounts counts;
+    {
+        m_counts = BatchCounts{};
+        m_progressTimer->start();
+        // The rows done until the end or a writer's error, before the summary.
+        const auto lastProgress = qScopeGuard([this] {
+            m_progressTimer->stop();
+            showProgress();
+        });
+        counts = runBatchExport(m_generator, m_codes, options, *this);
+    }
     showSummary(counts, m_cancelRequested, options.verify);
 }
 
@@ -256,9 +371,11 @@ void BatchExportDialog::cancelExport() {
         reject();
 }
 
-void BatchExportDialog::rowDone(const BatchCounts& counts) {
-    progressLabel->setText(progressText(counts.saved, counts.total, counts.errors));
-    progressBar->setValue(progressBar->value() + 1);
+void BatchExportDialog::rowDone(const BatchCounts& counts) { m_counts = counts; }
+
+void BatchExportDialog::showProgress() {
+    progressLabel->setText(progressText(m_counts.saved, m_codes.count, m_counts.errors));
+    progressBar->setValue(m_counts.done);
 }
 
 void BatchExportDialog::processPendingEvents() { QCoreApplication::processEvents(); }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -14,13 +15,15 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 // The folder last chosen through "Browse..." in any batch export dialog; empty until then, kept until
 // the program ends.
 extern QString g_lastBatchFolder;
 
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
-// per code with the generator's current settings, showing progress, and ends with a summary.
+// per code with the generator's current settings on every core, showing progress, and ends with a summary.
+// The naming rule, the template and the verify choice are remembered between runs.
 class BatchExportDialog : public QDialog, private BatchObserver {
     Q_OBJECT
 public:
@@ -34,6 +37,10 @@ public:
     QGroupBox* namingGroup;
     QRadioButton* numberNamesRadio;
     QRadioButton* dataNamesRadio;
+    QRadioButton* columnNamesRadio;   // enabled when the list has names from a CSV column
+    QRadioButton* templateNamesRadio;
+    QLineEdit* templateEdit;          // NameTemplate syntax, such as {row:05}-{data}
+    QLabel* templateErrorLabel;       // why the template cannot name files; empty when it can
     QCheckBox* overwriteCheck;
     QCheckBox* verifyCheck; // remembered between runs
     QLabel* progressLabel;
@@ -55,6 +62,11 @@ public:
     bool ensureFolder(const QString& folder);
     // The run's summary; a verified run's adds the rows that do not read back.
     void showSummary(const BatchCounts& counts, bool cancelled, bool verified);
+    // Why the template cannot name this list's files, in one line; empty when it can or is not chosen.
+    QString templateProblem() const;
+
+    // How often a run updates its progress.
+    static constexpr int kProgressIntervalMs = 50;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +79,12 @@ private:
     // The ExportFormat number of the chosen item; -1 when the text was edited to no item.
     int selectedFormat() const;
     void runExport(const QString& folder, int format);
+    // The naming of the chosen rule; nothing for numbers and data, which BatchOptions::namesFromData tells.
+    std::optional<NameTemplate> chosenNaming() const;
+    void restoreNaming();
+    void rememberNaming();
+    void updateNamingControls();
+    void showProgress();
 
     void rowDone(const BatchCounts& counts) override;
     void processPendingEvents() override;
@@ -74,6 +92,8 @@ private:
 
     BarcodeGenerator& m_generator;
     BatchCodes m_codes;
+    BatchCounts m_counts; // of the run going on, for the progress timer
+    QTimer* m_progressTimer;
     bool m_cancelRequested = false;
     bool m_running = false;
     bool m_busy = false;

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "AppError.h"
 #include "BatchExportDialog.h"
+#include "BatchFileNames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +52,10 @@ QString decodedFile(const QString& file) {
 
 class ExportDialogTest : public TempDirTest {
 protected:
-    void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
+    void SetUp() override {
+        QSettings().clear(); // the choices one test leaves are the next dialog's start
+        generator.settings.symbology = BARCODE_CODE128;
+    }
 
     BatchExportDialog& open(const QStringList& codes, const QString& folder) {
         m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList(codes));
@@ -93,7 +97,7 @@ protected:
 TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
     auto& dialog = open({"A"});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Export Barcodes"));
-    EXPECT_EQ(dialog.size(), QSize(361, 238));
+    EXPECT_EQ(dialog.size(), QSize(361, 322));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.pathLabel->text(), QStringLiteral("Path:"));
     EXPECT_TRUE(dialog.pathLabel->font().bold());
@@ -112,6 +116,11 @@ TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
     EXPECT_EQ(dialog.namingGroup->title(), QStringLiteral("Filenames"));
     EXPECT_TRUE(dialog.numberNamesRadio->isChecked());
     EXPECT_EQ(dialog.dataNamesRadio->text(), QStringLiteral("From data"));
+    EXPECT_EQ(dialog.columnNamesRadio->text(), QStringLiteral("Names from column"));
+    EXPECT_EQ(dialog.templateNamesRadio->text(), QStringLiteral("Names from template"));
+    EXPECT_EQ(dialog.templateEdit->text(), QStringLiteral("{row:05}-{data}"));
+    EXPECT_FALSE(dialog.templateEdit->isEnabled());
+    EXPECT_TRUE(dialog.templateErrorLabel->text().isEmpty());
     EXPECT_EQ(dialog.overwriteCheck->text(), QStringLiteral("Overwrite if exists"));
     EXPECT_FALSE(dialog.overwriteCheck->isChecked());
     EXPECT_FALSE(dialog.progressLabel->isVisible());
@@ -119,7 +128,8 @@ TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
     EXPECT_EQ(dialog.okButton->text(), QStringLiteral("Ok"));
     EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("Cancel"));
     for (const char* name : {"pathLabel", "folderEdit", "browseButton", "formatLabel", "formatBox", "namingGroup",
-                             "numberNamesRadio", "dataNamesRadio", "overwriteCheck", "progressLabel",
+                             "numberNamesRadio", "dataNamesRadio", "columnNamesRadio", "templateNamesRadio",
+                             "templateEdit", "templateErrorLabel", "overwriteCheck", "progressLabel",
                              "progressBar", "okButton", "cancelButton"})
         EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
@@ -312,39 +322,60 @@ TEST_F(ExportDialogTest, EmptyOrRelativePathIsRefusedAndWritesNothing) {
     EXPECT_EQ(QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
-TEST_F(ExportDialogTest, CancelIsTakenAfterTheEleventhRowAndStillSummarises) {
+// The run is on worker threads and its progress shows on a timer. However the run is stopped, by Cancel or
+// by closing the window, it stops before its next row is named: the folder holds exactly the rows 1 to n
+// the summary counts, and nothing the workers made ahead.
+TEST_F(ExportDialogTest, CancelOrCloseStopsTheThreadedRunWithConsistentCounts) {
+    const struct {
+        const char* label;
+        std::function<void(BatchExportDialog&)> stop;
+    } cases[] = {
+        {"Cancel", [](BatchExportDialog& dialog) { dialog.cancelButton->click(); }},
+        {"close", [](BatchExportDialog& dialog) { dialog.close(); }},
+    };
+    generator.settings.symbology = BARCODE_QRCODE; // slow enough that a run outlasts a few progress ticks
+    constexpr int kRows = 3000;
     QStringList codes;
-    for (int i = 1; i <= 30; ++i)
-        codes << QStringLiteral("ROW%1").arg(i);
-    auto& dialog = open(codes);
-    dialog.formatBox->setCurrentIndex(kFormatPng);
-    bool busyDuringRun = false;
-    // Clicked after row 5, the click waits for the next moment events are processed: after row 11.
-    QObject::connect(dialog.progressBar, &QProgressBar::valueChanged, &dialog, [&](int value) {
-        if (value != 5)
-            return;
-        busyDuringRun = !dialog.okButton->isEnabled() && dialog.cancelButton->isEnabled() &&
-                        QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        QTimer::singleShot(0, dialog.cancelButton, [&dialog] { dialog.cancelButton->click(); });
-    });
-    EXPECT_EQ(run(dialog), QStringLiteral("Canceled.\nWas saved 11 from 30 barcodes."));
-    EXPECT_TRUE(busyDuringRun);
-    EXPECT_EQ(files().size(), 11);
-    EXPECT_TRUE(QFileInfo::exists(path("11.png")));
-    EXPECT_EQ(dialog.progressLabel->text(), QStringLiteral("11 from 30. 0 errors."));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(dialog.okButton->isEnabled());
-}
-
-TEST_F(ExportDialogTest, ClosingTheWindowDuringARunCancelsIt) {
-    auto& dialog = open({"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8"});
-    QObject::connect(dialog.progressBar, &QProgressBar::valueChanged, &dialog, [&dialog](int value) {
-        if (value == 3)
-            dialog.close();
-    });
-    EXPECT_EQ(run(dialog), QStringLiteral("Canceled.\nWas saved 3 from 8 barcodes."));
-    EXPECT_EQ(files().size(), 3);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (int i = 1; i <= kRows; ++i)
+        codes << QStringLiteral("https://example.com/item/%1").arg(i);
+    for (const auto& test : cases) {
+        const QString folder = path(QString::fromLatin1(test.label));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        auto& dialog = open(codes, folder);
+        dialog.formatBox->setCurrentIndex(kFormatPng);
+        int updates = 0;
+        bool busyDuringRun = false;
+        QObject::connect(dialog.progressBar, &QProgressBar::valueChanged, &dialog, [&](int value) {
+            if (value == 0 || ++updates > 1)
+                return;
+            busyDuringRun = !dialog.okButton->isEnabled() && !dialog.namingGroup->isEnabled() &&
+                            dialog.cancelButton->isEnabled() && QApplication::overrideCursor() &&
+                            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            QTimer::singleShot(0, &dialog, [&] { test.stop(dialog); });
+        });
+        const QString summary = run(dialog);
+        const int saved = dialog.progressBar->value();
+        EXPECT_EQ(summary, QStringLiteral("Canceled.\nWas saved %1 from %2 barcodes.").arg(saved).arg(kRows))
+            << test.label;
+        EXPECT_TRUE(busyDuringRun) << test.label;
+        EXPECT_GT(saved, 0) << test.label;
+        EXPECT_EQ(dialog.progressLabel->text(), progressText(saved, kRows, 0)) << test.label;
+        // The timer fires only when the run lets events in, after every tenth row: never once per row.
+        EXPECT_LE(updates, saved / 10 + 2) << test.label;
+        QStringList expected;
+        for (int row = 1; row <= saved; ++row)
+            expected << QStringLiteral("%1.png").arg(row);
+        expected.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                         QDir::Name),
+                  expected)
+            << test.label;
+        EXPECT_EQ(decodedFile(QDir(folder).filePath(QStringLiteral("%1.png").arg(saved))), codes[saved - 1])
+            << test.label;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << test.label;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << test.label;
+        EXPECT_TRUE(dialog.okButton->isEnabled()) << test.label;
+    }
 }
 
 TEST_F(ExportDialogTest, WriterErrorEndsTheRunKeepsEarlierFilesAndShowsNoSummary) {
