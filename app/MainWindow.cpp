@@ -479,9 +479,7 @@ void MainWindow::resetZoom() {
 void MainWindow::showDataList() { m_inputTabs->setCurrentIndex(1); }
 
 void MainWindow::exportAll() {
-    const DataListModel& list = m_dataList->model();
-    const BatchCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
-    exportAllCodes(this, m_generator, codes, [this] { showDataList(); });
+    exportAllCodes(this, m_generator, listCodes(m_dataList->model()), [this] { showDataList(); });
 }
 
 void MainWindow::visitWebsite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }

@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "AppError.h"
+#include "CsvReader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,9 +56,5 @@ QString csvField(const QString& field) {
     const bool quoted = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
                         field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')) ||
                         field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '));
-    if (!quoted)
-        return field;
-    QString escaped = field;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return quoted ? quotedCsvField(field) : field;
 }

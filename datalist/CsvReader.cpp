@@ -149,3 +149,9 @@ int CsvReader::peek() {
 QString CsvReader::errorAt(qint64 line, const QString& problem) const {
     return QStringLiteral("CSV line %1: %2").arg(line).arg(problem);
 }
+
+QString quotedCsvField(const QString& field) {
+    QString escaped = field;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}

@@ -63,3 +63,6 @@ private:
     qint64 m_rows = 0;
     QStringList m_header;
 };
+
+// `field` as one quoted RFC 4180 field, its quotes doubled: what CsvReader reads back as `field`.
+QString quotedCsvField(const QString& field);

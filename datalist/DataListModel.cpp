@@ -117,17 +117,18 @@ int DataListModel::appendCode(const QString& code) {
     return row;
 }
 
-int DataListModel::appendNewCodes(const QStringList& codes) {
+int DataListModel::appendNewCodes(const QStringList& codes, const QStringList& names) {
     ensureIndex();
     const int first = rowCount();
     std::vector<Row> added;
     // The index learns each new code's future position at once, so a repeat within `codes` is found too;
     // nothing outside sees the index before the rows are in.
-    for (const QString& code : codes) {
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const QString& code = codes.at(i);
         if (code.isEmpty() || m_index.contains(code))
             continue;
         indexAdd(code, first + static_cast<int>(added.size()));
-        added.push_back(Row{code, DataListInfo{}});
+        added.push_back(Row{code, DataListInfo{}, names.value(i)});
     }
     if (added.empty())
         return 0;
@@ -212,6 +213,7 @@ void DataListModel::clear() {
     m_rows.clear();
     m_index.clear();
     m_indexStale = false;
+    m_nameColumn.clear();
     endResetModel();
 }
 

@@ -24,8 +24,9 @@ struct DataListInfo {
     std::optional<Verdict> verdict; // of the last generation's decode; none until it arrives or when off
 };
 
-// The data list's rows: number, status icon, code and comment (also as the comment's tooltip). Row numbers
-// are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
+// The data list's rows: number, status icon, code and comment (also as the comment's tooltip). A row may also
+// carry a name from a CSV file's name column, which no column shows and the batch export can name files by.
+// Row numbers are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
 // independent of the list's length; every change of a code keeps it current.
 class DataListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -49,8 +50,9 @@ public:
     // Appends a row with status dlsNone and comment "none"; returns its position.
     int appendCode(const QString& code);
     // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
-    // repeated within `codes` once), each as appendCode would. Returns the number of rows appended.
-    int appendNewCodes(const QStringList& codes);
+    // repeated within `codes` once), each as appendCode would, with the name at the same position of `names`
+    // when it has one. Returns the number of rows appended.
+    int appendNewCodes(const QStringList& codes, const QStringList& names = {});
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
     // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void setCode(int row, const QString& code);
@@ -64,9 +66,15 @@ public:
 
     // Removes the given rows (any order, duplicates allowed); the rest keep their order.
     void removeRowsAt(QList<int> rows);
+    // Removes every row and forgets the name column.
     void clear();
 
+    // The header of the CSV column the rows' names came from; empty while the list has none.
+    const QString& nameColumn() const { return m_nameColumn; }
+    void setNameColumn(const QString& column) { m_nameColumn = column; }
+
     QString code(int row) const { return m_rows[static_cast<std::size_t>(row)].code; }
+    QString name(int row) const { return m_rows[static_cast<std::size_t>(row)].name; } // empty without one
     const DataListInfo& info(int row) const { return m_rows[static_cast<std::size_t>(row)].info; }
     QStringList codes() const;
 
@@ -74,6 +82,7 @@ private:
     struct Row {
         QString code;
         DataListInfo info;
+        QString name = {};
     };
 
     void ensureIndex() const;
@@ -85,4 +94,5 @@ private:
     // next lookup rebuilds it once, however many ranges were removed.
     mutable QHash<QString, QList<int>> m_index;
     mutable bool m_indexStale = false;
+    QString m_nameColumn;
 };

@@ -1,6 +1,7 @@
 #include "DataListText.h"
 
 #include "AppError.h"
+#include "CsvReader.h"
 #include "FileNames.h"
 
 #include <QDir>
@@ -58,13 +59,29 @@ QString decodeText(const QByteArray& bytes) {
     return text;
 }
 
-QString readTextFile(const QString& fileName) {
-    QFile file(fileName);
+void openForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
+                           .arg(QDir::toNativeSeparators(QFileInfo(file.fileName()).absoluteFilePath()),
                                 file.errorString()));
+}
+
+QString readTextFile(const QString& fileName) {
+    QFile file(fileName);
+    openForReading(file);
     return decodeText(file.readAll());
+}
+
+bool isCsvFileName(const QString& fileName) { return fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }
+
+CsvColumns readCsvColumns(CsvReader& reader, int dataColumn, int nameColumn) {
+    CsvColumns columns;
+    while (const std::optional<CsvRecord> record = reader.next()) {
+        columns.codes.append(record->fields.at(dataColumn));
+        if (nameColumn >= 0)
+            columns.names.append(record->fields.at(nameColumn));
+    }
+    return columns;
 }
 
 QStringList splitLines(const QString& text) {
@@ -95,6 +112,15 @@ void writeTextFile(const QString& fileName, const QStringList& codes) {
     QByteArray bytes;
     for (const QString& code : codes) {
         bytes += code.toUtf8();
+        bytes += "\r\n";
+    }
+    writeFileAtomically(fileName, bytes);
+}
+
+void writeCsvFile(const QString& fileName, const QStringList& codes) {
+    QByteArray bytes = quotedCsvField(QStringLiteral("Code")).toUtf8() + "\r\n";
+    for (const QString& code : codes) {
+        bytes += quotedCsvField(code).toUtf8();
         bytes += "\r\n";
     }
     writeFileAtomically(fileName, bytes);

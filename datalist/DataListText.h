@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class CsvReader;
+class QFile;
+
 // Decodes a text file's bytes: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE (the mark is not
 // part of the text); without one the bytes are UTF-8 when they are valid UTF-8, else Windows-1252, so
 // that lists written on Windows still load. The text ends at the first NUL character.
@@ -12,8 +15,24 @@ QString decodeText(const QByteArray& bytes);
 // bytes keep their C1 codes. Each byte is one character, so a stream can be decoded piece by piece.
 QString decodeWindows1252(QByteArrayView bytes);
 
+// Opens `file` for reading. Throws AppError naming the full path and the system's reason.
+void openForReading(QFile& file);
+
 // Reads and decodes a whole text file. Throws AppError naming the full path and the system's reason.
 QString readTextFile(const QString& fileName);
+
+// Whether the import reads `fileName` as CSV: by its .csv extension, in any case.
+bool isCsvFileName(const QString& fileName);
+
+// Two columns of a CSV list: the codes, and the names at the same positions.
+struct CsvColumns {
+    QStringList codes;
+    QStringList names; // empty without a name column
+};
+
+// Reads every record left in `reader`, taking the codes from column `dataColumn` and the names from column
+// `nameColumn` (none for -1). Throws AppError as CsvReader::next does.
+CsvColumns readCsvColumns(CsvReader& reader, int dataColumn, int nameColumn);
 
 // Splits text into lines: CR LF, a lone CR and a lone LF each end a line; text after the last line end
 // is a final line; a line end at the very end makes no extra empty line. Lines are not trimmed.
@@ -25,3 +44,8 @@ qsizetype countCodesWithLineBreaks(const QStringList& codes);
 // Writes one code per line, each followed by CR LF, in UTF-8 without a byte-order mark. The previous
 // file is replaced only once the new one is complete; throws AppError like the image writers.
 void writeTextFile(const QString& fileName, const QStringList& codes);
+
+// Writes the codes as a one-column CSV file that CsvReader reads back unchanged, line breaks included: the
+// header "Code", then one quoted field per code, each record ended by CR LF, in UTF-8 without a byte-order
+// mark. Replaces the file as writeTextFile does.
+void writeCsvFile(const QString& fileName, const QStringList& codes);

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "BatchFileNames.h"
+#include "DataListModel.h"
 #include "Prompts.h"
 #include "FolderPicker.h"
 
@@ -399,6 +400,11 @@ void BatchExportDialog::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+BatchCodes listCodes(const DataListModel& list) {
+    return {list.rowCount(), [&list](int row) { return list.code(row); }, [&list](int row) { return list.name(row); },
+            list.nameColumn()};
 }
 
 void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class DataListModel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -98,6 +99,10 @@ private:
     bool m_running = false;
     bool m_busy = false;
 };
+
+// The rows of `list` as a batch run reads them, with their names and the list's name column. Reads the list
+// as it is when called upon, so it must not change during a run.
+BatchCodes listCodes(const DataListModel& list);
 
 // The "Export All" command: with no codes, `showDataList` runs and "Data List is empty." is shown; else
 // the dialog runs modally over `owner` and is destroyed afterwards.

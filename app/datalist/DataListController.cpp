@@ -3,6 +3,8 @@
 #include "AddCodeDialog.h"
 #include "AddSequenceDialog.h"
 #include "AppError.h"
+#include "CsvImportDialog.h"
+#include "CsvReader.h"
 #include "DataListModel.h"
 #include "DataListText.h"
 #include "DataListView.h"
@@ -11,7 +13,10 @@
 #include "Prompts.h"
 #include "WaitCursor.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -48,17 +53,31 @@ QList<int> rowsOf(const QItemSelection& selection) {
     return rows;
 }
 
-// Asks before a text file export that would split codes at their line breaks; true to go on.
-bool confirmSplittingCodes(QWidget* parent, qsizetype count) {
-    if (count == 0)
-        return true;
-    const QString text =
-        count == 1
-            ? QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?")
-            : QStringLiteral("%1 codes contain line breaks and will be split into several lines. Continue?")
-                  .arg(count);
-    return prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::OkCancel) ==
-           MessageAnswer::Ok;
+enum class ListFileKind { Text, Csv };
+
+// A text file would split codes at their line breaks; a CSV file keeps them whole. Asks which to write when
+// the list has such codes; nothing when the user cancels.
+std::optional<ListFileKind> askListFileKind(QWidget* parent, qsizetype codesWithLineBreaks) {
+    if (codesWithLineBreaks == 0)
+        return ListFileKind::Text;
+    const QString codes = codesWithLineBreaks == 1 ? QStringLiteral("1 code contains")
+                                                   : QStringLiteral("%1 codes contain").arg(codesWithLineBreaks);
+    const QString text = codes + QStringLiteral(" line breaks and would be split into several lines.\n"
+                                                "Save as CSV instead, one quoted field per code? "
+                                                "(No saves text, Cancel saves nothing.)");
+    switch (prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return ListFileKind::Csv;
+    case MessageAnswer::No:
+        return ListFileKind::Text;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The import tells CSV by the extension, so a CSV export must end with it.
+QString withCsvExtension(const QString& name) {
+    return isCsvFileName(name) ? name : name + QStringLiteral(".csv");
 }
 
 } // namespace
@@ -177,7 +196,7 @@ void DataListController::updateDataListVerdict(Verdict verdict) { m_model->stamp
 
 void DataListController::clearDataListVerdicts() { m_model->clearVerdicts(); }
 
-int DataListController::addBatch(const QStringList& codes, int rowToSelect) {
+int DataListController::addBatch(const QStringList& codes, const QStringList& names, int rowToSelect) {
     const auto last =
         std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
     if (last == codes.crend())
@@ -188,12 +207,12 @@ int DataListController::addBatch(const QStringList& codes, int rowToSelect) {
     const bool lastIsNew =
         m_model->findCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
     m_view->selectionModel()->clearSelection();
-    if (m_model->appendNewCodes(codes) > 0)
+    if (m_model->appendNewCodes(codes, names) > 0)
         m_pendingLoad = m_model->code(m_model->rowCount() - 1); // selected when added, deselected after
     return lastIsNew ? m_model->rowCount() - 1 : -1;
 }
 
-void DataListController::addAll(const QStringList& codes) {
+void DataListController::addAll(const QStringList& codes, const QStringList& names) {
     const BulkUpdate bracket(*this);
     QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
                              static_cast<int>(codes.size()), window());
@@ -205,7 +224,7 @@ void DataListController::addAll(const QStringList& codes) {
     // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
     // and a cancel keeps the batches already in.
     for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
-        rowToSelect = addBatch(codes.mid(begin, kBatchSize), rowToSelect);
+        rowToSelect = addBatch(codes.mid(begin, kBatchSize), names.mid(begin, kBatchSize), rowToSelect);
         progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
     }
     if (rowToSelect >= 0)
@@ -303,17 +322,24 @@ void DataListController::runReporting(const std::function<void()>& command) {
 }
 
 void DataListController::exportTextFile() {
-    if (m_model->rowCount() == 0 ||
-        !confirmSplittingCodes(window(), countCodesWithLineBreaks(m_model->codes())))
+    if (m_model->rowCount() == 0)
         return;
-    runReporting([this] {
+    const std::optional<ListFileKind> kind = askListFileKind(window(), countCodesWithLineBreaks(m_model->codes()));
+    if (!kind)
+        return;
+    runReporting([this, kind] {
         QString startName; // the dialog opens on the platform's default folder every time
         const std::optional<QString> name =
-            askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
+            *kind == ListFileKind::Csv
+                ? askSaveFileNameConfirmingOverwrite(window(), QStringLiteral("CSV|*.csv"), startName, withCsvExtension)
+                : askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
         if (!name)
             return;
         const WaitCursor wait;
-        writeTextFile(*name, m_model->codes());
+        if (*kind == ListFileKind::Csv)
+            writeCsvFile(*name, m_model->codes());
+        else
+            writeTextFile(*name, m_model->codes());
     });
 }
 
@@ -322,9 +348,41 @@ void DataListController::importTextFile() {
         const std::optional<QString> name = prompts().askOpenFileName(window());
         if (!name)
             return;
+        if (isCsvFileName(*name)) {
+            importCsvFile(*name);
+            return;
+        }
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
         const QStringList lines = splitLines(readTextFile(*name));
         addAll(lines);
     });
+}
+
+void DataListController::importCsvFile(const QString& fileName) {
+    QFile file(fileName);
+    openForReading(file);
+    try {
+        CsvReader reader(file);
+        int dataColumn = 0;
+        int nameColumn = -1;
+        // A single column leaves nothing to choose.
+        if (reader.header().size() > 1) {
+            CsvImportDialog dialog(window(), reader.header());
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            dataColumn = dialog.dataColumn();
+            nameColumn = dialog.nameColumn();
+        }
+        const WaitCursor wait;
+        // Read completely first: a file that fails part way adds nothing.
+        const CsvColumns columns = readCsvColumns(reader, dataColumn, nameColumn);
+        if (nameColumn >= 0)
+            m_model->setNameColumn(reader.header().at(nameColumn));
+        addAll(columns.codes, columns.names);
+    } catch (const AppError& error) {
+        // The reader's messages name the line; the file is named here.
+        throw AppError(QStringLiteral("Cannot import \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), error.text()));
+    }
 }

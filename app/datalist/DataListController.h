@@ -41,8 +41,8 @@ struct DataListHost {
 };
 
 // The data list's behaviour on the main window's behalf: adding codes, stamping generation results,
-// selection, deleting, the in-place editor, the add, edit and sequence dialogs and the text file import
-// and export. The view's window is the parent of its dialogs and carries the caption it marks " [WAIT]".
+// selection, deleting, the in-place editor, the add, edit and sequence dialogs and the text and CSV file
+// import and export. The view's window is the parent of its dialogs and carries the caption it marks " [WAIT]".
 class DataListController : public QObject {
     Q_OBJECT
 public:
@@ -83,12 +83,15 @@ private:
 
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void selectRow(int row);
-    // Adds `codes` as addToDataList(code, false) would, one after the other, showing progress and
-    // stopping at a cancel; the rows added until then stay.
-    void addAll(const QStringList& codes);
+    // Adds `codes` as addToDataList(code, false) would, one after the other, each with the name at its
+    // position in `names` when there is one, showing progress and stopping at a cancel; the rows added
+    // until then stay.
+    void addAll(const QStringList& codes, const QStringList& names = {});
     // Adds one batch of addAll; returns the row to select after it, -1 for none, given the row to select
     // before it.
-    int addBatch(const QStringList& codes, int rowToSelect);
+    int addBatch(const QStringList& codes, const QStringList& names, int rowToSelect);
+    // Imports a CSV file: its data column and optional name column picked in a dialog when it has several.
+    void importCsvFile(const QString& fileName);
     void fitCommentColumn();
     void focusList();
     QWidget* window() const;

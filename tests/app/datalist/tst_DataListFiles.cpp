@@ -1,8 +1,11 @@
 // The data list's text file export and import, driven through the controller's commands.
 #include "DataListFixture.h"
 
+#include "CsvImportDialog.h"
 #include "DataListText.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
@@ -49,41 +52,73 @@ TEST_F(DataListFiles, ExportWritesOneCodePerLineWithCrLf) {
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
-TEST_F(DataListFiles, ExportWarnsBeforeSplittingCodesWithLineBreaks) {
+// Codes with line breaks would be split in a text file: the export offers CSV, which keeps them whole.
+TEST_F(DataListFiles, ExportOffersCsvForCodesWithLineBreaks) {
     struct Case {
         const char* label;
         QStringList codes;
         MessageAnswer answer;
-        QString warning;
+        QString chosenName;
+        QString writtenName; // empty when nothing is written
         QByteArray written;
     };
-    const QString two =
-        QStringLiteral("2 codes contain line breaks and will be split into several lines. Continue?");
+    const QString two = QStringLiteral("2 codes contain line breaks and would be split into several lines.\n"
+                                       "Save as CSV instead, one quoted field per code? "
+                                       "(No saves text, Cancel saves nothing.)");
+    const QString one = QStringLiteral("1 code contains line breaks and would be split into several lines.\n"
+                                       "Save as CSV instead, one quoted field per code? "
+                                       "(No saves text, Cancel saves nothing.)");
     const std::vector<Case> cases = {
-        {"two, go on", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Ok, two, "A\nB\r\nC\r\nD\r\nE\r\n"},
-        {"two, cancelled", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Cancel, two, "<missing>"},
-        {"one, lone CR",
-         {"A\rB"},
-         MessageAnswer::Ok,
-         QStringLiteral("1 code contains line breaks and will be split into several lines. Continue?"),
-         "A\rB\r\n"},
+        {"two, text", {"A\nB", "C", "D\r\nE"}, MessageAnswer::No, "list.txt", "list.txt",
+         "A\nB\r\nC\r\nD\r\nE\r\n"},
+        {"two, cancelled", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Cancel, "list.txt", QString(), QByteArray()},
+        {"two, CSV gets its extension", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Yes, "list", "list.csv",
+         "\"Code\"\r\n\"A\nB\"\r\n\"C\"\r\n\"D\r\nE\"\r\n"},
+        {"one, lone CR, CSV", {"A\rB", "say \"hi\", 2"}, MessageAnswer::Yes, "codes.CSV", "codes.CSV",
+         "\"Code\"\r\n\"A\rB\"\r\n\"say \"\"hi\"\", 2\"\r\n"},
+        {"one, lone CR, text", {"A\rB"}, MessageAnswer::No, "list.txt", "list.txt", "A\rB\r\n"},
     };
-    const QString list = path(QStringLiteral("list.txt"));
     for (const Case& c : cases) {
         controller->deleteAllCodes();
-        QFile::remove(list);
+        for (const QString& name : QDir(m_files.path()).entryList(QDir::Files))
+            QFile::remove(path(name));
         addRows(c.codes);
         prompts.messages.clear();
         prompts.kinds.clear();
+        prompts.filters.clear();
         prompts.answers = {c.answer};
-        prompts.fileNames = {list};
+        prompts.fileNames = {path(c.chosenName)};
         controller->exportTextFile();
-        ASSERT_EQ(prompts.messages, QStringList({c.warning})) << c.label;
+        ASSERT_EQ(prompts.messages, QStringList({c.codes.size() == 3 ? two : one})) << c.label;
         EXPECT_EQ(prompts.kinds[0], MessageKind::Warning) << c.label;
-        EXPECT_EQ(readFile(list), c.written) << c.label;
+        const QStringList expectedFiles = c.writtenName.isEmpty() ? QStringList() : QStringList{c.writtenName};
+        EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files), expectedFiles) << c.label;
+        if (!c.writtenName.isEmpty()) {
+            EXPECT_EQ(readFile(path(c.writtenName)), c.written) << c.label;
+        }
         // A cancel asks for no file name.
         EXPECT_EQ(prompts.fileNames.size(), c.answer == MessageAnswer::Cancel ? 1u : 0u) << c.label;
+        if (c.answer == MessageAnswer::Yes) {
+            EXPECT_EQ(prompts.filters, QStringList({"CSV|*.csv"})) << c.label;
+        }
     }
+}
+
+// What the CSV export writes, the import reads back as the same list: line breaks, quotes, commas and
+// spaces inside codes included.
+TEST_F(DataListFiles, CsvExportOfMultiLineCodesImportsBackUnchanged) {
+    const QStringList list = {QStringLiteral("FIRST\nSECOND"), QStringLiteral("a,b"), QStringLiteral("\"quoted\""),
+                              QStringLiteral(" spaced "), QStringLiteral("CR\rLF\r\nend\n"),
+                              QStringLiteral("caf\u00E9 \u0416")};
+    addRows(list);
+    prompts.answers = {MessageAnswer::Yes};
+    prompts.fileNames.push_back(path(QStringLiteral("round")));
+    controller->exportTextFile();
+    controller->deleteAllCodes();
+    import(path(QStringLiteral("round.csv"))); // one column: no dialog to answer
+    EXPECT_EQ(codes(), list);
+    EXPECT_EQ(model().nameColumn(), QString());
+    EXPECT_TRUE(prompts.messages.size() == 1) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DataListFiles, ExportOfAnEmptyListAsksNothing) {
@@ -288,4 +323,97 @@ TEST_F(DataListFiles, ExportedListImportsBackIntoAnEmptyList) {
     controller->deleteAllCodes();
     import(file);
     EXPECT_EQ(codes(), QStringList({"A", " B", QStringLiteral("\u00E9")}));
+}
+
+namespace {
+
+// Picks the columns by their texts in the CSV import dialog and confirms it.
+void pickColumns(const QString& data, const QString& name) {
+    whenModal([data, name](QWidget* widget) {
+        auto* dialog = qobject_cast<CsvImportDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->dataColumnBox->setCurrentText(data);
+        dialog->nameColumnBox->setCurrentText(name);
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+// RFC 4180 fields: quoted commas, doubled quotes, line breaks of every kind inside quotes, spaces kept.
+const QByteArray kLabels = "sku,\"label, long\",code\r\n"
+                           "1,\"a, b\",\"ONE\"\r\n"
+                           "2,\"say \"\"hi\"\"\",TWO\n"
+                           "3,,\"THREE\r\nLINES\"\r\n"
+                           "4,\"x\ny\", four \r"
+                           "5,dup,ONE\r\n"
+                           "6,empty,\r\n";
+
+} // namespace
+
+TEST_F(DataListFiles, CsvImportTakesTheChosenDataAndNameColumns) {
+    addRows({"KEPT"});
+    pickColumns(QStringLiteral("code"), QStringLiteral("label, long"));
+    import(writeFile(QStringLiteral("labels.csv"), kLabels));
+    // A code the list has already, and an empty one, are skipped as in a text import.
+    EXPECT_EQ(codes(), QStringList({"KEPT", "ONE", "TWO", "THREE\r\nLINES", " four "}));
+    const QStringList names = {QString(), "a, b", "say \"hi\"", QString(), "x\ny"};
+    for (int row = 0; row < model().rowCount(); ++row) {
+        EXPECT_EQ(model().name(row), names[row]) << row;
+        // The list shows the code as always; the name has no column of its own.
+        EXPECT_EQ(model().data(model().index(row, DataListModel::CodeColumn)).toString(), codes()[row]) << row;
+    }
+    EXPECT_EQ(model().columnCount(), int(DataListModel::ColumnCount));
+    EXPECT_EQ(model().nameColumn(), QStringLiteral("label, long"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+
+    controller->deleteAllCodes();
+    EXPECT_EQ(model().nameColumn(), QString()); // an empty list has no names to offer
+}
+
+TEST_F(DataListFiles, CsvImportWithoutANameColumnOrCancelled) {
+    const QString file = writeFile(QStringLiteral("LABELS.CSV"), kLabels); // the extension in any case
+    whenModal([](QWidget* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    import(file);
+    EXPECT_TRUE(codes().isEmpty());
+
+    pickColumns(QStringLiteral("sku"), QStringLiteral("(none)"));
+    import(file);
+    EXPECT_EQ(codes(), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(model().name(0), QString());
+    EXPECT_EQ(model().nameColumn(), QString());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// A broken CSV file adds nothing and says in one line which file and which line is at fault.
+TEST_F(DataListFiles, BrokenCsvAddsNothingAndNamesFileAndLine) {
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        bool asksColumns;
+        QString problem;
+    } cases[] = {
+        {"short record", "a,b\n1,2\n3\n", true, QStringLiteral("CSV line 3: the header has 2 fields, this record has 1.")},
+        {"open quote", "a,b\n1,\"2\n3,4\n", true,
+         QStringLiteral("CSV line 2: the quoted field that starts here has no closing quote.")},
+        {"text after a quote", "code\n\"A\"B\n", false,
+         QStringLiteral("CSV line 2: text follows the closing quote of field 1; a quote inside a quoted field is "
+                        "written twice.")},
+        {"empty file", "", false,
+         QStringLiteral("The CSV file is empty: its first line must name the columns.")},
+    };
+    addRows({"KEPT"});
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        prompts.kinds.clear();
+        const QString file = writeFile(QStringLiteral("broken.csv"), c.bytes);
+        if (c.asksColumns)
+            pickColumns(QStringLiteral("b"), QStringLiteral("(none)"));
+        import(file);
+        EXPECT_EQ(codes(), QStringList({"KEPT"})) << c.label;
+        ASSERT_EQ(prompts.messages.size(), 1) << c.label;
+        EXPECT_EQ(prompts.kinds[0], MessageKind::Error) << c.label;
+        EXPECT_EQ(prompts.messages[0], QStringLiteral("Cannot import \"%1\". %2").arg(file, c.problem)) << c.label;
+        EXPECT_FALSE(prompts.messages[0].contains(QLatin1Char('\n'))) << c.label;
+    }
 }
