@@ -4,6 +4,8 @@
 #include "AppError.h"
 #include "BatchExportDialog.h"
 #include "BatchFileNames.h"
+#include "CsvReader.h"
+#include "DataListText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -473,4 +477,223 @@ TEST(ExportSeparatedFiles, OpensTheDialogModallyAndDestroysIt) {
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(seen.isNull()); // destroyed when the command returned
+}
+
+namespace {
+
+// A list as the data list holds it after a CSV import with the name column "label".
+BatchCodes labelledCodes(const QStringList& codes, const QStringList& names) {
+    BatchCodes rows = codesFromList(codes);
+    rows.nameAt = [names](int index) { return names.at(index); };
+    rows.nameColumn = QStringLiteral("label");
+    return rows;
+}
+
+} // namespace
+
+TEST_F(ExportDialogTest, NamesFromColumnAreOfferedOnlyForAListWithANameColumn) {
+    auto& plain = open({"A"});
+    EXPECT_FALSE(plain.columnNamesRadio->isEnabled());
+    EXPECT_EQ(plain.columnNamesRadio->toolTip(),
+              QStringLiteral("Import a CSV file with a name column to name files by it."));
+
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes({"A"}, {"a"}));
+    EXPECT_TRUE(m_dialog->columnNamesRadio->isEnabled());
+    EXPECT_EQ(m_dialog->columnNamesRadio->toolTip(), QStringLiteral("File names will be the values of the column \"label\"."));
+    // A run disables every naming choice and gives back only those that apply.
+    m_dialog->folderEdit->setText(dir());
+    m_dialog->show();
+    bool enabledDuringRun = true;
+    QObject::connect(m_dialog->progressBar, &QProgressBar::valueChanged, m_dialog.get(),
+                     [&] { enabledDuringRun = m_dialog->columnNamesRadio->isEnabled(); });
+    run(*m_dialog);
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(m_dialog->columnNamesRadio->isEnabled());
+    EXPECT_FALSE(m_dialog->templateEdit->isEnabled());
+}
+
+// A template that cannot name the list's files shows why in one line as it is typed, and Ok shows the
+// same line and writes nothing.
+TEST_F(ExportDialogTest, BadTemplateShowsOneLineAndRunsNothing) {
+    const struct {
+        QString text;
+        bool withNames;
+        QString problem;
+    } cases[] = {
+        {QString(), false, QStringLiteral("Name template: the template is empty.")},
+        {QStringLiteral("{row:05}-{nope}"), false,
+         QStringLiteral("Name template: unknown field {nope} at position 10; the fields are {row}, {row:05}, {data} "
+                        "and {column:NAME}.")},
+        {QStringLiteral("{row:0}"), false,
+         QStringLiteral("Name template: the width \"0\" of {row} at position 1 must be a number from 1 to 20, as in "
+                        "{row:05}.")},
+        {QStringLiteral("a/{data}"), false,
+         QStringLiteral("Name template: character \"/\" at position 2 cannot be part of a file name.")},
+        {QStringLiteral("{data"), false,
+         QStringLiteral("Name template: the field that opens at position 1 has no \"}\"; write {{ for a brace.")},
+        {QStringLiteral("{column:sku}"), false,
+         QStringLiteral("Name template: {column:sku} needs a list imported from a CSV file with a name column.")},
+        {QStringLiteral("{column:sku}"), true,
+         QStringLiteral("Name template: the list has no column \"sku\"; its name column is \"label\".")},
+    };
+    for (const auto& test : cases) {
+        prompts.messages.clear();
+        prompts.kinds.clear();
+        m_dialog = std::make_unique<BatchExportDialog>(
+            nullptr, generator, test.withNames ? labelledCodes({"A"}, {"a"}) : codesFromList({"A"}));
+        BatchExportDialog& dialog = *m_dialog;
+        dialog.folderEdit->setText(dir());
+        dialog.show();
+        dialog.templateNamesRadio->click();
+        dialog.templateEdit->selectAll();
+        QTest::keyClick(dialog.templateEdit, Qt::Key_Delete);
+        QTest::keyClicks(dialog.templateEdit, test.text);
+        EXPECT_EQ(dialog.templateErrorLabel->text(), test.problem) << test.text.toStdString();
+        run(dialog);
+        EXPECT_EQ(prompts.messages, QStringList{test.problem}) << test.text.toStdString();
+        EXPECT_EQ(prompts.kinds, std::vector<MessageKind>{MessageKind::Warning}) << test.text.toStdString();
+        EXPECT_TRUE(dialog.isVisible()) << test.text.toStdString();
+        // Another rule needs no template.
+        dialog.numberNamesRadio->click();
+        EXPECT_TRUE(dialog.templateErrorLabel->text().isEmpty()) << test.text.toStdString();
+        EXPECT_FALSE(dialog.templateEdit->isEnabled()) << test.text.toStdString();
+    }
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(ExportDialogTest, NamingRuleAndTemplateAreRemembered) {
+    auto& first = open({"A"});
+    first.templateNamesRadio->click();
+    first.templateEdit->selectAll();
+    QTest::keyClicks(first.templateEdit, QStringLiteral("{row:03}"));
+    EXPECT_TRUE(open({"A"}).templateNamesRadio->isChecked());
+    EXPECT_EQ(m_dialog->templateEdit->text(), QStringLiteral("{row:03}"));
+    EXPECT_TRUE(m_dialog->templateEdit->isEnabled());
+
+    m_dialog->dataNamesRadio->click();
+    EXPECT_TRUE(open({"A"}).dataNamesRadio->isChecked());
+
+    // Names from the column fall back to numbers for a list without names, and come back with one.
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes({"A"}, {"a"}));
+    m_dialog->columnNamesRadio->click();
+    EXPECT_TRUE(open({"A"}).numberNamesRadio->isChecked());
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes({"A"}, {"a"}));
+    EXPECT_TRUE(m_dialog->columnNamesRadio->isChecked());
+}
+
+namespace {
+
+// A CSV list whose names meet, whose codes clean to the same names and with a row that cannot be
+// generated: what makes the order of names and the suffixes matter.
+const QByteArray kLabelledList = "sku,label,code\r\n"
+                                 "A1,\"a, b\",ONE\r\n"
+                                 "A2,\"a, b\",TWO\r\n"
+                                 "A3,,ONE/\r\n"
+                                 "A4,\"x\"\"y\",FOUR\r\n"
+                                 "A5,\"x\"\"y\",\"\xD0\x96\"\r\n"
+                                 "A6,\"li\nne\",SIX\r\n"
+                                 "A7,a/ b,\"SEV,EN\"\r\n";
+
+struct CommandNaming {
+    const char* label;
+    const char* radio;
+    QString templateText;
+    QStringList arguments;
+    int format;
+    QStringList files; // besides the one from before the run; empty to compare with the command only
+};
+
+std::map<QString, QByteArray> folderContents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        contents[name] = readAll(QDir(folder).filePath(name));
+    return contents;
+}
+
+} // namespace
+
+// The dialog writes the files, names and bytes of the command run with --jobs 1 over the same CSV list,
+// whichever rule names them; collisions get suffixes and a file from before the run is kept.
+TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
+    QFile csv(path(QStringLiteral("list.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(kLabelledList);
+    csv.close();
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    CsvReader reader(csv);
+    const CsvColumns columns = readCsvColumns(reader, reader.columnIndex(QStringLiteral("code")),
+                                              reader.columnIndex(QStringLiteral("label")));
+    const std::vector<CommandNaming> cases = {
+        {"number", "numberNamesRadio", QString(), {"--names", "number"}, kFormatPng, {}},
+        {"data",
+         "dataNamesRadio",
+         QString(),
+         {"--names", "data"},
+         kFormatPng,
+         {"FOUR.png", "ONE.png", "ONE_1.png", "SEV,EN.png", "SIX.png", "TWO.png"}},
+        {"column",
+         "columnNamesRadio",
+         QString(),
+         {"--names", "column", "--name-column", "label"},
+         kFormatPng,
+         {"3.png", "a b.png", "a, b_1.png", "a, b_2.png", "line.png", "xy.png"}},
+        {"template",
+         "templateNamesRadio",
+         QStringLiteral("L-{column:label}"),
+         {"--names", "template", "--template", "L-{column:label}"},
+         kFormatSvg,
+         {"L-.svg", "L-a b.svg", "L-a, b.svg", "L-a, b_1.svg", "L-line.svg", "L-xy.svg"}},
+        {"row and data", "templateNamesRadio", QStringLiteral("{row:05}-{data}"),
+         {"--names", "template", "--template", "{row:05}-{data}"}, kFormatPng, {}},
+    };
+    for (const CommandNaming& test : cases) {
+        const QString extension = test.format == kFormatSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        const QString earlier = QStringLiteral("a, b") + extension;
+        std::map<QString, QByteArray> written[2];
+        for (const QString& side : {QStringLiteral("dialog"), QStringLiteral("command")}) {
+            const QString folder = path(QString::fromLatin1(test.label) + QLatin1Char('-') + side);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile file(QDir(folder).filePath(earlier));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("older");
+            file.close();
+        }
+
+        m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes(columns.codes, columns.names));
+        BatchExportDialog& dialog = *m_dialog;
+        dialog.folderEdit->setText(path(QString::fromLatin1(test.label) + QStringLiteral("-dialog")));
+        dialog.show();
+        dialog.formatBox->setCurrentIndex(test.format);
+        dialog.findChild<QRadioButton*>(QString::fromLatin1(test.radio))->click();
+        if (!test.templateText.isEmpty()) {
+            dialog.templateEdit->selectAll();
+            QTest::keyClicks(dialog.templateEdit, test.templateText);
+        }
+        EXPECT_EQ(run(dialog), QStringLiteral("Was saved 6 from 7 barcodes.\n1 errors.")) << test.label;
+        written[0] = folderContents(dialog.folderEdit->text());
+
+        QProcess command;
+        command.setWorkingDirectory(dir());
+        command.start(QStringLiteral(VANTREL_BATCH_EXE),
+                      test.arguments + QStringList{"--jobs", "1", "--symbology", "20", "--data-column", "code",
+                                                   "--format", extension.mid(1), "--out",
+                                                   QString::fromLatin1(test.label) + QStringLiteral("-command"),
+                                                   "list.csv"});
+        ASSERT_TRUE(command.waitForFinished(120000)) << test.label;
+        EXPECT_EQ(command.exitCode(), 1) << test.label; // the row that cannot be generated
+        written[1] = folderContents(path(QString::fromLatin1(test.label) + QStringLiteral("-command")));
+
+        QStringList names;
+        for (const auto& [name, bytes] : written[0])
+            names.append(name);
+        EXPECT_EQ(names.size(), 7) << test.label;
+        EXPECT_TRUE(names.contains(earlier)) << test.label;
+        EXPECT_EQ(written[0][earlier], QByteArray("older")) << test.label;
+        if (!test.files.isEmpty()) {
+            QStringList expected = test.files + QStringList{earlier};
+            expected.sort();
+            EXPECT_EQ(names, expected) << test.label;
+        }
+        EXPECT_TRUE(written[0] == written[1]) << test.label;
+    }
 }
