@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
+constexpr int kMinimumWidth = 300; // room for the window's title and longer column names
 const QString kDataColumnSetting = QStringLiteral("csvImport/dataColumn");
 const QString kNameColumnSetting = QStringLiteral("csvImport/nameColumn");
 
@@ -22,6 +25,7 @@ QString columnLabel(const QStringList& header, int index) {
 CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header) : QDialog(parent), m_header(header) {
     setObjectName(QStringLiteral("csvImportDialog"));
     setWindowTitle(QStringLiteral("Import CSV"));
+    setMinimumWidth(kMinimumWidth);
     dataColumnBox = new QComboBox(this);
     dataColumnBox->setObjectName(QStringLiteral("dataColumnBox"));
     dataColumnBox->setToolTip(QStringLiteral("The column that holds the codes."));
@@ -54,11 +58,12 @@ int CsvImportDialog::nameColumn() const { return nameColumnBox->currentIndex() -
 
 void CsvImportDialog::restoreChoices() {
     const QSettings settings;
-    const qsizetype data = m_header.indexOf(settings.value(kDataColumnSetting).toString());
-    dataColumnBox->setCurrentIndex(data < 0 ? 0 : int(data));
-    const QVariant name = settings.value(kNameColumnSetting);
-    const qsizetype nameIndex = name.isNull() ? -1 : m_header.indexOf(name.toString());
-    nameColumnBox->setCurrentIndex(int(nameIndex) + 1);
+    // Nothing remembered is no column; an empty name would pick an unnamed one.
+    const auto remembered = [&](const QString& key) {
+        return settings.contains(key) ? int(m_header.indexOf(settings.value(key).toString())) : -1;
+    };
+    dataColumnBox->setCurrentIndex(std::max(remembered(kDataColumnSetting), 0));
+    nameColumnBox->setCurrentIndex(remembered(kNameColumnSetting) + 1);
 }
 
 void CsvImportDialog::rememberChoices() {

@@ -235,3 +235,29 @@ TEST(DataListModelVerdict, FollowsTheLastSuccessfulGenerationAndResetsOnEdit) {
     EXPECT_EQ(verdictOf(2), -1);
     EXPECT_EQ(changed.size(), 1);
 }
+
+TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
+    DataListModel model;
+    model.appendCode(QStringLiteral("FIRST"));
+    model.setNameColumn(QStringLiteral("label"));
+    // Names go with their codes: a code that is empty or listed already is skipped with its name.
+    EXPECT_EQ(model.appendNewCodes({"A", "", "FIRST", "B", "A", "C"}, {"a", "empty", "first", "b", "again", "c"}), 3);
+    EXPECT_EQ(model.codes(), QStringList({"FIRST", "A", "B", "C"}));
+    const QStringList names = {"", "a", "b", "c"};
+    for (int row = 0; row < model.rowCount(); ++row) {
+        EXPECT_EQ(model.name(row), names[row]) << row;
+        EXPECT_EQ(cell(model, row, DataListModel::CodeColumn), model.code(row)) << row;
+    }
+    // Fewer names than codes leave the rest without one.
+    EXPECT_EQ(model.appendNewCodes({"D", "E"}, {"d"}), 2);
+    EXPECT_EQ(model.name(4), QStringLiteral("d"));
+    EXPECT_EQ(model.name(5), QString());
+    // A row keeps its name when its code is edited, and loses it with the row.
+    model.setCode(1, QStringLiteral("A2"));
+    EXPECT_EQ(model.name(1), QStringLiteral("a"));
+    model.removeRowsAt({1});
+    EXPECT_EQ(model.name(1), QStringLiteral("b"));
+    EXPECT_EQ(model.nameColumn(), QStringLiteral("label"));
+    model.clear();
+    EXPECT_EQ(model.nameColumn(), QString());
+}

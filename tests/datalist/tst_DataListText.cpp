@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "AppError.h"
+#include "CsvReader.h"
 #include "DataListText.h"
 
 #include <QFile>
@@ -76,4 +77,46 @@ TEST_F(DataListFileTest, MissingFileAndUnwritableTargetRaiseErrorsNamingThePath)
     const QString blocked = target + QStringLiteral("/sub/list.txt"); // a folder below a plain file
     EXPECT_THROW(writeTextFile(blocked, {"new"}), AppError);
     EXPECT_EQ(splitLines(readTextFile(target)), QStringList{"old"});
+}
+
+// The CSV export and the reader agree on every code a list can hold, also across the reader's chunk ends.
+TEST_F(DataListFileTest, CsvFileReadsBackEveryCodeWhole) {
+    const QStringList codes = {QStringLiteral("A"), QStringLiteral("line\nbreak"), QStringLiteral("cr\rlf\r\n"),
+                               QStringLiteral("a,b"), QStringLiteral("\"quoted\""), QStringLiteral("  "),
+                               QStringLiteral("caf\u00E9 \u0416 \U0001F600"), QString(300, u'x')};
+    const QString file = path(QStringLiteral("list.csv"));
+    writeCsvFile(file, codes);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\"Code\"\r\n\"A\"\r\n\"line\nbreak\"\r\n"));
+    for (const qint64 chunkBytes : {qint64(7), TextStreamDecoder::kChunkBytes}) {
+        ASSERT_TRUE(written.seek(0));
+        CsvReader reader(written, chunkBytes);
+        EXPECT_EQ(reader.header(), QStringList{"Code"});
+        EXPECT_EQ(readCsvColumns(reader, 0, -1).codes, codes) << chunkBytes;
+    }
+}
+
+TEST_F(DataListFileTest, CsvColumnsTakeTheDataAndNameColumnsInOrder) {
+    QFile file(path(QStringLiteral("labels.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("sku,label,code\r\n1,\"a, b\",ONE\r\n2,,\"TWO\nLINES\"\r\n");
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CsvReader reader(file);
+    const CsvColumns withNames = readCsvColumns(reader, 2, 1);
+    EXPECT_EQ(withNames.codes, (QStringList{"ONE", "TWO\nLINES"}));
+    EXPECT_EQ(withNames.names, (QStringList{"a, b", ""}));
+    ASSERT_TRUE(file.seek(0));
+    CsvReader again(file);
+    const CsvColumns withoutNames = readCsvColumns(again, 0, -1);
+    EXPECT_EQ(withoutNames.codes, (QStringList{"1", "2"}));
+    EXPECT_TRUE(withoutNames.names.isEmpty());
+}
+
+TEST(IsCsvFileName, TellsCsvByTheExtensionInAnyCase) {
+    for (const auto& [name, csv] : std::initializer_list<std::pair<const char*, bool>>{
+             {"list.csv", true}, {"LIST.CSV", true}, {"/tmp/a.b.Csv", true}, {"list.txt", false},
+             {"csv", false}, {"list.csv.txt", false}, {"list", false}})
+        EXPECT_EQ(isCsvFileName(QString::fromLatin1(name)), csv) << name;
 }
