@@ -38,10 +38,10 @@ public:
     QGroupBox* namingGroup;
     QRadioButton* numberNamesRadio;
     QRadioButton* dataNamesRadio;
-    QRadioButton* columnNamesRadio;   // enabled when the list has names from a CSV column
+    QRadioButton* columnNamesRadio; // enabled when the list has names from a CSV column
     QRadioButton* templateNamesRadio;
-    QLineEdit* templateEdit;          // NameTemplate syntax, such as {row:05}-{data}
-    QLabel* templateErrorLabel;       // why the template cannot name files; empty when it can
+    QLineEdit* templateEdit;    // NameTemplate syntax, such as {row:05}-{data}
+    QLabel* templateErrorLabel; // why the template cannot name files; empty when it can
     QCheckBox* overwriteCheck;
     QCheckBox* verifyCheck; // remembered between runs
     QLabel* progressLabel;
@@ -51,8 +51,8 @@ public:
 
     void browseFolder();
     void confirmOverwrite(bool checked);
-    // Runs the export and closes the dialog with OK; stays open when the path is empty or relative, or the
-    // folder is missing and not created.
+    // Runs the export and closes the dialog with OK; stays open when the path is empty or relative, the
+    // chosen template cannot name the files, or the folder is missing and not created.
     // A file that cannot be written ends the run with the writer's AppError, which this passes on.
     void startExport();
     // Stops a run before its next row; without a run, closes the dialog.
