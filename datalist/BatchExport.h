@@ -22,7 +22,7 @@ class PendingFile;
 struct BatchCodes {
     int count = 0;
     std::function<QString(int index)> codeAt;
-    std::function<QString(int index)> nameAt = {}; // the row's value of nameColumn; unset when the list has none
+    std::function<QString(int index)> nameAt = {}; // the row's value of nameColumn; empty or unset without one
     QString nameColumn = {}; // the header of the CSV column the list's names came from; empty without one
 };
 BatchCodes codesFromList(const QStringList& codes);

@@ -72,7 +72,9 @@ public:
     void deleteCode();
     void deleteAllCodes();
     void addSequence();
+    // Writes the list as text, or as CSV when the user takes that for codes with line breaks.
     void exportTextFile();
+    // Imports a text list, or a CSV file (by its .csv extension) through the CSV import dialog.
     void importTextFile();
 
 protected:
