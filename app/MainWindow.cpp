@@ -134,6 +134,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("clearAction"), &QAction::triggered, this, &MainWindow::clearInput);
     connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
     connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
+    connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
@@ -208,14 +209,14 @@ void MainWindow::regenerateBarcode() {
     } else {
         showNoImage();
     }
-    resizePreview(m_previewImage.size());
-    centrePreview();
+    fitPreview();
     m_preview->update();
     const int margins = 2 * kImageMargin;
     showImageSize(generated ? m_image.width() - margins : 0, generated ? m_image.height() - margins : 0);
 }
 
 void MainWindow::showNoImage() {
+    m_previewIsBarcode = false;
     const QString text = QStringLiteral("No image");
     QFont font = this->font();
     font.setBold(true);
@@ -403,10 +404,10 @@ void MainWindow::loadInputFromFile() {
 // ---- previewImage and zoom ----
 
 void MainWindow::showImage() {
+    m_previewIsBarcode = true;
     copyImageInto(m_previewImage, m_image);
     drawCornerMarks(m_previewImage);
-    resizePreview(m_previewImage.size());
-    centrePreview();
+    fitPreview();
     m_preview->update();
 }
 
@@ -438,6 +439,26 @@ void MainWindow::resizePreview(QSize size) {
     m_previewFrame->resize(size);
 }
 
+int MainWindow::previewMagnification() const {
+    if (!m_previewIsBarcode || !actionNamed("fillPreviewAction")->isChecked())
+        return m_preview->unmagnifiedFactor();
+    // The viewport as it is without scroll bars: a picture that fits needs none.
+    const QSize pane = m_previewScroll->maximumViewportSize() * m_preview->devicePixelRatioF();
+    return fillFactor(m_previewImage.size(), pane);
+}
+
+void MainWindow::fitPreview() {
+    const int factor = previewMagnification();
+    m_preview->setMagnification(factor);
+    resizePreview(m_preview->sizeFor(factor));
+    centrePreview();
+}
+
+void MainWindow::setFillPreview(bool enabled) {
+    QSettings().setValue(QLatin1String(kFillPreviewSettingKey), enabled);
+    fitPreview();
+}
+
 void MainWindow::centrePreview() {
     const int left = std::max(0, m_previewScroll->width() / 2 - m_preview->width() / 2);
     const int top = std::max(0, m_previewScroll->height() / 2 - m_preview->height() / 2);
@@ -447,7 +468,7 @@ void MainWindow::centrePreview() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_previewScroll && event->type() == QEvent::Resize)
-        centrePreview();
+        fitPreview();
     return QMainWindow::eventFilter(watched, event);
 }
 
