@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "AppError.h"
 #include "BackgroundVerifier.h"
 #include "DataListController.h"
 #include "DataListModel.h"
@@ -110,6 +111,7 @@ MainWindow::~MainWindow() {
 void MainWindow::setInitialState() {
     m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
     m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_inputEdit->acceptFileDrops([this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
     m_inputEdit->setType(1);
     m_generator.settings = BarcodeSettings();
     m_hasError = false;
@@ -398,7 +400,22 @@ void MainWindow::showSymbologyTexts(const QString& charset, const QString& examp
 
 void MainWindow::loadInputFromFile() {
     if (const std::optional<QString> path = prompts().askOpenFileName(this))
-        m_inputEdit->loadFromFile(*path);
+        loadInputFrom(*path);
+}
+
+void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
+    QString message = problem;
+    if (message.isEmpty() && m_inputEdit->type() != SymbologyKind::TwoDimensional)
+        message = QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
+    if (message.isEmpty()) {
+        try {
+            m_inputEdit->loadFromFile(path);
+            return;
+        } catch (const AppError& error) {
+            message = error.text();
+        }
+    }
+    prompts().showMessage(this, MessageKind::Error, message, MessageButtons::Ok);
 }
 
 // ---- previewImage and zoom ----

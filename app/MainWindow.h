@@ -173,6 +173,9 @@ private:
     void zoomOut();
     void resetZoom();
     void loadInputFromFile();
+    // Loads the file at `path` into the multi-line editor as Load does; an unreadable file, a linear
+    // symbology's editor or a drop's `problem` is shown in an error box and leaves the input as it was.
+    void loadInputFrom(const QString& path, const QString& problem = QString());
     void showDataList();
     // "Export All": one file per data list row (BatchExportDialog).
     void exportAll();

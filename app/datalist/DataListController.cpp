@@ -6,6 +6,7 @@
 #include "DataListModel.h"
 #include "DataListText.h"
 #include "DataListView.h"
+#include "FileDropFilter.h"
 #include "InPlaceCodeEditor.h"
 #include "InputEdit.h"
 #include "Prompts.h"
@@ -106,6 +107,8 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
             &DataListController::onSelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
+    new FileDropFilter(view->viewport(),
+                       [this](const QString& path, const QString& problem) { importDroppedFile(path, problem); });
 }
 
 DataListController::~DataListController() = default;
@@ -319,12 +322,24 @@ void DataListController::exportTextFile() {
 
 void DataListController::importTextFile() {
     runReporting([this] {
-        const std::optional<QString> name = prompts().askOpenFileName(window());
-        if (!name)
-            return;
+        if (const std::optional<QString> name = prompts().askOpenFileName(window()))
+            importTextFileFrom(*name);
+    });
+}
+
+void DataListController::importTextFileFrom(const QString& path) {
+    runReporting([&] {
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
-        const QStringList lines = splitLines(readTextFile(*name));
+        const QStringList lines = splitLines(readTextFile(path));
         addAll(lines);
     });
+}
+
+void DataListController::importDroppedFile(const QString& path, const QString& problem) {
+    if (!problem.isEmpty()) {
+        prompts().showMessage(window(), MessageKind::Error, problem, MessageButtons::Ok);
+        return;
+    }
+    importTextFileFrom(path);
 }

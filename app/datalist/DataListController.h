@@ -74,6 +74,9 @@ public:
     void addSequence();
     void exportTextFile();
     void importTextFile();
+    // Adds the lines of the text file at `path` as the import does, with its progress and cancel; a file
+    // that cannot be read is shown in an error box and adds nothing.
+    void importTextFileFrom(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +93,8 @@ private:
     // before it.
     int addBatch(const QStringList& codes, int rowToSelect);
     void fitCommentColumn();
+    // A file dropped onto the list: imported, or `problem` shown when the drop names no single local file.
+    void importDroppedFile(const QString& path, const QString& problem);
     void focusList();
     QWidget* window() const;
     // Runs a command that reads or writes files; a failure is shown in an error box.
