@@ -477,8 +477,11 @@ void MainWindow::setFillPreview(bool enabled) {
 }
 
 void MainWindow::centrePreview() {
-    const int left = std::max(0, m_previewScroll->width() / 2 - m_preview->width() / 2);
-    const int top = std::max(0, m_previewScroll->height() / 2 - m_preview->height() / 2);
+    // Centred on the whole box, frame included, but never pushed past the viewport's edge by it: a preview
+    // that fits the viewport exactly would otherwise get scroll bars.
+    const QSize room = m_previewScroll->maximumViewportSize() - m_preview->size();
+    const int left = std::max(0, std::min(m_previewScroll->width() / 2 - m_preview->width() / 2, room.width()));
+    const int top = std::max(0, std::min(m_previewScroll->height() / 2 - m_preview->height() / 2, room.height()));
     m_previewFrame->setGeometry(left, top, m_preview->width(), m_preview->height());
     m_scrollContents->resize(left + m_preview->width(), top + m_preview->height());
 }

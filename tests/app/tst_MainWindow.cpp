@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -427,6 +428,18 @@ TEST_F(MainWindowPreviewTest, FillsItsPaneByTheLargestWholeFactorAtEachPaneSize)
         }
         EXPECT_EQ(m_form.image().size(), raster(QString::fromLatin1(c.text)).size() + QSize(4, 4))
             << "the image the exports use stays 1:1";
+    }
+}
+
+TEST_F(MainWindowPreviewTest, FilledPreviewNeverNeedsScrollBars) {
+    chooseSymbology("QR Code (ISO 18004)");
+    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    auto* scroll = find<QScrollArea>("previewScroll");
+    // Every window height from one factor to the next: at some of them the picture fits its pane exactly.
+    for (int height = 560; height <= 640; ++height) {
+        resizeWindow(QSize(900, height));
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "height " << height;
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "height " << height;
     }
 }
 
