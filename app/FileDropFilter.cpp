@@ -6,7 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
-FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop) : QObject(target), m_onDrop(std::move(onDrop)) {
+FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop)
+    : QObject(target), m_onDrop(std::move(onDrop)) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
@@ -14,8 +15,9 @@ FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop) : QObject(ta
 QString FileDropFilter::droppedFile(const QMimeData& mime, QString& problem) {
     const QList<QUrl> urls = mime.urls();
     if (urls.size() != 1) {
-        problem = urls.isEmpty() ? QStringLiteral("The drop holds no file.")
-                                 : QStringLiteral("Drop one file at a time: %1 files were dropped.").arg(urls.size());
+        problem = urls.isEmpty()
+                      ? QStringLiteral("The drop holds no file.")
+                      : QStringLiteral("Drop one file at a time: %1 files were dropped.").arg(urls.size());
         return {};
     }
     const QUrl& url = urls.constFirst();

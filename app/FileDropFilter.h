@@ -14,8 +14,8 @@ class QWidget;
 class FileDropFilter : public QObject {
     Q_OBJECT
 public:
-    // `onDrop` gets the dropped local file's path, or an empty path and a one-line message saying why the drop
-    // names no single local file.
+    // `onDrop` gets the dropped local file's path, or an empty path and a one-line message saying why the
+    // drop names no single local file.
     using DropHandler = std::function<void(const QString& path, const QString& problem)>;
 
     // Watches `target` (for a scroll area, pass its viewport), which starts accepting drops.

@@ -148,9 +148,11 @@ void InputEdit::acceptFileDrops(std::function<void(const QString& path, const QS
 }
 
 void InputEdit::installDropFilter() {
-    if (!m_onFileDrop || !m_control || dropTarget()->findChild<FileDropFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!m_onFileDrop || !m_control ||
+        dropTarget()->findChild<FileDropFilter*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    new FileDropFilter(dropTarget(), [this](const QString& path, const QString& problem) { m_onFileDrop(path, problem); });
+    new FileDropFilter(dropTarget(),
+                       [this](const QString& path, const QString& problem) { m_onFileDrop(path, problem); });
 }
 
 QWidget* InputEdit::dropTarget() const {

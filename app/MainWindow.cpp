@@ -111,7 +111,8 @@ MainWindow::~MainWindow() {
 void MainWindow::setInitialState() {
     m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
     m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
-    m_inputEdit->acceptFileDrops([this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
+    m_inputEdit->acceptFileDrops(
+        [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
     m_inputEdit->setType(1);
     m_generator.settings = BarcodeSettings();
     m_hasError = false;
@@ -406,7 +407,8 @@ void MainWindow::loadInputFromFile() {
 void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
     QString message = problem;
     if (message.isEmpty() && m_inputEdit->type() != SymbologyKind::TwoDimensional)
-        message = QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
+        message =
+            QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
     if (message.isEmpty()) {
         try {
             m_inputEdit->loadFromFile(path);
@@ -480,8 +482,10 @@ void MainWindow::centrePreview() {
     // Centred on the whole box, frame included, but never pushed past the viewport's edge by it: a preview
     // that fits the viewport exactly would otherwise get scroll bars.
     const QSize room = m_previewScroll->maximumViewportSize() - m_preview->size();
-    const int left = std::max(0, std::min(m_previewScroll->width() / 2 - m_preview->width() / 2, room.width()));
-    const int top = std::max(0, std::min(m_previewScroll->height() / 2 - m_preview->height() / 2, room.height()));
+    const int left =
+        std::max(0, std::min(m_previewScroll->width() / 2 - m_preview->width() / 2, room.width()));
+    const int top =
+        std::max(0, std::min(m_previewScroll->height() / 2 - m_preview->height() / 2, room.height()));
     m_previewFrame->setGeometry(left, top, m_preview->width(), m_preview->height());
     m_scrollContents->resize(left + m_preview->width(), top + m_preview->height());
 }

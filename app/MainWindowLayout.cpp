@@ -60,8 +60,10 @@ constexpr ActionRow kActions[] = {
     {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove"},
     {"addSequenceAction", "Add Sequence", "Add Sequence.", "vantrel-list-sequence"},
     {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete"},
-    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.", "document-print"},
-    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save"},
+    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.",
+     "document-print"},
+    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).",
+     "document-save"},
     {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
      "document-open"},
     {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser"},
@@ -127,10 +129,9 @@ void MainWindow::buildActions() {
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
 
-    QAction* fill = newAction("fillPreviewAction", QStringLiteral("Fill Pane"),
-                              QStringLiteral("Magnify the preview in whole steps to fill its pane; off shows it 1:1. "
-                                             "Files keep their size."),
-                              themedIcon("zoom-fit-best"));
+    const QString fillHint =
+        QStringLiteral("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
+    QAction* fill = newAction("fillPreviewAction", QStringLiteral("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
     fill->setCheckable(true);
     fill->setChecked(QSettings().value(QLatin1String(kFillPreviewSettingKey), true).toBool());
 }
@@ -211,7 +212,8 @@ void MainWindow::buildMainToolBar() {
         m_mainToolBar->addWidget(button);
         return button;
     };
-    m_exportToolButton = dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as"));
+    m_exportToolButton =
+        dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as"));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
     m_printToolButton->setDefaultAction(actionNamed("printAction"));
@@ -221,7 +223,8 @@ void MainWindow::buildMainToolBar() {
     m_mainToolBar->addAction(actionNamed("clearAction"));
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(actionNamed("showTextAction"));
-    m_borderToolButton = dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("vantrel-border-all"));
+    m_borderToolButton =
+        dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("vantrel-border-all"));
     const std::pair<const char*, const char*> bound[] = {{"clearToolButton", "clearAction"},
                                                          {"showTextToolButton", "showTextAction"},
                                                          {"rotateLeftToolButton", "rotateLeftAction"},

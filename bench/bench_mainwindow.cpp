@@ -120,7 +120,9 @@ void keystrokeToVerdict(benchmark::State& state, const Case* c) {
         }
     }
     std::sort(latencies.begin(), latencies.end());
-    const auto at = [&latencies](double share) { return latencies[size_t(share * double(latencies.size() - 1))]; };
+    const auto at = [&latencies](double share) {
+        return latencies[size_t(share * double(latencies.size() - 1))];
+    };
     state.counters["median_ms"] = at(0.5);
     state.counters["p90_ms"] = at(0.9);
     state.counters["max_ms"] = latencies.back();

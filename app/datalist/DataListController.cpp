@@ -107,8 +107,9 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
             &DataListController::onSelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
-    new FileDropFilter(view->viewport(),
-                       [this](const QString& path, const QString& problem) { importDroppedFile(path, problem); });
+    new FileDropFilter(view->viewport(), [this](const QString& path, const QString& problem) {
+        importDroppedFile(path, problem);
+    });
 }
 
 DataListController::~DataListController() = default;
