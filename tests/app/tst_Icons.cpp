@@ -72,7 +72,7 @@ TEST_F(IconsTest, EveryActionMenuAndButtonHasAPictureWithoutAnIconTheme) {
     }
 }
 
-TEST_F(IconsTest, EveryBundledPictureDrawsAtSixteenAndTwentyFourPixels) {
+TEST_F(IconsTest, EveryBundledPictureDrawsAtSixteenAndTwentyFourPixelsAndAtRatioTwo) {
     useTheme({});
     int pictures = 0;
     themedIcon("edit-copy"); // registers the resources
@@ -84,6 +84,9 @@ TEST_F(IconsTest, EveryBundledPictureDrawsAtSixteenAndTwentyFourPixels) {
             EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << name.toStdString();
             EXPECT_GT(paintedPixels(icon, size), size) << name.toStdString() << " at " << size;
         }
+        const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0); // a HiDPI screen draws it at its own pixels
+        EXPECT_EQ(sharp.size(), QSize(32, 32)) << name.toStdString();
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << name.toStdString();
     }
     EXPECT_GE(pictures, 30);
     EXPECT_TRUE(themedIcon("no-such-icon").isNull());
