@@ -2,16 +2,10 @@
 
 #include <QIcon>
 
-// The pictures that stand for a command when the desktop's icon theme has none of its own.
-enum class Glyph {
-    Export, Print, Clear, ShowText, Border, BorderNone, BorderTopBottom, BorderAll, RotateLeft, RotateRight,
-    BackgroundColor, ForegroundColor, Clipboard, Exit, Website, About, ZoomIn, ZoomOut, ZoomNormal,
-    ListView, ListAdd, ListEdit, ListRemove, ListSequence, ListClear, ListExportText, ListImportText,
-    ListExportAll,
-};
-
-// The theme's icon named `themeName`, or a picture of `glyph` painted at 16 and 32 pixels: never empty.
-QIcon themedIcon(const char* themeName, Glyph glyph);
+// The desktop theme's icon of that freedesktop name ("edit-copy") when the theme has one, else the picture
+// bundled as :/icons/<name>.svg; names starting "vantrel-" are the program's own and only bundled. Null
+// only for a name that neither has.
+QIcon themedIcon(const char* name);
 
 // The program's own icon from the resources.
 QIcon programIcon();

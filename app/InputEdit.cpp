@@ -1,6 +1,7 @@
 #include "InputEdit.h"
 
 #include "DataListText.h"
+#include "FileDropFilter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -91,6 +92,7 @@ void InputEdit::createControl() {
     }
     m_control->setObjectName(QStringLiteral("inputEditControl"));
     hostLayout(m_parent)->insertWidget(0, m_control);
+    installDropFilter();
     m_control->show();
     setControlText(m_cachedText);
 }
@@ -138,6 +140,25 @@ void InputEdit::controlChanged() {
     m_shownText = text;
     if (onChange)
         onChange(m_control);
+}
+
+void InputEdit::acceptFileDrops(std::function<void(const QString& path, const QString& problem)> onDrop) {
+    m_onFileDrop = std::move(onDrop);
+    installDropFilter();
+}
+
+void InputEdit::installDropFilter() {
+    if (!m_onFileDrop || !m_control ||
+        dropTarget()->findChild<FileDropFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new FileDropFilter(dropTarget(),
+                       [this](const QString& path, const QString& problem) { m_onFileDrop(path, problem); });
+}
+
+QWidget* InputEdit::dropTarget() const {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(m_control))
+        return memo->viewport();
+    return m_control;
 }
 
 void InputEdit::setText(const QString& text) {

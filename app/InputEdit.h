@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class FileDropFilter;
+
 // The input box that is either a single-line edit (type 1) or a multi-line text box (type 2) and keeps its
 // text across a switch. It is no widget itself: it owns the control it shows on its host panel and
 // re-creates that control on every setType.
@@ -38,14 +40,22 @@ public:
     // type 1. Throws AppError when the file cannot be read; the text stays as it was.
     void loadFromFile(const QString& path);
 
+    // From now on a file dropped onto the control, whichever type, goes to `onDrop` with its local path, or
+    // with an empty path and a one-line message when the drop names no single local file (FileDropFilter).
+    // Until then the control handles drops itself.
+    void acceptFileDrops(std::function<void(const QString& path, const QString& problem)> onDrop);
+
     // The QLineEdit or QPlainTextEdit now shown.
     QWidget* control() const { return m_control; }
+    // The widget that receives drops onto the control: the multi-line box's viewport, else the control.
+    QWidget* dropTarget() const;
 
 private:
     void createControl();
     QString controlText() const;
     void setControlText(const QString& text);
     void controlChanged();
+    void installDropFilter();
 
     int m_type = 1;
     QWidget* m_parent;
@@ -53,4 +63,5 @@ private:
     QString m_cachedText;
     bool m_partShown = false; // the text is too long to show whole: the control shows its start, read-only
     QString m_shownText; // what the control showed at its last change: changes are reported against it
+    std::function<void(const QString& path, const QString& problem)> m_onFileDrop;
 };

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "AppError.h"
 #include "BackgroundVerifier.h"
 #include "DataListController.h"
 #include "DataListModel.h"
@@ -110,6 +111,8 @@ MainWindow::~MainWindow() {
 void MainWindow::setInitialState() {
     m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
     m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_inputEdit->acceptFileDrops(
+        [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
     m_inputEdit->setType(1);
     m_generator.settings = BarcodeSettings();
     m_hasError = false;
@@ -134,6 +137,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("clearAction"), &QAction::triggered, this, &MainWindow::clearInput);
     connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
     connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
+    connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
@@ -208,14 +212,14 @@ void MainWindow::regenerateBarcode() {
     } else {
         showNoImage();
     }
-    resizePreview(m_previewImage.size());
-    centrePreview();
+    fitPreview();
     m_preview->update();
     const int margins = 2 * kImageMargin;
     showImageSize(generated ? m_image.width() - margins : 0, generated ? m_image.height() - margins : 0);
 }
 
 void MainWindow::showNoImage() {
+    m_previewIsBarcode = false;
     const QString text = QStringLiteral("No image");
     QFont font = this->font();
     font.setBold(true);
@@ -397,16 +401,32 @@ void MainWindow::showSymbologyTexts(const QString& charset, const QString& examp
 
 void MainWindow::loadInputFromFile() {
     if (const std::optional<QString> path = prompts().askOpenFileName(this))
-        m_inputEdit->loadFromFile(*path);
+        loadInputFrom(*path);
+}
+
+void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
+    QString message = problem;
+    if (message.isEmpty() && m_inputEdit->type() != SymbologyKind::TwoDimensional)
+        message =
+            QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
+    if (message.isEmpty()) {
+        try {
+            m_inputEdit->loadFromFile(path);
+            return;
+        } catch (const AppError& error) {
+            message = error.text();
+        }
+    }
+    prompts().showMessage(this, MessageKind::Error, message, MessageButtons::Ok);
 }
 
 // ---- previewImage and zoom ----
 
 void MainWindow::showImage() {
+    m_previewIsBarcode = true;
     copyImageInto(m_previewImage, m_image);
     drawCornerMarks(m_previewImage);
-    resizePreview(m_previewImage.size());
-    centrePreview();
+    fitPreview();
     m_preview->update();
 }
 
@@ -438,16 +458,41 @@ void MainWindow::resizePreview(QSize size) {
     m_previewFrame->resize(size);
 }
 
+int MainWindow::previewMagnification() const {
+    if (!m_previewIsBarcode || !actionNamed("fillPreviewAction")->isChecked())
+        return m_preview->unmagnifiedFactor();
+    // The viewport as it is without scroll bars: a picture that fits needs none.
+    const QSize pane = m_previewScroll->maximumViewportSize() * m_preview->devicePixelRatioF();
+    return fillFactor(m_previewImage.size(), pane);
+}
+
+void MainWindow::fitPreview() {
+    const int factor = previewMagnification();
+    m_preview->setMagnification(factor);
+    resizePreview(m_preview->sizeFor(factor));
+    centrePreview();
+}
+
+void MainWindow::setFillPreview(bool enabled) {
+    QSettings().setValue(QLatin1String(kFillPreviewSettingKey), enabled);
+    fitPreview();
+}
+
 void MainWindow::centrePreview() {
-    const int left = std::max(0, m_previewScroll->width() / 2 - m_preview->width() / 2);
-    const int top = std::max(0, m_previewScroll->height() / 2 - m_preview->height() / 2);
+    // Centred on the whole box, frame included, but never pushed past the viewport's edge by it: a preview
+    // that fits the viewport exactly would otherwise get scroll bars.
+    const QSize room = m_previewScroll->maximumViewportSize() - m_preview->size();
+    const int left =
+        std::max(0, std::min(m_previewScroll->width() / 2 - m_preview->width() / 2, room.width()));
+    const int top =
+        std::max(0, std::min(m_previewScroll->height() / 2 - m_preview->height() / 2, room.height()));
     m_previewFrame->setGeometry(left, top, m_preview->width(), m_preview->height());
     m_scrollContents->resize(left + m_preview->width(), top + m_preview->height());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_previewScroll && event->type() == QEvent::Resize)
-        centrePreview();
+        fitPreview();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -45,6 +45,8 @@ class MainWindow : public QMainWindow {
 public:
     // Whether "Verify barcodes" is on, remembered between runs; on when never set.
     static constexpr const char* kVerifySettingKey = "verify/enabled";
+    // Whether the preview magnifies the barcode to fill its pane, remembered between runs; on when never set.
+    static constexpr const char* kFillPreviewSettingKey = "preview/fillPane";
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -91,6 +93,9 @@ public:
     static void drawCornerMarks(QImage& bitmap);
     // Centres the preview in its scroll area; a picture larger than the box starts at its top left.
     void centrePreview();
+    // Device pixels per preview pixel edge: the largest whole factor that fits the pane while "Fill Pane"
+    // is on and a barcode is shown, else one preview pixel per logical pixel.
+    int previewMagnification() const;
 
     // Saves the shown barcode in `format` after asking for a file name; every outcome is shown.
     void exportToFile(ExportFormat format);
@@ -148,6 +153,9 @@ private:
     // Prints the barcode on `printer`; a barcode that does not fit is a warning over `parent`.
     void printToPrinter(QPrinter& printer, QWidget* parent);
     void resizePreview(QSize size);
+    // Magnifies the preview for its pane (previewMagnification), sizes and centres it.
+    void fitPreview();
+    void setFillPreview(bool enabled);
 
     // Event handlers.
     void onSymbologyActivated();
@@ -165,6 +173,9 @@ private:
     void zoomOut();
     void resetZoom();
     void loadInputFromFile();
+    // Loads the file at `path` into the multi-line editor as Load does; an unreadable file, a linear
+    // symbology's editor or a drop's `problem` is shown in an error box and leaves the input as it was.
+    void loadInputFrom(const QString& path, const QString& problem = QString());
     void showDataList();
     // "Export All": one file per data list row (BatchExportDialog).
     void exportAll();
@@ -220,4 +231,5 @@ private:
     std::unique_ptr<DataListController> m_dataList;
     std::unique_ptr<BackgroundVerifier> m_verifier;
     bool m_verdictIsFailure = false;
+    bool m_previewIsBarcode = false; // false while the preview shows "No image", which is never magnified
 };

@@ -35,43 +35,41 @@ struct ActionRow {
     const char* name;
     const char* caption;
     const char* hint;
-    const char* themeIcon;
-    Glyph glyph;
+    const char* icon; // a freedesktop icon name, or one of the program's own ("vantrel-...")
 };
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"clearAction", "&Clear", "Clear input.", "edit-clear", Glyph::Clear},
-    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print", Glyph::Print},
-    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview", Glyph::Print},
-    {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all",
-     Glyph::ListExportAll},
-    {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy", Glyph::Clipboard},
-    {"exitAction", "E&xit", "Exit.", "application-exit", Glyph::Exit},
-    {"showTextAction", "Show text", "Show\\Hide text.", "insert-text", Glyph::ShowText},
-    {"borderNoneAction", "None", "No border.", "", Glyph::BorderNone},
-    {"borderTopBottomAction", "Top and bottom", "Border top and bottom.", "", Glyph::BorderTopBottom},
-    {"borderAllAction", "All", "Border top, bottom, left and right.", "", Glyph::BorderAll},
-    {"rotateLeftAction", "Left", "Rotate image left.", "object-rotate-left", Glyph::RotateLeft},
-    {"rotateRightAction", "Right", "Rotate image right.", "object-rotate-right", Glyph::RotateRight},
-    {"backgroundColorAction", "Set background color", "Choose background color.", "", Glyph::BackgroundColor},
-    {"foregroundColorAction", "Set foreground color", "Choose foreground color.", "", Glyph::ForegroundColor},
-    {"viewDataListAction", "View", "View DataList.", "", Glyph::ListView},
-    {"addCodeAction", "Add Code", "Add Code.", "list-add", Glyph::ListAdd},
-    {"editCodeAction", "Edit Code", "Edit Code.", "document-edit", Glyph::ListEdit},
-    {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove", Glyph::ListRemove},
-    {"addSequenceAction", "Add Sequence", "Add Sequence.", "", Glyph::ListSequence},
-    {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete", Glyph::ListClear},
-    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.", "document-print",
-     Glyph::Print},
-    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).", "document-save",
-     Glyph::ListExportText},
+    {"clearAction", "&Clear", "Clear input.", "edit-clear"},
+    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print"},
+    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview"},
+    {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all"},
+    {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy"},
+    {"exitAction", "E&xit", "Exit.", "application-exit"},
+    {"showTextAction", "Show text", "Show\\Hide text.", "insert-text"},
+    {"borderNoneAction", "None", "No border.", "vantrel-border-none"},
+    {"borderTopBottomAction", "Top and bottom", "Border top and bottom.", "vantrel-border-top-bottom"},
+    {"borderAllAction", "All", "Border top, bottom, left and right.", "vantrel-border-all"},
+    {"rotateLeftAction", "Left", "Rotate image left.", "object-rotate-left"},
+    {"rotateRightAction", "Right", "Rotate image right.", "object-rotate-right"},
+    {"backgroundColorAction", "Set background color", "Choose background color.", "vantrel-color-background"},
+    {"foregroundColorAction", "Set foreground color", "Choose foreground color.", "vantrel-color-foreground"},
+    {"viewDataListAction", "View", "View DataList.", "view-list-details"},
+    {"addCodeAction", "Add Code", "Add Code.", "list-add"},
+    {"editCodeAction", "Edit Code", "Edit Code.", "document-edit"},
+    {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove"},
+    {"addSequenceAction", "Add Sequence", "Add Sequence.", "vantrel-list-sequence"},
+    {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete"},
+    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.",
+     "document-print"},
+    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).",
+     "document-save"},
     {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
-     "document-open", Glyph::ListImportText},
-    {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser", Glyph::Website},
-    {"aboutAction", "About", "About program.", "help-about", Glyph::About},
-    {"zoomInAction", "", "Increase size.", "zoom-in", Glyph::ZoomIn},
-    {"zoomOutAction", "", "Decrease size.", "zoom-out", Glyph::ZoomOut},
+     "document-open"},
+    {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser"},
+    {"aboutAction", "About", "About program.", "help-about"},
+    {"zoomInAction", "", "Increase size.", "zoom-in"},
+    {"zoomOutAction", "", "Decrease size.", "zoom-out"},
 };
 
 // A group box whose caption is bold while its contents keep the window's font.
@@ -110,10 +108,10 @@ QAction* MainWindow::newAction(const char* name, const QString& caption, const Q
 void MainWindow::buildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
         newAction(format.actionName, QString::fromLatin1(format.caption), QString::fromLatin1(format.hint),
-                  themedIcon("", Glyph::Export));
+                  themedIcon("document-save-as"));
     for (const ActionRow& row : kActions)
         newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
-                  themedIcon(row.themeIcon, row.glyph));
+                  themedIcon(row.icon));
 
     actionNamed("printAction")->setShortcut(QKeySequence::Print);
     actionNamed("showTextAction")->setCheckable(true);
@@ -126,9 +124,16 @@ void MainWindow::buildActions() {
     actionNamed("borderNoneAction")->setChecked(true);
 
     QAction* verify = newAction("verifyAction", QStringLiteral("Verify barcodes"),
-                                QStringLiteral("Read each barcode back with a decoder and show the verdict."), QIcon());
+                                QStringLiteral("Read each barcode back with a decoder and show the verdict."),
+                                themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
+
+    const QString fillHint =
+        QStringLiteral("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
+    QAction* fill = newAction("fillPreviewAction", QStringLiteral("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
+    fill->setCheckable(true);
+    fill->setChecked(QSettings().value(QLatin1String(kFillPreviewSettingKey), true).toBool());
 }
 
 void MainWindow::buildMenus() {
@@ -137,7 +142,7 @@ void MainWindow::buildMenus() {
 
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     file->addAction(actionNamed("clearAction"));
-    m_exportMenu = file->addMenu(themedIcon("document-save-as", Glyph::Export), QStringLiteral("&Export"));
+    m_exportMenu = file->addMenu(themedIcon("document-save-as"), QStringLiteral("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
     m_exportMenu->setToolTip(QStringLiteral("Export"));
     for (const ExportFormatInfo& format : kExportFormats)
@@ -152,12 +157,12 @@ void MainWindow::buildMenus() {
 
     QMenu* edit = mainMenu->addMenu(QStringLiteral("Edit"));
     edit->addAction(actionNamed("showTextAction"));
-    m_borderMenu = edit->addMenu(themedIcon("", Glyph::Border), QStringLiteral("Border"));
+    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), QStringLiteral("Border"));
     m_borderMenu->setObjectName(QStringLiteral("borderMenu"));
     m_borderMenu->setToolTip(QStringLiteral("Border"));
     for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
         m_borderMenu->addAction(actionNamed(name));
-    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right", Glyph::RotateRight), QStringLiteral("Rotate"));
+    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), QStringLiteral("Rotate"));
     m_rotateMenu->setObjectName(QStringLiteral("rotateMenu"));
     m_rotateMenu->setToolTip(QStringLiteral("Rotate"));
     m_rotateMenu->addAction(actionNamed("rotateLeftAction"));
@@ -207,7 +212,8 @@ void MainWindow::buildMainToolBar() {
         m_mainToolBar->addWidget(button);
         return button;
     };
-    m_exportToolButton = dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as", Glyph::Export));
+    m_exportToolButton =
+        dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as"));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
     m_printToolButton->setDefaultAction(actionNamed("printAction"));
@@ -217,7 +223,8 @@ void MainWindow::buildMainToolBar() {
     m_mainToolBar->addAction(actionNamed("clearAction"));
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(actionNamed("showTextAction"));
-    m_borderToolButton = dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("", Glyph::Border));
+    m_borderToolButton =
+        dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("vantrel-border-all"));
     const std::pair<const char*, const char*> bound[] = {{"clearToolButton", "clearAction"},
                                                          {"showTextToolButton", "showTextAction"},
                                                          {"rotateLeftToolButton", "rotateLeftAction"},
@@ -340,7 +347,7 @@ QWidget* MainWindow::buildZoomStrip() {
     QWidget* zoomStrip = namedPanel("zoomStrip");
     zoomStrip->setFixedWidth(22);
     m_zoomNormalButton = newToolButton("zoomNormalButton", nullptr, zoomStrip);
-    m_zoomNormalButton->setIcon(themedIcon("zoom-original", Glyph::ZoomNormal));
+    m_zoomNormalButton->setIcon(themedIcon("zoom-original"));
     m_zoomNormalButton->setToolTip(QStringLiteral("Normal preview"));
     m_zoomSlider = new QSlider(Qt::Vertical, zoomStrip);
     m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
@@ -353,6 +360,7 @@ QWidget* MainWindow::buildZoomStrip() {
     auto* layout = new QVBoxLayout(zoomStrip);
     layout->setContentsMargins(0, 8, 0, 4);
     layout->setSpacing(0);
+    layout->addWidget(newToolButton("fillPreviewButton", actionNamed("fillPreviewAction"), zoomStrip));
     layout->addWidget(m_zoomNormalButton);
     layout->addWidget(newToolButton("zoomInButton", actionNamed("zoomInAction"), zoomStrip));
     layout->addWidget(m_zoomSlider, 1, Qt::AlignHCenter);

@@ -1,5 +1,6 @@
 // The main window: from a key press in the input editor to the repainted preview, against generateBarcode
-// alone for the same text; and the program's start-up up to its first painted window.
+// alone for the same text; from a key press to the verdict in the status bar; and the program's start-up
+// up to its first painted window.
 #include "RatioReporter.h"
 #include "Application.h"
 #include "MainWindow.h"
@@ -9,10 +10,16 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAction>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +80,54 @@ void keystroke(benchmark::State& state, const Case* c) {
     state.SetLabel(form.hasError() ? "generation failed: " + form.statusText(0).toStdString() : "");
 }
 
+// Key press to "Verified": the editor holds all but the last character, the key typed adds it, and the
+// clock stops when the background decode's verdict reaches the status bar. Counters give the median, the
+// 90th percentile and the maximum over the keystrokes in milliseconds.
+void keystrokeToVerdict(benchmark::State& state, const Case* c) {
+    MainWindow form;
+    form.show();
+    form.actionNamed("verifyAction")->setChecked(true);
+    auto* combo = form.findChild<QComboBox*>(QStringLiteral("symbologyBox"));
+    const int index = combo->findText(QString::fromLatin1(c->symbology));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    const QString text = inputText(c);
+    const QString start = text.left(text.size() - 1);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        form.inputEdit().setText(start);
+        if (!QTest::qWaitFor([&form] { return !form.isVerifying(); }, 10000)) {
+            state.SkipWithError("the decode of the shorter text did not finish");
+            return;
+        }
+        QTest::keyClick(form.inputEdit().control(), Qt::Key_End, Qt::ControlModifier); // type after the text
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(form.inputEdit().control(), text.back().toLatin1());
+        while (form.verdictText().isEmpty() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        latencies.push_back(seconds * 1e3);
+        if (form.inputEdit().text() != text) {
+            state.SkipWithError("the key did not add the last character");
+            return;
+        }
+        if (form.verdictText() != QLatin1String("Verified")) {
+            state.SkipWithError(("no \"Verified\" but: " + form.verdictText().toStdString()).c_str());
+            return;
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&latencies](double share) {
+        return latencies[size_t(share * double(latencies.size() - 1))];
+    };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p90_ms"] = at(0.9);
+    state.counters["max_ms"] = latencies.back();
+}
+
 void generation(benchmark::State& state, const Case* c) {
     BarcodeGenerator generator;
     generator.settings.symbology = QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20;
@@ -109,6 +164,12 @@ const bool registered = [] {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
     }
+    const Case* qr100 = std::find_if(std::begin(kCases), std::end(kCases),
+                                     [](const Case& c) { return std::string(c.label) == "QRCode/100"; });
+    benchmark::RegisterBenchmark("KeystrokeToVerdict/QRCode/100", keystrokeToVerdict, qr100)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(200);
     benchmark::RegisterBenchmark("Startup/process", startup)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10)
@@ -123,6 +184,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
+    // Settings the benchmarks change (Verify barcodes) go to a folder of their own, never the user's.
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("Keystroke", "GenerateBarcode");
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -8,6 +8,7 @@
 #include "DataListModel.h"
 #include "DataListText.h"
 #include "DataListView.h"
+#include "FileDropFilter.h"
 #include "InPlaceCodeEditor.h"
 #include "InputEdit.h"
 #include "Prompts.h"
@@ -125,6 +126,9 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
             &DataListController::onSelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
+    new FileDropFilter(view->viewport(), [this](const QString& path, const QString& problem) {
+        importDroppedFile(path, problem);
+    });
 }
 
 DataListController::~DataListController() = default;
@@ -345,16 +349,20 @@ void DataListController::exportTextFile() {
 
 void DataListController::importTextFile() {
     runReporting([this] {
-        const std::optional<QString> name = prompts().askOpenFileName(window());
-        if (!name)
-            return;
-        if (isCsvFileName(*name)) {
-            importCsvFile(*name);
+        if (const std::optional<QString> name = prompts().askOpenFileName(window()))
+            importTextFileFrom(*name);
+    });
+}
+
+void DataListController::importTextFileFrom(const QString& path) {
+    runReporting([&] {
+        if (isCsvFileName(path)) {
+            importCsvFile(path);
             return;
         }
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
-        const QStringList lines = splitLines(readTextFile(*name));
+        const QStringList lines = splitLines(readTextFile(path));
         addAll(lines);
     });
 }
@@ -385,4 +393,12 @@ void DataListController::importCsvFile(const QString& fileName) {
         throw AppError(QStringLiteral("Cannot import \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), error.text()));
     }
+}
+
+void DataListController::importDroppedFile(const QString& path, const QString& problem) {
+    if (!problem.isEmpty()) {
+        prompts().showMessage(window(), MessageKind::Error, problem, MessageButtons::Ok);
+        return;
+    }
+    importTextFileFrom(path);
 }

@@ -76,6 +76,9 @@ public:
     void exportTextFile();
     // Imports a text list, or a CSV file (by its .csv extension) through the CSV import dialog.
     void importTextFile();
+    // Adds the lines of the text file at `path` as the import does, with its progress and cancel; a file
+    // that cannot be read is shown in an error box and adds nothing.
+    void importTextFileFrom(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +98,8 @@ private:
     // Imports a CSV file: its data column and optional name column picked in a dialog when it has several.
     void importCsvFile(const QString& fileName);
     void fitCommentColumn();
+    // A file dropped onto the list: imported, or `problem` shown when the drop names no single local file.
+    void importDroppedFile(const QString& path, const QString& problem);
     void focusList();
     QWidget* window() const;
     // Runs a command that reads or writes files; a failure is shown in an error box.

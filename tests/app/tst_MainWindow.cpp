@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -364,6 +365,113 @@ TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZ
     m_form.inputEdit().setText(QString(1500, QLatin1Char('x')));
     ASSERT_GT(m_form.previewImage().width(), scrollBox->width());
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+}
+
+// The preview at a device pixel ratio of 1: each preview pixel is a square of `factor` pixels on the canvas.
+class MainWindowPreviewTest : public MainWindowTest {
+protected:
+    ~MainWindowPreviewTest() override { QSettings().remove(QLatin1String(MainWindow::kFillPreviewSettingKey)); }
+
+    void resizeWindow(QSize size) {
+        m_form.resize(size);
+        QCoreApplication::processEvents();
+    }
+    // The largest whole factor by which the preview fits the viewport, worked out pixel row by row.
+    int largestFittingFactor() {
+        const QSize pane = find<QScrollArea>("previewScroll")->viewport()->size();
+        const QSize picture = m_form.previewImage().size();
+        int factor = 1;
+        while (picture.width() * (factor + 1) <= pane.width() && picture.height() * (factor + 1) <= pane.height())
+            ++factor;
+        return factor;
+    }
+    // True when the canvas shows every preview pixel as a `factor` x `factor` square, centred.
+    bool canvasShowsPreviewMagnifiedBy(int factor) {
+        auto* canvas = find<QWidget>("preview");
+        const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = m_form.previewImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != picture.size() * factor)
+            return false;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != picture.pixel(x / factor, y / factor))
+                    return false;
+        return true;
+    }
+    QAction* fillAction() { return m_form.actionNamed("fillPreviewAction"); }
+};
+
+TEST_F(MainWindowPreviewTest, FillsItsPaneByTheLargestWholeFactorAtEachPaneSize) {
+    struct Case {
+        const char* symbology;
+        const char* text;
+        int rotation;
+    };
+    const Case cases[] = {{"QR Code (ISO 18004)", "Vantrel", 0},
+                          {"Code 128 (ISO 15417)", "123", 0},
+                          {"Code 128 (ISO 15417)", "123", 90}};
+    const QSize windowSizes[] = {QSize(717, 560), QSize(1260, 900)};
+    for (const Case& c : cases) {
+        chooseSymbology(c.symbology);
+        m_form.inputEdit().setText(QString::fromLatin1(c.text));
+        for (int turn = 0; turn < c.rotation; turn += 90)
+            m_form.actionNamed("rotateRightAction")->trigger();
+        int previous = 0;
+        for (const QSize windowSize : windowSizes) {
+            resizeWindow(windowSize);
+            const int factor = m_form.previewMagnification();
+            EXPECT_EQ(factor, largestFittingFactor()) << c.symbology << " " << c.rotation << " in " << windowSize.width();
+            EXPECT_GT(factor, previous) << c.symbology << " " << c.rotation << ": the larger pane magnifies more";
+            EXPECT_TRUE(canvasShowsPreviewMagnifiedBy(factor)) << c.symbology << " " << c.rotation;
+            previous = factor;
+        }
+        EXPECT_EQ(m_form.image().size(), raster(QString::fromLatin1(c.text)).size() + QSize(4, 4))
+            << "the image the exports use stays 1:1";
+    }
+}
+
+TEST_F(MainWindowPreviewTest, FilledPreviewNeverNeedsScrollBars) {
+    chooseSymbology("QR Code (ISO 18004)");
+    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    auto* scroll = find<QScrollArea>("previewScroll");
+    // Every window height from one factor to the next: at some of them the picture fits its pane exactly.
+    for (int height = 560; height <= 640; ++height) {
+        resizeWindow(QSize(900, height));
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "height " << height;
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "height " << height;
+    }
+}
+
+TEST_F(MainWindowPreviewTest, ToggleShowsThePreviewOneToOneAndIsRemembered) {
+    chooseSymbology("QR Code (ISO 18004)");
+    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    resizeWindow(QSize(1000, 800));
+    ASSERT_TRUE(fillAction()->isChecked()) << "on by default";
+    ASSERT_GT(m_form.previewMagnification(), 1);
+    EXPECT_FALSE(fillAction()->toolTip().isEmpty());
+    EXPECT_EQ(find<QToolButton>("fillPreviewButton")->defaultAction(), fillAction());
+
+    fillAction()->trigger();
+    EXPECT_EQ(m_form.previewMagnification(), 1);
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+    EXPECT_TRUE(canvasShowsPreviewMagnifiedBy(1));
+    {
+        MainWindow next;
+        EXPECT_FALSE(next.actionNamed("fillPreviewAction")->isChecked());
+    }
+    fillAction()->trigger();
+    EXPECT_EQ(m_form.previewMagnification(), largestFittingFactor());
+    MainWindow next;
+    EXPECT_TRUE(next.actionNamed("fillPreviewAction")->isChecked());
+}
+
+TEST_F(MainWindowPreviewTest, NoImageTextIsNeverMagnified) {
+    resizeWindow(QSize(1260, 900));
+    chooseSymbology("Code 128 (ISO 15417)");
+    m_form.inputEdit().setText(QStringLiteral("123\u0416"));
+    ASSERT_TRUE(m_form.hasError());
+    EXPECT_EQ(m_form.previewMagnification(), 1);
     EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
 }
 
