@@ -76,8 +76,8 @@ public:
     void exportTextFile();
     // Imports a text list, or a CSV file (by its .csv extension) through the CSV import dialog.
     void importTextFile();
-    // Adds the lines of the text file at `path` as the import does, with its progress and cancel; a file
-    // that cannot be read is shown in an error box and adds nothing.
+    // Imports the file at `path` as the import does: a text list with its progress and cancel, or a .csv
+    // file through the CSV import dialog; a file that cannot be read is shown in an error box and adds nothing.
     void importTextFileFrom(const QString& path);
 
 protected:
