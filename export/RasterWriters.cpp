@@ -19,23 +19,27 @@
 
 namespace {
 
+// `rgb` carries the file's resolution as its dots per metre.
 using Encoder = QByteArray (*)(const QString& fileName, const QImage& rgb);
 
 // Every writer encodes in memory and replaces the file in one step, so a failure leaves the old file whole.
 void saveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const char* defaultName,
-                 const char* extension, Encoder encode) {
+                 const char* extension, Encoder encode, int dpi = kDefaultDpi) {
     const QString name =
         resolveFileName(fileName, QString::fromLatin1(defaultName), QString::fromLatin1(extension));
     if (bitmap.isNull())
         raiseFileError(name, QStringLiteral("The image is empty."));
-    writeFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888)));
+    QImage rgb = bitmap.convertToFormat(QImage::Format_RGB888);
+    rgb.setDotsPerMeterX(dotsPerMetre(dpi));
+    rgb.setDotsPerMeterY(dotsPerMetre(dpi));
+    writeFileAtomically(name, encode(name, rgb));
 }
 
 // ---- BMP
 
 QByteArray encodeBmp(const QString&, const QImage& rgb) {
     constexpr int kFileHeaderSize = 14;
-    const QByteArray info = dibInfoHeader(rgb);
+    const QByteArray info = dibInfoHeader(rgb, rgb.dotsPerMeterX());
     const QByteArray pixels = dibPixels(rgb);
     const auto pixelOffset = quint32(kFileHeaderSize + info.size());
     const quint32 fileSize = pixelOffset + quint32(pixels.size());
@@ -68,7 +72,11 @@ QByteArray encodeJpg(const QString& fileName, const QImage& rgb) {
 
 // ---- PNG
 
-QByteArray encodePng(const QString&, const QImage& rgb) { return encodePngRgb(rgb); }
+QByteArray encodePng(const QString&, const QImage& rgb) {
+    QByteArray png = encodePngRgb(rgb);
+    insertPngResolution(png, rgb.dotsPerMeterX());
+    return png;
+}
 
 // ---- GIF
 
@@ -217,27 +225,27 @@ QByteArray encodeGif(const QString& fileName, const QImage& rgb) {
 // ---- EMF
 
 QByteArray encodeEmfForScreen(const QString&, const QImage& rgb) {
-    return encodeEmf(rgb, screenReferenceDevice());
+    return encodeEmf(rgb, screenReferenceDevice(), rgb.dotsPerMeterX());
 }
 
 } // namespace
 
-void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.bmp", ".bmp", encodeBmp);
+void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.bmp", ".bmp", encodeBmp, dpi);
 }
 
-void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.jpg", ".jpg", encodeJpg);
+void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.jpg", ".jpg", encodeJpg, dpi);
 }
 
-void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.png", ".png", encodePng);
+void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.png", ".png", encodePng, dpi);
 }
 
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
     saveEncoded(fileName, bitmap, "default.gif", ".gif", encodeGif);
 }
 
-void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.emf", ".emf", encodeEmfForScreen);
+void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.emf", ".emf", encodeEmfForScreen, dpi);
 }
