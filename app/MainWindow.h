@@ -16,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -149,6 +150,21 @@ private:
     void printToPrinter(QPrinter& printer, QWidget* parent);
     void resizePreview(QSize size);
 
+    // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
+    QWidget* buildResolutionPanel(QWidget* parent);
+    void connectSizeControls();
+    // The zoom slider's position for a scale, and back: 1.00 is position 100, one step is 0.01.
+    static int zoomPosition(float scale);
+    float zoomScale(int position) const;
+    void applyDpiText();
+    // Sets the scale to the whole pixels nearest the module width, moves the zoom strip there, regenerates.
+    void fitScaleToModule();
+    // After a zoom: the module width becomes the one the scale draws.
+    void takeModuleFromScale();
+    void showModuleFit(const ModuleFit& fit);
+    // "40.6x13.2 mm at 96 dpi": `width` x `height` pixels printed at the resolution.
+    QString printedSizeText(int width, int height) const;
+
     // Event handlers.
     void onSymbologyActivated();
     void onInputChanged();
@@ -189,6 +205,10 @@ private:
     QSpinBox* m_borderWidthSpin = nullptr;
     QToolButton* m_zoomNormalButton = nullptr;
     QSlider* m_zoomSlider = nullptr;
+    QComboBox* m_dpiBox = nullptr;
+    QDoubleSpinBox* m_moduleMmSpin = nullptr;
+    QLabel* m_moduleFitLabel = nullptr;
+    StatusPanel* m_printedSizeLabel = nullptr;
     QScrollArea* m_previewScroll = nullptr;
     QWidget* m_scrollContents = nullptr;
     QWidget* m_previewFrame = nullptr;
