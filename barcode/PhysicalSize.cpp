@@ -4,7 +4,7 @@
 #include <cmath>
 
 bool ModuleFit::roundedFar() const {
-    return !(requestedMm > 0) || std::abs(actualMm - requestedMm) > kFarRounding * requestedMm;
+    return !(requestedMm > 0) || !std::isfinite(requestedMm) || std::abs(actualMm - requestedMm) > kFarRounding * requestedMm;
 }
 
 ModuleFit fitModule(double moduleMm, int dpi) {

@@ -43,7 +43,7 @@ struct ModuleFit {
     float scale = 0.5f;     // libzint's scale for them
     double actualMm = 0;    // the width printed at the resolution
     double requestedMm = 0; // the width asked for
-    // True when actualMm is more than kFarRounding away from requestedMm.
+    // True when actualMm is more than kFarRounding away from requestedMm, or that is no usable width.
     bool roundedFar() const;
 };
 
