@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -43,7 +43,8 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     for (int dpi : kCommonDpis)
         m_dpiBox->addItem(QString::number(dpi));
     m_dpiBox->setCurrentText(QString::number(kDefaultDpi));
-    m_dpiBox->setValidator(new QIntValidator(kMinDpi, kMaxDpi, m_dpiBox));
+    // Digits only; the range is checked when the resolution is applied, so that a wrong one gets a message.
+    m_dpiBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), m_dpiBox));
     m_dpiBox->setToolTip(QStringLiteral("Resolution in dots per inch, %1 to %2").arg(kMinDpi).arg(kMaxDpi));
     m_moduleMmSpin = new QDoubleSpinBox(panel);
     m_moduleMmSpin->setObjectName(QStringLiteral("moduleMmSpin"));
@@ -114,7 +115,8 @@ void MainWindow::takeModuleFromScale() {
 }
 
 void MainWindow::showModuleFit(const ModuleFit& fit) {
-    {
+    // Only a width that differs from the one shown is written back, so that typing in the box is not disturbed.
+    if (std::abs(m_moduleMmSpin->value() - fit.requestedMm) >= 0.0005) {
         const QSignalBlocker blocker(m_moduleMmSpin);
         m_moduleMmSpin->setValue(fit.requestedMm);
     }

@@ -97,7 +97,7 @@ void fitModuleFrom(const QString& text, BarcodeSettings& settings) {
         fail(QStringLiteral("--module-mm must be a width in mm above 0, such as 0.33, not \"%1\".").arg(text));
     const ModuleFit fit = fitModule(value, settings.dpi);
     if (fit.roundedFar())
-        fail(QStringLiteral("--module-mm %1 is %2 mm (%3 pixels) at %4 dpi, more than 10 % off; change --dpi.")
+        fail(QStringLiteral("--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off; change --dpi.")
                  .arg(text, QString::number(fit.actualMm, 'f', 3)).arg(fit.dots).arg(settings.dpi));
     settings.moduleMm = value;
     settings.scale = fit.scale;

@@ -265,9 +265,11 @@ void saveAsPs(const QString& fileName, zint_symbol* symbol, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.ps"), QStringLiteral(".ps"));
     QByteArray document;
     {
-        // The document's unit is the point, so one module is drawn as wide as it prints.
+        // The document's unit is the point, so one module is drawn as wide as it prints. A scale libzint
+        // would not take draws nothing, as before.
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
-        symbol->scale = float(moduleMmAt(symbol->scale, dpi) * kPointsPerInch / kMmPerInch);
+        if (symbol->scale >= kMinRasterScale)
+            symbol->scale = float(moduleMmAt(symbol->scale, dpi) * kPointsPerInch / kMmPerInch);
         raiseIfEmptyDrawing(name, symbol);
         renderEps(symbol, document);
     }
