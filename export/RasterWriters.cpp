@@ -19,8 +19,7 @@
 
 namespace {
 
-// `rgb` carries the file's resolution as its dots per metre.
-using Encoder = QByteArray (*)(const QString& fileName, const QImage& rgb);
+using Encoder = QByteArray (*)(const QString& fileName, const QImage& rgb, int dpi);
 
 // Every writer encodes in memory and replaces the file in one step, so a failure leaves the old file whole.
 void saveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const char* defaultName,
@@ -29,17 +28,14 @@ void saveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const cha
         resolveFileName(fileName, QString::fromLatin1(defaultName), QString::fromLatin1(extension));
     if (bitmap.isNull())
         raiseFileError(name, QStringLiteral("The image is empty."));
-    QImage rgb = bitmap.convertToFormat(QImage::Format_RGB888);
-    rgb.setDotsPerMeterX(dotsPerMetre(dpi));
-    rgb.setDotsPerMeterY(dotsPerMetre(dpi));
-    writeFileAtomically(name, encode(name, rgb));
+    writeFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888), dpi));
 }
 
 // ---- BMP
 
-QByteArray encodeBmp(const QString&, const QImage& rgb) {
+QByteArray encodeBmp(const QString&, const QImage& rgb, int dpi) {
     constexpr int kFileHeaderSize = 14;
-    const QByteArray info = dibInfoHeader(rgb, rgb.dotsPerMeterX());
+    const QByteArray info = dibInfoHeader(rgb, dotsPerMetre(dpi));
     const QByteArray pixels = dibPixels(rgb);
     const auto pixelOffset = quint32(kFileHeaderSize + info.size());
     const quint32 fileSize = pixelOffset + quint32(pixels.size());
@@ -59,7 +55,11 @@ QByteArray encodeBmp(const QString&, const QImage& rgb) {
 
 // ---- JPG
 
-QByteArray encodeJpg(const QString& fileName, const QImage& rgb) {
+QByteArray encodeJpg(const QString& fileName, const QImage& source, int dpi) {
+    // Qt's JPEG writer takes the JFIF density from the image.
+    QImage rgb = source;
+    rgb.setDotsPerMeterX(dotsPerMetre(dpi));
+    rgb.setDotsPerMeterY(dotsPerMetre(dpi));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -72,9 +72,9 @@ QByteArray encodeJpg(const QString& fileName, const QImage& rgb) {
 
 // ---- PNG
 
-QByteArray encodePng(const QString&, const QImage& rgb) {
+QByteArray encodePng(const QString&, const QImage& rgb, int dpi) {
     QByteArray png = encodePngRgb(rgb);
-    insertPngResolution(png, rgb.dotsPerMeterX());
+    insertPngResolution(png, dotsPerMetre(dpi));
     return png;
 }
 
@@ -189,7 +189,8 @@ struct ColorMapFreer {
     raiseFileError(fileName, QString::fromLatin1(text != nullptr ? text : "GIF encoder error."));
 }
 
-QByteArray encodeGif(const QString& fileName, const QImage& rgb) {
+// GIF has no resolution field.
+QByteArray encodeGif(const QString& fileName, const QImage& rgb, int) {
     if (rgb.width() > kGifMaxSide || rgb.height() > kGifMaxSide)
         raiseFileError(fileName,
                        QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
@@ -224,8 +225,8 @@ QByteArray encodeGif(const QString& fileName, const QImage& rgb) {
 
 // ---- EMF
 
-QByteArray encodeEmfForScreen(const QString&, const QImage& rgb) {
-    return encodeEmf(rgb, screenReferenceDevice(), rgb.dotsPerMeterX());
+QByteArray encodeEmfForScreen(const QString&, const QImage& rgb, int dpi) {
+    return encodeEmf(rgb, screenReferenceDevice(), dotsPerMetre(dpi));
 }
 
 } // namespace

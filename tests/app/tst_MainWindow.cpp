@@ -291,9 +291,11 @@ TEST_F(MainWindowTest, ZoomTrackBarSetsTheScale) {
 
 TEST_F(MainWindowTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
     auto* trackBar = find<QSlider>("zoomSlider");
+    // The top is the largest scale, 12: position -1000.
     const std::tuple<int, const char*, int> cases[] = {{100, "zoomInAction", 99},
                                                        {100, "zoomOutAction", 101},
-                                                       {0, "zoomInAction", 0},
+                                                       {0, "zoomInAction", -1},
+                                                       {-1000, "zoomInAction", -1000},
                                                        {200, "zoomOutAction", 200}};
     for (const auto& [start, action, end] : cases) {
         trackBar->setValue(start);

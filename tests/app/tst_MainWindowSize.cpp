@@ -1,11 +1,14 @@
 // The resolution and module width controls, the zoom strip and the status bar: one size model.
 #include "MainWindowFixture.h"
 #include "ScriptedPrompts.h"
+#include "SymbolPainter.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QSlider>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -144,6 +147,27 @@ TEST_F(MainWindowSize, ExportedPngCarriesTheChosenResolution) {
     const QImage written(file);
     EXPECT_EQ(written.dotsPerMeterX(), dotsPerMetre(300));
     EXPECT_EQ(written.size(), m_form.image().size());
+}
+
+// The print draws the module the controls say: at 10 dpi and 60 mm it is too large for any page, and the
+// warning names the size.
+TEST_F(MainWindowSize, PrintIsAtTheModuleWidth) {
+    ScriptedPrompts prompts;
+    typeDpi(QStringLiteral("10"));
+    find<QDoubleSpinBox>("moduleMmSpin")->setValue(60.0);
+    ASSERT_FALSE(m_form.hasError());
+    const double moduleMm = moduleMmAt(m_form.settings().scale, 10);
+    EXPECT_NEAR(moduleMm, 60.96, 1e-9);
+    const QSizeF size = SymbolPainter(*m_form.generator().symbol, 0, moduleMm).size();
+    QTimer::singleShot(0, &m_form, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    m_form.actionNamed("printPreviewAction")->trigger();
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.messages.first().startsWith(
+        QStringLiteral("The barcode (%1 x %2 mm)").arg(size.width(), 0, 'f', 1).arg(size.height(), 0, 'f', 1)))
+        << prompts.messages.first().toStdString();
 }
 
 } // namespace
