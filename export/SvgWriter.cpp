@@ -201,10 +201,13 @@ void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbolog
     QByteArray document;
     {
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
-        const double moduleMm = moduleMmAt(symbol->scale, dpi);
-        symbol->scale = currentSymbology == kMaxicode ? kMaxicodeSvgScale : rasterScale(*symbol, rotation);
+        // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's fixed
+        // drawing scale stands for the module of the symbol's own scale.
+        const bool maxicode = currentSymbology == kMaxicode;
+        const double unitMm = maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
+        symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol, rotation);
         raiseIfEmptyDrawing(name, symbol);
-        renderSvg(symbol, document, moduleMm / double(symbol->scale));
+        renderSvg(symbol, document, unitMm);
     }
     document.append("\r\n");
     writeFileAtomically(name, document);
