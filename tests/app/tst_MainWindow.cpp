@@ -485,6 +485,7 @@ TEST_F(MainWindowTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) 
         EXPECT_EQ(find<QWidget>(name)->width(), width) << name;
         others += width;
     }
+    others += find<QWidget>("printedSizeLabel")->width(); // as wide as its text
     EXPECT_GE(find<QWidget>("statusMessage")->width(), bar->width() - others - 60);
 }
 
@@ -503,7 +504,8 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
             QCoreApplication::processEvents();
             const QRect bar = find<QWidget>("statusBar")->rect();
             std::vector<QRect> drawn;
-            for (const char* name : {"statusMessage", "imageSizeLabel", "inputLengthLabel", "fillerLabel"}) {
+            for (const char* name :
+                 {"statusMessage", "imageSizeLabel", "printedSizeLabel", "inputLengthLabel", "fillerLabel"}) {
                 auto* panel = find<StatusPanel>(name);
                 const std::string where = std::string(name) + " at " + std::to_string(size.width());
                 const QRect rect = panel->geometry();

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "ScriptedPrompts.h"
 #include "SymbolPainter.h"
+#include "Widgets.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ protected:
     int modulePixels() { return (m_form.image().width() - 4) / m_form.generator().symbol->width; }
 
     QString fitText() { return find<QLabel>("moduleFitLabel")->text(); }
-    QString printedText() { return m_form.findChild<QWidget*>(QStringLiteral("printedSizeLabel"))->property("text").toString(); }
+    QString printedText() { return static_cast<StatusPanel*>(find<QWidget>("printedSizeLabel"))->text(); }
 };
 
 TEST_F(MainWindowSize, FirstStartIsScaleOneAtNinetySixDpi) {
