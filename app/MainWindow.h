@@ -162,7 +162,7 @@ private:
     // After a zoom: the module width becomes the one the scale draws.
     void takeModuleFromScale();
     void showModuleFit(const ModuleFit& fit);
-    // "40.6x13.2 mm at 96 dpi": `width` x `height` pixels printed at the resolution.
+    // "40.6x13.2 mm at 96 dpi": `width` x `height` pixels printed at the resolution; empty without pixels.
     QString printedSizeText(int width, int height) const;
 
     // Event handlers.

@@ -51,7 +51,6 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     m_moduleMmSpin->setDecimals(kModuleDecimals);
     m_moduleMmSpin->setRange(0.01, kMaxDotsPerModule * kMmPerInch / kMinDpi);
     m_moduleMmSpin->setSingleStep(0.01);
-    m_moduleMmSpin->setSuffix(QStringLiteral(" mm"));
     m_moduleMmSpin->setToolTip(QStringLiteral("Module width (X-dimension)"));
     m_moduleFitLabel = new QLabel(panel);
     m_moduleFitLabel->setObjectName(QStringLiteral("moduleFitLabel"));
@@ -60,10 +59,10 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(QStringLiteral("Resolution (dpi):"), panel), 0, 0);
     layout->addWidget(m_dpiBox, 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Module:"), panel), 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Module (mm):"), panel), 0, 1);
     layout->addWidget(m_moduleMmSpin, 1, 1);
-    layout->addWidget(m_moduleFitLabel, 1, 2);
-    layout->setColumnStretch(3, 1);
+    layout->addWidget(m_moduleFitLabel, 2, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
     return panel;
 }
 
@@ -125,21 +124,21 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
     QPalette palette = m_moduleFitLabel->parentWidget()->palette();
     if (fit.roundedFar()) {
         palette.setColor(QPalette::WindowText, kWarningColor);
-        m_moduleFitLabel->setText(QStringLiteral("Rounded to %1 mm").arg(millimetres(shownMm)));
-        m_moduleFitLabel->setToolTip(
-            QStringLiteral("%1 mm is %2 whole pixels at %3 dpi, %4 mm: more than 10 % off.")
-                .arg(millimetres(fit.requestedMm))
-                .arg(pixels)
-                .arg(m_generator.settings.dpi)
-                .arg(millimetres(shownMm)));
+        m_moduleFitLabel->setText(
+            QStringLiteral("Rounded to %1 mm (%2 px): more than 10 % off").arg(millimetres(shownMm)).arg(pixels));
+        m_moduleFitLabel->setToolTip(QStringLiteral("%1 mm is not a whole number of pixels at %2 dpi.")
+                                         .arg(millimetres(fit.requestedMm))
+                                         .arg(m_generator.settings.dpi));
     } else {
-        m_moduleFitLabel->setText(QStringLiteral("%1 px = %2 mm").arg(pixels).arg(millimetres(shownMm)));
+        m_moduleFitLabel->setText(QStringLiteral("%1 px per module: %2 mm").arg(pixels).arg(millimetres(shownMm)));
         m_moduleFitLabel->setToolTip(QString());
     }
     m_moduleFitLabel->setPalette(palette);
 }
 
 QString MainWindow::printedSizeText(int width, int height) const {
+    if (width <= 0 || height <= 0)
+        return {};
     const QSizeF mm = printedSizeMm(QSize(width, height), m_generator.settings.dpi);
     return QStringLiteral("%1x%2 mm at %3 dpi")
         .arg(mm.width(), 0, 'f', 1)

@@ -46,7 +46,7 @@ TEST_F(MainWindowSize, FirstStartIsScaleOneAtNinetySixDpi) {
     EXPECT_EQ(m_form.settings().dpi, 96);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
     EXPECT_EQ(modulePixels(), 2);
-    EXPECT_EQ(fitText(), QStringLiteral("2 px = 0.529 mm"));
+    EXPECT_EQ(fitText(), QStringLiteral("2 px per module: 0.529 mm"));
 }
 
 struct SizeCase {
@@ -81,18 +81,18 @@ TEST_P(SizeControls, SetTheScaleTheZoomStripAndThePrintedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, SizeControls,
-    ::testing::Values(SizeCase{"300", 0.33, 2.0f, 0, "4 px = 0.339 mm"},
-                      SizeCase{"600", 0.5, 6.0f, -400, "12 px = 0.508 mm"}, // past the zoom's old maximum
-                      SizeCase{"203", 0.25, 1.0f, 100, "2 px = 0.250 mm"},
-                      SizeCase{"96", 0.33, 0.5f, 150, "Rounded to 0.265 mm"},
-                      SizeCase{"150", 2.0, 6.0f, -400, "12 px = 2.032 mm"},
-                      SizeCase{"72", 0.05, 0.5f, 150, "Rounded to 0.353 mm"}));
+    ::testing::Values(SizeCase{"300", 0.33, 2.0f, 0, "4 px per module: 0.339 mm"},
+                      SizeCase{"600", 0.5, 6.0f, -400, "12 px per module: 0.508 mm"}, // past the zoom's old maximum
+                      SizeCase{"203", 0.25, 1.0f, 100, "2 px per module: 0.250 mm"},
+                      SizeCase{"96", 0.33, 0.5f, 150, "Rounded to 0.265 mm (1 px): more than 10 % off"},
+                      SizeCase{"150", 2.0, 6.0f, -400, "12 px per module: 2.032 mm"},
+                      SizeCase{"72", 0.05, 0.5f, 150, "Rounded to 0.353 mm (1 px): more than 10 % off"}));
 
 TEST_F(MainWindowSize, ZoomSetsTheModuleWidth) {
     auto* slider = find<QSlider>("zoomSlider");
     slider->setValue(50); // scale 1.5: 3 pixels
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.794);
-    EXPECT_EQ(fitText(), QStringLiteral("3 px = 0.794 mm"));
+    EXPECT_EQ(fitText(), QStringLiteral("3 px per module: 0.794 mm"));
     m_form.actionNamed("zoomInAction")->trigger(); // 1.51: libzint's pixels are no longer whole
     EXPECT_FLOAT_EQ(m_form.settings().scale, 1.51f);
     EXPECT_NEAR(m_form.settings().moduleMm, 3.02 * 25.4 / 96, 1e-6);
