@@ -11,7 +11,8 @@ struct zint_symbol;
 // with XML's reserved characters escaped. With a positive `unitMm`, the document's width and height are
 // in mm at that many mm per unit, with a viewBox of the drawing; otherwise they are plain units. Returns 0,
 // or 8 when a colour of the symbol is malformed (message in its errtxt; `output` is then untouched).
-int renderSvg(zint_symbol* symbol, QByteArray& output, double unitMm = 0);
+int renderSvg(zint_symbol* symbol, QByteArray& output, double unitMm);
+inline int renderSvg(zint_symbol* symbol, QByteArray& output) { return renderSvg(symbol, output, 0); }
 
 // Writes the SVG of `symbol` to `fileName` (empty gives "default.svg", no extension gets ".svg"), drawn
 // upright at the whole-number scale of the raster before its `rotation` (degrees), 4 for Maxicode
