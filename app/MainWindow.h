@@ -79,6 +79,9 @@ public:
     int selectedSymbologyKind() const;
 
     void regenerateBarcode();
+    // Shows the settings' resolution, module width and scale in their controls and the zoom strip, after the
+    // settings were set from outside the controls (MainWindowSize.cpp).
+    void showSizeSettings();
     // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error flag.
     void showStatusMessage(const QString& message);
     void showImageSize(int width, int height);

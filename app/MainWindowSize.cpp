@@ -73,7 +73,17 @@ void MainWindow::connectSizeControls() {
         m_generator.settings.moduleMm = mm;
         fitScaleToModule();
     });
-    showModuleFit(fitModule(m_generator.settings.moduleMm, m_generator.settings.dpi));
+    showSizeSettings();
+}
+
+void MainWindow::showSizeSettings() {
+    const BarcodeSettings& settings = m_generator.settings;
+    m_dpiBox->setCurrentText(QString::number(settings.dpi));
+    {
+        const QSignalBlocker blocker(m_zoomSlider);
+        m_zoomSlider->setValue(zoomPosition(settings.scale));
+    }
+    showModuleFit(fitModule(settings.moduleMm, settings.dpi));
 }
 
 void MainWindow::applyDpiText() {

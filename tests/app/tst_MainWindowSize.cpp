@@ -136,6 +136,18 @@ TEST_F(MainWindowSize, ResolutionOutOfRangeIsRefusedWithAMessage) {
     EXPECT_EQ(m_form.settings().dpi, 12);
 }
 
+// Settings set from outside (as a settings store restores them) show in every size control.
+TEST_F(MainWindowSize, SettingsFromOutsideShowInTheControls) {
+    m_form.settings().dpi = 600;
+    m_form.settings().moduleMm = 0.25;
+    m_form.settings().scale = 3.0f;
+    m_form.showSizeSettings();
+    EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("600"));
+    EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.25);
+    EXPECT_EQ(find<QSlider>("zoomSlider")->value(), -100);
+    EXPECT_EQ(fitText(), QStringLiteral("6 px per module: 0.254 mm"));
+}
+
 // What the window exports and prints is what its controls say.
 TEST_F(MainWindowSize, ExportedPngCarriesTheChosenResolution) {
     typeDpi(QStringLiteral("300"));
