@@ -163,6 +163,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("zoomOutAction"), &QAction::triggered, this, &MainWindow::zoomOut);
     connect(m_zoomNormalButton, &QToolButton::clicked, this, &MainWindow::resetZoom);
     connect(m_zoomSlider, &QSlider::valueChanged, this, &MainWindow::onZoomChanged);
+    connectSizeControls();
     connect(m_symbologyBox, &QComboBox::activated, this, &MainWindow::onSymbologyActivated);
     connect(m_heightSpin, &QSpinBox::textChanged, this,
             [this] { onSpinBoxChanged(m_heightSpin, &BarcodeSettings::barHeight); });
@@ -299,6 +300,7 @@ void MainWindow::showImageSize(int width, int height) {
                                  .arg(width)
                                  .arg(height)
                                  .arg(QLocale().toString(scale, 'g', QLocale::FloatingPointShortest)));
+    m_printedSizeLabel->setText(printedSizeText(width, height));
 }
 
 // ---- Options ----
@@ -497,8 +499,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onZoomChanged(int position) {
-    m_generator.settings.scale = position >= m_zoomSlider->maximum() ? BarcodeSettings::kMinScale
-                                                               : float(200 - position) * 0.01f;
+    m_generator.settings.scale = zoomScale(position);
+    takeModuleFromScale();
     regenerateBarcode();
 }
 
@@ -514,7 +516,8 @@ void MainWindow::zoomOut() {
 
 void MainWindow::resetZoom() {
     m_generator.settings.scale = 1.0f;
-    m_zoomSlider->setValue(100);
+    m_zoomSlider->setValue(zoomPosition(1.0f));
+    takeModuleFromScale();
     m_generator.settings.rotation = 0;
     regenerateBarcode();
 }

@@ -16,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -80,6 +81,9 @@ public:
     int selectedSymbologyKind() const;
 
     void regenerateBarcode();
+    // Shows the settings' resolution, module width and scale in their controls and the zoom strip, after the
+    // settings were set from outside the controls (MainWindowSize.cpp).
+    void showSizeSettings();
     // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error flag.
     void showStatusMessage(const QString& message);
     void showImageSize(int width, int height);
@@ -157,6 +161,21 @@ private:
     void fitPreview();
     void setFillPreview(bool enabled);
 
+    // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
+    QWidget* buildResolutionPanel(QWidget* parent);
+    void connectSizeControls();
+    // The zoom slider's position for a scale, and back: 1.00 is position 100, one step is 0.01.
+    static int zoomPosition(float scale);
+    float zoomScale(int position) const;
+    void applyDpiText();
+    // Sets the scale to the whole pixels nearest the module width, moves the zoom strip there, regenerates.
+    void fitScaleToModule();
+    // After a zoom: the module width becomes the one the scale draws.
+    void takeModuleFromScale();
+    void showModuleFit(const ModuleFit& fit);
+    // "40.6x13.2 mm at 96 dpi": `width` x `height` pixels printed at the resolution; empty without pixels.
+    QString printedSizeText(int width, int height) const;
+
     // Event handlers.
     void onSymbologyActivated();
     void onInputChanged();
@@ -200,6 +219,10 @@ private:
     QSpinBox* m_borderWidthSpin = nullptr;
     QToolButton* m_zoomNormalButton = nullptr;
     QSlider* m_zoomSlider = nullptr;
+    QComboBox* m_dpiBox = nullptr;
+    QDoubleSpinBox* m_moduleMmSpin = nullptr;
+    QLabel* m_moduleFitLabel = nullptr;
+    StatusPanel* m_printedSizeLabel = nullptr;
     QScrollArea* m_previewScroll = nullptr;
     QWidget* m_scrollContents = nullptr;
     QWidget* m_previewFrame = nullptr;

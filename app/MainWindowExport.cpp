@@ -54,7 +54,7 @@ void MainWindow::exportToFile(ExportFormat format) {
     if (!name)
         return;
     writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,
-                   m_generator.settings.rotation, m_inputEdit->text());
+                   m_generator.settings.rotation, m_inputEdit->text(), m_generator.settings.dpi);
 }
 
 void MainWindow::copyToClipboard() {

@@ -338,6 +338,7 @@ QWidget* MainWindow::buildBarcodePanel() {
     groupLayout->setSpacing(0);
     groupLayout->addWidget(symbologyPanel);
     groupLayout->addWidget(sizePanel);
+    groupLayout->addWidget(buildResolutionPanel(group));
     groupLayout->addWidget(optionsPanel);
     groupLayout->addStretch(1);
     return barcodePanel;
@@ -351,7 +352,7 @@ QWidget* MainWindow::buildZoomStrip() {
     m_zoomNormalButton->setToolTip(QStringLiteral("Normal preview"));
     m_zoomSlider = new QSlider(Qt::Vertical, zoomStrip);
     m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
-    m_zoomSlider->setRange(0, 200);
+    m_zoomSlider->setRange(zoomPosition(BarcodeSettings::kMaxScale), zoomPosition(0.0f));
     m_zoomSlider->setValue(100);
     m_zoomSlider->setInvertedAppearance(true); // position 0 at the top
     m_zoomSlider->setInvertedControls(true);   // the up key moves the handle up
@@ -534,5 +535,11 @@ void MainWindow::buildStatusBar() {
         m_statusLabels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
         m_statusLabels[i]->setContentsMargins(3, 0, 3, 0);
         bar->addWidget(m_statusLabels[i]);
+        if (i == 0) {
+            m_printedSizeLabel = new StatusPanel(bar);
+            m_printedSizeLabel->setObjectName(QStringLiteral("printedSizeLabel"));
+            m_printedSizeLabel->setContentsMargins(3, 0, 3, 0);
+            bar->addWidget(m_printedSizeLabel);
+        }
     }
 }

@@ -20,7 +20,9 @@ bool MainWindow::canPrint() {
 }
 
 void MainWindow::printToPrinter(QPrinter& printer, QWidget* parent) {
-    const QString problem = printBarcode(printer, *m_generator.symbol, m_generator.settings.rotation);
+    const BarcodeSettings& settings = m_generator.settings;
+    const QString problem =
+        printBarcode(printer, *m_generator.symbol, settings.rotation, moduleMmAt(settings.scale, settings.dpi));
     if (!problem.isEmpty())
         prompts().showMessage(parent, MessageKind::Warning, problem, MessageButtons::Ok);
 }

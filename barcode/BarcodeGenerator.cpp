@@ -5,6 +5,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -110,6 +111,11 @@ int safeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
     return settings.barHeight;
 }
 
+// libzint takes scales up to 100, far past a raster that fits in memory, and a NaN passes its range check.
+float guardedScale(float scale) {
+    return std::isnan(scale) ? 1.0f : std::clamp(scale, BarcodeSettings::kMinScale, BarcodeSettings::kMaxScale);
+}
+
 bool encode(zint_symbol& symbol, const QByteArray& utf8) {
     return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
 }
@@ -147,7 +153,7 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     s.height = float(settings.barHeight);
     s.output_options = settings.borderFlags;
     s.border_width = settings.borderWidth;
-    s.scale = settings.scale;
+    s.scale = guardedScale(settings.scale);
     // QR Code and Micro QR Code take the UTF-8 bytes as they are; every other symbology gets them
     // reduced to ISO 8859-1 by libzint, which rejects characters above U+00FF.
     const bool bytesAsGiven = settings.symbology == kQrCode || settings.symbology == kMicroQrCode;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhysicalSize.h"
+
 #include <QImage>
 #include <QString>
 
@@ -21,8 +23,8 @@ struct BarcodeSettings {
     static constexpr SettingRange kWhitespaceRange{0, 20};
     static constexpr SettingRange kBarHeightRange{1, 150};
     static constexpr SettingRange kBorderWidthRange{1, 10};
-    static constexpr float kMinScale = 0.01f;
-    static constexpr float kMaxScale = 2.0f;
+    static constexpr float kMinScale = kMinRasterScale;
+    static constexpr float kMaxScale = kMaxRasterScale;
 
     int symbology = 92;
     int rotation = 0;    // degrees: 0, 90, 180, 270
@@ -30,7 +32,9 @@ struct BarcodeSettings {
     int barHeight = 50;  // modules
     int borderWidth = 1; // modules
     int borderFlags = 0; // 0, BARCODE_BIND (2) or BARCODE_BOX (4)
-    float scale = 1.0f;
+    float scale = 1.0f;  // libzint's: 2 pixels per module at 1 (see PhysicalSize.h)
+    int dpi = kDefaultDpi; // the resolution files carry and print at
+    double moduleMm = defaultModuleMm(); // the module width asked for; scale holds the whole pixels fitted
     bool showText = true;
     ColorValue backgroundColor = 0xFFFFFF;
     ColorValue foregroundColor = 0x000000;

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <utility>
 
@@ -39,7 +40,9 @@ constexpr std::array kOptions = {
     OptionSpec{"background", "RRGGBB", "Background colour."},
     OptionSpec{"no-text", nullptr, "Leave out the human-readable text."},
     OptionSpec{"rotate", "degrees", "0, 90, 180 or 270."},
-    OptionSpec{"scale", "factor", "Scale, 0.01 to 2."},
+    OptionSpec{"scale", "factor", "Scale, 0.01 to 12 (2 pixels per module at 1)."},
+    OptionSpec{"dpi", "N", "Resolution the files carry and print at, 10 to 4800 (default: 96)."},
+    OptionSpec{"module-mm", "mm", "Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale)."},
     OptionSpec{"names", "number|data|column|template", "What names the files (default: number)."},
     OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
@@ -84,6 +87,20 @@ float scaleFrom(const QString& text) {
         fail(QStringLiteral("--scale must be a number from %1 to %2, not \"%3\".")
                  .arg(double(BarcodeSettings::kMinScale)).arg(double(BarcodeSettings::kMaxScale)).arg(text));
     return value;
+}
+
+// The nearest whole pixels per module; a width they miss by more than 10 % is refused rather than written.
+void fitModuleFrom(const QString& text, BarcodeSettings& settings) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value > 0) || !std::isfinite(value))
+        fail(QStringLiteral("--module-mm must be a width in mm above 0, such as 0.33, not \"%1\".").arg(text));
+    const ModuleFit fit = fitModule(value, settings.dpi);
+    if (fit.roundedFar())
+        fail(QStringLiteral("--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off; change --dpi.")
+                 .arg(text, QString::number(fit.actualMm, 'f', 3)).arg(fit.dots).arg(settings.dpi));
+    settings.moduleMm = value;
+    settings.scale = fit.scale;
 }
 
 ColorValue colorFrom(const QString& option, const QString& text) {
@@ -132,8 +149,19 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser) {
     settings.showText = !parser.isSet(QStringLiteral("no-text"));
     if (parser.isSet(QStringLiteral("rotate")))
         settings.rotation = rotationFrom(parser.value(QStringLiteral("rotate")));
-    if (parser.isSet(QStringLiteral("scale")))
-        settings.scale = scaleFrom(parser.value(QStringLiteral("scale")));
+    if (parser.isSet(QStringLiteral("dpi")))
+        settings.dpi = wholeNumber(parser, QStringLiteral("dpi"), {kMinDpi, kMaxDpi});
+    const bool moduleSet = parser.isSet(QStringLiteral("module-mm"));
+    if (moduleSet && parser.isSet(QStringLiteral("scale")))
+        fail(QStringLiteral("--scale and --module-mm both set the size: give one of them."));
+    // Without --module-mm the pixels stay as --scale makes them, and --dpi only says how large they print.
+    if (moduleSet) {
+        fitModuleFrom(parser.value(QStringLiteral("module-mm")), settings);
+    } else {
+        if (parser.isSet(QStringLiteral("scale")))
+            settings.scale = scaleFrom(parser.value(QStringLiteral("scale")));
+        settings.moduleMm = moduleMmAt(settings.scale, settings.dpi);
+    }
     return settings;
 }
 

@@ -29,7 +29,7 @@ QString folderWithDelimiter(const QString& path) {
 void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
                   const QString& code) {
     writeImageFile(batchFormat(format), file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation, code);
+                   generator.settings.rotation, code, generator.settings.dpi);
 }
 
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,

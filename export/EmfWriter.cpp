@@ -55,7 +55,7 @@ std::int32_t hundredths(int pixels, double deviceMillimetres, int devicePixels) 
 
 } // namespace
 
-QByteArray dibInfoHeader(const QImage& rgb) {
+QByteArray dibInfoHeader(const QImage& rgb, int dotsPerMetre) {
     QByteArray bytes;
     LittleEndianWriter(bytes)
         .u32(kDibInfoHeaderSize)
@@ -65,8 +65,8 @@ QByteArray dibInfoHeader(const QImage& rgb) {
         .u16(24)           // bits per pixel
         .u32(0)            // BI_RGB, uncompressed
         .u32(std::uint32_t(dibStride(rgb)) * std::uint32_t(rgb.height()))
-        .i32(0)
-        .i32(0)
+        .i32(dotsPerMetre)
+        .i32(dotsPerMetre)
         .u32(0)
         .u32(0);
     return bytes;
@@ -102,13 +102,18 @@ EmfReferenceDevice screenReferenceDevice() {
                                  : nullptr);
 }
 
-QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference) {
+QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference, int dotsPerMetre) {
     const QByteArray pixels = dibPixels(rgb);
     const auto pixelBytes = std::uint32_t(pixels.size());
     const std::uint32_t bitmapRecordSize = kStretchDiBitsSize + kDibInfoHeaderSize + pixelBytes;
     const std::uint32_t fileSize = kHeaderSize + bitmapRecordSize + kEofSize;
     const int width = rgb.width();
     const int height = rgb.height();
+    // The frame is the picture's printed size: the resolution's when there is one, else the device's.
+    const QSizeF frame = dotsPerMetre > 0
+                             ? QSizeF(hundredths(width, 1000.0, dotsPerMetre), hundredths(height, 1000.0, dotsPerMetre))
+                             : QSizeF(hundredths(width, reference.millimetres.width(), reference.pixels.width()),
+                                      hundredths(height, reference.millimetres.height(), reference.pixels.height()));
 
     QByteArray bytes;
     bytes.reserve(fileSize);
@@ -116,8 +121,7 @@ QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference) {
         .u32(kEmrHeader)
         .u32(kHeaderSize)
         .rect(0, 0, width - 1, height - 1) // bounds: the pixels drawn, inclusive
-        .rect(0, 0, hundredths(width, reference.millimetres.width(), reference.pixels.width()),
-              hundredths(height, reference.millimetres.height(), reference.pixels.height()))
+        .rect(0, 0, std::int32_t(frame.width()), std::int32_t(frame.height()))
         .u32(kEmfSignature)
         .u32(kEmfVersion)
         .u32(fileSize)

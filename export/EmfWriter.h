@@ -9,9 +9,9 @@
 class QScreen;
 
 // The device-independent bitmap that BMP files and EMF bitmap records both carry: a 40-byte
-// BITMAPINFOHEADER (24 bits per pixel, uncompressed, resolution and colour counts 0) and the pixel rows,
-// bottom row first, blue-green-red, each padded to a multiple of 4 bytes. `rgb` is Format_RGB888.
-QByteArray dibInfoHeader(const QImage& rgb);
+// BITMAPINFOHEADER (24 bits per pixel, uncompressed, `dotsPerMetre` both ways, colour counts 0) and the
+// pixel rows, bottom row first, blue-green-red, each padded to a multiple of 4 bytes. `rgb` is Format_RGB888.
+QByteArray dibInfoHeader(const QImage& rgb, int dotsPerMetre = 0);
 QByteArray dibPixels(const QImage& rgb);
 
 // The reference device a metafile is recorded against: its size in pixels and in millimetres.
@@ -27,6 +27,6 @@ EmfReferenceDevice referenceDeviceOf(const QScreen* screen);
 EmfReferenceDevice screenReferenceDevice();
 
 // An enhanced metafile that draws `rgb` (Format_RGB888, not null) once at the origin, unscaled:
-// EMR_HEADER (bounds in pixels, frame in hundredths of a millimetre at `reference`'s resolution),
-// one EMR_STRETCHDIBITS and EMR_EOF.
-QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference);
+// EMR_HEADER (bounds in pixels, frame in hundredths of a millimetre at `dotsPerMetre`, or at `reference`'s
+// resolution when that is not positive), one EMR_STRETCHDIBITS and EMR_EOF.
+QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference, int dotsPerMetre = 0);

@@ -3,6 +3,8 @@
 #include "FileNames.h"
 #include "VectorLayout.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr float kGuardBase = 4.0f;        // guard extensions end this far above the text band's bottom
@@ -259,11 +261,18 @@ int renderEps(zint_symbol* symbol, QByteArray& output) {
     return 0;
 }
 
-void saveAsPs(const QString& fileName, zint_symbol* symbol) {
+void saveAsPs(const QString& fileName, zint_symbol* symbol, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.ps"), QStringLiteral(".ps"));
-    raiseIfEmptyDrawing(name, symbol);
     QByteArray document;
-    renderEps(symbol, document);
+    {
+        // The document's unit is the point, so one module is drawn as wide as it prints. A scale libzint
+        // would not take draws nothing, as before.
+        const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
+        if (symbol->scale >= kMinRasterScale)
+            symbol->scale = float(moduleMmAt(symbol->scale, dpi) * kPointsPerInch / kMmPerInch);
+        raiseIfEmptyDrawing(name, symbol);
+        renderEps(symbol, document);
+    }
     document.append("\r\n");
     writeFileAtomically(name, document);
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "PhysicalSize.h"
+
 struct zint_symbol;
 
 // Replaces `output` with the Encapsulated PostScript document of the encoded `symbol` at the symbol's
@@ -11,7 +13,8 @@ struct zint_symbol;
 // (message in its errtxt; `output` is then untouched).
 int renderEps(zint_symbol* symbol, QByteArray& output);
 
-// Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps").
+// Writes the EPS of `symbol` to `fileName` (empty gives "default.ps", no extension gets ".ps"), in points
+// at the physical size of its raster printed at `dpi`; the symbol's scale is restored afterwards.
 // Throws AppError naming the path and the reason when the file cannot be written, or when the drawing
 // would be 0 units wide or high (nothing is written then).
-void saveAsPs(const QString& fileName, zint_symbol* symbol);
+void saveAsPs(const QString& fileName, zint_symbol* symbol, int dpi = kDefaultDpi);

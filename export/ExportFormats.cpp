@@ -7,25 +7,25 @@
 #include "TiffWriter.h"
 
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data) {
+                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data, int dpi) {
     switch (format) {
     case ExportFormat::BMP:
-        return saveAsBmp(fileName, bitmap);
+        return saveAsBmp(fileName, bitmap, dpi);
     case ExportFormat::JPG:
-        return saveAsJpg(fileName, bitmap);
+        return saveAsJpg(fileName, bitmap, dpi);
     case ExportFormat::PNG:
-        return saveAsPng(fileName, bitmap);
+        return saveAsPng(fileName, bitmap, dpi);
     case ExportFormat::GIF:
         return saveAsGif(fileName, bitmap);
     case ExportFormat::TIFF:
-        return saveAsTiff(fileName, bitmap);
+        return saveAsTiff(fileName, bitmap, dpi);
     case ExportFormat::EMF:
-        return saveAsEmf(fileName, bitmap);
+        return saveAsEmf(fileName, bitmap, dpi);
     case ExportFormat::SVG:
-        return saveAsSvg(fileName, symbol, currentSymbology, rotation);
+        return saveAsSvg(fileName, symbol, currentSymbology, rotation, dpi);
     case ExportFormat::PS:
-        return saveAsPs(fileName, symbol);
+        return saveAsPs(fileName, symbol, dpi);
     case ExportFormat::PDF:
-        return savePdf(fileName, *symbol, rotation, data);
+        return savePdf(fileName, *symbol, rotation, data, moduleMmAt(symbol->scale, dpi));
     }
 }

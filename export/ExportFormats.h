@@ -45,6 +45,8 @@ inline QString filterText(ExportFormat format) {
 // Writes one file in `format`: the raster writers take `bitmap`, SVG, EPS and PDF draw `symbol` (the symbol
 // that the bitmap was generated from; `currentSymbology` and `rotation` are the settings it was made with).
 // PDF alone turns the drawing by `rotation`, as a print does, and takes `data` as its title (the symbol's
-// text when empty). Throws AppError as the writers do.
+// text when empty). Every format but GIF carries `dpi`: raster files as their resolution, SVG, EPS and PDF as
+// the physical size the raster prints at. Throws AppError as the writers do.
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data = QString());
+                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data = QString(),
+                    int dpi = kDefaultDpi);

@@ -232,3 +232,16 @@ QByteArray encodePngRgb(const QImage& rgb) {
     appendChunk(png, "IEND", QByteArray());
     return png;
 }
+
+void insertPngResolution(QByteArray& png, int dotsPerMetre) {
+    constexpr qsizetype kAfterHeader = 8 + 12 + 13; // signature, IHDR's length, type and CRC, its data
+    if (dotsPerMetre <= 0 || png.size() < kAfterHeader)
+        return;
+    QByteArray data;
+    appendBigEndian(data, std::uint32_t(dotsPerMetre));
+    appendBigEndian(data, std::uint32_t(dotsPerMetre));
+    data.append(char(1)); // the unit is the metre
+    QByteArray chunk;
+    appendChunk(chunk, "pHYs", data);
+    png.insert(kAfterHeader, chunk);
+}

@@ -19,23 +19,23 @@
 
 namespace {
 
-using Encoder = QByteArray (*)(const QString& fileName, const QImage& rgb);
+using Encoder = QByteArray (*)(const QString& fileName, const QImage& rgb, int dpi);
 
 // Every writer encodes in memory and replaces the file in one step, so a failure leaves the old file whole.
 void saveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const char* defaultName,
-                 const char* extension, Encoder encode) {
+                 const char* extension, Encoder encode, int dpi = kDefaultDpi) {
     const QString name =
         resolveFileName(fileName, QString::fromLatin1(defaultName), QString::fromLatin1(extension));
     if (bitmap.isNull())
         raiseFileError(name, QStringLiteral("The image is empty."));
-    writeFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888)));
+    writeFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888), dpi));
 }
 
 // ---- BMP
 
-QByteArray encodeBmp(const QString&, const QImage& rgb) {
+QByteArray encodeBmp(const QString&, const QImage& rgb, int dpi) {
     constexpr int kFileHeaderSize = 14;
-    const QByteArray info = dibInfoHeader(rgb);
+    const QByteArray info = dibInfoHeader(rgb, dotsPerMetre(dpi));
     const QByteArray pixels = dibPixels(rgb);
     const auto pixelOffset = quint32(kFileHeaderSize + info.size());
     const quint32 fileSize = pixelOffset + quint32(pixels.size());
@@ -55,7 +55,11 @@ QByteArray encodeBmp(const QString&, const QImage& rgb) {
 
 // ---- JPG
 
-QByteArray encodeJpg(const QString& fileName, const QImage& rgb) {
+QByteArray encodeJpg(const QString& fileName, const QImage& source, int dpi) {
+    // Qt's JPEG writer takes the JFIF density from the image.
+    QImage rgb = source;
+    rgb.setDotsPerMeterX(dotsPerMetre(dpi));
+    rgb.setDotsPerMeterY(dotsPerMetre(dpi));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -68,7 +72,11 @@ QByteArray encodeJpg(const QString& fileName, const QImage& rgb) {
 
 // ---- PNG
 
-QByteArray encodePng(const QString&, const QImage& rgb) { return encodePngRgb(rgb); }
+QByteArray encodePng(const QString&, const QImage& rgb, int dpi) {
+    QByteArray png = encodePngRgb(rgb);
+    insertPngResolution(png, dotsPerMetre(dpi));
+    return png;
+}
 
 // ---- GIF
 
@@ -181,7 +189,8 @@ struct ColorMapFreer {
     raiseFileError(fileName, QString::fromLatin1(text != nullptr ? text : "GIF encoder error."));
 }
 
-QByteArray encodeGif(const QString& fileName, const QImage& rgb) {
+// GIF has no resolution field.
+QByteArray encodeGif(const QString& fileName, const QImage& rgb, int) {
     if (rgb.width() > kGifMaxSide || rgb.height() > kGifMaxSide)
         raiseFileError(fileName,
                        QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
@@ -216,28 +225,28 @@ QByteArray encodeGif(const QString& fileName, const QImage& rgb) {
 
 // ---- EMF
 
-QByteArray encodeEmfForScreen(const QString&, const QImage& rgb) {
-    return encodeEmf(rgb, screenReferenceDevice());
+QByteArray encodeEmfForScreen(const QString&, const QImage& rgb, int dpi) {
+    return encodeEmf(rgb, screenReferenceDevice(), dotsPerMetre(dpi));
 }
 
 } // namespace
 
-void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.bmp", ".bmp", encodeBmp);
+void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.bmp", ".bmp", encodeBmp, dpi);
 }
 
-void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.jpg", ".jpg", encodeJpg);
+void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.jpg", ".jpg", encodeJpg, dpi);
 }
 
-void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.png", ".png", encodePng);
+void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.png", ".png", encodePng, dpi);
 }
 
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
     saveEncoded(fileName, bitmap, "default.gif", ".gif", encodeGif);
 }
 
-void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap) {
-    saveEncoded(fileName, bitmap, "default.emf", ".emf", encodeEmfForScreen);
+void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
+    saveEncoded(fileName, bitmap, "default.emf", ".emf", encodeEmfForScreen, dpi);
 }

@@ -28,8 +28,8 @@ QByteArray xmlEscaped(const QByteArray& text) {
 // One call of renderSvg: y grows downwards from the top edge of the drawing.
 class SvgDocument {
 public:
-    SvgDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
-        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(symbol.fgcolour),
+    SvgDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out, double unitMm)
+        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_unitMm(unitMm), m_ink(symbol.fgcolour),
           m_paper(symbol.bgcolour), m_text(layout.plotText ? xmlEscaped(symbolText(symbol)) : QByteArray()) {}
 
     void write() {
@@ -56,8 +56,13 @@ private:
         m_out.append("<?xml version=\"1.0\"?>\n"
                      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
                      "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
-        m_out.append("<svg width=\"", width, "\" height=\"", height, "\" version=\"1.1\"\n",
-                  "\txmlns=\"http://www.w3.org/2000/svg\">\n");
+        if (m_unitMm > 0)
+            m_out.append("<svg width=\"", QByteArray::number(width * m_unitMm, 'f', 3), "mm\" height=\"",
+                         QByteArray::number(height * m_unitMm, 'f', 3), "mm\" viewBox=\"0 0 ", width, " ", height,
+                         "\" version=\"1.1\"\n");
+        else
+            m_out.append("<svg width=\"", width, "\" height=\"", height, "\" version=\"1.1\"\n");
+        m_out.append("\txmlns=\"http://www.w3.org/2000/svg\">\n");
         if (m_text.isEmpty())
             m_out.append("\t<desc>Vantrel</desc>\n");
         else
@@ -163,6 +168,7 @@ private:
     VectorLayout& m_layout;
     TextBuffer& m_out;
     const float m_s;
+    const double m_unitMm;
     const QByteArray m_ink;
     const QByteArray m_paper;
     const QByteArray m_text;
@@ -181,23 +187,27 @@ float rasterScale(const zint_symbol& symbol, int rotation) {
 
 } // namespace
 
-int renderSvg(zint_symbol* symbol, QByteArray& output) {
+int renderSvg(zint_symbol* symbol, QByteArray& output, double unitMm) {
     VectorLayout layout;
     if (prepareVectorLayout(symbol, layout) != 0)
         return kLayoutColourError;
     TextBuffer buffer(output, 1024 + qsizetype(symbol->rows) * symbol->width * 16);
-    SvgDocument(*symbol, layout, buffer).write();
+    SvgDocument(*symbol, layout, buffer, unitMm).write();
     return 0;
 }
 
-void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int rotation) {
+void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int rotation, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.svg"), QStringLiteral(".svg"));
     QByteArray document;
     {
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
-        symbol->scale = currentSymbology == kMaxicode ? kMaxicodeSvgScale : rasterScale(*symbol, rotation);
+        // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's fixed
+        // drawing scale stands for the module of the symbol's own scale.
+        const bool maxicode = currentSymbology == kMaxicode;
+        const double unitMm = maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
+        symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol, rotation);
         raiseIfEmptyDrawing(name, symbol);
-        renderSvg(symbol, document);
+        renderSvg(symbol, document, unitMm);
     }
     document.append("\r\n");
     writeFileAtomically(name, document);

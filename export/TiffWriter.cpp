@@ -22,7 +22,7 @@ using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
 constexpr int kPageNumber = 1;
 constexpr int kPageCount = 1;
 
-bool setTags(TIFF* tiff, const QImage& rgb) {
+bool setTags(TIFF* tiff, const QImage& rgb, int dpi) {
     char pageName[32];
     std::snprintf(pageName, sizeof pageName, "Page %d", kPageNumber);
     return TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, std::uint32_t(rgb.width())) == 1 &&
@@ -36,20 +36,20 @@ bool setTags(TIFF* tiff, const QImage& rgb) {
            TIFFSetField(tiff, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) == 1 &&
            TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) == 1 &&
            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) == 1 &&
-           TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 100.0) == 1 &&
-           TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 100.0) == 1 &&
+           TIFFSetField(tiff, TIFFTAG_XRESOLUTION, double(dpi)) == 1 &&
+           TIFFSetField(tiff, TIFFTAG_YRESOLUTION, double(dpi)) == 1 &&
            TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE) == 1 &&
            TIFFSetField(tiff, TIFFTAG_PAGENUMBER, kPageNumber, kPageCount) == 1 &&
            TIFFSetField(tiff, TIFFTAG_PAGENAME, pageName) == 1;
 }
 
 // Writes the whole TIFF to `path`, which writeViaTemporaryFile then moves over the user's file.
-void writeTiff(const QString& path, const QString& openFailure, const QImage& rgb) {
+void writeTiff(const QString& path, const QString& openFailure, const QImage& rgb, int dpi) {
     const TiffPtr tiff(TIFFOpen(QFile::encodeName(path).constData(), "w"));
     if (!tiff)
         throw AppError(openFailure);
     const AppError incomplete(QStringLiteral("Complete or error."));
-    if (!setTags(tiff.get(), rgb))
+    if (!setTags(tiff.get(), rgb, dpi))
         throw incomplete;
     // libtiff may change the row it is given, so each row goes through a buffer of our own.
     std::vector<unsigned char> row(std::size_t(rgb.width()) * 3);
@@ -65,12 +65,12 @@ void writeTiff(const QString& path, const QString& openFailure, const QImage& rg
 
 } // namespace
 
-void saveAsTiff(const QString& fileName, const BarcodeBitmap& bitmap) {
+void saveAsTiff(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.tiff"), QStringLiteral(".tif"));
     const QString openFailure = QStringLiteral("Could not open ") + name + QStringLiteral(" for writing.");
     if (bitmap.isNull())
         raiseFileError(name, QStringLiteral("The image is empty."));
     const QImage rgb = bitmap.convertToFormat(QImage::Format_RGB888);
     writeViaTemporaryFile(
-        name, [&](const QString& tempPath) { writeTiff(tempPath, openFailure, rgb); }, openFailure);
+        name, [&](const QString& tempPath) { writeTiff(tempPath, openFailure, rgb, dpi); }, openFailure);
 }

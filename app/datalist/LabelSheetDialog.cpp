@@ -201,6 +201,7 @@ LabelLayout LabelSheetDialog::labelLayout() const {
     layout.firstSlot = firstPositionSpin->value() - 1;
     layout.copies = copiesSpin->value();
     layout.marginMm = barcodeMarginSpin->value();
+    layout.moduleMm = moduleMmAt(m_settings.scale, m_settings.dpi);
     return layout;
 }
 

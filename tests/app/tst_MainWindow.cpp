@@ -292,9 +292,11 @@ TEST_F(MainWindowTest, ZoomTrackBarSetsTheScale) {
 
 TEST_F(MainWindowTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
     auto* trackBar = find<QSlider>("zoomSlider");
+    // The top is the largest scale, 12: position -1000.
     const std::tuple<int, const char*, int> cases[] = {{100, "zoomInAction", 99},
                                                        {100, "zoomOutAction", 101},
-                                                       {0, "zoomInAction", 0},
+                                                       {0, "zoomInAction", -1},
+                                                       {-1000, "zoomInAction", -1000},
                                                        {200, "zoomOutAction", 200}};
     for (const auto& [start, action, end] : cases) {
         trackBar->setValue(start);
@@ -591,6 +593,7 @@ TEST_F(MainWindowTest, StatusBarPanelsKeepTheirWidthsAndTheMessageTakesTheRest) 
         EXPECT_EQ(find<QWidget>(name)->width(), width) << name;
         others += width;
     }
+    others += find<QWidget>("printedSizeLabel")->width(); // as wide as its text
     EXPECT_GE(find<QWidget>("statusMessage")->width(), bar->width() - others - 60);
 }
 
@@ -609,7 +612,8 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
             QCoreApplication::processEvents();
             const QRect bar = find<QWidget>("statusBar")->rect();
             std::vector<QRect> drawn;
-            for (const char* name : {"statusMessage", "imageSizeLabel", "inputLengthLabel", "fillerLabel"}) {
+            for (const char* name :
+                 {"statusMessage", "imageSizeLabel", "printedSizeLabel", "inputLengthLabel", "fillerLabel"}) {
                 auto* panel = find<StatusPanel>(name);
                 const std::string where = std::string(name) + " at " + std::to_string(size.width());
                 const QRect rect = panel->geometry();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -61,6 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
                      return c.settings.barHeight == 150 && c.settings.whitespace == 20 && c.settings.borderWidth == 10 &&
                             c.settings.scale == 0.01f;
                  }},
+        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) {
+                     return c.settings.dpi == 96 && c.settings.scale == 1.0f; // the first start's size
+                 }},
+        GoodCase{"--scale 12 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.scale == 12.0f; }},
+        // --dpi alone keeps the pixels and says how large they print.
+        GoodCase{"--dpi 300 --out /tmp/o l", [](const BatchCommand& c) {
+                     return c.settings.dpi == 300 && c.settings.scale == 1.0f &&
+                            std::abs(c.settings.moduleMm - 2 * 25.4 / 300) < 1e-9;
+                 }},
+        GoodCase{"--dpi 300 --scale 2 --out /tmp/o l", [](const BatchCommand& c) {
+                     return c.settings.dpi == 300 && c.settings.scale == 2.0f;
+                 }},
+        // --module-mm picks the nearest whole pixels at --dpi, in either order.
+        GoodCase{"--module-mm 0.33 --dpi 600 --out /tmp/o l", [](const BatchCommand& c) {
+                     return c.settings.dpi == 600 && c.settings.scale == 4.0f && c.settings.moduleMm == 0.33;
+                 }},
+        GoodCase{"--dpi 203 --module-mm 0.25 --out /tmp/o l", [](const BatchCommand& c) {
+                     return c.settings.dpi == 203 && c.settings.scale == 1.0f;
+                 }},
+        GoodCase{"--module-mm 0.529 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.scale == 1.0f; }},
         GoodCase{"--border box --rotate 270 --no-text --out /tmp/o l",
                  [](const BatchCommand& c) {
                      return c.settings.borderFlags == BARCODE_BOX && c.settings.rotation == 270 && !c.settings.showText;
@@ -139,8 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--background 12345G --out /tmp/o l",
                 "--background must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"12345G\"."},
         BadCase{"--rotate 45 --out /tmp/o l", "--rotate must be 0, 90, 180 or 270, not \"45\"."},
-        BadCase{"--scale 2.5 --out /tmp/o l", "--scale must be a number from 0.01 to 2, not \"2.5\"."},
-        BadCase{"--scale nan --out /tmp/o l", "--scale must be a number from 0.01 to 2, not \"nan\"."},
+        BadCase{"--scale 12.5 --out /tmp/o l", "--scale must be a number from 0.01 to 12, not \"12.5\"."},
+        BadCase{"--scale nan --out /tmp/o l", "--scale must be a number from 0.01 to 12, not \"nan\"."},
+        BadCase{"--dpi 9 --out /tmp/o l", "--dpi must be a whole number from 10 to 4800, not \"9\"."},
+        BadCase{"--dpi 300.5 --out /tmp/o l", "--dpi must be a whole number from 10 to 4800, not \"300.5\"."},
+        BadCase{"--dpi 4801 --out /tmp/o l", "--dpi must be a whole number from 10 to 4800, not \"4801\"."},
+        BadCase{"--module-mm 0 --out /tmp/o l",
+                "--module-mm must be a width in mm above 0, such as 0.33, not \"0\"."},
+        BadCase{"--module-mm wide --out /tmp/o l",
+                "--module-mm must be a width in mm above 0, such as 0.33, not \"wide\"."},
+        BadCase{"--module-mm inf --out /tmp/o l",
+                "--module-mm must be a width in mm above 0, such as 0.33, not \"inf\"."},
+        BadCase{"--module-mm 0.33 --out /tmp/o l",
+                "--module-mm 0.33 is 0.265 mm (1 px) at 96 dpi, more than 10 % off; change --dpi."},
+        BadCase{"--dpi 600 --module-mm 2 --out /tmp/o l",
+                "--module-mm 2 is 1.016 mm (24 px) at 600 dpi, more than 10 % off; change --dpi."},
+        BadCase{"--scale 2 --module-mm 0.5 --dpi 300 --out /tmp/o l",
+                "--scale and --module-mm both set the size: give one of them."},
         BadCase{"--names title --out /tmp/o l", "--names must be number, data, column or template, not \"title\"."},
         BadCase{"--names template --out /tmp/o l",
                 "--names template needs --template, such as --template '{row:05}-{data}'."},

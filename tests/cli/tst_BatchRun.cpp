@@ -338,6 +338,7 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     generator.settings.backgroundColor = 0xE0F0FF; // FFF0E0
     generator.settings.rotation = 90;
     generator.settings.scale = 1.5f;
+    generator.settings.dpi = 300;
     QDir(dir()).mkdir(QStringLiteral("engine"));
     BatchObserver observer;
     const BatchCounts counts = runBatchExport(
@@ -351,7 +352,8 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
                                    QStringLiteral("--border-width"), QStringLiteral("3"), QStringLiteral("--foreground"),
                                    QStringLiteral("1F2A3C"), QStringLiteral("--background"), QStringLiteral("FFF0E0"),
                                    QStringLiteral("--rotate"), QStringLiteral("90"), QStringLiteral("--scale"),
-                                   QStringLiteral("1.5"), QStringLiteral("--names"), QStringLiteral("data"),
+                                   QStringLiteral("1.5"), QStringLiteral("--dpi"), QStringLiteral("300"),
+                                   QStringLiteral("--names"), QStringLiteral("data"),
                                    QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("command"),
                                    QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();

@@ -105,7 +105,7 @@ TEST_F(EmfWriter, SavedMetafileDrawsTheBarcodeForTheScreen) {
     QFile file(path(QStringLiteral("label.emf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(bytes, encodeEmf(bitmap, screenReferenceDevice()));
+    EXPECT_EQ(bytes, encodeEmf(bitmap, screenReferenceDevice(), dotsPerMetre(kDefaultDpi)));
     const std::vector<EmfRecord> records = readRecords(bytes);
     ASSERT_EQ(records.size(), 3u);
     const QImage drawn = readDib(records[1]);

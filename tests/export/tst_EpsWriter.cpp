@@ -349,7 +349,8 @@ TEST_F(SaveAsPsTest, NamesTheFileByTheExtensionRule) {
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name), (QStringList{"code.eps", "code.ps", "default.ps"}));
 }
 
-TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtTheSymbolsScale) {
+// Scale 2.5 draws 5 pixels per module, 3.75 points at 96 dpi.
+TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtThePhysicalSize) {
     SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
     symbol->scale = 2.5f;
     const QString file = path(QStringLiteral("old.ps"));
@@ -363,7 +364,7 @@ TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtTheSymbolsSca
     const QByteArray bytes = written.readAll();
     EXPECT_TRUE(bytes.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n"));
     EXPECT_TRUE(bytes.endsWith("\nshowpage\n\r\n"));
-    EXPECT_TRUE(bytes.contains("%%BoundingBox: 0 0 288 148\n"));
+    EXPECT_TRUE(bytes.contains("%%BoundingBox: 0 0 432 222\n"));
     EXPECT_EQ(symbol->scale, 2.5f);
 }
 

@@ -30,8 +30,9 @@ QByteArray readFile(const QString& fileName) {
     return file.readAll();
 }
 
+// The drawing's size in units, the raster's pixels; its size in mm is the viewBox printed at the resolution.
 QSize svgSize(const QByteArray& svg) {
-    static const QRegularExpression size(QStringLiteral("<svg width=\"(\\d+)\" height=\"(\\d+)\""));
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\" viewBox=\"0 0 (\\d+) (\\d+)\""));
     const QRegularExpressionMatch match = size.match(QString::fromUtf8(svg));
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }

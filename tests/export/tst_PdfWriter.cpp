@@ -57,7 +57,8 @@ SymbolPtr generate(int symbology, const QString& input, int borderFlags = 0) {
 TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     const PdfCase& c = GetParam();
     SymbolPtr symbol = generate(c.symbology, QString::fromLatin1(c.input), c.borderFlags);
-    const QSizeF drawing = SymbolPainter(*symbol, c.rotation).size();
+    // At the first start's 96 dpi, scale 1 prints 2 pixels per module.
+    const QSizeF drawing = SymbolPainter(*symbol, c.rotation, moduleMmAt(symbol->scale, kDefaultDpi)).size();
     const QString file = path(QStringLiteral("code.pdf"));
     writeImageFile(ExportFormat::PDF, file, BarcodeBitmap(), symbol.get(), c.symbology, c.rotation,
                    QString::fromLatin1(c.input));

@@ -239,8 +239,8 @@ TEST_F(RasterWriter, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
                                                                         // first
         1,    0,    24,   0,    0,    0,    0,    0,    24,   0, 0,  0, // one plane, 24 bits, BI_RGB, 24
                                                                         // pixel bytes
-        0,    0,    0,    0,    0,    0,    0,    0,    0,    0, 0,  0, 0, 0, 0,
-        0,                                                              // resolution and colour counts 0
+        0xC4, 0x0E, 0,    0,    0xC4, 0x0E, 0,    0,                    // 3780 pixels per metre: 96 dpi
+        0,    0,    0,    0,    0,    0,    0,    0,                    // colour counts 0
         0x13, 0x12, 0x11, 0x16, 0x15, 0x14, 0x19, 0x18, 0x17, 0, 0,  0, // bottom row, padded to 12
         0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x09, 0x08, 0x07, 0, 0,  0,
     };

@@ -258,13 +258,15 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
     saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX, 0);
     EXPECT_EQ(symbol->scale, 1.5f);
     EXPECT_EQ(symbol->bitmap_width / symbol->width, 2);
-    EXPECT_TRUE(readFile(path(QStringLiteral("ean.svg"))).contains("<svg width=\"230\" height=\"118\""));
+    // 230 x 118 pixels at 96 dpi.
+    EXPECT_TRUE(readFile(path(QStringLiteral("ean.svg")))
+                    .contains("<svg width=\"60.854mm\" height=\"31.221mm\" viewBox=\"0 0 230 118\""));
 
     SymbolPtr maxicode = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
     saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE, 0);
     EXPECT_EQ(maxicode->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
-    EXPECT_TRUE(svg.contains("<svg width=\"296\" height=\"288\""));
+    EXPECT_TRUE(svg.contains("<svg width=\"39.158mm\" height=\"38.100mm\" viewBox=\"0 0 296 288\""));
     EXPECT_TRUE(svg.contains("<circle cx=\"143.04\" cy=\"142.40\" r=\"43.40\" fill=\"#000000\" />"));
 }
 

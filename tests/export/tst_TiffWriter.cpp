@@ -61,8 +61,8 @@ TEST_F(TiffWriter, TiffHoldsEveryTagAndTheBitmapsPixels) {
     EXPECT_EQ(tag<std::uint16_t>(t, TIFFTAG_FILLORDER), FILLORDER_MSB2LSB);
     EXPECT_EQ(tag<std::uint16_t>(t, TIFFTAG_PLANARCONFIG), PLANARCONFIG_CONTIG);
     EXPECT_EQ(tag<std::uint16_t>(t, TIFFTAG_RESOLUTIONUNIT), RESUNIT_INCH);
-    EXPECT_EQ(tag<float>(t, TIFFTAG_XRESOLUTION), 100.0f);
-    EXPECT_EQ(tag<float>(t, TIFFTAG_YRESOLUTION), 100.0f);
+    EXPECT_EQ(tag<float>(t, TIFFTAG_XRESOLUTION), float(kDefaultDpi));
+    EXPECT_EQ(tag<float>(t, TIFFTAG_YRESOLUTION), float(kDefaultDpi));
     EXPECT_EQ(tag<std::uint32_t>(t, TIFFTAG_SUBFILETYPE), std::uint32_t(FILETYPE_PAGE));
     std::uint16_t page = 0;
     std::uint16_t pages = 0;

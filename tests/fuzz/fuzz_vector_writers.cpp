@@ -22,21 +22,33 @@ QByteArray readFile(const QString& name) {
     return file.readAll();
 }
 
-// The size the SVG declares, after checking that it parses and that the size is not empty.
+// The size the SVG's viewBox declares, after checking that it parses and that the size, in units and in mm,
+// is not empty.
 QSizeF checkSvg(zint_symbol* symbol, const BarcodeSettings& settings) {
     const QString name = scratchPath(QStringLiteral("fuzz.svg"));
     saveAsSvg(name, symbol, settings.symbology, settings.rotation);
     QXmlStreamReader xml(readFile(name));
     double width = 0;
     double height = 0;
+    double widthMm = 0;
+    double heightMm = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg")) {
-            width = xml.attributes().value(QLatin1String("width")).toDouble();
-            height = xml.attributes().value(QLatin1String("height")).toDouble();
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QStringList box = attributes.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+            width = box.size() == 4 ? box[2].toDouble() : 0;
+            height = box.size() == 4 ? box[3].toDouble() : 0;
+            const auto millimetres = [&attributes](const char* name) {
+                const QString value = attributes.value(QLatin1String(name)).toString();
+                return value.endsWith(QLatin1String("mm")) ? value.chopped(2).toDouble() : 0.0;
+            };
+            widthMm = millimetres("width");
+            heightMm = millimetres("height");
         }
     }
     requireFuzz(!xml.hasError(), QStringLiteral("SVG does not parse: ") + xml.errorString());
-    requireFuzz(width > 0 && height > 0, "SVG has no width or height");
+    requireFuzz(width > 0 && height > 0, "SVG has no viewBox width or height");
+    requireFuzz(widthMm > 0 && heightMm > 0, "SVG has no width or height in mm");
     return {width, height};
 }
 

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -30,6 +31,10 @@ protected:
         m_codes = codes;
         BarcodeSettings settings;
         settings.symbology = symbology;
+        // The sheets' labels are made for modules of about 0.33 mm: 4 pixels at 300 dpi.
+        settings.dpi = 300;
+        settings.moduleMm = 0.33;
+        settings.scale = fitModule(settings.moduleMm, settings.dpi).scale;
         const LabelCodes list{static_cast<int>(m_codes.size()), [this](int index) { return m_codes[index]; }};
         return std::make_unique<LabelSheetDialog>(nullptr, settings, list, &m_store);
     }
@@ -183,6 +188,30 @@ TEST_F(LabelSheetDialogTest, ALabelSmallerThanTheBarcodeIsRefusedBeforeAnyOutput
     EXPECT_FALSE(m_prompts.messages[0].isEmpty());
     EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no file name asked";
     EXPECT_TRUE(QDir(dir()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+// The labels take the module width of the settings: the width a barcode needs on its label grows with it.
+TEST_F(LabelSheetDialogTest, LabelsAreDrawnAtTheSettingsModuleWidth) {
+    static const QRegularExpression needs(QStringLiteral("needs ([0-9.]+) x"));
+    const auto neededWidth = [this](LabelSheetDialog& dialog) {
+        choosePreset(dialog, 0);
+        dialog.barcodeMarginSpin->setValue(0.0);
+        dialog.labelWidthSpin->setValue(12.0);
+        m_prompts.messages.clear();
+        dialog.savePdf();
+        EXPECT_EQ(m_prompts.messages.size(), 1);
+        const QRegularExpressionMatch match = needs.match(m_prompts.messages.value(0));
+        EXPECT_TRUE(match.hasMatch()) << m_prompts.messages.value(0).toStdString();
+        return match.captured(1).toDouble();
+    };
+    const auto fixture = open(numbered(1)); // 0.339 mm
+    const double fixtureWidth = neededWidth(*fixture);
+    const LabelCodes list{1, [this](int index) { return m_codes[index]; }};
+    BarcodeSettings settings; // the first start's size: 0.529 mm
+    settings.symbology = BARCODE_CODE128;
+    LabelSheetDialog firstStart(nullptr, settings, list, &m_store);
+    EXPECT_NEAR(neededWidth(firstStart) / fixtureWidth, (2 * 25.4 / 96) / (4 * 25.4 / 300), 0.02);
+    EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no file name asked";
 }
 
 // Rows that cannot be generated take no label and are named in the summary with libzint's message.
