@@ -9,6 +9,7 @@
 #include "Icons.h"
 #include "InputEdit.h"
 #include "Prompts.h"
+#include "RememberedFolders.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
@@ -65,36 +65,31 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
     buildMenus();
     buildMainToolBar();
 
-    auto* topSplitter = new QSplitter(Qt::Horizontal);
-    topSplitter->setObjectName(QStringLiteral("topSplitter"));
-    topSplitter->addWidget(buildBarcodePanel());
+    m_topSplitter = new QSplitter(Qt::Horizontal);
+    m_topSplitter->setObjectName(QStringLiteral("topSplitter"));
+    m_topSplitter->addWidget(buildBarcodePanel());
     auto* previewSide = new QWidget;
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(0);
     previewLayout->addWidget(buildZoomStrip());
     previewLayout->addWidget(buildPreviewPanel(), 1);
-    topSplitter->addWidget(previewSide);
-    topSplitter->setStretchFactor(1, 1);
-    topSplitter->setSizes({280, 437});
+    m_topSplitter->addWidget(previewSide);
+    m_topSplitter->setStretchFactor(1, 1);
 
-    auto* mainSplitter = new QSplitter(Qt::Vertical);
-    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
-    mainSplitter->addWidget(topSplitter);
-    mainSplitter->addWidget(buildInputPanel());
-    mainSplitter->setStretchFactor(0, 1);
-    mainSplitter->setCollapsible(0, false);
-    setCentralWidget(mainSplitter);
+    m_mainSplitter = new QSplitter(Qt::Vertical);
+    m_mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    m_mainSplitter->addWidget(m_topSplitter);
+    m_mainSplitter->addWidget(buildInputPanel());
+    m_mainSplitter->setStretchFactor(0, 1);
+    m_mainSplitter->setCollapsible(0, false);
+    setCentralWidget(m_mainSplitter);
     buildStatusBar();
     connectActions();
-
-    const int menuHeight = menuBar()->sizeHint().height();
-    resize(717, 523 + menuHeight);
-    mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    applyDefaultGeometry();
 
     setInitialState();
+    restoreSettings();
 }
 
 MainWindow::~MainWindow() {
@@ -155,6 +150,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("labelSheetAction"), &QAction::triggered, this, &MainWindow::showLabelSheet);
     connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
     connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(actionNamed("resetSettingsAction"), &QAction::triggered, this, &MainWindow::resetToDefaults);
     connect(actionNamed("zoomInAction"), &QAction::triggered, this, &MainWindow::zoomIn);
     connect(actionNamed("zoomOutAction"), &QAction::triggered, this, &MainWindow::zoomOut);
     connect(m_zoomNormalButton, &QToolButton::clicked, this, &MainWindow::resetZoom);
@@ -213,6 +209,7 @@ void MainWindow::regenerateBarcode() {
     m_preview->update();
     const int margins = 2 * kImageMargin;
     showImageSize(generated ? m_image.width() - margins : 0, generated ? m_image.height() - margins : 0);
+    rememberBarcodeSettings();
 }
 
 void MainWindow::showNoImage() {
@@ -311,6 +308,7 @@ void MainWindow::onSymbologyActivated() {
     m_generator.settings.rotation = 0;
     regenerateBarcode();
     showSymbologyTexts(item->charset, item->example);
+    m_recentFilesMenu->setEnabled(item->kind == SymbologyKind::TwoDimensional);
 }
 
 void MainWindow::onInputChanged() { regenerateBarcode(); }
@@ -396,8 +394,8 @@ void MainWindow::showSymbologyTexts(const QString& charset, const QString& examp
 }
 
 void MainWindow::loadInputFromFile() {
-    if (const std::optional<QString> path = prompts().askOpenFileName(this))
-        m_inputEdit->loadFromFile(*path);
+    if (const std::optional<QString> path = prompts().askOpenFileName(this, rememberedFolder(RememberedFolder::Load)))
+        loadInputFile(*path);
 }
 
 // ---- previewImage and zoom ----

@@ -1,7 +1,9 @@
 // Building the main window: actions, menus, tool bars, panels and the status bar.
 #include "MainWindow.h"
 #include "Widgets.h"
+#include "DataListController.h"
 #include "Icons.h"
+#include "RecentFiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -129,6 +131,8 @@ void MainWindow::buildActions() {
                                 QStringLiteral("Read each barcode back with a decoder and show the verdict."), QIcon());
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
+    newAction("resetSettingsAction", QStringLiteral("Reset to Defaults"),
+              QStringLiteral("Forget every remembered setting and start as the first time."), QIcon());
 }
 
 void MainWindow::buildMenus() {
@@ -137,6 +141,10 @@ void MainWindow::buildMenus() {
 
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     file->addAction(actionNamed("clearAction"));
+    m_recentFilesMenu = file->addMenu(QStringLiteral("Recent Files"));
+    m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    attachRecentFilesMenu(m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
+                          [this](const QString& path) { loadInputFile(path); });
     m_exportMenu = file->addMenu(themedIcon("document-save-as", Glyph::Export), QStringLiteral("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
     m_exportMenu->setToolTip(QStringLiteral("Export"));
@@ -166,6 +174,8 @@ void MainWindow::buildMenus() {
     edit->addAction(actionNamed("foregroundColorAction"));
     edit->addSeparator();
     edit->addAction(actionNamed("verifyAction"));
+    edit->addSeparator();
+    edit->addAction(actionNamed("resetSettingsAction"));
 
     QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
@@ -178,6 +188,10 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
+    QMenu* recentImports = dataList->addMenu(QStringLiteral("Recent Imports"));
+    recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
+    attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
+                          [this](const QString& path) { m_dataList->importTextFileNamed(path); });
     dataList->addSeparator();
     dataList->addAction(actionNamed("labelSheetAction"));
 

@@ -3,6 +3,7 @@
 #include "BatchFileNames.h"
 #include "Prompts.h"
 #include "FolderPicker.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,8 +25,6 @@
 #include <QVBoxLayout>
 
 #include <utility>
-
-QString g_lastBatchFolder;
 
 namespace {
 
@@ -153,7 +152,8 @@ void BatchExportDialog::setInitialState() {
     setBusy(false);
     m_cancelRequested = false;
     verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
-    folderEdit->setText(g_lastBatchFolder.isEmpty() ? QDir::currentPath() : g_lastBatchFolder);
+    const QString lastFolder = rememberedFolder(RememberedFolder::BatchExport);
+    folderEdit->setText(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
     for (const ExportFormatInfo& info : kExportFormats)
         formatBox->addItem(QString::fromLatin1(info.batchItem), int(info.format));
     formatBox->setCurrentIndex(0);
@@ -175,7 +175,7 @@ void BatchExportDialog::browseFolder() {
     if (!picker.exec())
         return;
     folderEdit->setText(picker.path);
-    g_lastBatchFolder = folderEdit->text();
+    rememberFolder(RememberedFolder::BatchExport, folderEdit->text());
 }
 
 void BatchExportDialog::confirmOverwrite(bool checked) {

@@ -15,10 +15,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-// The folder last chosen through "Browse..." in any batch export dialog; empty until then, kept until
-// the program ends.
-extern QString g_lastBatchFolder;
-
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
 // per code with the generator's current settings, showing progress, and ends with a summary.
 class BatchExportDialog : public QDialog, private BatchObserver {

@@ -9,6 +9,8 @@
 #include "InPlaceCodeEditor.h"
 #include "InputEdit.h"
 #include "Prompts.h"
+#include "RecentFiles.h"
+#include "RememberedFolders.h"
 #include "WaitCursor.h"
 
 #include <QEvent>
@@ -318,13 +320,18 @@ void DataListController::exportTextFile() {
 }
 
 void DataListController::importTextFile() {
-    runReporting([this] {
-        const std::optional<QString> name = prompts().askOpenFileName(window());
-        if (!name)
-            return;
+    if (const std::optional<QString> name =
+            prompts().askOpenFileName(window(), rememberedFolder(RememberedFolder::Import)))
+        importTextFileNamed(*name);
+}
+
+void DataListController::importTextFileNamed(const QString& name) {
+    runReporting([this, &name] {
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
-        const QStringList lines = splitLines(readTextFile(*name));
+        const QStringList lines = splitLines(readTextFile(name));
+        rememberFolderOf(RememberedFolder::Import, name);
+        RecentFiles(RecentFiles::kImportedKey).add(name);
         addAll(lines);
     });
 }

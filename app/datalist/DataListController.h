@@ -74,6 +74,9 @@ public:
     void addSequence();
     void exportTextFile();
     void importTextFile();
+    // Adds every line of the text file `name` (Data List -> Recent Imports), remembering the file and its
+    // folder; a file that cannot be read is shown in an error box and adds nothing.
+    void importTextFileNamed(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "AppError.h"
 #include "BatchExportDialog.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -387,7 +388,7 @@ TEST_F(ExportDialogTest, TickingOverwriteAsksAndNoClearsIt) {
 }
 
 TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
-    g_lastBatchFolder.clear();
+    rememberFolder(RememberedFolder::BatchExport, QString());
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
     EXPECT_EQ(m_dialog->folderEdit->text(), QDir::currentPath());
 
@@ -395,7 +396,7 @@ TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
     prompts.folders = {std::nullopt, chosen};
     m_dialog->browseButton->click(); // cancelled: nothing changes
     EXPECT_EQ(m_dialog->folderEdit->text(), QDir::currentPath());
-    EXPECT_TRUE(g_lastBatchFolder.isEmpty());
+    EXPECT_TRUE(rememberedFolder(RememberedFolder::BatchExport).isEmpty());
     m_dialog->browseButton->click();
     EXPECT_EQ(prompts.folderTitles.last(), QStringLiteral("Select save dir"));
     EXPECT_EQ(prompts.folderStarts.last(), QDir::currentPath());
@@ -403,7 +404,7 @@ TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
 
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
     EXPECT_EQ(m_dialog->folderEdit->text(), chosen);
-    g_lastBatchFolder.clear();
+    rememberFolder(RememberedFolder::BatchExport, QString());
 }
 
 TEST_F(ExportDialogTest, CancelWithoutARunCloses) {
