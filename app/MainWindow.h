@@ -151,7 +151,8 @@ private:
     void applyDefaultGeometry();
     void restoreSettings();
     // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
-    void applyBarcodeSettings(const BarcodeSettings& settings);
+    // A copy: the generations on the way store settings and may change the caller's.
+    void applyBarcodeSettings(BarcodeSettings settings);
     // Stores the generation settings when they differ from those stored last.
     void rememberBarcodeSettings();
     void saveSettings();

@@ -55,7 +55,7 @@ void MainWindow::restoreSettings() {
         applyBarcodeSettings(m_storedSettings);
 }
 
-void MainWindow::applyBarcodeSettings(const BarcodeSettings& settings) {
+void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     const auto item = std::find_if(m_symbologyItems.begin(), m_symbologyItems.end(),
                                    [&settings](const SymbologyItem& entry) { return entry.symbology == settings.symbology; });
     m_symbologyBox->setCurrentIndex(item == m_symbologyItems.end() ? 0 : int(item - m_symbologyItems.begin()));
