@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -93,6 +94,7 @@ LabelSheetDialog::LabelSheetDialog(QWidget* parent, const BarcodeSettings& setti
     setWindowTitle(QStringLiteral("Labels"));
     buildFields();
     loadSettings();
+    showOutputProblem();
 }
 
 LabelSheetDialog::~LabelSheetDialog() = default;
@@ -130,6 +132,11 @@ void LabelSheetDialog::buildFields() {
     sheetPreview->setMinimumSize(260, 340);
     sheetPreview->onPaint = [this](QPainter& painter, const QRect& area) { paintPreview(painter, area); };
     preview = sheetPreview;
+    previewWarning = new QLabel(this);
+    previewWarning->setObjectName(QStringLiteral("previewWarning"));
+    previewWarning->setWordWrap(true);
+    previewWarning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
+    previewWarning->hide();
 
     auto* sheetGroup = new QGroupBox(QStringLiteral("Sheet"), this);
     auto* sheetForm = new QFormLayout(sheetGroup);
@@ -165,9 +172,12 @@ void LabelSheetDialog::buildFields() {
     fields->addWidget(sheetGroup);
     fields->addWidget(placementGroup);
     fields->addStretch(1);
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(preview, 1);
+    previewColumn->addWidget(previewWarning);
     auto* columns = new QHBoxLayout;
     columns->addLayout(fields);
-    columns->addWidget(preview, 1);
+    columns->addLayout(previewColumn, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
@@ -261,6 +271,7 @@ void LabelSheetDialog::onFieldEdited() {
     if (m_applying)
         return;
     saveSettings();
+    showOutputProblem();
     preview->update();
 }
 
@@ -318,7 +329,7 @@ void LabelSheetDialog::saveSettings() const {
     m_store->endGroup();
 }
 
-bool LabelSheetDialog::readyForOutput() {
+QString LabelSheetDialog::outputProblem() const {
     const LabelLayout layout = labelLayout();
     QString problem = labelSheetProblem(layout.sheet);
     if (problem.isEmpty() && m_codes.count < 1)
@@ -337,10 +348,21 @@ bool LabelSheetDialog::readyForOutput() {
             problem = labelFitProblem(layout.sheet.labelSize(), drawing.size(), layout.marginMm);
         break;
     }
+    return problem;
+}
+
+bool LabelSheetDialog::readyForOutput() {
+    const QString problem = outputProblem();
     if (problem.isEmpty())
         return true;
     prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
     return false;
+}
+
+void LabelSheetDialog::showOutputProblem() {
+    const QString problem = outputProblem();
+    previewWarning->setText(problem);
+    previewWarning->setVisible(!problem.isEmpty());
 }
 
 void LabelSheetDialog::savePdf() {
