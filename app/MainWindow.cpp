@@ -394,7 +394,8 @@ void MainWindow::showSymbologyTexts(const QString& charset, const QString& examp
 }
 
 void MainWindow::loadInputFromFile() {
-    if (const std::optional<QString> path = prompts().askOpenFileName(this, rememberedFolder(RememberedFolder::Load)))
+    const QString folder = rememberedFolder(RememberedFolder::Load);
+    if (const std::optional<QString> path = prompts().askOpenFileName(this, folder))
         loadInputFile(*path);
 }
 

@@ -28,7 +28,9 @@
 namespace {
 
 // The zoom slider's position for `scale`: 0 at 2.0 down to 200 at the smallest scale.
-int zoomPosition(float scale) { return std::clamp(200 - int(std::lround(double(scale) * 100.0)), 0, 200); }
+int zoomPosition(float scale) {
+    return std::clamp(200 - int(std::lround(double(scale) * 100.0)), 0, 200);
+}
 
 } // namespace
 
@@ -56,17 +58,19 @@ void MainWindow::restoreSettings() {
 }
 
 void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
-    const auto item = std::find_if(m_symbologyItems.begin(), m_symbologyItems.end(),
-                                   [&settings](const SymbologyItem& entry) { return entry.symbology == settings.symbology; });
-    m_symbologyBox->setCurrentIndex(item == m_symbologyItems.end() ? 0 : int(item - m_symbologyItems.begin()));
+    const auto item = std::find_if(
+        m_symbologyItems.begin(), m_symbologyItems.end(),
+        [&settings](const SymbologyItem& entry) { return entry.symbology == settings.symbology; });
+    m_symbologyBox->setCurrentIndex(item == m_symbologyItems.end() ? 0
+                                                                   : int(item - m_symbologyItems.begin()));
     onSymbologyActivated();
     const int symbology = m_generator.settings.symbology;
     m_generator.settings = settings;
     m_generator.settings.symbology = symbology;
     {
         // One generation at the end instead of one per control.
-        const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin), borderWidth(m_borderWidthSpin),
-            zoom(m_zoomSlider);
+        const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),
+            borderWidth(m_borderWidthSpin), zoom(m_zoomSlider);
         m_heightSpin->setValue(settings.barHeight);
         m_whitespaceSpin->setValue(settings.whitespace);
         m_borderWidthSpin->setValue(settings.borderWidth);
@@ -112,9 +116,11 @@ void MainWindow::loadInputFile(const QString& path) {
 }
 
 void MainWindow::resetToDefaults() {
-    const QString question = QStringLiteral("Reset every setting to its default? Remembered folders and recent "
-                                            "files are forgotten too.");
-    if (prompts().showMessage(this, MessageKind::Confirmation, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+    const QString question =
+        QStringLiteral("Reset every setting to its default? Remembered folders and recent "
+                       "files are forgotten too.");
+    if (prompts().showMessage(this, MessageKind::Confirmation, question, MessageButtons::YesNo) !=
+        MessageAnswer::Yes)
         return;
     actionNamed("verifyAction")->setChecked(true);
     applyBarcodeSettings(BarcodeSettings());

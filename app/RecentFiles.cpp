@@ -45,9 +45,10 @@ void openRecent(RecentFiles files, const QString& path, QWidget* parent,
                 const std::function<void(const QString&)>& open) {
     if (!QFileInfo(path).isFile()) {
         files.remove(path);
-        prompts().showMessage(parent, MessageKind::Error,
-                              QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(path),
-                              MessageButtons::Ok);
+        prompts().showMessage(
+            parent, MessageKind::Error,
+            QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(path),
+            MessageButtons::Ok);
         return;
     }
     open(path);

@@ -19,7 +19,9 @@ QString folderKey(RememberedFolder kind) {
 
 } // namespace
 
-QString rememberedFolder(RememberedFolder kind) { return QSettings().value(folderKey(kind)).toString(); }
+QString rememberedFolder(RememberedFolder kind) {
+    return QSettings().value(folderKey(kind)).toString();
+}
 
 void rememberFolder(RememberedFolder kind, const QString& folder) {
     if (folder.isEmpty())

@@ -54,17 +54,26 @@ template <typename T> void loadField(T& field, const QVariant& value, bool (*isA
 } // namespace
 
 bool isOfferedSymbology(double value) {
-    return std::any_of(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
-                       [value](const SymbologyEntry& entry) { return entry.enabled && entry.symbology == value; });
+    return std::any_of(
+        kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
+        [value](const SymbologyEntry& entry) { return entry.enabled && entry.symbology == value; });
 }
 
-bool isRightAngle(double value) { return value == 0 || value == 90 || value == 180 || value == 270; }
+bool isRightAngle(double value) {
+    return value == 0 || value == 90 || value == 180 || value == 270;
+}
 
-bool isBorderFlag(double value) { return value == 0 || value == 2 || value == 4; }
+bool isBorderFlag(double value) {
+    return value == 0 || value == 2 || value == 4;
+}
 
-bool isScale(double value) { return value >= BarcodeSettings::kMinScale && value <= BarcodeSettings::kMaxScale; }
+bool isScale(double value) {
+    return value >= BarcodeSettings::kMinScale && value <= BarcodeSettings::kMaxScale;
+}
 
-bool isColor(double value) { return value >= 0 && value <= 0xFFFFFF; }
+bool isColor(double value) {
+    return value >= 0 && value <= 0xFFFFFF;
+}
 
 void saveBarcodeSettings(QSettings& store, const BarcodeSettings& settings) {
     for (const StoredBarcodeSetting& row : kStoredBarcodeSettings)

@@ -1,8 +1,8 @@
-#include "MainWindowFixture.h"
-#include "ScriptedPrompts.h"
 #include "DataListController.h"
 #include "DataListModel.h"
+#include "MainWindowFixture.h"
 #include "RecentFiles.h"
+#include "ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -35,7 +35,7 @@ struct WindowState {
     QSize size;
     QList<int> topSplitter;
     QList<int> mainSplitter;
-    QString imageSize; // the status bar's size and scale: the generation the options make
+    QString imageSize;   // the status bar's size and scale: the generation the options make
     QByteArray settings; // the settings in stored order, as text
 
     bool operator==(const WindowState&) const = default;
@@ -48,12 +48,14 @@ void PrintTo(const WindowState& state, std::ostream* out) {
             texts << QString::number(size);
         return texts.join(QLatin1Char(',')).toStdString();
     };
-    *out << state.symbology.toStdString() << " height " << state.barHeight << " whitespace " << state.whitespace
-         << " border " << state.borderType << "/" << state.borderWidth << (state.borderWidthEnabled ? "+" : "-")
-         << " text " << state.showTextChecked << state.showTextActionChecked << " zoom " << state.zoom << " verify "
-         << state.verify << " load " << state.loadShown << state.recentFilesEnabled << " size "
-         << state.size.width() << "x" << state.size.height() << " splitters " << sizes(state.topSplitter) << " "
-         << sizes(state.mainSplitter) << " " << state.imageSize.toStdString() << " " << state.settings.toStdString();
+    *out << state.symbology.toStdString() << " height " << state.barHeight << " whitespace "
+         << state.whitespace << " border " << state.borderType << "/" << state.borderWidth
+         << (state.borderWidthEnabled ? "+" : "-") << " text " << state.showTextChecked
+         << state.showTextActionChecked << " zoom " << state.zoom << " verify " << state.verify << " load "
+         << state.loadShown << state.recentFilesEnabled << " size " << state.size.width() << "x"
+         << state.size.height() << " splitters " << sizes(state.topSplitter) << " "
+         << sizes(state.mainSplitter) << " " << state.imageSize.toStdString() << " "
+         << state.settings.toStdString();
 }
 
 QByteArray settingsText(const BarcodeSettings& settings) {
@@ -97,7 +99,7 @@ WindowState stateOf(MainWindow& window) {
 }
 
 class WindowSettingsTest : public MainWindowTest {
-protected:
+  protected:
     ~WindowSettingsTest() override {
         if (HasFailure())
             m_dir.setAutoRemove(false);
@@ -190,11 +192,18 @@ TEST_F(WindowSettingsTest, EverythingChangedComesBackInTheNextRun) {
 TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreIgnored) {
     QSettings store;
     const std::pair<const char*, QVariant> stored[] = {
-        {"barcode/symbology", 12345},    {"barcode/barHeight", 9999},   {"barcode/whitespace", 7},
-        {"barcode/rotation", 45},        {"barcode/borderFlags", 6},    {"barcode/borderWidth", -3},
-        {"barcode/scale", QStringLiteral("lots")}, {"barcode/showText", QStringLiteral("false")},
-        {"barcode/foregroundColor", -1}, {"window/geometry", QByteArray("not a geometry")},
-        {"window/topSplitter", QByteArray(5000, '\xff')}, {MainWindow::kVerifySettingKey, QStringLiteral("no")},
+        {"barcode/symbology", 12345},
+        {"barcode/barHeight", 9999},
+        {"barcode/whitespace", 7},
+        {"barcode/rotation", 45},
+        {"barcode/borderFlags", 6},
+        {"barcode/borderWidth", -3},
+        {"barcode/scale", QStringLiteral("lots")},
+        {"barcode/showText", QStringLiteral("false")},
+        {"barcode/foregroundColor", -1},
+        {"window/geometry", QByteArray("not a geometry")},
+        {"window/topSplitter", QByteArray(5000, '\xff')},
+        {MainWindow::kVerifySettingKey, QStringLiteral("no")},
     };
     for (const auto& [key, value] : stored)
         store.setValue(QString::fromLatin1(key), value);
@@ -229,7 +238,8 @@ TEST_F(WindowSettingsTest, ResetToDefaultsAsksThenStartsAsTheFirstTime) {
     m_form.actionNamed("resetSettingsAction")->trigger();
     WindowState reset = stateOf(m_form);
     EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("remembered")) << "the input stays";
-    EXPECT_TRUE(QSettings().allKeys().isEmpty()) << QSettings().allKeys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QSettings().allKeys().isEmpty())
+        << QSettings().allKeys().join(QLatin1Char(' ')).toStdString();
     // The first start showed the empty input of Aztec; the symbology is the same, the input is the user's.
     reset.imageSize = firstStart.imageSize;
     EXPECT_EQ(reset, firstStart);

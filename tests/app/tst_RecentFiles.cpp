@@ -11,7 +11,7 @@
 namespace {
 
 class RecentFilesTest : public TempDirTest {
-protected:
+  protected:
     RecentFilesTest() { QSettings().clear(); }
 
     QString file(int number) const {
@@ -48,11 +48,12 @@ TEST_P(RecentFilesOrderTest, ListsTheMostRecentFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecentFilesOrderTest,
-    ::testing::Values(AddCase{"None", {}, {}}, AddCase{"One", {1}, {1}}, AddCase{"Three", {1, 2, 3}, {3, 2, 1}},
-                      AddCase{"AgainMovesToTheTop", {1, 2, 3, 1}, {1, 3, 2}},
-                      AddCase{"TheTopAgainChangesNothing", {1, 2, 2}, {2, 1}},
-                      AddCase{"EightAtMost", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3}},
-                      AddCase{"AnOldOneComesBackAtTheTop", {1, 2, 3, 4, 5, 6, 7, 8, 9, 1}, {1, 9, 8, 7, 6, 5, 4, 3}}),
+    ::testing::Values(
+        AddCase{"None", {}, {}}, AddCase{"One", {1}, {1}}, AddCase{"Three", {1, 2, 3}, {3, 2, 1}},
+        AddCase{"AgainMovesToTheTop", {1, 2, 3, 1}, {1, 3, 2}},
+        AddCase{"TheTopAgainChangesNothing", {1, 2, 2}, {2, 1}},
+        AddCase{"EightAtMost", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3}},
+        AddCase{"AnOldOneComesBackAtTheTop", {1, 2, 3, 4, 5, 6, 7, 8, 9, 1}, {1, 9, 8, 7, 6, 5, 4, 3}}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RecentFilesTest, RelativeNamesAreStoredAbsolute) {
@@ -95,14 +96,16 @@ TEST_F(RecentFilesTest, TheMenuOpensPresentFilesAndDropsMissingOnes) {
     QFile::remove(gone);
     emit menu.aboutToShow();
     ASSERT_EQ(menu.actions().size(), 3);
-    EXPECT_EQ(menu.actions()[0]->text(), QString(ampersand).replace(QStringLiteral("&"), QStringLiteral("&&")));
+    EXPECT_EQ(menu.actions()[0]->text(),
+              QString(ampersand).replace(QStringLiteral("&"), QStringLiteral("&&")));
 
     menu.actions()[2]->trigger();
     EXPECT_EQ(opened, QStringList({kept}));
     menu.actions()[1]->trigger();
     EXPECT_EQ(opened, QStringList({kept})) << "a missing file is not opened";
     ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages[0], QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(gone));
+    EXPECT_EQ(prompts.messages[0],
+              QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(gone));
     EXPECT_EQ(prompts.kinds[0], MessageKind::Error);
     EXPECT_EQ(m_files.paths(), QStringList({ampersand, kept}));
 }

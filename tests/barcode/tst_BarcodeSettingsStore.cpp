@@ -9,7 +9,7 @@ namespace {
 
 // A settings file of its own per test, read back through a second QSettings as the next run would.
 class BarcodeSettingsStoreTest : public TempDirTest {
-protected:
+  protected:
     QString file() const { return path(QStringLiteral("vantrel.ini")); }
     BarcodeSettings readBack() const {
         const QSettings store(file(), QSettings::IniFormat);
@@ -58,7 +58,9 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
     EXPECT_EQ(read.foregroundColor, 0xFFFFFFu);
 }
 
-TEST_F(BarcodeSettingsStoreTest, AnEmptyFileGivesTheStartValues) { expectDefaults(readBack()); }
+TEST_F(BarcodeSettingsStoreTest, AnEmptyFileGivesTheStartValues) {
+    expectDefaults(readBack());
+}
 
 // Each row: a value written by hand that no control could hold; the field keeps its start value.
 struct RejectedValue {
@@ -66,7 +68,8 @@ struct RejectedValue {
     const char* text;
 };
 
-class RejectedValueTest : public BarcodeSettingsStoreTest, public ::testing::WithParamInterface<RejectedValue> {};
+class RejectedValueTest : public BarcodeSettingsStoreTest,
+                          public ::testing::WithParamInterface<RejectedValue> {};
 
 TEST_P(RejectedValueTest, KeepsTheStartValue) {
     storeRaw(GetParam().key, GetParam().text);
@@ -75,18 +78,17 @@ TEST_P(RejectedValueTest, KeepsTheStartValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, RejectedValueTest,
-    ::testing::Values(RejectedValue{"symbology", "999"}, RejectedValue{"symbology", "-1"},
-                      RejectedValue{"symbology", "20.5"}, RejectedValue{"symbology", "QR"},
-                      RejectedValue{"rotation", "45"}, RejectedValue{"rotation", "-90"},
-                      RejectedValue{"whitespace", "-1"}, RejectedValue{"whitespace", "21"},
-                      RejectedValue{"barHeight", "0"}, RejectedValue{"barHeight", "151"},
-                      RejectedValue{"barHeight", "1e10"}, RejectedValue{"barHeight", ""},
-                      RejectedValue{"borderWidth", "0"}, RejectedValue{"borderWidth", "11"},
-                      RejectedValue{"borderFlags", "1"}, RejectedValue{"borderFlags", "8"},
-                      RejectedValue{"scale", "0"}, RejectedValue{"scale", "2.01"}, RejectedValue{"scale", "nan"},
-                      RejectedValue{"scale", "inf"}, RejectedValue{"showText", "maybe"},
-                      RejectedValue{"backgroundColor", "-1"}, RejectedValue{"backgroundColor", "16777216"},
-                      RejectedValue{"foregroundColor", "#000000"}),
+    ::testing::Values(
+        RejectedValue{"symbology", "999"}, RejectedValue{"symbology", "-1"},
+        RejectedValue{"symbology", "20.5"}, RejectedValue{"symbology", "QR"}, RejectedValue{"rotation", "45"},
+        RejectedValue{"rotation", "-90"}, RejectedValue{"whitespace", "-1"},
+        RejectedValue{"whitespace", "21"}, RejectedValue{"barHeight", "0"}, RejectedValue{"barHeight", "151"},
+        RejectedValue{"barHeight", "1e10"}, RejectedValue{"barHeight", ""}, RejectedValue{"borderWidth", "0"},
+        RejectedValue{"borderWidth", "11"}, RejectedValue{"borderFlags", "1"},
+        RejectedValue{"borderFlags", "8"}, RejectedValue{"scale", "0"}, RejectedValue{"scale", "2.01"},
+        RejectedValue{"scale", "nan"}, RejectedValue{"scale", "inf"}, RejectedValue{"showText", "maybe"},
+        RejectedValue{"backgroundColor", "-1"}, RejectedValue{"backgroundColor", "16777216"},
+        RejectedValue{"foregroundColor", "#000000"}),
     [](const ::testing::TestParamInfo<RejectedValue>& info) {
         return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
@@ -94,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The ends of every range are values a control can hold, so they are taken.
 TEST_F(BarcodeSettingsStoreTest, TheEndsOfEachRangeAreTaken) {
     const std::pair<const char*, const char*> edges[] = {
-        {"whitespace", "20"},  {"barHeight", "150"}, {"borderWidth", "1"},      {"borderFlags", "2"},
-        {"scale", "2"},        {"showText", "false"}, {"backgroundColor", "0"}, {"rotation", "90"},
-        {"symbology", "20"}};
+        {"whitespace", "20"},     {"barHeight", "150"}, {"borderWidth", "1"},
+        {"borderFlags", "2"},     {"scale", "2"},       {"showText", "false"},
+        {"backgroundColor", "0"}, {"rotation", "90"},   {"symbology", "20"}};
     for (const auto& [key, text] : edges)
         storeRaw(key, text);
     const BarcodeSettings read = readBack();

@@ -318,7 +318,21 @@ TEST_F(LabelSheetDialogTest, CancellingALongSaveKeepsTheOldFileAndLeavesNoOther)
 // Read back from the rendered page: every label's barcode sits centred on the label that the preset's
 // published geometry gives, within 0.2 mm. QR Codes, whose finder patterns mark the symbol's three
 // corners, make the ink's bounds the symbol's bounds.
-class LabelPositionTest : public LabelSheetDialogTest, public ::testing::WithParamInterface<int> {};
+class LabelPositionTest : public LabelSheetDialogTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The bounds of the dark pixels of a grey `page` inside `area`; null when there are none.
+    static QRect inkBounds(const QImage& page, const QRect& area) {
+        QRect bounds;
+        const QRect inside = area.intersected(page.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const uchar* line = page.constScanLine(y);
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (line[x] < 128)
+                    bounds |= QRect(x, y, 1, 1);
+        }
+        return bounds;
+    }
+};
 
 TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
     constexpr double kToleranceMm = 0.2;
@@ -339,30 +353,16 @@ TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
     for (int slot = 0; slot < sheet.labelsPerPage(); ++slot) {
         const int column = slot % sheet.columns;
         const int row = slot / sheet.columns;
-        const QRectF label(sheet.leftMargin + column * sheet.horizontalPitch, sheet.topMargin + row * sheet.verticalPitch,
-                           sheet.labelWidth, sheet.labelHeight);
+        const QRectF label(sheet.leftMargin + column * sheet.horizontalPitch,
+                           sheet.topMargin + row * sheet.verticalPitch, sheet.labelWidth, sheet.labelHeight);
         const QRectF expected(label.center() - QPointF(symbolMm, symbolMm) / 2, QSizeF(symbolMm, symbolMm));
-        // The ink's bounds inside the label, in whole pixels.
-        const QRect pixels = QRect(QPointF(label.topLeft() * kPxPerMm).toPoint(), QSizeF(label.size() * kPxPerMm).toSize())
-                                 .intersected(page.rect());
-        int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-            const uchar* line = page.constScanLine(y);
-            for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                if (line[x] >= 128)
-                    continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
+        const QRect ink = inkBounds(page, QRectF(label.topLeft() * kPxPerMm, label.size() * kPxPerMm).toRect());
         SCOPED_TRACE(QStringLiteral("%1, slot %2").arg(QString::fromLatin1(preset.name)).arg(slot).toStdString());
-        ASSERT_GE(right, 0) << "no ink on the label";
-        EXPECT_NEAR(left / kPxPerMm, expected.left(), kToleranceMm);
-        EXPECT_NEAR(top / kPxPerMm, expected.top(), kToleranceMm);
-        EXPECT_NEAR((right + 1) / kPxPerMm, expected.right(), kToleranceMm);
-        EXPECT_NEAR((bottom + 1) / kPxPerMm, expected.bottom(), kToleranceMm);
+        ASSERT_FALSE(ink.isNull()) << "no ink on the label";
+        EXPECT_NEAR(ink.left() / kPxPerMm, expected.left(), kToleranceMm);
+        EXPECT_NEAR(ink.top() / kPxPerMm, expected.top(), kToleranceMm);
+        EXPECT_NEAR((ink.right() + 1) / kPxPerMm, expected.right(), kToleranceMm);
+        EXPECT_NEAR((ink.bottom() + 1) / kPxPerMm, expected.bottom(), kToleranceMm);
     }
 }
 
