@@ -225,6 +225,23 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreIgnored) {
     EXPECT_EQ(state.size, stateOf(m_form).size);
 }
 
+// Every offered symbology comes back with its editor, and with the rotation that choosing it by hand resets.
+TEST_F(WindowSettingsTest, EveryOfferedSymbologyComesBackWithItsRotation) {
+    for (const SymbologyEntry& entry : kSymbologyCatalogue) {
+        QSettings store;
+        store.setValue(QStringLiteral("barcode/symbology"), entry.symbology);
+        store.setValue(QStringLiteral("barcode/rotation"), 180);
+        store.sync();
+        MainWindow next;
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(child<QComboBox>(next, "symbologyBox")->currentText(), QString::fromLatin1(entry.name));
+        EXPECT_EQ(next.settings().symbology, entry.symbology);
+        EXPECT_EQ(next.settings().rotation, 180);
+        EXPECT_EQ(next.inputEdit().type(), entry.kind);
+        EXPECT_EQ(child<QMenu>(next, "recentFilesMenu")->isEnabled(), entry.kind == TwoDimensional);
+    }
+}
+
 TEST_F(WindowSettingsTest, ResetToDefaultsAsksThenStartsAsTheFirstTime) {
     const WindowState firstStart = stateOf(m_form);
     changeEverything();
