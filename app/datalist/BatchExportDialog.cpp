@@ -217,6 +217,7 @@ void BatchExportDialog::startExport() {
     const QString folder = folderWithDelimiter(folderEdit->text());
     if (!ensureFolder(folder))
         return;
+    rememberFolder(RememberedFolder::BatchExport, folderEdit->text());
     // A writer's AppError ends the run at its row and goes on to the application's handler, which shows
     // its text; the dialog closes with OK after every run, that one included.
     const auto close = qScopeGuard([this] { accept(); });

@@ -52,7 +52,10 @@ QString decodedFile(const QString& file) {
 
 class ExportDialogTest : public TempDirTest {
 protected:
-    void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
+    void SetUp() override {
+        generator.settings.symbology = BARCODE_CODE128;
+        rememberFolder(RememberedFolder::BatchExport, QString()); // as on a first start
+    }
 
     BatchExportDialog& open(const QStringList& codes, const QString& folder) {
         m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList(codes));
@@ -405,6 +408,16 @@ TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
     EXPECT_EQ(m_dialog->folderEdit->text(), chosen);
     rememberFolder(RememberedFolder::BatchExport, QString());
+}
+
+TEST_F(ExportDialogTest, TheFolderOfARunIsKeptForTheNextDialog) {
+    const QString typed = path(QStringLiteral("typed"));
+    ASSERT_TRUE(QDir().mkpath(typed));
+    open({"A"}, typed);
+    run(*m_dialog);
+    EXPECT_EQ(files(typed).size(), 1);
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
+    EXPECT_EQ(m_dialog->folderEdit->text(), typed);
 }
 
 TEST_F(ExportDialogTest, CancelWithoutARunCloses) {
