@@ -5,6 +5,8 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -32,6 +34,13 @@ std::optional<double> storedNumber(const QVariant& value) {
     if (!isNumber || !std::isfinite(number))
         return std::nullopt;
     return number;
+}
+
+// The shortest text that reads back as `value`.
+template <typename T> QString shortestText(T value) {
+    char text[32];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
+    return QString::fromLatin1(text, end.ptr - text);
 }
 
 template <typename T> void loadField(T& field, const QVariant& value, bool (*isAllowed)(double)) {
@@ -79,9 +88,10 @@ void saveBarcodeSettings(QSettings& store, const BarcodeSettings& settings) {
     for (const StoredBarcodeSetting& row : kStoredBarcodeSettings)
         std::visit(
             [&](auto field) {
-                // Floats as doubles: QSettings writes a float as binary data, which nobody can edit by hand.
+                // Numbers with a fraction as their shortest text ("1.03"): QSettings writes a float as binary
+                // data, and a double of it as "1.0299999713897705", neither easy to edit by hand.
                 if constexpr (std::is_floating_point_v<std::remove_reference_t<decltype(settings.*field)>>)
-                    store.setValue(storedKey(row), double(settings.*field));
+                    store.setValue(storedKey(row), shortestText(settings.*field));
                 else
                     store.setValue(storedKey(row), settings.*field);
             },

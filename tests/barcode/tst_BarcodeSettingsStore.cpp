@@ -56,6 +56,9 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
     EXPECT_FALSE(read.showText);
     EXPECT_EQ(read.backgroundColor, 0x123456u);
     EXPECT_EQ(read.foregroundColor, 0xFFFFFFu);
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value(QStringLiteral("barcode/scale")).toString(),
+              QStringLiteral("0.29"))
+        << "readable by hand";
 }
 
 TEST_F(BarcodeSettingsStoreTest, AnEmptyFileGivesTheStartValues) {
