@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -279,8 +280,11 @@ void LabelSheetDialog::loadSettings() {
     m_store->beginGroup(QStringLiteral("labels"));
     const LabelSheet fallback = kLabelSheetPresets.front().sheet;
     LabelSheet sheet;
+    // A stored text that is no finite number (a hand edit) keeps the start value; the fields clamp the rest.
     const auto number = [this](const char* key, double initial) {
-        return m_store->value(QString::fromLatin1(key), initial).toDouble();
+        bool isNumber = false;
+        const double value = m_store->value(QString::fromLatin1(key), initial).toDouble(&isNumber);
+        return isNumber && std::isfinite(value) ? value : initial;
     };
     sheet.pageWidth = number("pageWidth", fallback.pageWidth);
     sheet.pageHeight = number("pageHeight", fallback.pageHeight);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <zint.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -125,6 +126,33 @@ TEST_F(LabelSheetDialogTest, TheLayoutIsRememberedForTheNextRun) {
     EXPECT_FALSE(dialog->showTextCheck->isChecked());
     EXPECT_FALSE(dialog->labelSettings().showText);
     EXPECT_EQ(m_store.value(QStringLiteral("labels/copies")).toInt(), 3);
+}
+
+// A hand-edited or old settings file: every field still holds a number within its range.
+TEST_F(LabelSheetDialogTest, HandEditedValuesStayWithinTheFieldsRanges) {
+    const std::pair<const char*, const char*> stored[] = {
+        {"pageWidth", "nan"},  {"topMargin", "nan"},  {"leftMargin", "inf"}, {"horizontalPitch", "-inf"},
+        {"columns", "-5"},     {"rows", "1e12"},      {"labelWidth", "abc"}, {"labelHeight", "1e300"},
+        {"copies", "0"},       {"firstPosition", "99999"}, {"barcodeMargin", "-1"}, {"verticalPitch", "nan"}};
+    for (const auto& [key, text] : stored)
+        m_store.setValue(QStringLiteral("labels/") + QString::fromLatin1(key), QString::fromLatin1(text));
+    auto dialog = open(numbered(3));
+    for (const QDoubleSpinBox* field : dialog->findChildren<QDoubleSpinBox*>()) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_TRUE(std::isfinite(field->value()));
+        EXPECT_GE(field->value(), field->minimum());
+        EXPECT_LE(field->value(), field->maximum());
+    }
+    for (const QSpinBox* field : dialog->findChildren<QSpinBox*>()) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_GE(field->value(), field->minimum());
+        EXPECT_LE(field->value(), field->maximum());
+    }
+    const LabelLayout layout = dialog->labelLayout();
+    EXPECT_DOUBLE_EQ(layout.sheet.topMargin, kLabelSheetPresets[0].sheet.topMargin) << "a value that is no number";
+    EXPECT_EQ(layout.copies, 1);
+    dialog->show();
+    dialog->preview->grab(); // draws without a fault
 }
 
 // Saved on a 3 x 8 sheet, page 1 holds the first 24 codes, each on its own label in list order, and the
