@@ -11,7 +11,7 @@ class QWidget;
 // A most-recent-first list of files kept in the application's settings under one key, so that every
 // copy made with that key sees the same list.
 class RecentFiles {
-  public:
+public:
     static constexpr int kMaxCount = 8;
     static constexpr const char* kLoadedKey = "recent/loaded";     // File -> Recent Files (Load)
     static constexpr const char* kImportedKey = "recent/imported"; // Data List -> Recent Imports
@@ -25,7 +25,7 @@ class RecentFiles {
     void add(const QString& path);
     void remove(const QString& path);
 
-  private:
+private:
     void store(const QStringList& paths) const;
 
     QString m_key;

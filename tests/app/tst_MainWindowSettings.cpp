@@ -99,7 +99,7 @@ WindowState stateOf(MainWindow& window) {
 }
 
 class WindowSettingsTest : public MainWindowTest {
-  protected:
+protected:
     ~WindowSettingsTest() override {
         if (HasFailure())
             m_dir.setAutoRemove(false);

@@ -11,7 +11,7 @@
 namespace {
 
 class RecentFilesTest : public TempDirTest {
-  protected:
+protected:
     RecentFilesTest() { QSettings().clear(); }
 
     QString file(int number) const {

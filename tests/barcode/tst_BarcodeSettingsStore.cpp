@@ -9,7 +9,7 @@ namespace {
 
 // A settings file of its own per test, read back through a second QSettings as the next run would.
 class BarcodeSettingsStoreTest : public TempDirTest {
-  protected:
+protected:
     QString file() const { return path(QStringLiteral("vantrel.ini")); }
     BarcodeSettings readBack() const {
         const QSettings store(file(), QSettings::IniFormat);
