@@ -286,10 +286,15 @@ void LabelSheetDialog::loadSettings() {
         const double value = m_store->value(QString::fromLatin1(key), initial).toDouble(&isNumber);
         return isNumber && std::isfinite(value) ? value : initial;
     };
+    // Clamped before the conversion, which is undefined for a double past the range of int.
+    const auto count = [&number](const char* key, double initial, const QSpinBox* field) {
+        return static_cast<int>(
+            std::clamp(number(key, initial), double(field->minimum()), double(field->maximum())));
+    };
     sheet.pageWidth = number("pageWidth", fallback.pageWidth);
     sheet.pageHeight = number("pageHeight", fallback.pageHeight);
-    sheet.columns = static_cast<int>(number("columns", fallback.columns));
-    sheet.rows = static_cast<int>(number("rows", fallback.rows));
+    sheet.columns = count("columns", fallback.columns, columnsSpin);
+    sheet.rows = count("rows", fallback.rows, rowsSpin);
     sheet.labelWidth = number("labelWidth", fallback.labelWidth);
     sheet.labelHeight = number("labelHeight", fallback.labelHeight);
     sheet.topMargin = number("topMargin", fallback.topMargin);
@@ -303,8 +308,8 @@ void LabelSheetDialog::loadSettings() {
     presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : presetBox->count() - 1);
     barcodeMarginSpin->setValue(number("barcodeMargin", LabelLayout().marginMm));
     showTextCheck->setChecked(m_store->value(QStringLiteral("showText"), m_settings.showText).toBool());
-    copiesSpin->setValue(static_cast<int>(number("copies", 1)));
-    firstPositionSpin->setValue(static_cast<int>(number("firstPosition", 1)));
+    copiesSpin->setValue(count("copies", 1, copiesSpin));
+    firstPositionSpin->setValue(count("firstPosition", 1, firstPositionSpin));
     m_applying = applying;
     m_saveName = m_store->value(QStringLiteral("lastPdf")).toString();
     m_store->endGroup();

@@ -151,6 +151,8 @@ TEST_F(LabelSheetDialogTest, HandEditedValuesStayWithinTheFieldsRanges) {
     const LabelLayout layout = dialog->labelLayout();
     EXPECT_DOUBLE_EQ(layout.sheet.topMargin, kLabelSheetPresets[0].sheet.topMargin) << "a value that is no number";
     EXPECT_EQ(layout.copies, 1);
+    EXPECT_EQ(layout.sheet.columns, 1);
+    EXPECT_EQ(layout.sheet.rows, dialog->rowsSpin->maximum()) << "a count past int, clamped";
     dialog->show();
     dialog->preview->grab(); // draws without a fault
 }
