@@ -10,6 +10,7 @@
 #include "Icons.h"
 #include "InputEdit.h"
 #include "Prompts.h"
+#include "RememberedFolders.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
@@ -66,36 +66,31 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
     buildMenus();
     buildMainToolBar();
 
-    auto* topSplitter = new QSplitter(Qt::Horizontal);
-    topSplitter->setObjectName(QStringLiteral("topSplitter"));
-    topSplitter->addWidget(buildBarcodePanel());
+    m_topSplitter = new QSplitter(Qt::Horizontal);
+    m_topSplitter->setObjectName(QStringLiteral("topSplitter"));
+    m_topSplitter->addWidget(buildBarcodePanel());
     auto* previewSide = new QWidget;
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(0);
     previewLayout->addWidget(buildZoomStrip());
     previewLayout->addWidget(buildPreviewPanel(), 1);
-    topSplitter->addWidget(previewSide);
-    topSplitter->setStretchFactor(1, 1);
-    topSplitter->setSizes({280, 437});
+    m_topSplitter->addWidget(previewSide);
+    m_topSplitter->setStretchFactor(1, 1);
 
-    auto* mainSplitter = new QSplitter(Qt::Vertical);
-    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
-    mainSplitter->addWidget(topSplitter);
-    mainSplitter->addWidget(buildInputPanel());
-    mainSplitter->setStretchFactor(0, 1);
-    mainSplitter->setCollapsible(0, false);
-    setCentralWidget(mainSplitter);
+    m_mainSplitter = new QSplitter(Qt::Vertical);
+    m_mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    m_mainSplitter->addWidget(m_topSplitter);
+    m_mainSplitter->addWidget(buildInputPanel());
+    m_mainSplitter->setStretchFactor(0, 1);
+    m_mainSplitter->setCollapsible(0, false);
+    setCentralWidget(m_mainSplitter);
     buildStatusBar();
     connectActions();
-
-    const int menuHeight = menuBar()->sizeHint().height();
-    resize(717, 523 + menuHeight);
-    mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    applyDefaultGeometry();
 
     setInitialState();
+    restoreSettings();
 }
 
 MainWindow::~MainWindow() {
@@ -159,6 +154,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("labelSheetAction"), &QAction::triggered, this, &MainWindow::showLabelSheet);
     connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
     connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(actionNamed("resetSettingsAction"), &QAction::triggered, this, &MainWindow::resetToDefaults);
     connect(actionNamed("zoomInAction"), &QAction::triggered, this, &MainWindow::zoomIn);
     connect(actionNamed("zoomOutAction"), &QAction::triggered, this, &MainWindow::zoomOut);
     connect(m_zoomNormalButton, &QToolButton::clicked, this, &MainWindow::resetZoom);
@@ -217,6 +213,7 @@ void MainWindow::regenerateBarcode() {
     m_preview->update();
     const int margins = 2 * kImageMargin;
     showImageSize(generated ? m_image.width() - margins : 0, generated ? m_image.height() - margins : 0);
+    rememberBarcodeSettings();
 }
 
 void MainWindow::showNoImage() {
@@ -317,6 +314,7 @@ void MainWindow::onSymbologyActivated() {
     m_generator.settings.rotation = 0;
     regenerateBarcode();
     showSymbologyTexts(item->charset, item->example);
+    m_recentFilesMenu->setEnabled(item->kind == SymbologyKind::TwoDimensional);
 }
 
 void MainWindow::onInputChanged() { regenerateBarcode(); }
@@ -402,7 +400,8 @@ void MainWindow::showSymbologyTexts(const QString& charset, const QString& examp
 }
 
 void MainWindow::loadInputFromFile() {
-    if (const std::optional<QString> path = prompts().askOpenFileName(this))
+    const QString folder = rememberedFolder(RememberedFolder::Load);
+    if (const std::optional<QString> path = prompts().askOpenFileName(this, folder))
         loadInputFrom(*path);
 }
 
@@ -413,7 +412,7 @@ void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
             QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
     if (message.isEmpty()) {
         try {
-            m_inputEdit->loadFromFile(path);
+            loadInputFile(path);
             return;
         } catch (const AppError& error) {
             message = error.text();

@@ -26,6 +26,7 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QToolBar;
@@ -48,6 +49,12 @@ public:
     static constexpr const char* kVerifySettingKey = "verify/enabled";
     // Whether the preview magnifies the barcode to fill its pane, remembered between runs; on when never set.
     static constexpr const char* kFillPreviewSettingKey = "preview/fillPane";
+    // The window's size and place and its splitters, stored on close.
+    static constexpr const char* kGeometryKey = "window/geometry";
+    static constexpr const char* kTopSplitterKey = "window/topSplitter";
+    static constexpr const char* kMainSplitterKey = "window/mainSplitter";
+    // The file name the export's save dialog offered last.
+    static constexpr const char* kExportNameKey = "folders/exportFile";
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -110,6 +117,12 @@ public:
     void showLabelSheet();
     // Puts `image` on the clipboard, replacing what it held.
     void copyToClipboard();
+    // Loads the text file at `path` into the multi-line input (Load, File -> Recent Files) and remembers
+    // it; throws AppError when it cannot be read.
+    void loadInputFile(const QString& path);
+    // Edit -> Reset to Defaults: after a confirmation, forgets every stored setting and shows the window as
+    // on a first start; the input and the data list stay.
+    void resetToDefaults();
 
     // Panel texts of the status bar (0 message, 1 size and scale, 2 counts, 3 empty).
     QString statusText(int panel) const;
@@ -124,6 +137,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Building the window (MainWindowLayout.cpp).
@@ -142,6 +156,15 @@ private:
     QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
 
     void setInitialState();
+    // Remembering between runs (MainWindowSettings.cpp).
+    void applyDefaultGeometry();
+    void restoreSettings();
+    // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
+    // A copy: the generations on the way store settings and may change the caller's.
+    void applyBarcodeSettings(BarcodeSettings settings);
+    // Stores the generation settings when they differ from those stored last.
+    void rememberBarcodeSettings();
+    void saveSettings();
     // The data list's controller takes over the list view, its actions and "To List" (MainWindowDataList.cpp).
     void connectDataList();
     void fillSymbologyList();
@@ -241,6 +264,9 @@ private:
     StatusPanel* m_statusLabels[3] = {};
     StatusPanel* m_verdictPanel = nullptr;
     QActionGroup* m_borderActions = nullptr;
+    QSplitter* m_topSplitter = nullptr;
+    QSplitter* m_mainSplitter = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
 
     // State.
     std::unique_ptr<InputEdit> m_inputEdit;
@@ -255,4 +281,5 @@ private:
     std::unique_ptr<BackgroundVerifier> m_verifier;
     bool m_verdictIsFailure = false;
     bool m_previewIsBarcode = false; // false while the preview shows "No image", which is never magnified
+    BarcodeSettings m_storedSettings; // as stored last
 };

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include <algorithm>
 #include <exception>
@@ -51,6 +52,7 @@ void MainWindow::exportToFile(ExportFormat format) {
     m_saveDialogName = keptNameFor(m_saveDialogName, info);
     const std::optional<QString> name =
         askSaveFileNameConfirmingOverwrite(this, filterText(format), m_saveDialogName, withExtension);
+    QSettings().setValue(QLatin1String(kExportNameKey), m_saveDialogName);
     if (!name)
         return;
     writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,

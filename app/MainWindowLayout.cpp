@@ -1,7 +1,9 @@
 // Building the main window: actions, menus, tool bars, panels and the status bar.
 #include "MainWindow.h"
 #include "Widgets.h"
+#include "DataListController.h"
 #include "Icons.h"
+#include "RecentFiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -128,6 +130,9 @@ void MainWindow::buildActions() {
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
+    newAction("resetSettingsAction", QStringLiteral("Reset to Defaults"),
+              QStringLiteral("Forget every remembered setting and start as the first time."),
+              themedIcon("document-revert"));
 
     const QString fillHint =
         QStringLiteral("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
@@ -142,6 +147,10 @@ void MainWindow::buildMenus() {
 
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     file->addAction(actionNamed("clearAction"));
+    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), QStringLiteral("Recent Files"));
+    m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    attachRecentFilesMenu(m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
+                          [this](const QString& path) { loadInputFrom(path); });
     m_exportMenu = file->addMenu(themedIcon("document-save-as"), QStringLiteral("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
     m_exportMenu->setToolTip(QStringLiteral("Export"));
@@ -171,6 +180,8 @@ void MainWindow::buildMenus() {
     edit->addAction(actionNamed("foregroundColorAction"));
     edit->addSeparator();
     edit->addAction(actionNamed("verifyAction"));
+    edit->addSeparator();
+    edit->addAction(actionNamed("resetSettingsAction"));
 
     QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
@@ -183,6 +194,10 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
+    QMenu* recentImports = dataList->addMenu(QStringLiteral("Recent Imports"));
+    recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
+    attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
+                          [this](const QString& path) { m_dataList->importTextFileFrom(path); });
     dataList->addSeparator();
     dataList->addAction(actionNamed("labelSheetAction"));
 

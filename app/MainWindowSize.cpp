@@ -49,7 +49,7 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     m_moduleMmSpin = new QDoubleSpinBox(panel);
     m_moduleMmSpin->setObjectName(QStringLiteral("moduleMmSpin"));
     m_moduleMmSpin->setDecimals(kModuleDecimals);
-    m_moduleMmSpin->setRange(0.01, kMaxDotsPerModule * kMmPerInch / kMinDpi);
+    m_moduleMmSpin->setRange(kMinModuleMm, kMaxModuleMm);
     m_moduleMmSpin->setSingleStep(0.01);
     m_moduleMmSpin->setToolTip(QStringLiteral("Module width (X-dimension)"));
     m_moduleFitLabel = new QLabel(panel);

@@ -75,8 +75,8 @@ public:
         return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
     }
 
-    std::optional<QString> askOpenFileName(QWidget* parent) override {
-        const QString name = QFileDialog::getOpenFileName(parent);
+    std::optional<QString> askOpenFileName(QWidget* parent, const QString& startFolder) override {
+        const QString name = QFileDialog::getOpenFileName(parent, QString(), startFolder);
         return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
     }
 

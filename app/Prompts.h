@@ -24,7 +24,8 @@ public:
     // `filter` is "label|pattern" ("JPG|*.jpg;*.jpeg") or empty for no filter. Empty when cancelled.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& filter,
                                                    const QString& startName) = 0;
-    virtual std::optional<QString> askOpenFileName(QWidget* parent) = 0;
+    // An empty `startFolder` opens the dialog where the platform chooses.
+    virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& startFolder = QString()) = 0;
     virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
     virtual std::optional<QString> askFolder(QWidget* parent, const QString& title,
                                              const QString& initialFolder) = 0;

@@ -23,6 +23,7 @@ struct BarcodeSettings {
     static constexpr SettingRange kWhitespaceRange{0, 20};
     static constexpr SettingRange kBarHeightRange{1, 150};
     static constexpr SettingRange kBorderWidthRange{1, 10};
+    static constexpr SettingRange kDpiRange{kMinDpi, kMaxDpi};
     static constexpr float kMinScale = kMinRasterScale;
     static constexpr float kMaxScale = kMaxRasterScale;
 

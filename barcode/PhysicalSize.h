@@ -21,6 +21,9 @@ inline constexpr int kCommonDpis[] = {72, 96, 150, 203, 300, 600};
 inline constexpr float kMinRasterScale = 0.01f;
 inline constexpr float kMaxRasterScale = 12.0f;
 inline constexpr int kMaxDotsPerModule = int(2 * kMaxRasterScale);
+// The module widths the window accepts: the widest is the most pixels at the lowest resolution.
+inline constexpr double kMinModuleMm = 0.01;
+inline constexpr double kMaxModuleMm = kMaxDotsPerModule * kMmPerInch / kMinDpi;
 // A module drawn more than this fraction away from the width asked for is flagged.
 inline constexpr double kFarRounding = 0.10;
 

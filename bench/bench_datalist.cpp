@@ -42,7 +42,7 @@ public:
         return MessageAnswer::Ok;
     }
     std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString&) override { return fileName; }
-    std::optional<QString> askOpenFileName(QWidget*) override { return fileName; }
+    std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return fileName; }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return std::nullopt; }
     std::optional<QString> askFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
 };

@@ -5,6 +5,7 @@
 #include "DataListModel.h"
 #include "Prompts.h"
 #include "FolderPicker.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,8 +31,6 @@
 
 #include <algorithm>
 #include <utility>
-
-QString g_lastBatchFolder;
 
 namespace {
 
@@ -188,7 +187,8 @@ void BatchExportDialog::setInitialState() {
     m_cancelRequested = false;
     verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
     restoreNaming();
-    folderEdit->setText(g_lastBatchFolder.isEmpty() ? QDir::currentPath() : g_lastBatchFolder);
+    const QString lastFolder = rememberedFolder(RememberedFolder::BatchExport);
+    folderEdit->setText(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
     for (const ExportFormatInfo& info : kExportFormats)
         formatBox->addItem(QString::fromLatin1(info.batchItem), int(info.format));
     formatBox->setCurrentIndex(0);
@@ -278,7 +278,7 @@ void BatchExportDialog::browseFolder() {
     if (!picker.exec())
         return;
     folderEdit->setText(picker.path);
-    g_lastBatchFolder = folderEdit->text();
+    rememberFolder(RememberedFolder::BatchExport, folderEdit->text());
 }
 
 void BatchExportDialog::confirmOverwrite(bool checked) {
@@ -321,6 +321,7 @@ void BatchExportDialog::startExport() {
     const QString folder = folderWithDelimiter(folderEdit->text());
     if (!ensureFolder(folder))
         return;
+    rememberFolder(RememberedFolder::BatchExport, folderEdit->text());
     // A writer's AppError ends the run at its row and goes on to the application's handler, which shows
     // its text; the dialog closes with OK after every run, that one included.
     const auto close = qScopeGuard([this] { accept(); });

@@ -18,10 +18,6 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-// The folder last chosen through "Browse..." in any batch export dialog; empty until then, kept until
-// the program ends.
-extern QString g_lastBatchFolder;
-
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
 // per code with the generator's current settings on every core, showing progress, and ends with a summary.
 // The naming rule, the template and the verify choice are remembered between runs.

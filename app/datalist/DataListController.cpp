@@ -12,6 +12,8 @@
 #include "InPlaceCodeEditor.h"
 #include "InputEdit.h"
 #include "Prompts.h"
+#include "RecentFiles.h"
+#include "RememberedFolders.h"
 #include "WaitCursor.h"
 
 #include <QDir>
@@ -349,7 +351,8 @@ void DataListController::exportTextFile() {
 
 void DataListController::importTextFile() {
     runReporting([this] {
-        if (const std::optional<QString> name = prompts().askOpenFileName(window()))
+        if (const std::optional<QString> name =
+                prompts().askOpenFileName(window(), rememberedFolder(RememberedFolder::Import)))
             importTextFileFrom(*name);
     });
 }
@@ -358,13 +361,20 @@ void DataListController::importTextFileFrom(const QString& path) {
     runReporting([&] {
         if (isCsvFileName(path)) {
             importCsvFile(path);
+            rememberImport(path);
             return;
         }
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
         const QStringList lines = splitLines(readTextFile(path));
+        rememberImport(path);
         addAll(lines);
     });
+}
+
+void DataListController::rememberImport(const QString& path) {
+    rememberFolderOf(RememberedFolder::Import, path);
+    RecentFiles(RecentFiles::kImportedKey).add(path);
 }
 
 void DataListController::importCsvFile(const QString& fileName) {

@@ -76,8 +76,9 @@ public:
     void exportTextFile();
     // Imports a text list, or a CSV file (by its .csv extension) through the CSV import dialog.
     void importTextFile();
-    // Imports the file at `path` as the import does: a text list with its progress and cancel, or a .csv
-    // file through the CSV import dialog; a file that cannot be read is shown in an error box and adds nothing.
+    // Imports the file at `path` as the import does (also Recent Imports and drops): a text list with its
+    // progress and cancel, or a .csv file through the CSV import dialog; a file that cannot be read is shown
+    // in an error box and adds nothing. A file read goes to Recent Imports and its folder is remembered.
     void importTextFileFrom(const QString& path);
 
 protected:
@@ -97,6 +98,8 @@ private:
     int addBatch(const QStringList& codes, const QStringList& names, int rowToSelect);
     // Imports a CSV file: its data column and optional name column picked in a dialog when it has several.
     void importCsvFile(const QString& fileName);
+    // Puts an imported file at the top of Recent Imports and keeps its folder for the next import.
+    void rememberImport(const QString& path);
     void fitCommentColumn();
     // A file dropped onto the list: imported, or `problem` shown when the drop names no single local file.
     void importDroppedFile(const QString& path, const QString& problem);

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,6 +95,7 @@ LabelSheetDialog::LabelSheetDialog(QWidget* parent, const BarcodeSettings& setti
     setWindowTitle(QStringLiteral("Labels"));
     buildFields();
     loadSettings();
+    showOutputProblem();
 }
 
 LabelSheetDialog::~LabelSheetDialog() = default;
@@ -130,6 +133,11 @@ void LabelSheetDialog::buildFields() {
     sheetPreview->setMinimumSize(260, 340);
     sheetPreview->onPaint = [this](QPainter& painter, const QRect& area) { paintPreview(painter, area); };
     preview = sheetPreview;
+    previewWarning = new QLabel(this);
+    previewWarning->setObjectName(QStringLiteral("previewWarning"));
+    previewWarning->setWordWrap(true);
+    previewWarning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
+    previewWarning->hide();
 
     auto* sheetGroup = new QGroupBox(QStringLiteral("Sheet"), this);
     auto* sheetForm = new QFormLayout(sheetGroup);
@@ -165,9 +173,12 @@ void LabelSheetDialog::buildFields() {
     fields->addWidget(sheetGroup);
     fields->addWidget(placementGroup);
     fields->addStretch(1);
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(preview, 1);
+    previewColumn->addWidget(previewWarning);
     auto* columns = new QHBoxLayout;
     columns->addLayout(fields);
-    columns->addWidget(preview, 1);
+    columns->addLayout(previewColumn, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
@@ -262,6 +273,7 @@ void LabelSheetDialog::onFieldEdited() {
     if (m_applying)
         return;
     saveSettings();
+    showOutputProblem();
     preview->update();
 }
 
@@ -269,13 +281,21 @@ void LabelSheetDialog::loadSettings() {
     m_store->beginGroup(QStringLiteral("labels"));
     const LabelSheet fallback = kLabelSheetPresets.front().sheet;
     LabelSheet sheet;
+    // A stored text that is no finite number (a hand edit) keeps the start value; the fields clamp the rest.
     const auto number = [this](const char* key, double initial) {
-        return m_store->value(QString::fromLatin1(key), initial).toDouble();
+        bool isNumber = false;
+        const double value = m_store->value(QString::fromLatin1(key), initial).toDouble(&isNumber);
+        return isNumber && std::isfinite(value) ? value : initial;
+    };
+    // Clamped before the conversion, which is undefined for a double past the range of int.
+    const auto count = [&number](const char* key, double initial, const QSpinBox* field) {
+        return static_cast<int>(
+            std::clamp(number(key, initial), double(field->minimum()), double(field->maximum())));
     };
     sheet.pageWidth = number("pageWidth", fallback.pageWidth);
     sheet.pageHeight = number("pageHeight", fallback.pageHeight);
-    sheet.columns = static_cast<int>(number("columns", fallback.columns));
-    sheet.rows = static_cast<int>(number("rows", fallback.rows));
+    sheet.columns = count("columns", fallback.columns, columnsSpin);
+    sheet.rows = count("rows", fallback.rows, rowsSpin);
     sheet.labelWidth = number("labelWidth", fallback.labelWidth);
     sheet.labelHeight = number("labelHeight", fallback.labelHeight);
     sheet.topMargin = number("topMargin", fallback.topMargin);
@@ -289,8 +309,8 @@ void LabelSheetDialog::loadSettings() {
     presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : presetBox->count() - 1);
     barcodeMarginSpin->setValue(number("barcodeMargin", LabelLayout().marginMm));
     showTextCheck->setChecked(m_store->value(QStringLiteral("showText"), m_settings.showText).toBool());
-    copiesSpin->setValue(static_cast<int>(number("copies", 1)));
-    firstPositionSpin->setValue(static_cast<int>(number("firstPosition", 1)));
+    copiesSpin->setValue(count("copies", 1, copiesSpin));
+    firstPositionSpin->setValue(count("firstPosition", 1, firstPositionSpin));
     m_applying = applying;
     m_saveName = m_store->value(QStringLiteral("lastPdf")).toString();
     m_store->endGroup();
@@ -319,7 +339,7 @@ void LabelSheetDialog::saveSettings() const {
     m_store->endGroup();
 }
 
-bool LabelSheetDialog::readyForOutput() {
+QString LabelSheetDialog::outputProblem() const {
     const LabelLayout layout = labelLayout();
     QString problem = labelSheetProblem(layout.sheet);
     if (problem.isEmpty() && m_codes.count < 1)
@@ -338,10 +358,21 @@ bool LabelSheetDialog::readyForOutput() {
             problem = labelFitProblem(layout.sheet.labelSize(), drawing.size(), layout.marginMm);
         break;
     }
+    return problem;
+}
+
+bool LabelSheetDialog::readyForOutput() {
+    const QString problem = outputProblem();
     if (problem.isEmpty())
         return true;
     prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);
     return false;
+}
+
+void LabelSheetDialog::showOutputProblem() {
+    const QString problem = outputProblem();
+    previewWarning->setText(problem);
+    previewWarning->setVisible(!problem.isEmpty());
 }
 
 void LabelSheetDialog::savePdf() {

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QPrinter;
 class QSettings;
 class QSpinBox;
@@ -54,6 +55,8 @@ public:
     QSpinBox* copiesSpin;
     QSpinBox* firstPositionSpin;
     QWidget* preview;
+    // Under the preview, in red: why no output can be made as the fields stand; hidden while it can.
+    QLabel* previewWarning;
 
 private:
     void buildFields();
@@ -65,8 +68,12 @@ private:
     void loadSettings();
     void saveSettings() const;
     void setSheet(const LabelSheet& sheet);
-    // False, after a warning, when the sheet is unusable or the first code does not fit its label.
+    // Why no output can be made: an unusable sheet, an empty list, or a first code that does not fit its
+    // label. Empty when output can go ahead.
+    QString outputProblem() const;
+    // False, after a warning, when outputProblem() names one.
     bool readyForOutput();
+    void showOutputProblem();
     void showSummary(const LabelRunResult& result, const QString& done);
     void paintPreview(QPainter& painter, const QRect& area);
 

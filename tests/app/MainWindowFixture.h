@@ -5,12 +5,18 @@
 #include "InputEdit.h"
 
 #include <QComboBox>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 // A shown main window with helpers that act as the user would, and a count of the generations it ran
 // (through the data list's status hook, which every generation calls).
+// Settings cleared before the window reads them: every window starts as on a first start.
+struct ForgottenSettings {
+    ForgottenSettings() { QSettings().clear(); }
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
@@ -51,6 +57,7 @@ protected:
         return bitmap;
     }
 
+    ForgottenSettings m_forgotten;
     MainWindow m_form;
     int m_generations = 0;
     bool m_lastIsError = false;

@@ -26,6 +26,7 @@ public:
     QStringList startNames;       // the names the save dialogs offered
     QStringList folderTitles;
     QStringList folderStarts;
+    QStringList openStarts;       // the folders the open dialogs started in
 
     MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
         messages.append(text);
@@ -39,7 +40,10 @@ public:
         const std::optional<QString> chosen = take(fileNames);
         return chosen && chosen->isEmpty() ? std::optional<QString>(startName) : chosen;
     }
-    std::optional<QString> askOpenFileName(QWidget*) override { return take(fileNames); }
+    std::optional<QString> askOpenFileName(QWidget*, const QString& startFolder) override {
+        openStarts.append(startFolder);
+        return take(fileNames);
+    }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return take(colors); }
     std::optional<QString> askFolder(QWidget*, const QString& title, const QString& start) override {
         folderTitles.append(title);

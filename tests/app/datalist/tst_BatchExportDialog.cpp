@@ -6,6 +6,7 @@
 #include "BatchFileNames.h"
 #include "CsvReader.h"
 #include "DataListText.h"
+#include "RememberedFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -422,7 +423,7 @@ TEST_F(ExportDialogTest, TickingOverwriteAsksAndNoClearsIt) {
 }
 
 TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
-    g_lastBatchFolder.clear();
+    rememberFolder(RememberedFolder::BatchExport, QString());
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
     EXPECT_EQ(m_dialog->folderEdit->text(), QDir::currentPath());
 
@@ -430,7 +431,7 @@ TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
     prompts.folders = {std::nullopt, chosen};
     m_dialog->browseButton->click(); // cancelled: nothing changes
     EXPECT_EQ(m_dialog->folderEdit->text(), QDir::currentPath());
-    EXPECT_TRUE(g_lastBatchFolder.isEmpty());
+    EXPECT_TRUE(rememberedFolder(RememberedFolder::BatchExport).isEmpty());
     m_dialog->browseButton->click();
     EXPECT_EQ(prompts.folderTitles.last(), QStringLiteral("Select save dir"));
     EXPECT_EQ(prompts.folderStarts.last(), QDir::currentPath());
@@ -438,7 +439,17 @@ TEST_F(ExportDialogTest, BrowsedFolderIsKeptForTheNextDialog) {
 
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
     EXPECT_EQ(m_dialog->folderEdit->text(), chosen);
-    g_lastBatchFolder.clear();
+    rememberFolder(RememberedFolder::BatchExport, QString());
+}
+
+TEST_F(ExportDialogTest, TheFolderOfARunIsKeptForTheNextDialog) {
+    const QString typed = path(QStringLiteral("typed"));
+    ASSERT_TRUE(QDir().mkpath(typed));
+    open({"A"}, typed);
+    run(*m_dialog);
+    EXPECT_EQ(files(typed).size(), 1);
+    m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, codesFromList({"A"}));
+    EXPECT_EQ(m_dialog->folderEdit->text(), typed);
 }
 
 TEST_F(ExportDialogTest, CancelWithoutARunCloses) {

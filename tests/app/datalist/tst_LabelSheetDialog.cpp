@@ -7,15 +7,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <zint.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -124,6 +131,35 @@ TEST_F(LabelSheetDialogTest, TheLayoutIsRememberedForTheNextRun) {
     EXPECT_FALSE(dialog->showTextCheck->isChecked());
     EXPECT_FALSE(dialog->labelSettings().showText);
     EXPECT_EQ(m_store.value(QStringLiteral("labels/copies")).toInt(), 3);
+}
+
+// A hand-edited or old settings file: every field still holds a number within its range.
+TEST_F(LabelSheetDialogTest, HandEditedValuesStayWithinTheFieldsRanges) {
+    const std::pair<const char*, const char*> stored[] = {
+        {"pageWidth", "nan"},  {"topMargin", "nan"},  {"leftMargin", "inf"}, {"horizontalPitch", "-inf"},
+        {"columns", "-5"},     {"rows", "1e12"},      {"labelWidth", "abc"}, {"labelHeight", "1e300"},
+        {"copies", "0"},       {"firstPosition", "99999"}, {"barcodeMargin", "-1"}, {"verticalPitch", "nan"}};
+    for (const auto& [key, text] : stored)
+        m_store.setValue(QStringLiteral("labels/") + QString::fromLatin1(key), QString::fromLatin1(text));
+    auto dialog = open(numbered(3));
+    for (const QDoubleSpinBox* field : dialog->findChildren<QDoubleSpinBox*>()) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_TRUE(std::isfinite(field->value()));
+        EXPECT_GE(field->value(), field->minimum());
+        EXPECT_LE(field->value(), field->maximum());
+    }
+    for (const QSpinBox* field : dialog->findChildren<QSpinBox*>()) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_GE(field->value(), field->minimum());
+        EXPECT_LE(field->value(), field->maximum());
+    }
+    const LabelLayout layout = dialog->labelLayout();
+    EXPECT_DOUBLE_EQ(layout.sheet.topMargin, kLabelSheetPresets[0].sheet.topMargin) << "a value that is no number";
+    EXPECT_EQ(layout.copies, 1);
+    EXPECT_EQ(layout.sheet.columns, 1);
+    EXPECT_EQ(layout.sheet.rows, dialog->rowsSpin->maximum()) << "a count past int, clamped";
+    dialog->show();
+    dialog->preview->grab(); // draws without a fault
 }
 
 // Saved on a 3 x 8 sheet, page 1 holds the first 24 codes, each on its own label in list order, and the
@@ -244,3 +280,150 @@ TEST_F(LabelSheetDialogTest, ThePreviewShowsTheFirstPage) {
             ink += shown.pixelColor(x, y).value() < 40 ? 1 : 0;
     EXPECT_GT(ink, 100);
 }
+
+// The preview repeats, under the page, the warning that Save PDF... and Print... would give, for as long
+// as the fields leave no output possible.
+struct PreviewWarningCase {
+    const char* name;
+    std::function<void(LabelSheetDialog&)> edit;
+    const char* warning; // a part of the warning; empty: none shown
+};
+
+class PreviewWarningTest : public LabelSheetDialogTest, public ::testing::WithParamInterface<PreviewWarningCase> {};
+
+TEST_P(PreviewWarningTest, FollowsTheFields) {
+    auto dialog = open(numbered(3));
+    dialog->show();
+    choosePreset(*dialog, 0);
+    GetParam().edit(*dialog);
+    const QString expected = QString::fromLatin1(GetParam().warning);
+    EXPECT_EQ(dialog->previewWarning->isVisible(), !expected.isEmpty());
+    EXPECT_TRUE(dialog->previewWarning->text().contains(expected)) << dialog->previewWarning->text().toStdString();
+    if (expected.isEmpty())
+        return;
+    dialog->savePdf();
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    EXPECT_EQ(m_prompts.messages[0], dialog->previewWarning->text()) << "the same warning as the output gives";
+    dialog->barcodeMarginSpin->setValue(LabelLayout().marginMm);
+    choosePreset(*dialog, 0);
+    EXPECT_FALSE(dialog->previewWarning->isVisible()) << "usable fields clear it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewWarningTest,
+    ::testing::Values(
+        PreviewWarningCase{"UsableSheet", [](LabelSheetDialog&) {}, ""},
+        PreviewWarningCase{"LabelSmallerThanTheBarcode",
+                           [](LabelSheetDialog& dialog) { dialog.labelWidthSpin->setValue(12.0); }, "clipped"},
+        PreviewWarningCase{"MarginTooWide",
+                           [](LabelSheetDialog& dialog) { dialog.barcodeMarginSpin->setValue(15.0); }, "clipped"},
+        PreviewWarningCase{"GridWiderThanThePage", [](LabelSheetDialog& dialog) { dialog.columnsSpin->setValue(4); },
+                           "beyond the page"},
+        PreviewWarningCase{"PageTooShort",
+                           [](LabelSheetDialog& dialog) { dialog.pageHeightSpin->setValue(200.0); },
+                           "beyond the page"},
+        PreviewWarningCase{"OverlappingLabels",
+                           [](LabelSheetDialog& dialog) { dialog.horizontalPitchSpin->setValue(50.0); }, "overlap"}),
+    [](const ::testing::TestParamInfo<PreviewWarningCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LabelSheetDialogTest, ThePreviewWarnsOfAnEmptyList) {
+    auto dialog = open({});
+    dialog->show();
+    EXPECT_TRUE(dialog->previewWarning->isVisible());
+    EXPECT_EQ(dialog->previewWarning->text(), QStringLiteral("Data List is empty."));
+}
+
+// A long run shows its progress; Cancel stops it, keeps the file that was there whole and leaves no other.
+TEST_F(LabelSheetDialogTest, CancellingALongSaveKeepsTheOldFileAndLeavesNoOther) {
+    auto dialog = open(numbered(20000));
+    choosePreset(*dialog, 0);
+    const QString file = path(QStringLiteral("long.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    m_prompts.fileNames = {std::optional<QString>(file)};
+    m_prompts.answers = {MessageAnswer::Yes}; // overwrite
+    int valueAtCancel = -1;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* progress = dialog->findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible() || valueAtCancel >= 0)
+            return;
+        valueAtCancel = progress->value();
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watcher.start();
+    dialog->savePdf();
+    watcher.stop();
+
+    ASSERT_GE(valueAtCancel, 0) << "the progress was shown";
+    EXPECT_LT(valueAtCancel, 20000);
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    EXPECT_TRUE(m_prompts.messages[1].startsWith(QStringLiteral("Cancelled: no file was written.")))
+        << m_prompts.messages[1].toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("labels.ini"), QStringLiteral("long.pdf")}));
+}
+
+// Read back from the rendered page: every label's barcode sits centred on the label that the preset's
+// published geometry gives, within 0.2 mm. QR Codes, whose finder patterns mark the symbol's three
+// corners, make the ink's bounds the symbol's bounds.
+class LabelPositionTest : public LabelSheetDialogTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The bounds of the dark pixels of a grey `page` inside `area`; null when there are none.
+    static QRect inkBounds(const QImage& page, const QRect& area) {
+        QRect bounds;
+        const QRect inside = area.intersected(page.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const uchar* line = page.constScanLine(y);
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (line[x] < 128)
+                    bounds |= QRect(x, y, 1, 1);
+        }
+        return bounds;
+    }
+};
+
+TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
+    constexpr double kToleranceMm = 0.2;
+    const LabelSheetPreset& preset = kLabelSheetPresets[static_cast<std::size_t>(GetParam())];
+    const LabelSheet& sheet = preset.sheet;
+    auto dialog = open(numbered(sheet.labelsPerPage()), BARCODE_QRCODE);
+    choosePreset(*dialog, GetParam());
+    dialog->barcodeMarginSpin->setValue(1.0);
+    const QString file = path(QStringLiteral("positions.pdf"));
+    m_prompts.fileNames = {std::optional<QString>(file)};
+    dialog->savePdf();
+    ASSERT_TRUE(QFileInfo::exists(file)) << m_prompts.messages.join(QLatin1Char('\n')).toStdString();
+    const QImage page = RenderPdfPage(file).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width() / kPxPerMm, sheet.pageWidth, 0.2);
+
+    const double symbolMm = 21 * kDefaultModuleMm; // version 1: 21 x 21 modules
+    for (int slot = 0; slot < sheet.labelsPerPage(); ++slot) {
+        const int column = slot % sheet.columns;
+        const int row = slot / sheet.columns;
+        const QRectF label(sheet.leftMargin + column * sheet.horizontalPitch,
+                           sheet.topMargin + row * sheet.verticalPitch, sheet.labelWidth, sheet.labelHeight);
+        const QRectF expected(label.center() - QPointF(symbolMm, symbolMm) / 2, QSizeF(symbolMm, symbolMm));
+        const QRect ink = inkBounds(page, QRectF(label.topLeft() * kPxPerMm, label.size() * kPxPerMm).toRect());
+        SCOPED_TRACE(QStringLiteral("%1, slot %2").arg(QString::fromLatin1(preset.name)).arg(slot).toStdString());
+        ASSERT_FALSE(ink.isNull()) << "no ink on the label";
+        EXPECT_NEAR(ink.left() / kPxPerMm, expected.left(), kToleranceMm);
+        EXPECT_NEAR(ink.top() / kPxPerMm, expected.top(), kToleranceMm);
+        EXPECT_NEAR((ink.right() + 1) / kPxPerMm, expected.right(), kToleranceMm);
+        EXPECT_NEAR((ink.bottom() + 1) / kPxPerMm, expected.bottom(), kToleranceMm);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, LabelPositionTest,
+                         ::testing::Range(0, static_cast<int>(kLabelSheetPresets.size())));

@@ -1,0 +1,124 @@
+// Remembering the window between runs: the generation settings, its size and splitters, the files and
+// folders last used, and going back to a first start.
+#include "MainWindow.h"
+
+#include "BarcodeSettingsStore.h"
+#include "InputEdit.h"
+#include "Prompts.h"
+#include "RecentFiles.h"
+#include "RememberedFolders.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+void MainWindow::applyDefaultGeometry() {
+    const int menuHeight = menuBar()->sizeHint().height();
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    resize(717, 523 + menuHeight);
+    m_topSplitter->setSizes({280, 437});
+    m_mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::restoreSettings() {
+    const QSettings store;
+    // Qt checks the saved states and ignores data it cannot read.
+    restoreGeometry(store.value(QLatin1String(kGeometryKey)).toByteArray());
+    m_topSplitter->restoreState(store.value(QLatin1String(kTopSplitterKey)).toByteArray());
+    m_mainSplitter->restoreState(store.value(QLatin1String(kMainSplitterKey)).toByteArray());
+    m_saveDialogName = store.value(QLatin1String(kExportNameKey)).toString();
+    m_storedSettings = loadBarcodeSettings(store);
+    if (!sameStoredSettings(m_storedSettings, m_generator.settings))
+        applyBarcodeSettings(m_storedSettings);
+}
+
+void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
+    const auto item = std::find_if(
+        m_symbologyItems.begin(), m_symbologyItems.end(),
+        [&settings](const SymbologyItem& entry) { return entry.symbology == settings.symbology; });
+    m_symbologyBox->setCurrentIndex(item == m_symbologyItems.end() ? 0
+                                                                   : int(item - m_symbologyItems.begin()));
+    onSymbologyActivated();
+    const int symbology = m_generator.settings.symbology;
+    m_generator.settings = settings;
+    m_generator.settings.symbology = symbology;
+    {
+        // One generation at the end instead of one per control.
+        const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),
+            borderWidth(m_borderWidthSpin);
+        m_heightSpin->setValue(settings.barHeight);
+        m_whitespaceSpin->setValue(settings.whitespace);
+        m_borderWidthSpin->setValue(settings.borderWidth);
+    }
+    showSizeSettings();
+    const int borderIndex = settings.borderFlags / 2;
+    m_borderTypeBox->setCurrentIndex(borderIndex);
+    m_borderActions->actions().at(borderIndex)->setChecked(true);
+    m_borderWidthSpin->setEnabled(borderIndex > 0);
+    actionNamed("showTextAction")->setChecked(settings.showText);
+    paintColorGlyph(m_backgroundColorButton, settings.backgroundColor);
+    paintColorGlyph(m_foregroundColorButton, settings.foregroundColor);
+    regenerateBarcode();
+}
+
+void MainWindow::rememberBarcodeSettings() {
+    if (sameStoredSettings(m_generator.settings, m_storedSettings))
+        return;
+    QSettings store;
+    saveBarcodeSettings(store, m_generator.settings);
+    m_storedSettings = m_generator.settings;
+}
+
+void MainWindow::saveSettings() {
+    QSettings store;
+    store.setValue(QLatin1String(kGeometryKey), saveGeometry());
+    store.setValue(QLatin1String(kTopSplitterKey), m_topSplitter->saveState());
+    store.setValue(QLatin1String(kMainSplitterKey), m_mainSplitter->saveState());
+    saveBarcodeSettings(store, m_generator.settings);
+    m_storedSettings = m_generator.settings;
+    store.sync();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::loadInputFile(const QString& path) {
+    m_inputEdit->loadFromFile(path);
+    rememberFolderOf(RememberedFolder::Load, path);
+    RecentFiles(RecentFiles::kLoadedKey).add(path);
+}
+
+void MainWindow::resetToDefaults() {
+    const QString question =
+        QStringLiteral("Reset every setting to its default? Remembered folders and recent "
+                       "files are forgotten too.");
+    if (prompts().showMessage(this, MessageKind::Confirmation, question, MessageButtons::YesNo) !=
+        MessageAnswer::Yes)
+        return;
+    actionNamed("verifyAction")->setChecked(true);
+    actionNamed("fillPreviewAction")->setChecked(true);
+    applyBarcodeSettings(BarcodeSettings());
+    applyDefaultGeometry();
+    m_saveDialogName.clear();
+    // Last, so that nothing the controls stored on their way back stays behind.
+    QSettings().clear();
+    m_storedSettings = m_generator.settings;
+}

@@ -1,0 +1,73 @@
+#include "RecentFiles.h"
+
+#include "Prompts.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+RecentFiles::RecentFiles(const char* key) : m_key(QString::fromLatin1(key)) {}
+
+QStringList RecentFiles::paths() const {
+    // A hand-edited file may hold anything: only distinct, non-empty texts are listed.
+    QStringList paths;
+    for (const QString& path : QSettings().value(m_key).toStringList())
+        if (!path.isEmpty() && !paths.contains(path) && paths.size() < kMaxCount)
+            paths.append(path);
+    return paths;
+}
+
+void RecentFiles::add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList listed = paths();
+    listed.removeAll(absolute);
+    listed.prepend(absolute);
+    store(listed.mid(0, kMaxCount));
+}
+
+void RecentFiles::remove(const QString& path) {
+    QStringList listed = paths();
+    listed.removeAll(path);
+    store(listed);
+}
+
+void RecentFiles::store(const QStringList& paths) const {
+    if (paths.isEmpty())
+        QSettings().remove(m_key);
+    else
+        QSettings().setValue(m_key, paths);
+}
+
+namespace {
+
+void openRecent(RecentFiles files, const QString& path, QWidget* parent,
+                const std::function<void(const QString&)>& open) {
+    if (!QFileInfo(path).isFile()) {
+        files.remove(path);
+        prompts().showMessage(
+            parent, MessageKind::Error,
+            QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(path),
+            MessageButtons::Ok);
+        return;
+    }
+    open(path);
+}
+
+} // namespace
+
+void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* parent,
+                           std::function<void(const QString& path)> open) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, files, parent, open = std::move(open)] {
+        menu->clear();
+        const QStringList paths = files.paths();
+        for (const QString& path : paths) {
+            // "&" would mark a shortcut letter in a menu entry.
+            QAction* entry = menu->addAction(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            QObject::connect(entry, &QAction::triggered, menu,
+                             [files, path, parent, open] { openRecent(files, path, parent, open); });
+        }
+        if (paths.isEmpty())
+            menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    });
+}

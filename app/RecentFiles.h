@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+// A most-recent-first list of files kept in the application's settings under one key, so that every
+// copy made with that key sees the same list.
+class RecentFiles {
+public:
+    static constexpr int kMaxCount = 8;
+    static constexpr const char* kLoadedKey = "recent/loaded";     // File -> Recent Files (Load)
+    static constexpr const char* kImportedKey = "recent/imported"; // Data List -> Recent Imports
+
+    explicit RecentFiles(const char* key);
+
+    // At most kMaxCount absolute paths, most recent first, without repeats; empty when none is stored.
+    QStringList paths() const;
+    // Puts `path` (made absolute) at the top, moving it there if it was listed, and drops the oldest past
+    // kMaxCount.
+    void add(const QString& path);
+    void remove(const QString& path);
+
+private:
+    void store(const QStringList& paths) const;
+
+    QString m_key;
+};
+
+// Makes `menu` list `files` each time it opens: one entry per path, or a disabled "No recent files". An
+// entry whose file has gone is removed with a message over `parent`; any other is handed to `open`.
+void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* parent,
+                           std::function<void(const QString& path)> open);
