@@ -39,8 +39,11 @@ void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, 
 
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
                        int format) {
+    // Every writer reads libzint's raster where it lies, which a copy would only duplicate. The vector
+    // writers need it made all the same: it rounds the rows' heights they draw and sets the size SVG scales to.
     PreparedRow prepared;
-    prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error);
+    prepared.generated =
+        generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, RasterUse::Shared);
     if (prepared.generated)
         prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
     return prepared;
@@ -60,7 +63,7 @@ BatchCounts runBatchExport(BarcodeGenerator& generator, const BatchCodes& codes,
                            BatchObserver& observer) {
     BatchCounts counts;
     counts.total = codes.count;
-    BarcodeBitmap bitmap; // one bitmap for the whole run, reused by every row
+    BarcodeBitmap bitmap; // the row's raster, read where the generator made it
     BatchFileNames names(options.overwriteExisting);
     for (int index = 0; index < counts.total && !observer.cancelRequested(); ++index) {
         const QString code = codes.codeAt(index);

@@ -2,6 +2,7 @@
 #include "CsvReader.h"
 #include "ExportFormats.h"
 #include "Decoder.h"
+#include "FileContents.h"
 #include "TempDir.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <zint.h>
 
@@ -51,20 +51,11 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every file of `folder` by name, with its bytes. Qt stamps every PDF with the second it was made in;
-// that field alone is blanked, so that runs a second apart compare equal.
+// Every file of `folder` by name, with its bytes, a PDF's creation time blanked.
 std::map<QString, QByteArray> folderContents(const QString& folder) {
-    static const QRegularExpression creationDate(QStringLiteral("/CreationDate \\(D:[0-9]{14}Z\\)"));
     std::map<QString, QByteArray> contents;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        QByteArray bytes = readFile(QDir(folder).filePath(name));
-        if (bytes.startsWith("%PDF")) {
-            const QRegularExpressionMatch match = creationDate.match(QString::fromLatin1(bytes));
-            EXPECT_TRUE(match.hasMatch()) << name.toStdString();
-            bytes.replace(match.capturedStart(), match.capturedLength(), QByteArray(match.capturedLength(), '-'));
-        }
-        contents[name] = bytes;
-    }
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        contents[name] = withoutPdfCreationTime(readFile(QDir(folder).filePath(name)));
     return contents;
 }
 
