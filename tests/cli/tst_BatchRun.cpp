@@ -163,6 +163,32 @@ TEST_F(BatchRunTest, ShardsTogetherWriteTheFilesOfOneRun) {
     EXPECT_EQ(sharded.begin()->first, QStringLiteral("001-ITEM-37.png"));
 }
 
+// The README's GNU parallel recipe, with two shards and this build's program: the shards, run at once into
+// one folder, together write the files of one run, by name and byte.
+TEST_F(BatchRunTest, GnuParallelRecipeWritesTheFilesOfOneRun) {
+    QByteArray list;
+    for (int i = 1; i <= 12; ++i)
+        list += "ITEM-" + QByteArray::number(i * 37) + "\n";
+    writeFile(path(QStringLiteral("codes.txt")), list);
+    const QString recipe =
+        QStringLiteral("parallel '%1' --quiet --shard {}/2 --template '{row:06}' --out labels/ codes.txt ::: 0 1")
+            .arg(QStringLiteral(VANTREL_BATCH_EXE));
+    QProcess shell;
+    shell.setWorkingDirectory(dir());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), recipe});
+    ASSERT_TRUE(shell.waitForFinished(300000));
+    ASSERT_EQ(shell.exitCode(), 0) << "GNU parallel (Debian package parallel, installed by scripts/lib.sh): "
+                                   << shell.readAllStandardError().toStdString();
+    const QStringList oneRun = {QStringLiteral("--quiet"), QStringLiteral("--template"), QStringLiteral("{row:06}"),
+                                QStringLiteral("--out"), QStringLiteral("whole/"), QStringLiteral("codes.txt")};
+    EXPECT_EQ(run(oneRun).exitCode, 0);
+
+    const auto sharded = folderContents(path(QStringLiteral("labels")));
+    EXPECT_EQ(sharded.size(), 12u);
+    EXPECT_TRUE(sharded == folderContents(path(QStringLiteral("whole"))));
+    EXPECT_EQ(sharded.begin()->first, QStringLiteral("000001.png"));
+}
+
 TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
     writeFile(path(QStringLiteral("list.txt")), "12345678\n\nABC\n1234567\n");
     const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("13"), QStringLiteral("--quiet"),
