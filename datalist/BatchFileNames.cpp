@@ -108,8 +108,10 @@ QSet<QString>& BatchFileNames::existingIn(const QString& folder) {
         return *found;
     const QByteArray path = folder.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(folder);
     const std::unique_ptr<DIR, DirCloser> entries(::opendir(path.constData()));
-    if (!entries)
-        throw AppError(QStringLiteral("Cannot read folder \"%1\". %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    if (!entries) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        throw AppError(QStringLiteral("Cannot read folder \"%1\". %2").arg(folder, reason));
+    }
     QSet<QString> names;
     while (const dirent* entry = ::readdir(entries.get())) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
