@@ -70,9 +70,11 @@ done
 
 # list ROWS SYMBOLOGY: the list file for that many rows; EAN-13 takes twelve digits, the others text.
 list() {
-  local file="$WORK/list-$1-$([ "$2" = EAN13 ] && echo digits || echo text).txt"
+  local kind=text file
+  [ "$2" = EAN13 ] && kind=digits
+  file="$WORK/list-$1-$kind.txt"
   if [ ! -f "$file" ]; then
-    if [ "$2" = EAN13 ]; then
+    if [ "$kind" = digits ]; then
       awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "%012d\n", 400000000000 + i }' > "$file"
     else
       awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "VANTREL-%06d\n", i }' > "$file"
