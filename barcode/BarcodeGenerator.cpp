@@ -139,7 +139,9 @@ ColorValue colorFromQColor(const QColor& color) {
 }
 
 bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
-                     const BarcodeSettings& settings, QString& errorText, int margin) {
+                     const BarcodeSettings& settings, QString& errorText, int margin, RasterUse raster) {
+    if (raster == RasterUse::Shared)
+        target = BarcodeBitmap(); // a shared raster must not outlive the symbol deleted next
     symbol.reset();
     symbol.reset(ZBarcode_Create());
     if (!symbol)
@@ -176,16 +178,20 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
 
     if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
-        if (ok)
+        if (ok && raster == RasterUse::Copied)
             copyRaster(s, target, margin, settings.backgroundColor);
+        else if (ok)
+            target = BarcodeBitmap(static_cast<const uchar*>(s.bitmap), s.bitmap_width, s.bitmap_height,
+                                   qsizetype(s.bitmap_width) * 3, QImage::Format_RGB888);
     }
     errorText = s.errtxt[0] == '\0' ? QString() : QString::fromLocal8Bit(s.errtxt);
     return ok;
 }
 
 bool BarcodeGenerator::generateBarcode(BarcodeBitmap& target, const QString& text,
-                                       const BarcodeSettings& settings, QString& errorText, int margin) {
-    return ::generateBarcode(symbol, target, text, settings, errorText, margin);
+                                       const BarcodeSettings& settings, QString& errorText, int margin,
+                                       RasterUse raster) {
+    return ::generateBarcode(symbol, target, text, settings, errorText, margin, raster);
 }
 
 bool BarcodeGenerator::generateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {

@@ -55,15 +55,22 @@ QString colorToHex(ColorValue color);
 QColor colorToQColor(ColorValue color);
 ColorValue colorFromQColor(const QColor& color);
 
+// What a generation leaves in its target besides the symbol it encodes.
+enum class RasterUse {
+    Copied, // a copy of libzint's raster, framed by the margin: the target outlives the symbol
+    Shared, // libzint's raster itself, read-only and without a margin: valid until the symbol is regenerated
+};
+
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
 // anything can fail, so afterwards it holds the symbol of this call, successful or not. Returns true when
 // libzint encoded and rasterised without any error or warning; `target` is left untouched otherwise.
 // `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
 // target is the raster framed by that many pixels of the background colour on every side.
 // EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
-// symbol->height holds the bar height drawn.
+// symbol->height holds the bar height drawn. With RasterUse::Shared, the target is emptied first.
 bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
-                     const BarcodeSettings& settings, QString& errorText, int margin = 0);
+                     const BarcodeSettings& settings, QString& errorText, int margin = 0,
+                     RasterUse raster = RasterUse::Copied);
 
 // The owner of the current settings and of the symbol of the most recent generation, as the main window
 // keeps them; the batch export generates through the same object.
@@ -73,7 +80,7 @@ public:
     SymbolPtr symbol;
 
     bool generateBarcode(BarcodeBitmap& target, const QString& text, const BarcodeSettings& settings,
-                         QString& errorText, int margin = 0);
+                         QString& errorText, int margin = 0, RasterUse raster = RasterUse::Copied);
     // generateBarcode with the current settings; the error text is dropped.
     bool generateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
 };

@@ -1,11 +1,15 @@
 // What "Verify every file" adds to a batch run: the whole run (generate, write PNG, name, and with it decode)
-// per row, for Code 128, QR Code and Data Matrix, without and with verification.
+// per row, for Code 128, QR Code and Data Matrix, without and with verification; the ratio is the added cost
+// (targets: 1.5 for a linear code, 2 for a 2-D one).
 #include "RatioReporter.h"
 #include "BatchExport.h"
 
 #include <QTemporaryDir>
 
 #include <zint.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -29,15 +33,22 @@ QStringList rowCodes() {
     return codes;
 }
 
+// Each iteration exports into a new empty folder keeping existing files, as a user's run does; replacing the
+// last iteration's files would add the same cost to both sides and shrink the ratio.
 void run(benchmark::State& state, const Symbology* symbology, bool verify) {
     BarcodeGenerator generator;
     generator.settings.symbology = symbology->symbology;
     const BatchCodes codes = codesFromList(rowCodes());
-    const QTemporaryDir folder;
-    BatchOptions options{folderWithDelimiter(folder.path()), 2, false, true}; // PNG, replacing the last run's
+    BatchOptions options{QString(), 2, false, false}; // PNG
     options.verify = verify;
     BatchObserver silent;
+    std::optional<QTemporaryDir> folder;
     for (auto _ : state) {
+        state.PauseTiming();
+        folder.reset();
+        folder.emplace();
+        options.folder = folderWithDelimiter(folder->path());
+        state.ResumeTiming();
         const BatchCounts counts = runBatchExport(generator, codes, options, silent);
         if (counts.saved != kRows || counts.mismatches != 0) {
             state.SkipWithError("a row was not written or does not read back");
@@ -49,15 +60,30 @@ void run(benchmark::State& state, const Symbology* symbology, bool verify) {
 
 const bool registered = [] {
     for (const Symbology& symbology : kSymbologies) {
-        benchmark::RegisterBenchmark((std::string("BatchRow/") + symbology.name).c_str(), run, &symbology, false)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("BatchRowVerified/") + symbology.name).c_str(), run, &symbology,
-                                     true)
-            ->Unit(benchmark::kMillisecond);
+        for (const bool verify : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string(verify ? "BatchRowVerified/" : "BatchRow/") + symbology.name).c_str(), run, &symbology,
+                verify)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
     }
     return true;
 }();
 
 } // namespace
 
-VANTREL_RATIO_BENCHMARK_MAIN("BatchRowVerified", "BatchRow")
+// The repetitions run interleaved unless the command line says otherwise: the shared machine's load drifts,
+// and both sides of a ratio should meet the same drift.
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    RatioReporter reporter("BatchRowVerified", "BatchRow");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,9 +5,17 @@
 
 #include <zint.h>
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <cstring>
 
 namespace {
+
+// glibc gives the heap's top back to the system whenever a free leaves more than its trim threshold there,
+// which each ZBarcode_Delete of a raster does, and maps a large raster afresh every time: system calls per
+// code that would swamp what is measured. Thresholds above any symbol's size keep the heap for both sides alike.
+const bool heapKept = mallopt(M_TRIM_THRESHOLD, 256 << 20) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
 
 // The same symbol as generateBarcode makes with the start settings, without our conversions and copy.
 void bareLibzint(benchmark::State& state, const SymbologyEntry* row) {
@@ -44,6 +52,8 @@ void generation(benchmark::State& state, const SymbologyEntry* row) {
 }
 
 const bool registered = [] {
+    if (!heapKept)
+        std::fprintf(stderr, "mallopt failed: the figures include trimming and mapping the heap\n");
     for (const SymbologyEntry& row : kSymbologyCatalogue) {
         benchmark::RegisterBenchmark((std::string("libzint/") + row.name).c_str(), bareLibzint, &row);
         benchmark::RegisterBenchmark((std::string("GenerateBarcode/") + row.name).c_str(), generation, &row);

@@ -56,11 +56,26 @@ QString outputFile(const std::string& name) {
 
 using Writer = void (*)(const QString&, const BarcodeBitmap&);
 
+// Removes the last iteration's file untimed, so that every write makes a new file, as a batch into an empty
+// folder does: replacing a file costs both sides more, and differently.
+void removeUntimed(benchmark::State& state, const QString& file) {
+    state.PauseTiming();
+    QFile::remove(file);
+    state.ResumeTiming();
+}
+
+// The file's size as a column next to the times.
+void reportSize(benchmark::State& state, const QString& file) {
+    state.counters["bytes"] = benchmark::Counter(double(QFileInfo(file).size()));
+}
+
 void ourWriter(benchmark::State& state, Writer write, const char* extension, const RasterCase* raster) {
     const QString file = outputFile(raster->name + extension);
-    for (auto _ : state)
+    for (auto _ : state) {
+        removeUntimed(state, file);
         write(file, raster->bitmap);
-    state.counters["bytes"] = double(QFileInfo(file).size());
+    }
+    reportSize(state, file);
 }
 
 // One bit per pixel, most significant first: 1 where the pixel differs from the top-left (background) one.
@@ -107,12 +122,14 @@ void paletteBitPng(benchmark::State& state, const RasterCase* raster) {
     const QColor background = rgb.pixelColor(0, 0);
     png_color palette[2] = {
         {png_byte(background.red()), png_byte(background.green()), png_byte(background.blue())}, {0, 0, 0}};
-    const QByteArray file = QFile::encodeName(outputFile(raster->name + "_1bit.png"));
+    const QString name = outputFile(raster->name + "_1bit.png");
+    const QByteArray file = QFile::encodeName(name);
     for (auto _ : state) {
+        removeUntimed(state, name);
         packBits(rgb, packed, rowBytes);
         writePaletteBitPng(file.constData(), rgb, rows.data(), palette);
     }
-    state.counters["bytes"] = double(QFileInfo(QString::fromLocal8Bit(file)).size());
+    reportSize(state, name);
 }
 
 struct WriterRow {

@@ -17,6 +17,8 @@ InputRows::InputRows(const QString& path, bool csv) {
                            .arg(standardInput ? QStringLiteral("-")
                                               : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
                                 m_file.errorString()));
+    if (!m_file.isSequential())
+        m_size = m_file.size();
     if (csv) {
         m_csv = std::make_unique<CsvReader>(m_file);
     } else {
@@ -41,11 +43,11 @@ int InputRows::columnIndex(const QString& name) const {
 }
 
 double InputRows::fraction() const {
-    if (m_file.isSequential())
+    if (m_size < 0)
         return -1;
-    if (m_file.size() <= 0)
+    if (m_size == 0)
         return 1;
-    return std::min(1.0, double(m_file.pos()) / double(m_file.size()));
+    return std::min(1.0, double(m_file.pos()) / double(m_size));
 }
 
 std::optional<InputRow> InputRows::nextLine() {

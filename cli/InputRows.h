@@ -35,13 +35,15 @@ public:
     // The column index of `name` in the CSV header. Throws AppError listing the header's names.
     int columnIndex(const QString& name) const;
 
-    // How far the reading has come, from 0 to 1; negative when it cannot be told (standard input).
+    // How far the reading has come, from 0 to 1, by the file's size when it was opened; negative when it cannot
+    // be told (standard input).
     double fraction() const;
 
 private:
     std::optional<InputRow> nextLine();
 
     QFile m_file;
+    qint64 m_size = -1; // the file's size when opened (asked once, not per row); -1 for a stream
     std::unique_ptr<CsvReader> m_csv;
     int m_dataColumn = 0;
     std::unique_ptr<TextStreamDecoder> m_decoder;

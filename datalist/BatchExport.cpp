@@ -34,8 +34,11 @@ void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, 
 
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
                        int format) {
+    // Every writer reads libzint's raster where it lies, which a copy would only duplicate. The vector
+    // writers need it made all the same: it rounds the rows' heights they draw and sets the size SVG scales to.
     PreparedRow prepared;
-    prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error);
+    prepared.generated =
+        generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, RasterUse::Shared);
     if (prepared.generated)
         prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
     return prepared;

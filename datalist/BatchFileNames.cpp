@@ -1,10 +1,17 @@
 #include "BatchFileNames.h"
 
+#include "AppError.h"
 #include "FileNames.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
 
 namespace {
 
@@ -26,7 +33,12 @@ bool isBlankName(const QString& name) {
                        [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
 
-QString lastComponent(const QString& file) { return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1); }
+// Names asked for whose last d is kept; a run of unique names clears them every so many rows.
+constexpr qsizetype kRememberedNames = 4096;
+
+struct DirCloser {
+    void operator()(DIR* dir) const noexcept { ::closedir(dir); }
+};
 
 } // namespace
 
@@ -62,32 +74,50 @@ QString fileNameFromData(const QString& code, const QString& fallback) {
 }
 
 QString BatchFileNames::nameFile(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken) {
+    const QString extension = fileExtension(file);
+    const QString base = file.left(file.size() - extension.size());
+    // Forgetting only costs tries: every name up to the last d handed out is still taken in the folder.
+    if (m_lastNumber.size() >= kRememberedNames && !m_lastNumber.contains(file))
+        m_lastNumber.clear();
+    int number = m_lastNumber.value(file, -1);
     for (int taken = 1;; ++taken) {
-        const QString candidate = candidateFor(file);
-        m_taken.insert(lastComponent(candidate));
-        ++m_tries;
-        if (m_replaceExisting) {
-            written.nameReplacing(candidate);
+        const QString candidate =
+            ++number == 0 ? file : base + QLatin1Char('_') + QString::number(number) + extension;
+        if (takeName(written, candidate)) {
+            m_lastNumber.insert(file, number);
             return candidate;
         }
-        if (written.nameAsNew(candidate))
-            return candidate;
         if (taken % 10 == 0 && everyTenthTaken)
             everyTenthTaken();
     }
 }
 
-QString BatchFileNames::candidateFor(const QString& file) {
-    if (!m_taken.contains(lastComponent(file)))
-        return file;
-    const QString extension = fileExtension(file);
-    const QString base = file.left(file.size() - extension.size());
-    int& number = m_lastNumber[file];
-    QString candidate;
-    do {
-        candidate = base + QLatin1Char('_') + QString::number(++number) + extension;
-    } while (m_taken.contains(lastComponent(candidate)));
-    return candidate;
+bool BatchFileNames::takeName(PendingFile& written, const QString& candidate) {
+    ++m_tries;
+    const qsizetype slash = candidate.lastIndexOf(QLatin1Char('/'));
+    if (m_replaceExisting && existingIn(candidate.left(slash + 1)).remove(candidate.mid(slash + 1))) {
+        written.nameReplacing(candidate);
+        return true;
+    }
+    // Taken by a file of this run or, keeping existing files, by any file.
+    return written.nameAsNew(candidate);
+}
+
+QSet<QString>& BatchFileNames::existingIn(const QString& folder) {
+    if (const auto found = m_existing.find(folder); found != m_existing.end())
+        return *found;
+    const QByteArray path = folder.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(folder);
+    const std::unique_ptr<DIR, DirCloser> entries(::opendir(path.constData()));
+    if (!entries) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        throw AppError(QStringLiteral("Cannot read folder \"%1\". %2").arg(folder, reason));
+    }
+    QSet<QString> names;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.insert(QFile::decodeName(entry->d_name));
+    }
+    return m_existing.insert(folder, names).value();
 }
 
 QString folderPathProblem(const QString& path) {

@@ -29,7 +29,10 @@ QString fileNameFromData(const QString& code, const QString& fallback);
 
 // The names one batch run gives its files. No name is used twice in a run: a name this run has used, or
 // one a file from before the run has while existing files are kept, gives way to "<base>_<d><extension>"
-// for d = 1, 2, ... Each name remembers the next d to try, so n equal names cost O(n) tries, not O(n²).
+// for d = 1, 2, ... The folder itself says which names are taken, so memory does not grow with the run:
+// a name is given only where nothing has it, except that, replacing existing files, the files the folder
+// held when the run named its first file there are replaced, each once. The last d handed out is remembered
+// for the most recent names asked for, so n equal names cost O(n) tries, not O(n²).
 class BatchFileNames {
 public:
     explicit BatchFileNames(bool replaceExisting) : m_replaceExisting(replaceExisting) {}
@@ -37,17 +40,20 @@ public:
     // Names `written` after `file` by these rules and returns the name it took. Replacing existing files,
     // a symlink from before the run is replaced itself, never what it names; keeping them, a symlink is a
     // taken name. `everyTenthTaken` runs after every tenth name found taken, so that a long search lets the
-    // window repaint. Throws AppError as PendingFile does.
+    // window repaint. Throws AppError as PendingFile does, and naming a folder whose entries cannot be read.
     QString nameFile(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken = {});
 
     int tries() const { return m_tries; } // names tried in the folder so far
 
 private:
-    QString candidateFor(const QString& file);
+    bool takeName(PendingFile& written, const QString& candidate);
+    QSet<QString>& existingIn(const QString& folder);
 
     bool m_replaceExisting;
-    QSet<QString> m_taken;            // names without their folder, which is the run's own
-    QHash<QString, int> m_lastNumber; // by the file asked for: the last d handed out
+    // Replacing: by folder, the names its entries had when the run first named a file there and that the
+    // run has not replaced yet.
+    QHash<QString, QSet<QString>> m_existing;
+    QHash<QString, int> m_lastNumber; // by the file asked for: the last d handed out, 0 for the name itself
     int m_tries = 0;
 };
 

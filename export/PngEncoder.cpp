@@ -2,7 +2,11 @@
 
 #include <zlib.h>
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -12,18 +16,18 @@ namespace {
 // ---- Deflate with the fixed Huffman codes (RFC 1951, 3.2.6)
 
 struct Code {
-    std::uint16_t bits; // already reversed: Huffman codes go out most significant bit first
+    std::uint32_t bits; // already reversed: Huffman codes go out most significant bit first
     std::uint8_t length;
 };
 
-std::uint16_t reverse(unsigned value, int length) {
+constexpr std::uint32_t reverse(unsigned value, int length) {
     unsigned reversed = 0;
     for (int i = 0; i < length; ++i, value >>= 1)
         reversed = (reversed << 1) | (value & 1);
-    return std::uint16_t(reversed);
+    return reversed;
 }
 
-std::array<Code, 288> fixedLiteralCodes() {
+constexpr std::array<Code, 288> fixedLiteralCodes() {
     std::array<Code, 288> codes{};
     for (unsigned symbol = 0; symbol < 288; ++symbol) {
         if (symbol < 144)
@@ -38,36 +42,72 @@ std::array<Code, 288> fixedLiteralCodes() {
     return codes;
 }
 
-const std::array<Code, 288> kLiteralCodes = fixedLiteralCodes();
+constexpr std::array<Code, 288> kLiteralCodes = fixedLiteralCodes();
 constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,  15,  17,  19,  23, 27,
                                                        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
+constexpr int kDistanceBits = 5; // the fixed codes give every distance code five bits
 
+// By match length: the length symbol's code followed by its extra bits, as one code.
+constexpr std::array<Code, kMaxMatch + 1> matchLengthCodes() {
+    std::array<Code, kMaxMatch + 1> codes{};
+    std::size_t index = 0;
+    for (int length = kMinMatch; length <= kMaxMatch; ++length) {
+        while (index + 1 < kLengthBase.size() && kLengthBase[index + 1] <= length)
+            ++index;
+        const Code symbol = kLiteralCodes[257 + index];
+        codes[std::size_t(length)] = {symbol.bits | std::uint32_t(length - kLengthBase[index]) << symbol.length,
+                                      std::uint8_t(symbol.length + kLengthExtra[index])};
+    }
+    return codes;
+}
+
+constexpr std::array<Code, kMaxMatch + 1> kMatchLengthCodes = matchLengthCodes();
+
+// The longest code put at once: a length symbol, its extra bits and a distance code.
+constexpr int kLongestCode = 8 + 5 + kDistanceBits;
+
+// Puts bits into `out` from its current end, four bytes at a time; the caller makes room with reserve()
+// before each stretch of codes, so that putting a code checks no capacity.
 class BitWriter {
 public:
-    explicit BitWriter(QByteArray& out) : m_out(out) {}
+    explicit BitWriter(QByteArray& out) : m_out(out), m_size(out.size()) { reserve(64); }
+
+    // Room for `bytes` more bytes of output.
+    void reserve(qsizetype bytes) {
+        const qsizetype needed = m_size + bytes + 8; // 8: the accumulator's bytes
+        if (m_out.size() < needed)
+            m_out.resize(std::max(needed, 2 * m_out.size()));
+        m_data = m_out.data();
+    }
 
     void put(std::uint32_t bits, int count) {
         m_buffer |= std::uint64_t(bits) << m_count;
         m_count += count;
-        while (m_count >= 8) {
-            m_out.append(char(m_buffer & 0xFF));
-            m_buffer >>= 8;
-            m_count -= 8;
+        if (m_count >= 32) {
+            const std::uint32_t word = qToLittleEndian(std::uint32_t(m_buffer));
+            std::memcpy(m_data + m_size, &word, 4);
+            m_size += 4;
+            m_buffer >>= 32;
+            m_count -= 32;
         }
     }
+
+    // Writes the last partial byte and cuts `out` to what was written.
     void flush() {
-        if (m_count > 0)
-            m_out.append(char(m_buffer & 0xFF));
-        m_buffer = 0;
+        for (; m_count > 0; m_count -= 8, m_buffer >>= 8)
+            m_data[m_size++] = char(m_buffer & 0xFF);
         m_count = 0;
+        m_out.resize(m_size);
     }
 
 private:
     QByteArray& m_out;
+    char* m_data = nullptr;
+    qsizetype m_size; // bytes written
     std::uint64_t m_buffer = 0;
     int m_count = 0;
 };
@@ -79,7 +119,10 @@ public:
         m_bits.put(1, 2); // fixed Huffman codes
     }
 
-    void literal(unsigned char byte) { symbol(byte); }
+    // Room for the codes of `bytes` input bytes: none takes more than nine bits a byte.
+    void reserveFor(qsizetype bytes) { m_bits.reserve(bytes * 9 / 8 + kLongestCode); }
+
+    void literal(unsigned char byte) { m_bits.put(kLiteralCodes[byte].bits, kLiteralCodes[byte].length); }
 
     // `count` zero bytes: one literal, then copies of it.
     void zeros(int count) {
@@ -93,34 +136,42 @@ public:
 
     // `length` (at least 3) bytes copied from `distance` back; distance 1 to 4 needs no extra bits.
     void match(int length, int distance) {
+        const std::uint32_t distanceCode = reverse(unsigned(distance - 1), kDistanceBits);
         while (length >= kMinMatch) {
             int part = length > kMaxMatch ? kMaxMatch : length;
             if (length - part > 0 && length - part < kMinMatch)
                 part = length - kMinMatch; // leave a remainder that is still a match
-            int index = 28;
-            while (kLengthBase[std::size_t(index)] > part)
-                --index;
-            symbol(257 + unsigned(index));
-            m_bits.put(std::uint32_t(part - kLengthBase[std::size_t(index)]), kLengthExtra[std::size_t(index)]);
-            m_bits.put(reverse(unsigned(distance - 1), 5), 5);
+            const Code code = kMatchLengthCodes[std::size_t(part)];
+            m_bits.put(code.bits | distanceCode << code.length, code.length + kDistanceBits);
             length -= part;
         }
     }
 
     void finish() {
-        symbol(256);
+        m_bits.reserve(kLongestCode);
+        m_bits.put(kLiteralCodes[256].bits, kLiteralCodes[256].length);
         m_bits.flush();
     }
 
 private:
-    void symbol(unsigned symbol) { m_bits.put(kLiteralCodes[symbol].bits, kLiteralCodes[symbol].length); }
-
     BitWriter m_bits;
 };
 
-// Length of the run from `at` that repeats the bytes `distance` back, capped at `end`.
+// Length of the run from `at` that repeats the bytes `distance` back, capped at `end`; a machine word
+// compared at a time, as barcode rows are mostly long runs.
 int runLength(const unsigned char* data, int at, int end, int distance) {
     int length = 0;
+    for (; at + length + 8 <= end; length += 8) {
+        std::uint64_t ahead;
+        std::uint64_t behind;
+        std::memcpy(&ahead, data + at + length, 8);
+        std::memcpy(&behind, data + at + length - distance, 8);
+        if (const std::uint64_t differing = ahead ^ behind) {
+            const int equalBits = std::endian::native == std::endian::little ? std::countr_zero(differing)
+                                                                             : std::countl_zero(differing);
+            return length + equalBits / 8;
+        }
+    }
     while (at + length < end && data[at + length] == data[at + length - distance])
         ++length;
     return length;
@@ -128,6 +179,7 @@ int runLength(const unsigned char* data, int at, int end, int distance) {
 
 // Deflates one filtered row (filter byte first); matches never reach outside the row.
 void deflateRow(FixedDeflater& deflater, const unsigned char* row, int size) {
+    deflater.reserveFor(size);
     int at = 0;
     while (at < size) {
         const int byteRun = at >= 1 ? runLength(row, at, size, 1) : 0;
@@ -206,6 +258,7 @@ QByteArray compressedRows(const QImage& rgb) {
         const unsigned char* above = y > 0 ? rgb.constScanLine(y - 1) : nullptr;
         if (above != nullptr && std::memcmp(row, above, std::size_t(rowBytes)) == 0) {
             // Up-filtered, a repeated row is its filter byte and zeros.
+            deflater.reserveFor(1 + qsizetype(rowBytes));
             deflater.literal(kFilterUp);
             deflater.zeros(rowBytes);
             checksum.add(&kFilterUp, 1);

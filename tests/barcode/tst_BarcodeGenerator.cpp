@@ -338,6 +338,24 @@ TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
     EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() * 2);
 }
 
+// The batch reads libzint's raster where it lies: the same pixels as the copy, and never a raster of a symbol
+// that is gone, also after a generation that failed.
+TEST(GenerateBarcode, SharedRasterIsLibzintsOwnAndGoneWithItsSymbol) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue) {
+        const BarcodeSettings settings = settingsFor(row.symbology);
+        SymbolPtr symbol;
+        QImage shared;
+        QString error;
+        ASSERT_TRUE(generateBarcode(symbol, shared, QString::fromLatin1(row.example), settings, error, 0,
+                                    RasterUse::Shared))
+            << row.name;
+        EXPECT_EQ(shared.constBits(), symbol->bitmap) << row.name;
+        EXPECT_EQ(shared, generate(QString::fromLatin1(row.example), settings).bitmap) << row.name;
+        EXPECT_FALSE(generateBarcode(symbol, shared, QString(), settings, error, 0, RasterUse::Shared)) << row.name;
+        EXPECT_TRUE(shared.isNull()) << row.name;
+    }
+}
+
 TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarget) {
     BarcodeSettings settings = settingsFor(BARCODE_CODE128);
     settings.backgroundColor = 0x80FFFF; // light yellow

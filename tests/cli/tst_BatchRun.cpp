@@ -2,6 +2,7 @@
 #include "CsvReader.h"
 #include "ExportFormats.h"
 #include "Decoder.h"
+#include "FileContents.h"
 #include "TempDir.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <zint.h>
 
@@ -51,20 +51,11 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every file of `folder` by name, with its bytes. Qt stamps every PDF with the second it was made in;
-// that field alone is blanked, so that runs a second apart compare equal.
+// Every file of `folder` by name, with its bytes, a PDF's creation time blanked.
 std::map<QString, QByteArray> folderContents(const QString& folder) {
-    static const QRegularExpression creationDate(QStringLiteral("/CreationDate \\(D:[0-9]{14}Z\\)"));
     std::map<QString, QByteArray> contents;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        QByteArray bytes = readFile(QDir(folder).filePath(name));
-        if (bytes.startsWith("%PDF")) {
-            const QRegularExpressionMatch match = creationDate.match(QString::fromLatin1(bytes));
-            EXPECT_TRUE(match.hasMatch()) << name.toStdString();
-            bytes.replace(match.capturedStart(), match.capturedLength(), QByteArray(match.capturedLength(), '-'));
-        }
-        contents[name] = bytes;
-    }
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        contents[name] = withoutPdfCreationTime(readFile(QDir(folder).filePath(name)));
     return contents;
 }
 
@@ -170,6 +161,32 @@ TEST_F(BatchRunTest, ShardsTogetherWriteTheFilesOfOneRun) {
     EXPECT_EQ(sharded.size(), 9u);
     EXPECT_TRUE(sharded == folderContents(path(QStringLiteral("whole"))));
     EXPECT_EQ(sharded.begin()->first, QStringLiteral("001-ITEM-37.png"));
+}
+
+// The README's GNU parallel recipe, with two shards and this build's program: the shards, run at once into
+// one folder, together write the files of one run, by name and byte.
+TEST_F(BatchRunTest, GnuParallelRecipeWritesTheFilesOfOneRun) {
+    QByteArray list;
+    for (int i = 1; i <= 12; ++i)
+        list += "ITEM-" + QByteArray::number(i * 37) + "\n";
+    writeFile(path(QStringLiteral("codes.txt")), list);
+    const QString recipe =
+        QStringLiteral("parallel '%1' --quiet --shard {}/2 --template '{row:06}' --out labels/ codes.txt ::: 0 1")
+            .arg(QStringLiteral(VANTREL_BATCH_EXE));
+    QProcess shell;
+    shell.setWorkingDirectory(dir());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), recipe});
+    ASSERT_TRUE(shell.waitForFinished(300000));
+    ASSERT_EQ(shell.exitCode(), 0) << "GNU parallel (Debian package parallel, installed by scripts/lib.sh): "
+                                   << shell.readAllStandardError().toStdString();
+    const QStringList oneRun = {QStringLiteral("--quiet"), QStringLiteral("--template"), QStringLiteral("{row:06}"),
+                                QStringLiteral("--out"), QStringLiteral("whole/"), QStringLiteral("codes.txt")};
+    EXPECT_EQ(run(oneRun).exitCode, 0);
+
+    const auto sharded = folderContents(path(QStringLiteral("labels")));
+    EXPECT_EQ(sharded.size(), 12u);
+    EXPECT_TRUE(sharded == folderContents(path(QStringLiteral("whole"))));
+    EXPECT_EQ(sharded.begin()->first, QStringLiteral("000001.png"));
 }
 
 TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {

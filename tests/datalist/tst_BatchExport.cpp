@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "FileContents.h"
 #include "AppError.h"
 #include "BatchExport.h"
 #include "BatchFileNames.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -359,3 +361,83 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
             << cancelAfter;
     }
 }
+// The batch writes every file straight from libzint's raster, verifying or not: each file is still the one
+// the main window's export writes from a copied raster.
+struct RasterUseCase {
+    const char* label;
+    BarcodeSettings settings;
+    QString code;
+};
+
+BarcodeSettings settingsWith(int symbology, const std::function<void(BarcodeSettings&)>& change) {
+    BarcodeSettings settings;
+    settings.symbology = symbology;
+    change(settings);
+    return settings;
+}
+
+class BatchRasterUse : public TempDirTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
+    const int format = GetParam();
+    const std::vector<RasterUseCase> cases = {
+        {"Code 128", settingsWith(BARCODE_CODE128, [](BarcodeSettings&) {}), "ABC-123"},
+        {"QR Code turned 90", settingsWith(BARCODE_QRCODE, [](BarcodeSettings& s) { s.rotation = 90; }),
+         "https://example.com/42"},
+        {"EAN-13 with add-on, bound, low",
+         settingsWith(BARCODE_EANX,
+                      [](BarcodeSettings& s) {
+                          s.borderFlags = BARCODE_BIND;
+                          s.borderWidth = 3;
+                          s.barHeight = 2;
+                      }),
+         "501234567890+12"},
+        {"Data Matrix boxed, whitespace, colours",
+         settingsWith(BARCODE_DATAMATRIX,
+                      [](BarcodeSettings& s) {
+                          s.borderFlags = BARCODE_BOX;
+                          s.whitespace = 4;
+                          s.foregroundColor = 0x402010;
+                          s.backgroundColor = 0xE0F0FF;
+                      }),
+         "DM-0001"},
+        {"PDF417 small, no text, turned 270",
+         settingsWith(BARCODE_PDF417,
+                      [](BarcodeSettings& s) {
+                          s.scale = 0.5f;
+                          s.showText = false;
+                          s.rotation = 270;
+                      }),
+         "PDF417 row"},
+    };
+    for (const RasterUseCase& c : cases) {
+        BarcodeGenerator reference;
+        reference.settings = c.settings;
+        BarcodeBitmap copied;
+        QString error;
+        ASSERT_TRUE(reference.generateBarcode(copied, c.code, c.settings, error)) << c.label;
+        const QString expectedFile = path(QStringLiteral("expected") + extensionFor(format));
+        writeRowFile(copied, expectedFile, format, reference, c.code);
+        const QByteArray expected = withoutPdfCreationTime(readAll(expectedFile));
+        ASSERT_FALSE(expected.isEmpty()) << c.label;
+
+        for (const bool verify : {false, true}) {
+            const QString folder = path(QStringLiteral("%1-%2").arg(c.label).arg(verify));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            BarcodeGenerator generator;
+            generator.settings = c.settings;
+            BatchOptions options{folderWithDelimiter(folder), format, false, false};
+            options.verify = verify;
+            BatchObserver silent;
+            const BatchCounts counts = runBatchExport(generator, codesFromList({c.code}), options, silent);
+            EXPECT_EQ(counts.saved, 1) << c.label << " verify " << verify;
+            EXPECT_EQ(withoutPdfCreationTime(readAll(folder + QStringLiteral("/1") + extensionFor(format))), expected)
+                << c.label << " verify " << verify;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, BatchRasterUse, ::testing::Range(0, int(kExportFormats.size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kExportFormats[std::size_t(info.param)].batchItem);
+                         });

@@ -188,6 +188,43 @@ TEST_F(BatchFileNamesTest, NameOfTheRunIsNeverReusedEvenWhereADataNameMeetsANumb
     }
 }
 
+// The folder tells which names the run took: files from before the run give way (keeping) or are replaced
+// once each (replacing), and the run's own files never are, also once the run has forgotten a name's last
+// number among thousands of other names.
+TEST_F(BatchFileNamesTest, InRunCollisionsMeetFilesFromBeforeTheRun) {
+    struct Case {
+        bool replaceExisting;
+        QStringList given;
+        QStringList replaced; // files from before the run that now hold a row
+    };
+    const QStringList asked = {"a.png", "a.png", "b.png", "a.png", "forgetting", "a.png", "b.png"};
+    const std::vector<Case> cases = {
+        {false, {"a_2.png", "a_3.png", "b_1.png", "a_4.png", "a_5.png", "b_2.png"}, {}},
+        {true, {"a.png", "a_1.png", "b.png", "a_2.png", "a_3.png", "b_1.png"}, {"a.png", "a_1.png", "b.png"}},
+    };
+    for (const Case& c : cases) {
+        const QString folder = path(c.replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QStringList before = {"a.png", "a_1.png", "b.png", "unasked.png"};
+        for (const QString& name : before)
+            touch(folder + QLatin1Char('/') + name);
+        BatchFileNames names(c.replaceExisting);
+        QStringList given;
+        for (const QString& name : asked) {
+            if (name == QStringLiteral("forgetting")) {
+                for (int row = 0; row < 5000; ++row)
+                    nameNew(names, folder + QStringLiteral("/u%1.png").arg(row));
+                continue;
+            }
+            given << QFileInfo(nameNew(names, folder + QLatin1Char('/') + name)).fileName();
+        }
+        EXPECT_EQ(given, c.given) << c.replaceExisting;
+        for (const QString& name : before)
+            EXPECT_EQ(QFile(folder + QLatin1Char('/') + name).size(), c.replaced.contains(name) ? 3 : 0)
+                << c.replaceExisting << " " << name.toStdString();
+    }
+}
+
 TEST_F(BatchFileNamesTest, SymlinkIsATakenNameAndReplacedOnlyItself) {
     touch(path(QStringLiteral("target.png")));
     ASSERT_EQ(::symlink("target.png", QFile::encodeName(path(QStringLiteral("link.png"))).constData()), 0);

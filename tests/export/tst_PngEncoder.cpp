@@ -3,12 +3,19 @@
 #include "PngEncoder.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,11 +43,10 @@ struct Case {
     QImage image;
 };
 
-} // namespace
-
-TEST(EncodePngRgb, ReadsBackPixelForPixelForEveryKindOfImage) {
+// Images of every shape the encoder meets: barcodes, and the edges of its run search.
+std::vector<Case> sampleImages() {
     std::uint32_t state = 7;
-    const std::vector<Case> cases = {
+    return {
         {"one pixel", filled(1, 1, [](int, int) { return qRgb(1, 2, 3); })},
         {"one column, repeated rows", filled(1, 40, [](int, int) { return qRgb(0, 0, 0); })},
         {"two pixels wide", filled(2, 5, [](int x, int y) { return qRgb(x * 100, y * 50, 7); })},
@@ -52,14 +58,92 @@ TEST(EncodePngRgb, ReadsBackPixelForPixelForEveryKindOfImage) {
                              return QRgb(state >> 8);
                          })},
         {"long runs past the longest match", filled(700, 3, [](int x, int) { return x < 650 ? 0u : 0xFFFFFFu; })},
+        {"pixel runs past the longest match", filled(301, 2, [](int x, int) { return x < 290 ? 0x102030u : 0u; })},
+        {"runs of every length up to 40",
+         filled(860, 2, [](int x, int y) { return (x * 7 + y) % 41 < x % 37 ? 0xFFFFFFu : 0x0000FFu; })},
+        {"rows alike but for the last byte",
+         filled(29, 6, [](int x, int y) { return x == 28 ? qRgb(0, 0, y) : qRgb(9, 9, 9); })},
         {"Code 128", generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f)},
         {"EAN-13 with its digits", generateBitmap(13, QStringLiteral("123342121321"), 0x000000, 0xFFFFFF, 1.5f)},
         {"QR Code", generateBitmap(58, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 2.0f)},
         {"Maxicode", generateBitmap(57, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"Data Matrix in colour", generateBitmap(71, QStringLiteral("DM-0001"), kRed, kLightYellow, 0.5f)},
+        {"PDF417", generateBitmap(55, QStringLiteral("Korvath Vantrel 417"), 0x000000, 0xFFFFFF, 1.0f)},
     };
-    for (const Case& c : cases) {
+}
+
+// The IDAT chunk's data: the compressed rows, which the encoder's speed-ups must leave byte for byte.
+QByteArray imageData(const QByteArray& png) {
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT")
+            return png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    return {};
+}
+
+// The image's rows without padding, as libzint lays out its raster.
+QByteArray packedRows(const QImage& rgb) {
+    QByteArray rows;
+    for (int y = 0; y < rgb.height(); ++y)
+        rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+    return rows;
+}
+
+// Saves `png` where a failed comparison can be looked at and returns a note naming the file.
+std::string keptFile(const QString& name, const QByteArray& png) {
+    const QString path = QDir::temp().filePath(QStringLiteral("tst_PngEncoder-") + name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        return " (could not keep the file)";
+    return " (kept in " + path.toStdString() + ")";
+}
+
+} // namespace
+
+TEST(EncodePngRgb, ReadsBackPixelForPixelForEveryKindOfImage) {
+    for (const Case& c : sampleImages()) {
         const QByteArray png = encodePngRgb(c.image);
         EXPECT_EQ(readBack(png), c.image) << c.label;
+    }
+}
+
+// The compressed rows of each sample as the first encoder wrote them, by size and the start of their SHA-256;
+// the encoder reads rows without padding, as libzint's raster has them, exactly as it reads a QImage's.
+TEST(EncodePngRgb, CompressesEachSampleToTheSameBytesAsEver) {
+    const std::map<std::string, std::pair<qsizetype, QByteArray>> expected = {
+        {"one pixel", {12, "b2b0a5464cbfb44a5053bb2df937663e"}},
+        {"one column, repeated rows", {168, "db5bd97101ef2d7f577a3946dfaf7620"}},
+        {"two pixels wide", {37, "4a844e940217463c7cb0ca31b420ddde"}},
+        {"one row", {555, "2289e8ca4d4e5258f635286f29de633d"}},
+        {"gradient", {3126, "571f50a45be7ecd6d9ab3658664c11c6"}},
+        {"noise", {18785, "11f9216e725fc8ddc875ed3be9084a3b"}},
+        {"long runs past the longest match", {60, "8d0e01e2031a8cbb9cc0f877faa83e39"}},
+        {"pixel runs past the longest match", {30, "0542d4f564ff6156720483c33fbcedc9"}},
+        {"runs of every length up to 40", {866, "b758294a84200f36dd8b845a2b1bda89"}},
+        {"rows alike but for the last byte", {40, "8eebe7bee685c4698eabcd599d44266b"}},
+        {"Code 128", {1541, "1c2d1790501b68a8ca40eb57b93b650c"}},
+        {"EAN-13 with its digits", {3037, "8f1f52a378cdac4688296ae093dadc58"}},
+        {"QR Code", {884, "0047ad80c9610e6f779bf8f83055171a"}},
+        {"Maxicode", {32735, "55d1a3cf7ad260e03d3456ee5c1e54f6"}},
+        {"Data Matrix in colour", {263, "c5dd32868c03065ba8ad66fcad64d970"}},
+        {"PDF417", {1531, "d9acc45df47aab613e24b116d987dabd"}},
+    };
+    const std::vector<Case> samples = sampleImages();
+    ASSERT_EQ(samples.size(), expected.size());
+    for (const Case& c : samples) {
+        const QByteArray png = encodePngRgb(c.image);
+        const QByteArray data = imageData(png);
+        const auto& [size, sha256Start] = expected.at(c.label);
+        EXPECT_EQ(data.size(), size) << c.label;
+        EXPECT_EQ(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(32), sha256Start)
+            << c.label << keptFile(QStringLiteral("%1.png").arg(QString::fromLatin1(c.label)), png);
+
+        const QByteArray packed = packedRows(c.image);
+        const QImage unpadded(reinterpret_cast<const uchar*>(packed.constData()), c.image.width(), c.image.height(),
+                              qsizetype(c.image.width()) * 3, QImage::Format_RGB888);
+        EXPECT_EQ(encodePngRgb(unpadded), png) << c.label;
     }
 }
 
