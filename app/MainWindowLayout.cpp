@@ -194,7 +194,7 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
-    QMenu* recentImports = dataList->addMenu(QStringLiteral("Recent Imports"));
+    QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), QStringLiteral("Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
     attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });

@@ -5,7 +5,10 @@
 #include "ScriptedPrompts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,7 +32,10 @@ struct WindowState {
     bool showTextChecked;
     bool showTextActionChecked;
     int zoom;
+    QString dpi;
+    double moduleMm;
     bool verify;
+    bool fillPane;
     bool loadShown;
     bool recentFilesEnabled;
     QSize size;
@@ -51,7 +57,8 @@ void PrintTo(const WindowState& state, std::ostream* out) {
     *out << state.symbology.toStdString() << " height " << state.barHeight << " whitespace "
          << state.whitespace << " border " << state.borderType << "/" << state.borderWidth
          << (state.borderWidthEnabled ? "+" : "-") << " text " << state.showTextChecked
-         << state.showTextActionChecked << " zoom " << state.zoom << " verify " << state.verify << " load "
+         << state.showTextActionChecked << " zoom " << state.zoom << " dpi " << state.dpi.toStdString()
+         << " module " << state.moduleMm << " verify " << state.verify << " fill " << state.fillPane << " load "
          << state.loadShown << state.recentFilesEnabled << " size " << state.size.width() << "x"
          << state.size.height() << " splitters " << sizes(state.topSplitter) << " "
          << sizes(state.mainSplitter) << " " << state.imageSize.toStdString() << " "
@@ -59,7 +66,7 @@ void PrintTo(const WindowState& state, std::ostream* out) {
 }
 
 QByteArray settingsText(const BarcodeSettings& settings) {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
         .arg(settings.symbology)
         .arg(settings.rotation)
         .arg(settings.whitespace)
@@ -70,6 +77,8 @@ QByteArray settingsText(const BarcodeSettings& settings) {
         .arg(settings.showText)
         .arg(settings.backgroundColor)
         .arg(settings.foregroundColor)
+        .arg(settings.dpi)
+        .arg(settings.moduleMm)
         .toLatin1();
 }
 
@@ -88,7 +97,10 @@ WindowState stateOf(MainWindow& window) {
             child<QCheckBox>(window, "showTextCheck")->isChecked(),
             window.actionNamed("showTextAction")->isChecked(),
             child<QSlider>(window, "zoomSlider")->value(),
+            child<QComboBox>(window, "dpiBox")->currentText(),
+            child<QDoubleSpinBox>(window, "moduleMmSpin")->value(),
             window.actionNamed("verifyAction")->isChecked(),
+            window.actionNamed("fillPreviewAction")->isChecked(),
             child<QPushButton>(window, "loadButton")->isVisibleTo(&window),
             child<QMenu>(window, "recentFilesMenu")->isEnabled(),
             window.size(),
@@ -115,7 +127,10 @@ protected:
         find<QSpinBox>("borderWidthSpin")->setValue(3);
         m_form.actionNamed("showTextAction")->trigger();
         m_form.actionNamed("rotateRightAction")->trigger();
+        find<QComboBox>("dpiBox")->setCurrentText(QStringLiteral("300"));
+        emit find<QComboBox>("dpiBox")->lineEdit()->editingFinished();
         find<QSlider>("zoomSlider")->setValue(70);
+        m_form.actionNamed("fillPreviewAction")->setChecked(false);
         m_prompts.colors = {QColor(Qt::yellow), QColor(Qt::darkBlue)};
         m_form.actionNamed("backgroundColorAction")->trigger();
         m_form.actionNamed("foregroundColorAction")->trigger();
@@ -164,8 +179,13 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheStartValues) {
     EXPECT_FALSE(state.borderWidthEnabled);
     EXPECT_TRUE(state.showTextChecked);
     EXPECT_EQ(state.zoom, 100);
+    EXPECT_EQ(state.dpi, QStringLiteral("96"));
+    EXPECT_NEAR(state.moduleMm, 0.53, 0.005);
     EXPECT_TRUE(state.verify);
-    EXPECT_EQ(state.size, QSize(717, 523 + m_form.menuBar()->sizeHint().height()));
+    EXPECT_TRUE(state.fillPane);
+    // Today's size, or the least the options panel with its size controls needs.
+    const QSize start(717, 523 + m_form.menuBar()->sizeHint().height());
+    EXPECT_EQ(state.size, start.expandedTo(m_form.minimumSizeHint()));
     EXPECT_EQ(state.settings, settingsText(BarcodeSettings()));
     EXPECT_TRUE(QSettings().allKeys().isEmpty()) << "a start stores nothing";
 }

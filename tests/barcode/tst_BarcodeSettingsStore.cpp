@@ -37,6 +37,8 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
     changed.borderWidth = 10;
     changed.borderFlags = 4;
     changed.scale = 0.29f;
+    changed.dpi = 300;
+    changed.moduleMm = 0.33;
     changed.showText = false;
     changed.backgroundColor = 0x123456;
     changed.foregroundColor = 0xFFFFFF;
@@ -53,6 +55,8 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
     EXPECT_EQ(read.borderWidth, 10);
     EXPECT_EQ(read.borderFlags, 4);
     EXPECT_EQ(read.scale, 0.29f);
+    EXPECT_EQ(read.dpi, 300);
+    EXPECT_EQ(read.moduleMm, 0.33);
     EXPECT_FALSE(read.showText);
     EXPECT_EQ(read.backgroundColor, 0x123456u);
     EXPECT_EQ(read.foregroundColor, 0xFFFFFFu);
@@ -88,10 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedValue{"whitespace", "21"}, RejectedValue{"barHeight", "0"}, RejectedValue{"barHeight", "151"},
         RejectedValue{"barHeight", "1e10"}, RejectedValue{"barHeight", ""}, RejectedValue{"borderWidth", "0"},
         RejectedValue{"borderWidth", "11"}, RejectedValue{"borderFlags", "1"},
-        RejectedValue{"borderFlags", "8"}, RejectedValue{"scale", "0"}, RejectedValue{"scale", "2.01"},
+        RejectedValue{"borderFlags", "8"}, RejectedValue{"scale", "0"}, RejectedValue{"scale", "12.01"},
         RejectedValue{"scale", "nan"}, RejectedValue{"scale", "inf"}, RejectedValue{"showText", "maybe"},
         RejectedValue{"backgroundColor", "-1"}, RejectedValue{"backgroundColor", "16777216"},
-        RejectedValue{"foregroundColor", "#000000"}),
+        RejectedValue{"foregroundColor", "#000000"}, RejectedValue{"dpi", "9"}, RejectedValue{"dpi", "4801"},
+        RejectedValue{"dpi", "96.5"}, RejectedValue{"moduleMm", "0"}, RejectedValue{"moduleMm", "-0.3"},
+        RejectedValue{"moduleMm", "nan"}),
     [](const ::testing::TestParamInfo<RejectedValue>& info) {
         return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
@@ -101,7 +107,8 @@ TEST_F(BarcodeSettingsStoreTest, TheEndsOfEachRangeAreTaken) {
     const std::pair<const char*, const char*> edges[] = {
         {"whitespace", "20"},     {"barHeight", "150"}, {"borderWidth", "1"},
         {"borderFlags", "2"},     {"scale", "2"},       {"showText", "false"},
-        {"backgroundColor", "0"}, {"rotation", "90"},   {"symbology", "20"}};
+        {"backgroundColor", "0"}, {"rotation", "90"},   {"symbology", "20"},
+        {"dpi", "4800"},          {"moduleMm", "0.01"}};
     for (const auto& [key, text] : edges)
         storeRaw(key, text);
     const BarcodeSettings read = readBack();
@@ -110,6 +117,8 @@ TEST_F(BarcodeSettingsStoreTest, TheEndsOfEachRangeAreTaken) {
     EXPECT_EQ(read.borderWidth, 1);
     EXPECT_EQ(read.borderFlags, 2);
     EXPECT_EQ(read.scale, 2.0f);
+    EXPECT_EQ(read.dpi, 4800);
+    EXPECT_EQ(read.moduleMm, 0.01);
     EXPECT_FALSE(read.showText);
     EXPECT_EQ(read.backgroundColor, 0u);
     EXPECT_EQ(read.rotation, 90);
