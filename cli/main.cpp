@@ -7,12 +7,22 @@
 #include <csignal>
 #include <cstdio>
 
+#include <malloc.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr int kTrimThreshold = 64 * 1024 * 1024;
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // A file reaching the size limit fails with EFBIG and is reported, instead of the signal killing the
     // program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every row frees what the last one took; without a fixed threshold glibc hands that memory back and
+    // faults it in again on each row (a madvise or brk call per file).
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -24,6 +24,37 @@ struct Result {
     std::exception_ptr failure; // a writer's error, passed on in the row's turn
 };
 
+// Generates and writes one row unnamed; with `verify`, reads back the raster while `bitmap` still holds it.
+Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, int format, bool verify) {
+    Result result{std::move(row), {}, nullptr};
+    try {
+        result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format);
+        if (verify && result.prepared.written)
+            result.prepared.verification = verifyBarcode(bitmap, result.row.code, generator.settings);
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
+    return result;
+}
+
+// Names a prepared row's file and reports it; false when `rowDone` stops the run. A writer's AppError
+// becomes RowWriteError here, in the row's turn.
+bool finishRow(Result result, BatchFileNames& names,
+               const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone) {
+    if (result.failure) {
+        try {
+            std::rethrow_exception(result.failure);
+        } catch (const AppError& error) {
+            throw RowWriteError(error, std::move(result.row));
+        }
+    }
+    RowOutcome outcome{result.prepared.generated, QString(), result.prepared.error,
+                       std::move(result.prepared.verification)};
+    if (result.prepared.written)
+        outcome.file = names.nameFile(*result.prepared.written, result.row.file);
+    return rowDone(result.row, outcome);
+}
+
 // The queues between the calling thread and the workers; its destructor stops and joins the workers, also
 // when an exception leaves the run.
 class Workers {
@@ -53,7 +84,9 @@ public:
 
     Result take(qint64 sequence) {
         std::unique_lock lock(m_mutex);
+        m_awaited = sequence;
         m_resultReady.wait(lock, [&] { return m_results.count(sequence) > 0; });
+        m_awaited = -1;
         auto found = m_results.find(sequence);
         Result result = std::move(found->second);
         m_results.erase(found);
@@ -74,19 +107,14 @@ private:
             m_tasks.pop_front();
             lock.unlock();
 
-            Result result{std::move(task.row), {}, nullptr};
-            try {
-                result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format);
-                // Here, not in the row's turn: the bitmap is the next row's once the worker moves on.
-                if (verify && result.prepared.written)
-                    result.prepared.verification = verifyBarcode(bitmap, result.row.code, settings);
-            } catch (...) {
-                result.failure = std::current_exception();
-            }
+            Result result = prepareTask(generator, bitmap, std::move(task.row), format, verify);
             lock.lock();
             m_results.emplace(task.sequence, std::move(result));
+            // Only the row the calling thread waits for wakes it: one wake per named row, not per result.
+            const bool awaited = task.sequence == m_awaited;
             lock.unlock();
-            m_resultReady.notify_all();
+            if (awaited)
+                m_resultReady.notify_one();
         }
     }
 
@@ -95,16 +123,35 @@ private:
     std::condition_variable m_resultReady;
     std::deque<Task> m_tasks;
     std::map<qint64, Result> m_results; // by sequence, until their turn
+    qint64 m_awaited = -1;               // the sequence take() waits for, -1 while it waits for none
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
+
+// One job runs on the calling thread: a worker would only add a hand-off and two thread switches per row.
+void runRowsInline(const BarcodeSettings& settings, int format, BatchFileNames& names,
+                   const std::function<std::optional<PipelineRow>()>& nextRow,
+                   const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify) {
+    BarcodeGenerator generator;
+    generator.settings = settings;
+    BarcodeBitmap bitmap;
+    while (std::optional<PipelineRow> row = nextRow()) {
+        if (!finishRow(prepareTask(generator, bitmap, std::move(*row), format, verify), names, rowDone))
+            return;
+    }
+}
 
 } // namespace
 
 void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,
                     const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify) {
-    const qint64 window = 4 * qint64(jobs); // keeps every worker busy while the turn waits for one row
+    if (jobs <= 1) {
+        runRowsInline(settings, format, names, nextRow, rowDone, verify);
+        return;
+    }
+    // Enough rows in flight that no worker waits for the next while the calling thread names files.
+    const qint64 window = 8 * qint64(jobs);
     Workers workers(settings, format, jobs, verify);
     qint64 added = 0;
     qint64 named = 0;
@@ -119,19 +166,7 @@ void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, Batch
         }
         if (named == added)
             return;
-        Result result = workers.take(named++);
-        if (result.failure) {
-            try {
-                std::rethrow_exception(result.failure);
-            } catch (const AppError& error) {
-                throw RowWriteError(error, std::move(result.row));
-            }
-        }
-        RowOutcome outcome{result.prepared.generated, QString(), result.prepared.error,
-                           std::move(result.prepared.verification)};
-        if (result.prepared.written)
-            outcome.file = names.nameFile(*result.prepared.written, result.row.file);
-        if (!rowDone(result.row, outcome))
+        if (!finishRow(workers.take(named++), names, rowDone))
             return;
     }
 }

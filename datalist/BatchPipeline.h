@@ -35,7 +35,7 @@ private:
 // order, and a false return stops the run (rows still in the workers leave no file). At most a few rows
 // per worker are in flight, so memory does not grow with the list. A writer's AppError ends the run as
 // RowWriteError when its row's turn comes, after the rows before it are named; exceptions from the two
-// callbacks pass on as they are. With `verify`, the worker decodes every written row's raster (verifyBarcode)
+// callbacks pass on as they are. With one job, the calling thread does the workers' part itself. With `verify`, the worker decodes every written row's raster (verifyBarcode)
 // while it still holds it, and the outcome carries the verification.
 void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,

@@ -56,6 +56,23 @@ bool canNameUnnamedFiles() {
 
 QByteArray procPath(int fd) { return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd); }
 
+// Gives the unnamed file `fd` the name `target`; 0 or the errno. AT_EMPTY_PATH spares a lookup through
+// /proc per file, but the system grants it only to some (CAP_DAC_READ_SEARCH): once /proc names a file
+// AT_EMPTY_PATH could not, every later file goes through /proc directly.
+int linkUnnamed(int fd, const QByteArray& target) {
+    static std::atomic<bool> emptyPathRefused = false;
+    if (!emptyPathRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", AT_FDCWD, target.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM)
+            return errno;
+    }
+    if (::linkat(AT_FDCWD, procPath(fd).constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    emptyPathRefused.store(true, std::memory_order_relaxed);
+    return 0;
+}
+
 // A hidden name beside `target`, unique within this process.
 QByteArray temporaryName(const QByteArray& target) {
     static std::atomic<unsigned> counter = 0;
@@ -201,8 +218,8 @@ int PendingFile::replaceTarget(const QByteArray& target) {
 // Links the file under `target` only where no name is: the one step that makes a new name hold a complete file.
 int PendingFile::nameAs(const QByteArray& target) {
     if (m_tempPath.isEmpty()) {
-        if (::linkat(AT_FDCWD, procPath(m_fd).constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) != 0)
-            return errno;
+        if (const int error = linkUnnamed(m_fd, target))
+            return error;
     } else if (::renameat2(AT_FDCWD, m_tempPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
         if (errno != EINVAL) // a file system without RENAME_NOREPLACE still has hard links
             return errno;
@@ -218,10 +235,10 @@ int PendingFile::renameOver(const QByteArray& target) {
     // rename() needs a name to move, so an unnamed file takes a hidden one first.
     for (int attempt = 0; m_tempPath.isEmpty() && attempt < 100; ++attempt) {
         const QByteArray name = temporaryName(target);
-        if (::linkat(AT_FDCWD, procPath(m_fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        if (const int error = linkUnnamed(m_fd, name); error == 0)
             m_tempPath = name;
-        else if (errno != EEXIST)
-            return errno;
+        else if (error != EEXIST)
+            return error;
     }
     if (m_tempPath.isEmpty())
         return EEXIST;
