@@ -74,12 +74,15 @@ public:
             thread.join();
     }
 
-    void add(Task task) {
+    // Hands over `tasks` at once: one lock and one wake-up for many rows.
+    void add(std::vector<Task>& tasks) {
         {
             const std::lock_guard lock(m_mutex);
-            m_tasks.push_back(std::move(task));
+            for (Task& task : tasks)
+                m_tasks.push_back(std::move(task));
         }
-        m_taskReady.notify_one();
+        tasks.clear();
+        m_taskReady.notify_all();
     }
 
     Result take(qint64 sequence) {
@@ -150,19 +153,24 @@ void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, Batch
         runRowsInline(settings, format, names, nextRow, rowDone, verify);
         return;
     }
-    // Enough rows in flight that no worker waits for the next while the calling thread names files.
+    // Enough rows in flight that no worker waits for the next while the calling thread names files; they
+    // are handed over half a window at a time, so that workers are woken per batch rather than per row.
     const qint64 window = 8 * qint64(jobs);
     Workers workers(settings, format, jobs, verify);
+    std::vector<Task> batch;
     qint64 added = 0;
     qint64 named = 0;
     bool inputEnded = false;
     for (;;) {
-        while (!inputEnded && added - named < window) {
-            std::optional<PipelineRow> row = nextRow();
-            if (row)
-                workers.add({added++, std::move(*row)});
-            else
-                inputEnded = true;
+        if (added - named <= window / 2) {
+            while (!inputEnded && added - named < window) {
+                std::optional<PipelineRow> row = nextRow();
+                if (row)
+                    batch.push_back({added++, std::move(*row)});
+                else
+                    inputEnded = true;
+            }
+            workers.add(batch);
         }
         if (named == added)
             return;

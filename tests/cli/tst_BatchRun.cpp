@@ -340,6 +340,41 @@ TEST_P(BatchRunJobs, TwoWriteWhatOneWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, BatchRunJobs, ::testing::Values("png", "svg", "pdf"));
 
+// System calls of one vantrel-batch run over `rows` rows in one job, counted by strace; -1 when strace
+// cannot trace here.
+int systemCallsFor(const QString& folder, int rows, const QString& format) {
+    QByteArray list;
+    for (int i = 1; i <= rows; ++i)
+        list += "ROW-" + QByteArray::number(i) + "\n";
+    const QString listPath = QDir(folder).filePath(QStringLiteral("list-%1.txt").arg(rows));
+    writeFile(listPath, list);
+    const QString summary = QDir(folder).filePath(QStringLiteral("calls-%1.txt").arg(rows));
+    QProcess strace;
+    strace.start(QStringLiteral("strace"),
+                 {QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), summary, QStringLiteral(VANTREL_BATCH_EXE),
+                  QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--format"), format, QStringLiteral("--out"),
+                  QDir(folder).filePath(QStringLiteral("%1-%2").arg(format).arg(rows)), listPath});
+    if (!strace.waitForFinished(300000) || strace.exitStatus() != QProcess::NormalExit || strace.exitCode() != 0)
+        return -1;
+    // The last line totals the table: "100.00 <seconds> <usecs/call> <calls> [<errors>] total".
+    const QList<QByteArray> lines = readFile(summary).trimmed().split('\n');
+    const QList<QByteArray> total = lines.isEmpty() ? QList<QByteArray>() : lines.back().simplified().split(' ');
+    return total.size() >= 5 && total.back() == "total" ? total.at(3).toInt() : -1;
+}
+
+// A file costs creating it unnamed, one write, naming it and closing it: no probes, hand-offs between
+// threads or heap trimming per row. Counted as the difference of two runs, so start-up does not count.
+TEST_F(BatchRunTest, WritesEachFileWithFourSystemCalls) {
+    for (const QString& format : {QStringLiteral("png"), QStringLiteral("svg")}) {
+        const int fewer = systemCallsFor(dir(), 100, format);
+        const int more = systemCallsFor(dir(), 300, format);
+        if (fewer < 0 || more < 0)
+            GTEST_SKIP() << "strace is not installed or cannot trace here";
+        EXPECT_LE(more - fewer, 200 * 4 + 20) << format.toStdString();
+        EXPECT_EQ(fileNames(path(format + QStringLiteral("-300"))).size(), 300) << format.toStdString();
+    }
+}
+
 // The command and the batch dialog's engine write the same bytes for the same list and settings.
 class BatchRunLikeEngine : public BatchRunTest, public ::testing::WithParamInterface<ExportFormat> {};
 

@@ -114,6 +114,18 @@ TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
     EXPECT_EQ(files(), QStringList({"1.png", "2.png"}));
 }
 
+// On two threads the rows after the failing one are already written unnamed; none of them takes a name.
+TEST_F(BatchRunTest, WriterErrorOnTwoThreadsLeavesOnlyTheEarlierFiles) {
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("3.png")));
+    RecordingObserver observer;
+    BatchOptions options = batchOptions();
+    options.overwriteExisting = true;
+    options.jobs = 2;
+    EXPECT_THROW(runBatchExport(generator, codesFromList(codes(40)), options, observer), AppError);
+    EXPECT_EQ(observer.rows.size(), 2u);
+    EXPECT_EQ(files(), QStringList({"1.png", "2.png"}));
+}
+
 // Codes alike in their first 20 characters give one name; each row still gets a file of its own, and a
 // file from before the run is replaced once, when overwriting.
 TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
