@@ -57,7 +57,7 @@ bool canNameUnnamedFiles() {
 QByteArray procPath(int fd) { return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd); }
 
 // Gives the unnamed file `fd` the name `target`; 0 or the errno. AT_EMPTY_PATH spares a lookup through
-// /proc per file, but the system grants it only to some (CAP_DAC_READ_SEARCH): once /proc names a file
+// /proc per file, but older kernels grant it only with CAP_DAC_READ_SEARCH: once /proc names a file
 // AT_EMPTY_PATH could not, every later file goes through /proc directly.
 int linkUnnamed(int fd, const QByteArray& target) {
     static std::atomic<bool> emptyPathRefused = false;
