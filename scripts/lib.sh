@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libzint-dev libtiff-dev libgif-dev zlib1g-dev libpng-dev
   libgtest-dev libbenchmark-dev qt6-qpa-plugins libgl-dev libzxing-dev libqt6svg6)
-TEST_PACKAGES=(libzbar-dev librsvg2-bin ghostscript xvfb xauth desktop-file-utils parallel)
+TEST_PACKAGES=(libzbar-dev librsvg2-bin ghostscript xvfb xauth desktop-file-utils parallel strace)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {
