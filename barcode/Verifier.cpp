@@ -108,9 +108,15 @@ int enlargement(const BarcodeSettings& settings) {
     return std::max(1, int(std::ceil(2.0 / modulePixels(settings))));
 }
 
-// The quiet zone for the decoder, 10 modules, in pixels of the enlarged image.
-int quietZone(const BarcodeSettings& settings) {
-    return int(std::ceil(10.0 * modulePixels(settings))) * enlargement(settings);
+bool isLinear(const VerifyRule& rule) {
+    return rule.formats.testFlags(BarcodeFormat::LinearCodes);
+}
+
+// The quiet zone for the decoder, in pixels of the enlarged image: 10 modules for linear symbols, 4 for
+// matrix symbols, the most any of them asks for (QR Code); a wider one only adds pixels to binarize.
+int quietZone(const BarcodeSettings& settings, const VerifyRule& rule) {
+    const double modules = isLinear(rule) ? 10.0 : 4.0;
+    return int(std::ceil(modules * modulePixels(settings))) * enlargement(settings);
 }
 
 // A luminance image for the decoder.
@@ -121,9 +127,9 @@ struct LumImage {
 };
 
 // The bitmap in luminance, enlarged and framed by the quiet zone in the background colour.
-LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings) {
+LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule) {
     const int factor = enlargement(settings);
-    const int margin = quietZone(settings);
+    const int margin = quietZone(settings, rule);
     const ColorValue bg = settings.backgroundColor;
     const int width = bitmap.width();
     const int height = bitmap.height();
@@ -221,9 +227,9 @@ constexpr int kStripLines = 5;
 // A linear symbol's bitmap as kStripLines lines across its bars, spread evenly over the bar height, each
 // framed by the quiet zone and laid out in reading order whatever the rotation. ZXing reads linear symbols
 // line by line, so the strip proves what those lines of the whole bitmap would, without converting the rest.
-LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings) {
+LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule) {
     const int factor = enlargement(settings);
-    const int margin = quietZone(settings);
+    const int margin = quietZone(settings, rule);
     const bool acrossRows = settings.rotation == 0 || settings.rotation == 180;
     const bool reversed = settings.rotation == 180 || settings.rotation == 270;
     const int length = acrossRows ? bitmap.width() : bitmap.height(); // along a line, in bitmap pixels
@@ -288,15 +294,15 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     if (rule.characterSet)
         hints.setCharacterSet(rule.characterSet);
-    if (rule.formats.testFlags(BarcodeFormat::LinearCodes)) {
+    if (isLinear(rule)) {
         ZXing::DecodeHints stripHints = hints;
         stripHints.setTryRotate(false); // the strip is laid out in reading order
-        const ZXing::Result result = readImage(stripForDecoder(rgb, settings), stripHints);
+        const ZXing::Result result = readImage(stripForDecoder(rgb, settings, rule), stripHints);
         if (result.isValid() && readText(result, rule) == expected)
             return expected;
     }
     hints.setTryRotate(true);
-    const ZXing::Result result = readImage(prepareForDecoder(rgb, settings), hints);
+    const ZXing::Result result = readImage(prepareForDecoder(rgb, settings, rule), hints);
     if (!result.isValid())
         return std::nullopt;
     return readText(result, rule);
