@@ -127,7 +127,8 @@ struct LumImage {
 };
 
 // The bitmap in luminance, enlarged and framed by the quiet zone in the background colour.
-LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule) {
+LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                           const VerifyRule& rule) {
     const int factor = enlargement(settings);
     const int margin = quietZone(settings, rule);
     const ColorValue bg = settings.backgroundColor;
@@ -227,7 +228,8 @@ constexpr int kStripLines = 5;
 // A linear symbol's bitmap as kStripLines lines across its bars, spread evenly over the bar height, each
 // framed by the quiet zone and laid out in reading order whatever the rotation. ZXing reads linear symbols
 // line by line, so the strip proves what those lines of the whole bitmap would, without converting the rest.
-LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule) {
+LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                         const VerifyRule& rule) {
     const int factor = enlargement(settings);
     const int margin = quietZone(settings, rule);
     const bool acrossRows = settings.rotation == 0 || settings.rotation == 180;
@@ -244,7 +246,8 @@ LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& set
     const qsizetype stride = bitmap.bytesPerLine();
     for (int line = 0; line < kStripLines; ++line) {
         const int across = int((std::int64_t(depth) * (2 * line + 1)) / (2 * kStripLines));
-        const std::uint8_t* first = acrossRows ? bitmap.constScanLine(across) : bitmap.constBits() + 3 * across;
+        const std::uint8_t* first =
+            acrossRows ? bitmap.constScanLine(across) : bitmap.constBits() + 3 * across;
         const qsizetype step = acrossRows ? 3 : stride;
         std::uint8_t* lum = image.pixels.data() + std::size_t(line) * image.width + margin;
         for (int i = 0; i < length; ++i) {
@@ -281,8 +284,8 @@ QString readText(const ZXing::Result& result, const VerifyRule& rule) {
 // What the decoder reads in `bitmap`; nothing for a null bitmap or when no symbol is found. A linear symbol
 // is read from a strip of lines first, and the whole bitmap decides whenever the strip does not read
 // `expected`, so the strip can only make a verdict faster, never different.
-std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule,
-                              const QString& expected) {
+std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                              const VerifyRule& rule, const QString& expected) {
     if (bitmap.isNull())
         return std::nullopt;
     const BarcodeBitmap rgb =

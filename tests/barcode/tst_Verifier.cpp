@@ -187,8 +187,8 @@ TEST_P(LinearRotated, Verifies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, LinearRotated,
-                         testing::Combine(testing::ValuesIn(readableLinear()), testing::Values(0, 90, 180, 270),
-                                          testing::Bool()),
+                         testing::Combine(testing::ValuesIn(readableLinear()),
+                                          testing::Values(0, 90, 180, 270), testing::Bool()),
                          [](const auto& info) {
                              return std::to_string(std::get<0>(info.param).symbology) + "_" +
                                     std::to_string(std::get<1>(info.param)) +
@@ -203,10 +203,10 @@ struct Damage {
 };
 
 // Bars erased along the middle 40% of a Code 128 without text, over a band of its bar height. Damage over
-// the whole height reads nothing. A scratch the first lines read miss, or that leaves two of them whole, reads
-// back, as does damage through all of them that leaves the top tenth whole, which the search of the whole
-// bitmap finds: like a scanner reading along another line, verification proves that some lines across the
-// symbol read the data, not that every line does.
+// the whole height reads nothing. A scratch the first lines read miss, or that leaves two of them whole,
+// reads back, as does damage through all of them that leaves the top tenth whole, which the search of the
+// whole bitmap finds: like a scanner reading along another line, verification proves that some lines across
+// the symbol read the data, not that every line does.
 const Damage kDamages[] = {
     {"WholeBarHeight", 0.0, 1.0, Verdict::DoesNotReadBack},
     {"AllButTheTopTenth", 0.1, 1.0, Verdict::Verified},
