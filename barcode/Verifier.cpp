@@ -98,6 +98,27 @@ std::uint8_t luminance(unsigned red, unsigned green, unsigned blue) {
     return std::uint8_t((306 * red + 601 * green + 117 * blue + 0x200) >> 10);
 }
 
+// Pixels per module in the bitmap (libzint rasters 2 at scale 1, never less than 1), and the factor that
+// enlarges them to at least 2: ZXing misses finder patterns at 1.
+double modulePixels(const BarcodeSettings& settings) {
+    return std::max(1.0, 2.0 * double(settings.scale));
+}
+
+int enlargement(const BarcodeSettings& settings) {
+    return std::max(1, int(std::ceil(2.0 / modulePixels(settings))));
+}
+
+bool isLinear(const VerifyRule& rule) {
+    return rule.formats.testFlags(BarcodeFormat::LinearCodes);
+}
+
+// The quiet zone for the decoder, in pixels of the enlarged image: 10 modules for linear symbols, 4 for
+// matrix symbols, the most any of them asks for (QR Code); a wider one only adds pixels to binarize.
+int quietZone(const BarcodeSettings& settings, const VerifyRule& rule) {
+    const double modules = isLinear(rule) ? 10.0 : 4.0;
+    return int(std::ceil(modules * modulePixels(settings))) * enlargement(settings);
+}
+
 // A luminance image for the decoder.
 struct LumImage {
     std::vector<std::uint8_t> pixels;
@@ -105,13 +126,11 @@ struct LumImage {
     int height = 0;
 };
 
-// The bitmap in luminance, enlarged to at least 2 pixels per module (ZXing misses finder patterns at 1)
-// and framed by a quiet zone of 10 modules of the background colour.
-LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings) {
-    // libzint rasters 2 pixels per module at scale 1 and never less than 1.
-    const double modulePixels = std::max(1.0, 2.0 * double(settings.scale));
-    const int factor = std::max(1, int(std::ceil(2.0 / modulePixels)));
-    const int margin = int(std::ceil(10.0 * modulePixels)) * factor;
+// The bitmap in luminance, enlarged and framed by the quiet zone in the background colour.
+LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                           const VerifyRule& rule) {
+    const int factor = enlargement(settings);
+    const int margin = quietZone(settings, rule);
     const ColorValue bg = settings.backgroundColor;
     const int width = bitmap.width();
     const int height = bitmap.height();
@@ -140,36 +159,6 @@ LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& s
             std::copy(scaled, scaled + scaledRow.size(), top + std::size_t(copy) * image.width);
     }
     return image;
-}
-
-std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
-                              const VerifyRule& rule) {
-    if (bitmap.isNull())
-        return std::nullopt;
-    const BarcodeBitmap rgb =
-        bitmap.format() == QImage::Format_RGB888 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB888);
-    const LumImage image = prepareForDecoder(rgb, settings);
-    const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
-    ZXing::DecodeHints hints;
-    hints.setFormats(rule.formats);
-    hints.setTryCode39ExtendedMode(rule.symbology == BARCODE_EXCODE39);
-    hints.setReturnCodabarStartEnd(true);
-    hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
-    if (rule.characterSet)
-        hints.setCharacterSet(rule.characterSet);
-    // The bitmap is a pure symbol, which ZXing reads fastest as such; borders, rotations and bars lower
-    // than the text need the full search.
-    hints.setIsPure(true);
-    ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid()) {
-        hints.setIsPure(false);
-        hints.setTryHarder(true);
-        hints.setTryRotate(true);
-        result = ZXing::ReadBarcode(view, hints);
-    }
-    if (!result.isValid())
-        return std::nullopt;
-    return QString::fromStdString(result.text());
 }
 
 struct Printed {
@@ -232,6 +221,96 @@ QString code32Printed(const QString& read) {
     return digits.size() > 9 ? read : QLatin1Char('A') + digits.rightJustified(9, QLatin1Char('0'));
 }
 
+// Lines across the bars that the strip holds: the decoder wants two that agree, and spreading them over the
+// bar height finds bars that are lower than the text or cut by a bind.
+constexpr int kStripLines = 5;
+
+// A linear symbol's bitmap as kStripLines lines across its bars, spread evenly over the bar height, each
+// framed by the quiet zone and laid out in reading order whatever the rotation. ZXing reads linear symbols
+// line by line, so the strip proves what those lines of the whole bitmap would, without converting the rest.
+LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                         const VerifyRule& rule) {
+    const int factor = enlargement(settings);
+    const int margin = quietZone(settings, rule);
+    const bool acrossRows = settings.rotation == 0 || settings.rotation == 180;
+    const bool reversed = settings.rotation == 180 || settings.rotation == 270;
+    const int length = acrossRows ? bitmap.width() : bitmap.height(); // along a line, in bitmap pixels
+    const int depth = acrossRows ? bitmap.height() : bitmap.width();  // the bar height, in bitmap pixels
+    const ColorValue bg = settings.backgroundColor;
+
+    LumImage image;
+    image.width = length * factor + 2 * margin;
+    image.height = kStripLines;
+    image.pixels.assign(std::size_t(image.width) * std::size_t(image.height),
+                        luminance(bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF));
+    const qsizetype stride = bitmap.bytesPerLine();
+    for (int line = 0; line < kStripLines; ++line) {
+        const int across = int((std::int64_t(depth) * (2 * line + 1)) / (2 * kStripLines));
+        const std::uint8_t* first =
+            acrossRows ? bitmap.constScanLine(across) : bitmap.constBits() + 3 * across;
+        const qsizetype step = acrossRows ? 3 : stride;
+        std::uint8_t* lum = image.pixels.data() + std::size_t(line) * image.width + margin;
+        for (int i = 0; i < length; ++i) {
+            const std::uint8_t* rgb = first + step * (reversed ? length - 1 - i : i);
+            const std::uint8_t value = luminance(rgb[0], rgb[1], rgb[2]);
+            if (factor == 1) // a loop of one store would be a call to memset per pixel
+                lum[i] = value;
+            else
+                std::fill_n(lum + std::size_t(i) * factor, factor, value);
+        }
+    }
+    return image;
+}
+
+// Reads `image` as a pure symbol first, which ZXing does fastest; borders, rotations and bars lower than the
+// text need the full search. An invalid result when neither reads.
+ZXing::Result readImage(const LumImage& image, ZXing::DecodeHints hints) {
+    const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
+    hints.setIsPure(true);
+    ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (result.isValid())
+        return result;
+    hints.setIsPure(false);
+    hints.setTryHarder(true);
+    return ZXing::ReadBarcode(view, hints);
+}
+
+// The decoded text as the rules compare it: Code 32 as printed.
+QString readText(const ZXing::Result& result, const VerifyRule& rule) {
+    const QString text = QString::fromStdString(result.text());
+    return rule.readBack == ReadBack::Code32 ? code32Printed(text) : text;
+}
+
+// What the decoder reads in `bitmap`; nothing for a null bitmap or when no symbol is found. A linear symbol
+// is read from a strip of lines first, and the whole bitmap decides whenever the strip does not read
+// `expected`, so the strip can only make a verdict faster, never different.
+std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                              const VerifyRule& rule, const QString& expected) {
+    if (bitmap.isNull())
+        return std::nullopt;
+    const BarcodeBitmap rgb =
+        bitmap.format() == QImage::Format_RGB888 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB888);
+    ZXing::DecodeHints hints;
+    hints.setFormats(rule.formats);
+    hints.setTryCode39ExtendedMode(rule.symbology == BARCODE_EXCODE39);
+    hints.setReturnCodabarStartEnd(true);
+    hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    if (rule.characterSet)
+        hints.setCharacterSet(rule.characterSet);
+    if (isLinear(rule)) {
+        ZXing::DecodeHints stripHints = hints;
+        stripHints.setTryRotate(false); // the strip is laid out in reading order
+        const ZXing::Result result = readImage(stripForDecoder(rgb, settings, rule), stripHints);
+        if (result.isValid() && readText(result, rule) == expected)
+            return expected;
+    }
+    hints.setTryRotate(true);
+    const ZXing::Result result = readImage(prepareForDecoder(rgb, settings, rule), hints);
+    if (!result.isValid())
+        return std::nullopt;
+    return readText(result, rule);
+}
+
 } // namespace
 
 bool canVerify(int symbology) {
@@ -265,9 +344,7 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         verification.failure = ReadBackFailure::LowContrast;
         return verification;
     }
-    verification.readText = decode(bitmap, settings, *rule);
-    if (verification.readText && rule->readBack == ReadBack::Code32)
-        verification.readText = code32Printed(*verification.readText);
+    verification.readText = decode(bitmap, settings, *rule, expected);
     if (!verification.readText)
         verification.failure = ReadBackFailure::NothingRead;
     else if (*verification.readText != expected)

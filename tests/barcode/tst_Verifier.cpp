@@ -165,6 +165,81 @@ TEST_P(RenderingSettings, StillVerify) {
 INSTANTIATE_TEST_SUITE_P(Settings, RenderingSettings, testing::ValuesIn(kRenderings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The readable linear symbologies of the catalogue, which are read from a few lines across their bars;
+// every rotation lays those lines out in reading order.
+std::vector<SymbologyEntry> readableLinear() {
+    std::vector<SymbologyEntry> entries;
+    for (const SymbologyEntry& entry : kSymbologyCatalogue)
+        if (entry.kind == SymbologyKind::Linear && canVerify(entry.symbology))
+            entries.push_back(entry);
+    return entries;
+}
+
+class LinearRotated : public testing::TestWithParam<std::tuple<SymbologyEntry, int, bool>> {};
+
+TEST_P(LinearRotated, Verifies) {
+    const auto [entry, rotation, showText] = GetParam();
+    BarcodeSettings settings = settingsFor(entry.symbology);
+    settings.rotation = rotation;
+    settings.showText = showText;
+    const Verification verification = generatedAndVerified(QString::fromLatin1(entry.example), settings);
+    EXPECT_EQ(verification.verdict, Verdict::Verified) << describe(verification);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, LinearRotated,
+                         testing::Combine(testing::ValuesIn(readableLinear()),
+                                          testing::Values(0, 90, 180, 270), testing::Bool()),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param).symbology) + "_" +
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) ? "_Text" : "_NoText");
+                         });
+
+struct Damage {
+    const char* name;
+    double acrossFrom; // the damaged band across the bars, as fractions of the bar height
+    double acrossTo;
+    Verdict verdict;
+};
+
+// Bars erased along the middle 40% of a Code 128 without text, over a band of its bar height. Damage over
+// the whole height reads nothing. A scratch the first lines read miss, or that leaves two of them whole,
+// reads back, as does damage through all of them that leaves the top tenth whole, which the search of the
+// whole bitmap finds: like a scanner reading along another line, verification proves that some lines across
+// the symbol read the data, not that every line does.
+const Damage kDamages[] = {
+    {"WholeBarHeight", 0.0, 1.0, Verdict::DoesNotReadBack},
+    {"AllButTheTopTenth", 0.1, 1.0, Verdict::Verified},
+    {"MiddleLineOnly", 0.45, 0.55, Verdict::Verified},
+    {"BetweenLines", 0.15, 0.25, Verdict::Verified},
+    {"LowerHalf", 0.5, 1.0, Verdict::Verified},
+};
+
+class DamagedBars : public testing::TestWithParam<std::tuple<Damage, int>> {};
+
+TEST_P(DamagedBars, ReadBackOnlyWhereLinesAreWhole) {
+    const auto [damage, rotation] = GetParam();
+    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    settings.showText = false;
+    settings.rotation = rotation;
+    BarcodeBitmap bitmap = generated(QStringLiteral("Korvath-000123"), settings);
+    const bool acrossRows = rotation == 0 || rotation == 180;
+    const int along = acrossRows ? bitmap.width() : bitmap.height();
+    const int across = acrossRows ? bitmap.height() : bitmap.width();
+    for (int a = int(along * 0.3); a < int(along * 0.7); ++a)
+        for (int c = int(across * damage.acrossFrom); c < int(across * damage.acrossTo); ++c)
+            bitmap.setPixel(acrossRows ? a : c, acrossRows ? c : a, qRgb(255, 255, 255));
+    const Verification verification = verifyBarcode(bitmap, QStringLiteral("Korvath-000123"), settings);
+    EXPECT_EQ(verification.verdict, damage.verdict) << describe(verification);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedBars,
+                         testing::Combine(testing::ValuesIn(kDamages), testing::Values(0, 90, 180, 270)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
 struct Loaded {
     const char* name;
     QImage::Format format;
