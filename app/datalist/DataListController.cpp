@@ -350,18 +350,16 @@ void DataListController::exportTextFile() {
 }
 
 void DataListController::importTextFile() {
-    runReporting([this] {
-        if (const std::optional<QString> name =
-                prompts().askOpenFileName(window(), rememberedFolder(RememberedFolder::Import)))
-            importTextFileFrom(*name);
-    });
+    if (const std::optional<QString> name =
+            prompts().askOpenFileName(window(), rememberedFolder(RememberedFolder::Import)))
+        importTextFileFrom(*name);
 }
 
 void DataListController::importTextFileFrom(const QString& path) {
     runReporting([&] {
         if (isCsvFileName(path)) {
-            importCsvFile(path);
-            rememberImport(path);
+            if (importCsvFile(path))
+                rememberImport(path);
             return;
         }
         const WaitCursor wait;
@@ -377,7 +375,7 @@ void DataListController::rememberImport(const QString& path) {
     RecentFiles(RecentFiles::kImportedKey).add(path);
 }
 
-void DataListController::importCsvFile(const QString& fileName) {
+bool DataListController::importCsvFile(const QString& fileName) {
     QFile file(fileName);
     openForReading(file);
     try {
@@ -388,7 +386,7 @@ void DataListController::importCsvFile(const QString& fileName) {
         if (reader.header().size() > 1) {
             CsvImportDialog dialog(window(), reader.header());
             if (dialog.exec() != QDialog::Accepted)
-                return;
+                return false;
             dataColumn = dialog.dataColumn();
             nameColumn = dialog.nameColumn();
         }
@@ -398,6 +396,7 @@ void DataListController::importCsvFile(const QString& fileName) {
         if (nameColumn >= 0)
             m_model->setNameColumn(reader.header().at(nameColumn));
         addAll(columns.codes, columns.names);
+        return true;
     } catch (const AppError& error) {
         // The reader's messages name the line; the file is named here.
         throw AppError(QStringLiteral("Cannot import \"%1\". %2")

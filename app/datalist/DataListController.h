@@ -97,7 +97,8 @@ private:
     // before it.
     int addBatch(const QStringList& codes, const QStringList& names, int rowToSelect);
     // Imports a CSV file: its data column and optional name column picked in a dialog when it has several.
-    void importCsvFile(const QString& fileName);
+    // False when that dialog was cancelled and nothing was read.
+    bool importCsvFile(const QString& fileName);
     // Puts an imported file at the top of Recent Imports and keeps its folder for the next import.
     void rememberImport(const QString& path);
     void fitCommentColumn();

@@ -3,11 +3,13 @@
 
 #include "CsvImportDialog.h"
 #include "DataListText.h"
+#include "RecentFiles.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
@@ -374,12 +376,15 @@ TEST_F(DataListFiles, CsvImportWithoutANameColumnOrCancelled) {
     whenModal([](QWidget* dialog) {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
+    const QStringList recentBefore = RecentFiles(RecentFiles::kImportedKey).paths();
     import(file);
     EXPECT_TRUE(codes().isEmpty());
+    EXPECT_EQ(RecentFiles(RecentFiles::kImportedKey).paths(), recentBefore) << "a cancelled import is no recent one";
 
     pickColumns(QStringLiteral("sku"), QStringLiteral("(none)"));
     import(file);
     EXPECT_EQ(codes(), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(RecentFiles(RecentFiles::kImportedKey).paths().value(0), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(model().name(0), QString());
     EXPECT_EQ(model().nameColumn(), QString());
     EXPECT_TRUE(prompts.messages.isEmpty());
