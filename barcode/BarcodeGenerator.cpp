@@ -1,5 +1,7 @@
 #include "BarcodeGenerator.h"
 
+#include "RasterGeometry.h"
+
 #include <QColor>
 
 #include <zint.h>
@@ -140,7 +142,7 @@ ColorValue colorFromQColor(const QColor& color) {
 
 bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
                      const BarcodeSettings& settings, QString& errorText, int margin, RasterUse raster) {
-    if (raster == RasterUse::Shared)
+    if (raster != RasterUse::Copied)
         target = BarcodeBitmap(); // a shared raster must not outlive the symbol deleted next
     symbol.reset();
     symbol.reset(ZBarcode_Create());
@@ -176,11 +178,13 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
         }
     }
 
-    if (ok) {
+    if (ok && raster == RasterUse::None && rasterGeometryKnown(s)) {
+        settleRowHeights(s);
+    } else if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
         if (ok && raster == RasterUse::Copied)
             copyRaster(s, target, margin, settings.backgroundColor);
-        else if (ok)
+        else if (ok && raster == RasterUse::Shared)
             target = BarcodeBitmap(static_cast<const uchar*>(s.bitmap), s.bitmap_width, s.bitmap_height,
                                    qsizetype(s.bitmap_width) * 3, QImage::Format_RGB888);
     }

@@ -59,6 +59,9 @@ ColorValue colorFromQColor(const QColor& color);
 enum class RasterUse {
     Copied, // a copy of libzint's raster, framed by the margin: the target outlives the symbol
     Shared, // libzint's raster itself, read-only and without a margin: valid until the symbol is regenerated
+    None,   // no raster, for the vector writers: the symbol's heights are settled as rasterising would leave
+            // them, and where that cannot be known without drawing (RasterGeometry.h), the raster is drawn
+            // all the same and left in the symbol
 };
 
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
@@ -67,7 +70,7 @@ enum class RasterUse {
 // `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
 // target is the raster framed by that many pixels of the background colour on every side.
 // EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
-// symbol->height holds the bar height drawn. With RasterUse::Shared, the target is emptied first.
+// symbol->height holds the bar height drawn. With RasterUse::Shared or None, the target is emptied first.
 bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
                      const BarcodeSettings& settings, QString& errorText, int margin = 0,
                      RasterUse raster = RasterUse::Copied);

@@ -33,25 +33,16 @@ void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, 
 }
 
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                       int format) {
-    // Every writer reads libzint's raster where it lies, which a copy would only duplicate. The vector
-    // writers need it made all the same: it rounds the rows' heights they draw and sets the size SVG scales to.
+                       int format, bool verify) {
+    // Every writer reads libzint's raster where it lies, which a copy would only duplicate; the vector
+    // writers read the symbol only, and drawing a linear code's text costs more than the rest of its row.
+    const bool drawnFromSymbol = formatInfo(batchFormat(format)).isVector;
+    const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
     PreparedRow prepared;
-    prepared.generated =
-        generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, RasterUse::Shared);
+    prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, raster);
     if (prepared.generated)
         prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
     return prepared;
-}
-
-RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                     int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken) {
-    // The row's file is written unnamed, then takes the first name the run's rules allow.
-    PreparedRow prepared = prepareRow(generator, bitmap, code, file, format);
-    RowOutcome outcome{prepared.generated, QString(), prepared.error, std::nullopt};
-    if (prepared.written)
-        outcome.file = names.nameFile(*prepared.written, file, everyTenthTaken);
-    return outcome;
 }
 
 BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,

@@ -89,16 +89,11 @@ struct PreparedRow {
     std::optional<Verification> verification;
 };
 
-// Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`. Throws AppError as
-// the writers do.
+// Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`. SVG, EPS and PDF are
+// drawn from the symbol, so their rows are generated without a raster unless `verify` needs one to decode.
+// Throws AppError as the writers do.
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                       int format);
-
-// Generates `code` into `bitmap` (reused from row to row) and writes its file, named by `names` after
-// `file`: the one per-row path of every batch front end, so that they all write the same bytes.
-// `everyTenthTaken` is passed to BatchFileNames::nameFile. Throws AppError as the writers do.
-RowOutcome exportRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                     int format, BatchFileNames& names, const std::function<void()>& everyTenthTaken = {});
+                       int format, bool verify);
 
 // Generates and writes every code into options.folder with the generator's settings on options.jobs worker
 // threads (runRowPipeline), named by BatchFileNames in list order: no file of the run replaces another, and

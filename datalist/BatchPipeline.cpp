@@ -28,7 +28,7 @@ struct Result {
 Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, int format, bool verify) {
     Result result{std::move(row), {}, nullptr};
     try {
-        result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format);
+        result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format, verify);
         if (verify && result.prepared.written)
             result.prepared.verification = verifyBarcode(bitmap, result.row.code, generator.settings);
     } catch (...) {

@@ -30,7 +30,7 @@ private:
 
 // Runs rows through `jobs` worker threads, each generating and writing files unnamed (prepareRow) with a
 // generator of its own made with `settings`, and names the files on the calling thread in the order of
-// the rows, so that names, bytes and counts are those of a one-thread run over exportRow. `nextRow` is
+// the rows, so that names, bytes and counts are those of a one-thread run. `nextRow` is
 // called on the calling thread and returns nothing at the end; `rowDone` is called there for every row in
 // order, and a false return stops the run (rows still in the workers leave no file). At most a few rows
 // per worker are in flight, so memory does not grow with the list. A writer's AppError ends the run as

@@ -1,6 +1,7 @@
 #include "SvgWriter.h"
 
 #include "FileNames.h"
+#include "RasterGeometry.h"
 #include "VectorLayout.h"
 
 #include <QScopeGuard>
@@ -178,10 +179,13 @@ private:
 };
 
 // The raster's whole pixels per module, so that the SVG matches the preview's size. The drawing stays
-// upright, so the width is the raster's before a quarter turn swapped its sides.
+// upright, so the width is the raster's before a quarter turn swapped its sides; a symbol generated
+// without its raster gets the width that rasterising would have given.
 float rasterScale(const zint_symbol& symbol, int rotation) {
     const bool quarterTurn = rotation == 90 || rotation == 270;
-    const int uprightWidth = quarterTurn ? symbol.bitmap_height : symbol.bitmap_width;
+    const int uprightWidth = symbol.bitmap == nullptr ? uprightRasterWidth(symbol)
+                             : quarterTurn            ? symbol.bitmap_height
+                                                      : symbol.bitmap_width;
     return symbol.width > 0 ? float(uprightWidth / symbol.width) : symbol.scale;
 }
 

@@ -299,10 +299,15 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
 }
 
 // A document 0 units wide or high shows nothing, so the writer refuses it and the file keeps what it held.
-// A raster narrower than the symbol's module count gives scale 0, as a quarter-turned raster once did.
+// A raster narrower than the symbol's module count gives scale 0, as a quarter-turned raster once did, and
+// so does a symbol never rasterised at a scale whose raster only drawing would tell.
 TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
     const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
-        {"never rasterised", [] { return encode(BARCODE_CODE128, "Korvath"); }},
+        {"never rasterised, scale between whole pixels", [] {
+             SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+             symbol->scale = 0.7f;
+             return symbol;
+         }},
         {"raster narrower than the symbol", [] {
              SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "ABCDEFGHIJKLMNOPQRST");
              symbol->bitmap_width = symbol->width - 1;
@@ -312,6 +317,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
     for (const auto& [label, makeSymbol] : cases) {
         SCOPED_TRACE(label);
         SymbolPtr symbol = makeSymbol();
+        const float scale = symbol->scale;
         const QString existing = path(QStringLiteral("existing.svg"));
         QFile old(existing);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -327,7 +333,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
                 EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << text;
                 EXPECT_TRUE(error.text().contains(QLatin1String(" 0 "))) << text;
             }
-            EXPECT_EQ(symbol->scale, 1.0f);
+            EXPECT_EQ(symbol->scale, scale);
         }
         EXPECT_EQ(readFile(existing), "kept");
         EXPECT_FALSE(QFile::exists(fresh));

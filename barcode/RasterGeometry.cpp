@@ -1,0 +1,117 @@
+#include "RasterGeometry.h"
+
+#include <zint.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr float kSmallestDrawnScale = 0.5f;
+constexpr int kUnknown = -1;
+
+// Pixels per module of the raster: libzint counts in half modules of its scale.
+int pixelsPerModule(const zint_symbol& symbol) {
+    const float drawn = symbol.scale < kSmallestDrawnScale ? kSmallestDrawnScale : symbol.scale;
+    return int(std::lround(drawn * 2.0f));
+}
+
+struct EanUpcText {
+    std::size_t mainLength; // the digits before a "+"
+    bool addon;
+};
+
+EanUpcText eanUpcText(const zint_symbol& symbol) {
+    const char* text = reinterpret_cast<const char*>(symbol.text);
+    const std::size_t length = strnlen(text, sizeof symbol.text);
+    const void* plus = std::memchr(text, '+', length);
+    if (plus == nullptr)
+        return {length, false};
+    return {std::size_t(static_cast<const char*>(plus) - text), true};
+}
+
+// Modules the raster adds beside the symbol's own width, quiet zone and box; kUnknown for a symbology whose
+// raster was not measured. The EAN/UPC ones make room for the digits outside the bars.
+int addedQuietModules(const zint_symbol& symbol) {
+    switch (symbol.symbology) {
+    case BARCODE_EANX:
+    case BARCODE_ISBNX: {
+        const EanUpcText text = eanUpcText(symbol);
+        if (text.mainLength == 13)
+            return text.addon ? 16 : 18;
+        if (text.mainLength == 8)
+            return 14;
+        if (!text.addon && (text.mainLength == 2 || text.mainLength == 5))
+            return 12; // an add-on on its own
+        return kUnknown;
+    }
+    case BARCODE_UPCA:
+        return eanUpcText(symbol).addon ? 14 : 18;
+    case BARCODE_UPCE:
+        return eanUpcText(symbol).addon ? 14 : 16;
+    case BARCODE_CODE16K:
+    case BARCODE_CODE49:
+        return 11;
+    case BARCODE_AZTEC:
+    case BARCODE_CODABAR:
+    case BARCODE_CODE11:
+    case BARCODE_CODE128:
+    case BARCODE_C25LOGIC:
+    case BARCODE_C25IATA:
+    case BARCODE_C25IND:
+    case BARCODE_C25INTER:
+    case BARCODE_C25STANDARD:
+    case BARCODE_CODE32:
+    case BARCODE_CODE39:
+    case BARCODE_EXCODE39:
+    case BARCODE_CODE93:
+    case BARCODE_DBAR_OMN:
+    case BARCODE_DATAMATRIX:
+    case BARCODE_EAN14:
+    case BARCODE_MICROPDF417:
+    case BARCODE_MICROQR:
+    case BARCODE_PDF417:
+    case BARCODE_QRCODE:
+        return 0;
+    default:
+        return kUnknown; // Maxicode's hexagons among them: its raster is not a grid of modules
+    }
+}
+
+bool wholePixelsPerModule(const zint_symbol& symbol) {
+    if (symbol.scale < kSmallestDrawnScale)
+        return true;
+    const float halves = symbol.scale * 2.0f;
+    return halves == std::round(halves);
+}
+
+} // namespace
+
+bool rasterGeometryKnown(const zint_symbol& symbol) {
+    return wholePixelsPerModule(symbol) && addedQuietModules(symbol) != kUnknown;
+}
+
+void settleRowHeights(zint_symbol& symbol) {
+    float preset = 0;
+    int sharing = 0;
+    for (int row = 0; row < symbol.rows; ++row) {
+        if (symbol.row_height[row] == 0)
+            ++sharing;
+        else
+            preset += symbol.row_height[row];
+    }
+    if (sharing == 0)
+        return;
+    const float pixels = float(pixelsPerModule(symbol));
+    const float shared = (symbol.height - preset) / float(sharing);
+    symbol.height = preset + std::round(shared * pixels) / pixels * float(sharing);
+}
+
+int uprightRasterWidth(const zint_symbol& symbol) {
+    if (!rasterGeometryKnown(symbol))
+        return 0;
+    const bool box = (symbol.output_options & BARCODE_BOX) != 0;
+    const int modules = symbol.width + 2 * symbol.whitespace_width + (box ? 2 * symbol.border_width : 0) +
+                        addedQuietModules(symbol);
+    return modules * pixelsPerModule(symbol);
+}

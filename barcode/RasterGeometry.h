@@ -1,0 +1,20 @@
+#pragma once
+
+// What libzint's rasteriser (ZBarcode_Buffer) leaves in an encoded symbol besides the pixels, worked out
+// without drawing them: the vector writers read those values, never the pixels, and drawing a linear
+// code's text costs far more than encoding it. Measured on libzint 2.11.1 over the catalogue, every scale,
+// height, quiet zone, border and rotation; tests/barcode/tst_RasterGeometry.cpp holds the comparison.
+
+struct zint_symbol;
+
+// True when the symbol's scale draws whole pixels per module (libzint draws scales below 0.5 at 0.5, and
+// every multiple of 0.5 as it is): only then are the values below exactly those of a raster. Other
+// scales are drawn at 1 and resampled, which only drawing tells.
+bool rasterGeometryKnown(const zint_symbol& symbol);
+
+// Rounds the height that rows without their own height share to whole pixels, as rasterising does: the
+// heights of stacked symbols such as PDF417 change, single rows of whole modules keep theirs.
+void settleRowHeights(zint_symbol& symbol);
+
+// The raster's width in pixels, before a rotation swaps its sides; 0 when rasterGeometryKnown is false.
+int uprightRasterWidth(const zint_symbol& symbol);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SymbologyCatalogue.h"
+
+#include <zint.h>
+
+#include <QString>
+
+#include <vector>
+
+// One code to generate: a symbology and its data.
+struct SymbolSample {
+    int symbology;
+    QString data;
+};
+
+// Every catalogue entry's example, plus the EAN/UPC shapes whose drawings differ: EAN-8, add-ons of 2 and 5
+// digits on each, an add-on on its own, short inputs that libzint pads to one of those, and stacked symbols
+// of more rows.
+inline std::vector<SymbolSample> symbolSamples() {
+    std::vector<SymbolSample> samples;
+    for (const SymbologyEntry& entry : kSymbologyCatalogue)
+        samples.push_back({entry.symbology, QString::fromLatin1(entry.example)});
+    const std::vector<SymbolSample> shapes = {
+        {BARCODE_EANX, QStringLiteral("1234567")},          {BARCODE_EANX, QStringLiteral("1234567+12345")},
+        {BARCODE_EANX, QStringLiteral("123342121321+12")},  {BARCODE_EANX, QStringLiteral("123342121321+12345")},
+        {BARCODE_EANX, QStringLiteral("12")},               {BARCODE_EANX, QStringLiteral("12345")},
+        {BARCODE_EANX, QStringLiteral("1")},                {BARCODE_EANX, QStringLiteral("123")},
+        {BARCODE_EANX, QStringLiteral("123456")},           {BARCODE_EANX, QStringLiteral("12345678+1")},
+        {BARCODE_UPCA, QStringLiteral("12345678901+12")},   {BARCODE_UPCA, QStringLiteral("12345678901+12345")},
+        {BARCODE_UPCE, QStringLiteral("1234567+12")},       {BARCODE_ISBNX, QStringLiteral("1565928431+12345")},
+        {BARCODE_PDF417, QStringLiteral("A longer text that takes PDF417 to more rows and columns")},
+        {BARCODE_CODE16K, QStringLiteral("Code 16k over several rows")},
+    };
+    samples.insert(samples.end(), shapes.begin(), shapes.end());
+    return samples;
+}
