@@ -56,12 +56,15 @@ bool finishRow(Result result, BatchFileNames& names,
 }
 
 // The queues between the calling thread and the workers; its destructor stops and joins the workers, also
-// when an exception leaves the run.
+// when an exception leaves the run. The calling thread is one of the workers: while the row it names next
+// is not ready, it generates queued rows itself instead of sleeping, so `jobs` rows run on `jobs` threads
+// and none waits for a core the namer holds.
 class Workers {
 public:
-    Workers(const BarcodeSettings& settings, int format, int jobs, bool verify) {
-        for (int i = 0; i < jobs; ++i)
-            m_threads.emplace_back([this, settings, format, verify] { work(settings, format, verify); });
+    Workers(const BarcodeSettings& settings, int format, int jobs, bool verify) : m_format(format), m_verify(verify) {
+        m_callerGenerator.settings = settings;
+        for (int i = 1; i < jobs; ++i)
+            m_threads.emplace_back([this, settings] { work(settings); });
     }
 
     ~Workers() {
@@ -85,19 +88,29 @@ public:
         m_taskReady.notify_all();
     }
 
+    // The result of row `sequence`, generating queued rows on the calling thread until it is ready.
     Result take(qint64 sequence) {
         std::unique_lock lock(m_mutex);
-        m_awaited = sequence;
-        m_resultReady.wait(lock, [&] { return m_results.count(sequence) > 0; });
-        m_awaited = -1;
-        auto found = m_results.find(sequence);
-        Result result = std::move(found->second);
-        m_results.erase(found);
-        return result;
+        for (;;) {
+            if (auto found = m_results.find(sequence); found != m_results.end())
+                return std::move(m_results.extract(found).mapped());
+            if (m_tasks.empty()) {
+                m_awaited = sequence;
+                m_resultReady.wait(lock, [&] { return m_results.count(sequence) > 0; });
+                m_awaited = -1;
+                continue;
+            }
+            Task task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            Result result = prepareTask(m_callerGenerator, m_callerBitmap, std::move(task.row), m_format, m_verify);
+            lock.lock();
+            m_results.emplace(task.sequence, std::move(result));
+        }
     }
 
 private:
-    void work(const BarcodeSettings& settings, int format, bool verify) {
+    void work(const BarcodeSettings& settings) {
         BarcodeGenerator generator;
         generator.settings = settings;
         BarcodeBitmap bitmap;
@@ -110,7 +123,7 @@ private:
             m_tasks.pop_front();
             lock.unlock();
 
-            Result result = prepareTask(generator, bitmap, std::move(task.row), format, verify);
+            Result result = prepareTask(generator, bitmap, std::move(task.row), m_format, m_verify);
             lock.lock();
             m_results.emplace(task.sequence, std::move(result));
             // Only the row the calling thread waits for wakes it: one wake per named row, not per result.
@@ -121,6 +134,10 @@ private:
         }
     }
 
+    const int m_format;
+    const bool m_verify;
+    BarcodeGenerator m_callerGenerator;
+    BarcodeBitmap m_callerBitmap;
     std::mutex m_mutex;
     std::condition_variable m_taskReady;
     std::condition_variable m_resultReady;
