@@ -43,9 +43,14 @@ int main(int argc, char* argv[]) {
         return AllWritten;
     }
 
-    // A GUI application on the offscreen platform, without any display: a PDF draws its text with Qt's
-    // fonts, which need one, and images take the same default resolution as under the window's application
-    // (a JPG records it), so that both write the same bytes.
+    // A PDF draws its text with Qt's fonts and an EMF records the screen it was made for, which need a GUI
+    // application: one on the offscreen platform, without any display. The other formats need none, and a
+    // GUI application's start-up (the font configuration above all) costs as much as writing a few hundred
+    // files.
+    if (command.format != ExportFormat::PDF && command.format != ExportFormat::EMF) {
+        const QCoreApplication application(argc, argv);
+        return runBatchCommand(command, stderr, isatty(STDERR_FILENO) == 1);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.
     const QtMessageHandler qtMessages = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
