@@ -1,6 +1,7 @@
 // Generation followed by the SVG and EPS writers: the SVG must parse and have a size, the same as the
 // upright symbol's when rotated; the EPS must leave the PostScript operand stack as it found it and
-// show its text in ISO Latin-1.
+// show its text in ISO Latin-1. A symbol generated without its raster, as batch rows are, must give both
+// documents byte for byte.
 
 #include "EpsStackCheck.h"
 #include "FuzzInput.h"
@@ -74,12 +75,29 @@ void checkSvgIgnoresRotation(const FuzzCase& input, QSizeF rotatedSize) {
     requireFuzz(checkSvg(symbol.get(), upright) == rotatedSize, "rotation changes the SVG's size");
 }
 
+// The batch writes vector rows without drawing the raster: the same documents, written in the same order.
+void checkUndrawnWritesTheSame(const FuzzCase& input, const QByteArray& svg, const QByteArray& eps) {
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    requireFuzz(generateBarcode(symbol, bitmap, input.data, input.settings, error, 0, RasterUse::None),
+                "generates only with its raster");
+    const QString svgName = scratchPath(QStringLiteral("undrawn.svg"));
+    const QString epsName = scratchPath(QStringLiteral("undrawn.eps"));
+    saveAsSvg(svgName, symbol.get(), input.settings.symbology, input.settings.rotation);
+    saveAsPs(epsName, symbol.get());
+    requireFuzz(readFile(svgName) == svg, "the SVG of a symbol without its raster differs");
+    requireFuzz(readFile(epsName) == eps, "the EPS of a symbol without its raster differs");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     checkGeneratedFuzzCase(data, size, [](const FuzzCase& input, zint_symbol* symbol, const BarcodeBitmap&) {
         const QSizeF svgSize = checkSvg(symbol, input.settings);
         checkEps(symbol);
+        checkUndrawnWritesTheSame(input, readFile(scratchPath(QStringLiteral("fuzz.svg"))),
+                                  readFile(scratchPath(QStringLiteral("fuzz.eps"))));
         if (input.settings.rotation != 0)
             checkSvgIgnoresRotation(input, svgSize);
     });
