@@ -85,8 +85,9 @@ list() {
 
 now() { date +%s.%N; }
 
-# fresh: an empty output folder, made untimed.
-fresh() { rm -rf "$WORK/out" && mkdir "$WORK/out"; }
+# fresh: an empty output folder, made untimed; the last run's files and their removal are flushed first, so
+# that no run pays for the writing of the one before it.
+fresh() { rm -rf "$WORK/out" && mkdir "$WORK/out" && sync; }
 
 # written EXPECTED SIDE: fails the benchmark unless the run wrote every row.
 written() {

@@ -32,7 +32,8 @@ bool LabelPageComposer::advanceToPlaceableCode() {
         const int index = m_nextCode++;
         BarcodeBitmap bitmap;
         QString error;
-        if (generateBarcode(m_symbol, bitmap, m_codes.codeAt(index), m_settings, error)) {
+        // Labels are drawn from the symbol: its raster would only be made to be thrown away.
+        if (generateBarcode(m_symbol, bitmap, m_codes.codeAt(index), m_settings, error, 0, RasterUse::None)) {
             const SymbolPainter drawing(*m_symbol, m_settings.rotation, m_layout.moduleMm);
             error = drawing.error();
             if (error.isEmpty())

@@ -351,7 +351,7 @@ QString LabelSheetDialog::outputProblem() const {
         SymbolPtr symbol;
         BarcodeBitmap bitmap;
         QString error;
-        if (!generateBarcode(symbol, bitmap, m_codes.codeAt(index), settings, error))
+        if (!generateBarcode(symbol, bitmap, m_codes.codeAt(index), settings, error, 0, RasterUse::None))
             continue;
         const SymbolPainter drawing(*symbol, settings.rotation, layout.moduleMm);
         if (drawing.error().isEmpty())
