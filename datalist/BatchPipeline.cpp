@@ -100,16 +100,22 @@ public:
                 m_awaited = -1;
                 continue;
             }
-            Task task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            Result result = prepareTask(m_callerGenerator, m_callerBitmap, std::move(task.row), m_format, m_verify);
-            lock.lock();
-            m_results.emplace(task.sequence, std::move(result));
+            runFrontTask(lock, m_callerGenerator, m_callerBitmap);
         }
     }
 
 private:
+    // Generates the first queued row with the lock released and files its result; returns its sequence.
+    qint64 runFrontTask(std::unique_lock<std::mutex>& lock, BarcodeGenerator& generator, BarcodeBitmap& bitmap) {
+        Task task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        lock.unlock();
+        Result result = prepareTask(generator, bitmap, std::move(task.row), m_format, m_verify);
+        lock.lock();
+        m_results.emplace(task.sequence, std::move(result));
+        return task.sequence;
+    }
+
     void work(const BarcodeSettings& settings) {
         BarcodeGenerator generator;
         generator.settings = settings;
@@ -119,15 +125,9 @@ private:
             m_taskReady.wait(lock, [&] { return m_stopping || !m_tasks.empty(); });
             if (m_stopping)
                 return;
-            Task task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-
-            Result result = prepareTask(generator, bitmap, std::move(task.row), m_format, m_verify);
-            lock.lock();
-            m_results.emplace(task.sequence, std::move(result));
+            const qint64 sequence = runFrontTask(lock, generator, bitmap);
             // Only the row the calling thread waits for wakes it: one wake per named row, not per result.
-            const bool awaited = task.sequence == m_awaited;
+            const bool awaited = sequence == m_awaited;
             lock.unlock();
             if (awaited)
                 m_resultReady.notify_one();

@@ -9,23 +9,6 @@
 
 namespace {
 
-struct Frame {
-    bool showText;
-    int rotation;
-    int borderFlags;
-    int borderWidth;
-    int whitespace;
-};
-
-// Text, rotation, border and quiet zone vary together, so that every sample meets each of them at every
-// scale and height without the full product.
-constexpr Frame kFrames[] = {
-    {true, 0, 0, 1, 0},
-    {false, 90, BARCODE_BIND, 3, 20},
-    {true, 180, BARCODE_BOX, 1, 0},
-    {false, 270, BARCODE_BOX, 10, 5},
-};
-
 struct ScaleRow {
     float scale;
     std::vector<int> barHeights;
@@ -38,27 +21,6 @@ const ScaleRow kWholePixelScales[] = {
     {4.0f, {1, 7, 50}},          {12.0f, {1, 7}},
 };
 
-BarcodeSettings settingsFor(const SymbolSample& sample, float scale, int barHeight, const Frame& frame) {
-    BarcodeSettings settings;
-    settings.symbology = sample.symbology;
-    settings.scale = scale;
-    settings.barHeight = barHeight;
-    settings.showText = frame.showText;
-    settings.rotation = frame.rotation;
-    settings.borderFlags = frame.borderFlags;
-    settings.borderWidth = frame.borderWidth;
-    settings.whitespace = frame.whitespace;
-    return settings;
-}
-
-std::string describe(const SymbolSample& sample, const BarcodeSettings& settings) {
-    return "symbology " + std::to_string(sample.symbology) + " \"" + sample.data.toStdString() + "\" scale " +
-           std::to_string(settings.scale) + " height " + std::to_string(settings.barHeight) + " rotation " +
-           std::to_string(settings.rotation) + " text " + std::to_string(settings.showText) + " border " +
-           std::to_string(settings.borderFlags) + "x" + std::to_string(settings.borderWidth) + " whitespace " +
-           std::to_string(settings.whitespace);
-}
-
 } // namespace
 
 // Everything the vector writers read from a rasterised symbol is the same when generation skips the raster:
@@ -69,7 +31,7 @@ TEST(RasterGeometry, SkippedRasterLeavesWhatRasterisingLeaves) {
     for (const SymbolSample& sample : symbolSamples()) {
         for (const ScaleRow& row : kWholePixelScales) {
             for (const int barHeight : row.barHeights) {
-                for (const Frame& frame : kFrames) {
+                for (const SymbolFrame& frame : kSymbolFrames) {
                     const BarcodeSettings settings = settingsFor(sample, row.scale, barHeight, frame);
                     const std::string label = describe(sample, settings);
                     SymbolPtr drawn;

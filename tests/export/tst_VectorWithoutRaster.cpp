@@ -8,21 +8,6 @@
 
 namespace {
 
-struct Frame {
-    bool showText;
-    int rotation;
-    int borderFlags;
-    int borderWidth;
-    int whitespace;
-};
-
-constexpr Frame kFrames[] = {
-    {true, 0, 0, 1, 0},
-    {false, 90, BARCODE_BIND, 3, 20},
-    {true, 180, BARCODE_BOX, 1, 0},
-    {false, 270, BARCODE_BOX, 10, 5},
-};
-
 // Whole pixels per module (0.01 is drawn at 0.5), and 0.7, which is drawn at 1 and resampled.
 constexpr float kScales[] = {0.01f, 0.5f, 1.0f, 1.5f, 2.5f, 0.7f};
 constexpr int kBarHeights[] = {1, 3, 50, 149};
@@ -54,30 +39,18 @@ TEST_F(VectorWithoutRaster, WritesTheBytesOfARasterisedSymbol) {
         for (const float scale : kScales) {
             for (const int barHeight : kBarHeights) {
                 ++index;
-                for (int f = 0; f < int(std::size(kFrames)); ++f) {
-                    const Frame& frame = kFrames[f];
-                    BarcodeSettings settings;
-                    settings.symbology = sample.symbology;
-                    settings.scale = scale;
-                    settings.barHeight = barHeight;
-                    settings.showText = frame.showText;
-                    settings.rotation = frame.rotation;
-                    settings.borderFlags = frame.borderFlags;
-                    settings.borderWidth = frame.borderWidth;
-                    settings.whitespace = frame.whitespace;
+                for (int f = 0; f < int(std::size(kSymbolFrames)); ++f) {
+                    const BarcodeSettings settings = settingsFor(sample, scale, barHeight, kSymbolFrames[f]);
                     BarcodeBitmap probe;
                     SymbolPtr probeSymbol;
                     QString error;
                     if (!generateBarcode(probeSymbol, probe, sample.data, settings, error))
                         continue; // Maxicode below its smallest size
                     for (const ExportFormat format : {ExportFormat::SVG, ExportFormat::PS, ExportFormat::PDF}) {
-                        if (format == ExportFormat::PDF && f != index % int(std::size(kFrames)))
+                        if (format == ExportFormat::PDF && f != index % int(std::size(kSymbolFrames)))
                             continue;
-                        const std::string label = std::string(formatInfo(format).batchItem) + " symbology " +
-                                                  std::to_string(sample.symbology) + " \"" +
-                                                  sample.data.toStdString() + "\" scale " + std::to_string(scale) +
-                                                  " height " + std::to_string(barHeight) + " frame " +
-                                                  std::to_string(f);
+                        const std::string label = std::string(formatInfo(format).batchItem) + " " +
+                                                  describe(sample, settings);
                         const QByteArray expected =
                             written(format, sample, settings, RasterUse::Copied, QStringLiteral("drawn"));
                         ASSERT_FALSE(expected.isEmpty()) << label;

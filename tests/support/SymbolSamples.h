@@ -1,11 +1,13 @@
 #pragma once
 
+#include "BarcodeGenerator.h"
 #include "SymbologyCatalogue.h"
 
 #include <zint.h>
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // One code to generate: a symbology and its data.
@@ -34,4 +36,43 @@ inline std::vector<SymbolSample> symbolSamples() {
     };
     samples.insert(samples.end(), shapes.begin(), shapes.end());
     return samples;
+}
+
+// Text, rotation, border and quiet zone of a drawing.
+struct SymbolFrame {
+    bool showText;
+    int rotation;
+    int borderFlags;
+    int borderWidth;
+    int whitespace;
+};
+
+// The frames vary together, so that every sample meets each of them at every scale and height without the
+// full product.
+inline constexpr SymbolFrame kSymbolFrames[] = {
+    {true, 0, 0, 1, 0},
+    {false, 90, BARCODE_BIND, 3, 20},
+    {true, 180, BARCODE_BOX, 1, 0},
+    {false, 270, BARCODE_BOX, 10, 5},
+};
+
+inline BarcodeSettings settingsFor(const SymbolSample& sample, float scale, int barHeight, const SymbolFrame& frame) {
+    BarcodeSettings settings;
+    settings.symbology = sample.symbology;
+    settings.scale = scale;
+    settings.barHeight = barHeight;
+    settings.showText = frame.showText;
+    settings.rotation = frame.rotation;
+    settings.borderFlags = frame.borderFlags;
+    settings.borderWidth = frame.borderWidth;
+    settings.whitespace = frame.whitespace;
+    return settings;
+}
+
+inline std::string describe(const SymbolSample& sample, const BarcodeSettings& settings) {
+    return "symbology " + std::to_string(sample.symbology) + " \"" + sample.data.toStdString() + "\" scale " +
+           std::to_string(settings.scale) + " height " + std::to_string(settings.barHeight) + " rotation " +
+           std::to_string(settings.rotation) + " text " + std::to_string(settings.showText) + " border " +
+           std::to_string(settings.borderFlags) + "x" + std::to_string(settings.borderWidth) + " whitespace " +
+           std::to_string(settings.whitespace);
 }
