@@ -1,5 +1,7 @@
 #include "RasterGeometry.h"
 
+#include "PhysicalSize.h"
+
 #include <zint.h>
 
 #include <cmath>
@@ -7,14 +9,9 @@
 
 namespace {
 
-constexpr float kSmallestDrawnScale = 0.5f;
 constexpr int kUnknown = -1;
 
-// Pixels per module of the raster: libzint counts in half modules of its scale.
-int pixelsPerModule(const zint_symbol& symbol) {
-    const float drawn = symbol.scale < kSmallestDrawnScale ? kSmallestDrawnScale : symbol.scale;
-    return int(std::lround(drawn * 2.0f));
-}
+int pixelsPerModule(const zint_symbol& symbol) { return int(std::lround(dotsPerModule(symbol.scale))); }
 
 struct EanUpcText {
     std::size_t mainLength; // the digits before a "+"
@@ -79,10 +76,8 @@ int addedQuietModules(const zint_symbol& symbol) {
 }
 
 bool wholePixelsPerModule(const zint_symbol& symbol) {
-    if (symbol.scale < kSmallestDrawnScale)
-        return true;
-    const float halves = symbol.scale * 2.0f;
-    return halves == std::round(halves);
+    const double dots = dotsPerModule(symbol.scale);
+    return dots == std::round(dots);
 }
 
 } // namespace

@@ -277,24 +277,18 @@ QByteArray compressedRows(const QImage& rgb) {
 
 } // namespace
 
-QByteArray encodePngRgb(const QImage& rgb) {
+QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre) {
     static const char kSignature[8] = {char(0x89), 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     QByteArray png(kSignature, 8);
     appendChunk(png, "IHDR", headerChunkData(rgb));
+    if (dotsPerMetre > 0) {
+        QByteArray resolution;
+        appendBigEndian(resolution, std::uint32_t(dotsPerMetre));
+        appendBigEndian(resolution, std::uint32_t(dotsPerMetre));
+        resolution.append(char(1)); // the unit is the metre
+        appendChunk(png, "pHYs", resolution);
+    }
     appendChunk(png, "IDAT", compressedRows(rgb));
     appendChunk(png, "IEND", QByteArray());
     return png;
-}
-
-void insertPngResolution(QByteArray& png, int dotsPerMetre) {
-    constexpr qsizetype kAfterHeader = 8 + 12 + 13; // signature, IHDR's length, type and CRC, its data
-    if (dotsPerMetre <= 0 || png.size() < kAfterHeader)
-        return;
-    QByteArray data;
-    appendBigEndian(data, std::uint32_t(dotsPerMetre));
-    appendBigEndian(data, std::uint32_t(dotsPerMetre));
-    data.append(char(1)); // the unit is the metre
-    QByteArray chunk;
-    appendChunk(chunk, "pHYs", data);
-    png.insert(kAfterHeader, chunk);
 }

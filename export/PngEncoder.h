@@ -7,8 +7,5 @@
 // with run-length matches against the previous byte or pixel, which suits barcodes: a row equal to the
 // one above costs a few codes without being scanned, so a linear barcode is encoded in a fraction of the
 // time a general-purpose deflate takes for a file about as small.
-QByteArray encodePngRgb(const QImage& rgb);
-
-// Inserts a pHYs chunk (`dotsPerMetre` both ways, unit metre) after the IHDR chunk of `png`, as encodePngRgb
-// writes it. Does nothing when `dotsPerMetre` is not positive.
-void insertPngResolution(QByteArray& png, int dotsPerMetre);
+// With a positive `dotsPerMetre`, a pHYs chunk after IHDR carries it both ways (unit metre).
+QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre = 0);

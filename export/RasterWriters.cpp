@@ -72,11 +72,7 @@ QByteArray encodeJpg(const QString& fileName, const QImage& source, int dpi) {
 
 // ---- PNG
 
-QByteArray encodePng(const QString&, const QImage& rgb, int dpi) {
-    QByteArray png = encodePngRgb(rgb);
-    insertPngResolution(png, dotsPerMetre(dpi));
-    return png;
-}
+QByteArray encodePng(const QString&, const QImage& rgb, int dpi) { return encodePngRgb(rgb, dotsPerMetre(dpi)); }
 
 // ---- GIF
 
