@@ -22,7 +22,7 @@ void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeB
     case ExportFormat::EMF:
         return saveAsEmf(fileName, bitmap, dpi);
     case ExportFormat::SVG:
-        return saveAsSvg(fileName, symbol, currentSymbology, rotation, dpi);
+        return saveAsSvg(fileName, symbol, currentSymbology, dpi);
     case ExportFormat::PS:
         return saveAsPs(fileName, symbol, dpi);
     case ExportFormat::PDF:

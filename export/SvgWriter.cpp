@@ -178,15 +178,13 @@ private:
     float m_addonTextBaseline = 0;
 };
 
-// The raster's whole pixels per module, so that the SVG matches the preview's size. The drawing stays
-// upright, so the width is the raster's before a quarter turn swapped its sides; a symbol generated
-// without its raster gets the width that rasterising would have given.
-float rasterScale(const zint_symbol& symbol, int rotation) {
-    const bool quarterTurn = rotation == 90 || rotation == 270;
-    const int uprightWidth = symbol.bitmap == nullptr ? uprightRasterWidth(symbol)
-                             : quarterTurn            ? symbol.bitmap_height
-                                                      : symbol.bitmap_width;
-    return symbol.width > 0 ? float(uprightWidth / symbol.width) : symbol.scale;
+// The raster's pixels per module, so that the SVG prints at the raster's size: those of the symbol's scale,
+// as the EPS and PDF writers take them, never read off the raster's width, which also spans the quiet zone
+// and the room EAN/UPC give their digits. 0 for a symbol never rasterised at a scale whose raster only
+// drawing would tell.
+float rasterScale(const zint_symbol& symbol) {
+    return symbol.bitmap != nullptr || rasterGeometryKnown(symbol) ? float(dotsPerModule(symbol.scale))
+                                                                   : 0.0f;
 }
 
 } // namespace
@@ -200,7 +198,7 @@ int renderSvg(zint_symbol* symbol, QByteArray& output, double unitMm) {
     return 0;
 }
 
-void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int rotation, int dpi) {
+void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.svg"), QStringLiteral(".svg"));
     QByteArray document;
     {
@@ -209,7 +207,7 @@ void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbolog
         // drawing scale stands for the module of the symbol's own scale.
         const bool maxicode = currentSymbology == kMaxicode;
         const double unitMm = maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
-        symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol, rotation);
+        symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol);
         raiseIfEmptyDrawing(name, symbol);
         renderSvg(symbol, document, unitMm);
     }

@@ -15,10 +15,8 @@ int renderSvg(zint_symbol* symbol, QByteArray& output, double unitMm);
 inline int renderSvg(zint_symbol* symbol, QByteArray& output) { return renderSvg(symbol, output, 0); }
 
 // Writes the SVG of `symbol` to `fileName` (empty gives "default.svg", no extension gets ".svg"), drawn
-// upright at the whole-number scale of the raster before its `rotation` (degrees), 4 for Maxicode
-// (`currentSymbology` 57), and sized in mm as the raster prints at `dpi`. The symbol's scale is restored
-// afterwards. Throws AppError naming the path and
-// the reason when the file cannot be written, or when the drawing would be 0 units wide or high (nothing
-// is written then).
-void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int rotation,
-               int dpi = kDefaultDpi);
+// upright at the raster's pixels per module for the symbol's scale, 4 for Maxicode (`currentSymbology` 57),
+// and sized in mm as the raster prints at `dpi`. The symbol's scale is restored afterwards. Throws AppError
+// naming the path and the reason when the file cannot be written, or when the drawing would be 0 units wide
+// or high (nothing is written then).
+void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int dpi = kDefaultDpi);

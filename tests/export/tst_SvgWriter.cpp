@@ -2,6 +2,7 @@
 #include "VectorSymbols.h"
 #include "AppError.h"
 #include "SvgWriter.h"
+#include "SymbolPainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,9 +231,9 @@ TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
     SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    saveAsSvg(QString(), symbol.get(), BARCODE_CODE128, 0);
-    saveAsSvg(QStringLiteral("code"), symbol.get(), BARCODE_CODE128, 0);
-    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(QString(), symbol.get(), BARCODE_CODE128);
+    saveAsSvg(QStringLiteral("code"), symbol.get(), BARCODE_CODE128);
+    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128);
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"code.svg", "code.txt", "default.svg"}));
@@ -245,25 +246,32 @@ TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(file, symbol.get(), BARCODE_CODE128);
     const QByteArray written = readFile(file);
     EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n"));
     EXPECT_TRUE(written.endsWith("</svg>\n\r\n"));
     EXPECT_FALSE(written.contains(QByteArray(11, 'x')));
 }
 
-TEST_F(SaveAsSvgTest, DrawsAtTheRasterScaleAndRestoresTheSymbolsScale) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
-    symbol->scale = 1.5f; // as if the zoom had changed since the raster was made
-    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX, 0);
-    EXPECT_EQ(symbol->scale, 1.5f);
-    EXPECT_EQ(symbol->bitmap_width / symbol->width, 2);
-    // 230 x 118 pixels at 96 dpi.
-    EXPECT_TRUE(readFile(path(QStringLiteral("ean.svg")))
-                    .contains("<svg width=\"60.854mm\" height=\"31.221mm\" viewBox=\"0 0 230 118\""));
+// The raster's 6 pixels per module, although its width over the symbol's modules is 7 (its quiet zone and
+// digits' room), and also once a print has laid out the symbol's vector quiet zone.
+TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale) {
+    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
+    symbol->scale = 3.0f;
+    ASSERT_EQ(ZBarcode_Buffer(symbol.get(), 0), 0) << symbol->errtxt;
+    ASSERT_EQ(symbol->bitmap_width / symbol->width, 7);
+    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX);
+    EXPECT_EQ(symbol->scale, 3.0f);
+    SymbolPainter(*symbol, 0).size();
+    saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), BARCODE_EANX);
+    // 115 x 59 modules of 6 pixels at 96 dpi.
+    for (const char* name : {"ean.svg", "printed-ean.svg"})
+        EXPECT_TRUE(readFile(path(QLatin1String(name)))
+                        .contains("<svg width=\"182.563mm\" height=\"93.662mm\" viewBox=\"0 0 690 354\""))
+            << name;
 
     SymbolPtr maxicode = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
-    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE, 0);
+    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE);
     EXPECT_EQ(maxicode->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
     EXPECT_TRUE(svg.contains("<svg width=\"39.158mm\" height=\"38.100mm\" viewBox=\"0 0 296 288\""));
@@ -275,7 +283,7 @@ TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
     symbol->scale = 0.5f;
     const QString file = path(QStringLiteral("missing/code.svg"));
     try {
-        saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+        saveAsSvg(file, symbol.get(), BARCODE_CODE128);
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
@@ -291,26 +299,20 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
     ASSERT_FALSE(generateBarcode(symbol, bitmap, QString(), settings, error));
-    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128, 0);
+    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128);
     EXPECT_EQ(symbol->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("failed.svg")));
     EXPECT_TRUE(parse(svg).error.isEmpty());
     EXPECT_FALSE(svg.contains("<rect x=\"0.00\""));
 }
 
-// A document 0 units wide or high shows nothing, so the writer refuses it and the file keeps what it held.
-// A raster narrower than the symbol's module count gives scale 0, as a quarter-turned raster once did, and
-// so does a symbol never rasterised at a scale whose raster only drawing would tell.
+// A document 0 units wide or high shows nothing, so the writer refuses it and the file keeps what it held:
+// a symbol never rasterised at a scale whose raster only drawing would tell gives scale 0.
 TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
     const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
         {"never rasterised, scale between whole pixels", [] {
              SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
              symbol->scale = 0.7f;
-             return symbol;
-         }},
-        {"raster narrower than the symbol", [] {
-             SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "ABCDEFGHIJKLMNOPQRST");
-             symbol->bitmap_width = symbol->width - 1;
              return symbol;
          }},
     };
@@ -326,7 +328,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
         const QString fresh = path(QStringLiteral("fresh.svg"));
         for (const QString& file : {existing, fresh}) {
             try {
-                saveAsSvg(file, symbol.get(), BARCODE_CODE128, 0);
+                saveAsSvg(file, symbol.get(), BARCODE_CODE128);
                 ADD_FAILURE() << "no error raised for " << file.toStdString();
             } catch (const AppError& error) {
                 const std::string text = error.text().toStdString();
@@ -344,7 +346,7 @@ TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
     run(
         QStringLiteral(".svg"),
         [](const QString& file, zint_symbol* symbol, int symbology) {
-            saveAsSvg(file, symbol, symbology, 0);
+            saveAsSvg(file, symbol, symbology);
         },
         [](const QString& file, QString* errors) { return renderSvgFile(file, errors); },
         [](const QString& file) {

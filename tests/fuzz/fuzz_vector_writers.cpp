@@ -27,7 +27,7 @@ QByteArray readFile(const QString& name) {
 // is not empty.
 QSizeF checkSvg(zint_symbol* symbol, const BarcodeSettings& settings) {
     const QString name = scratchPath(QStringLiteral("fuzz.svg"));
-    saveAsSvg(name, symbol, settings.symbology, settings.rotation);
+    saveAsSvg(name, symbol, settings.symbology);
     QXmlStreamReader xml(readFile(name));
     double width = 0;
     double height = 0;
@@ -84,7 +84,7 @@ void checkUndrawnWritesTheSame(const FuzzCase& input, const QByteArray& svg, con
                 "generates only with its raster");
     const QString svgName = scratchPath(QStringLiteral("undrawn.svg"));
     const QString epsName = scratchPath(QStringLiteral("undrawn.eps"));
-    saveAsSvg(svgName, symbol.get(), input.settings.symbology, input.settings.rotation);
+    saveAsSvg(svgName, symbol.get(), input.settings.symbology);
     saveAsPs(epsName, symbol.get());
     requireFuzz(readFile(svgName) == svg, "the SVG of a symbol without its raster differs");
     requireFuzz(readFile(epsName) == eps, "the EPS of a symbol without its raster differs");

@@ -1,0 +1,233 @@
+// One module, one width: every vector format and the label sheets print a module as wide as the PNG of the
+// same settings, over the catalogue, quiet zones (EAN/UPC add-ons bring their own margins) and resolutions.
+// The PNG's module is measured on its pixels at the resolution its pHYs chunk carries; a vector document's
+// is its width, read from its own size field (the label sheet's from its page painted at the resolution),
+// over the modules its drawing spans. The drawing may span a module or two more than the raster (text the
+// raster leaves out), so widths alone would not tell.
+#include "BarcodeGenerator.h"
+#include "EmfRecords.h"
+#include "ExportFormats.h"
+#include "LabelSheetWriter.h"
+#include "PdfWriter.h"
+#include "SymbolSamples.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+namespace {
+
+QByteArray readFile(const QString& fileName) {
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    return file.readAll();
+}
+
+// A resolution and the module width asked for at it: 1, 3, 3 and 6 pixels per module.
+struct Resolution {
+    int dpi;
+    double moduleMm;
+};
+constexpr Resolution kResolutions[] = {{96, 0.33}, {203, 0.33}, {300, 0.25}, {600, 0.25}};
+constexpr int kQuietZones[] = {0, 3, 10};
+
+// Not white: the drawing's extent on a white page includes its quiet zone.
+constexpr ColorValue kPaper = 0xE0E0E0;
+constexpr QRgb kPaperRgb = 0xFFE0E0E0;
+
+bool isInk(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// The PNG as a user's tools read it: its width in pixels, its resolution and its module, the greatest common
+// divisor of the runs of ink and paper across rows around the middle (through the bars, clear of any
+// text, whose strokes are thinner than a module; every bar and space is a whole number of modules).
+struct RasterModule {
+    int widthPixels = 0;
+    int dpi = 0;
+    int modulePixels = 0;
+    double moduleMm() const { return modulePixels * kMmPerInch / dpi; }
+    double modulesAcross() const { return double(widthPixels) / modulePixels; }
+};
+
+// The runs between the first and last ink of row `y`, alternating ink and paper.
+std::vector<int> inkRuns(const QImage& image, int y) {
+    std::vector<int> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool ink = isInk(image.pixel(x, y));
+        if (runs.empty() && !ink)
+            continue;
+        if (runs.size() % 2 == (ink ? 0u : 1u))
+            runs.push_back(0);
+        ++runs.back();
+    }
+    if (runs.size() % 2 == 0 && !runs.empty())
+        runs.pop_back(); // the paper after the last ink
+    return runs;
+}
+
+RasterModule measurePng(const QString& fileName) {
+    const QImage image(fileName);
+    EXPECT_FALSE(image.isNull()) << fileName.toStdString();
+    RasterModule raster;
+    raster.widthPixels = image.width();
+    raster.dpi = int(std::lround(image.dotsPerMeterX() * kMmPerInch / 1000.0));
+    for (const int eighths : {3, 4, 5}) // more than one row, as a stacked code's row may be a separator
+        for (const int run : inkRuns(image, image.height() * eighths / 8))
+            raster.modulePixels = std::gcd(raster.modulePixels, run);
+    EXPECT_GT(raster.modulePixels, 0) << fileName.toStdString();
+    return raster;
+}
+
+double svgWidthMm(const QString& fileName) {
+    static const QRegularExpression width(QStringLiteral("<svg width=\"([0-9.]+)mm\""));
+    const QRegularExpressionMatch match = width.match(QString::fromUtf8(readFile(fileName)));
+    EXPECT_TRUE(match.hasMatch()) << fileName.toStdString();
+    return match.captured(1).toDouble();
+}
+
+double epsWidthMm(const QString& fileName) {
+    static const QRegularExpression box(QStringLiteral("%%BoundingBox: 0 0 (\\d+) \\d+\n"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(readFile(fileName)));
+    EXPECT_TRUE(match.hasMatch()) << fileName.toStdString();
+    return match.captured(1).toInt() * kMmPerInch / kPointsPerInch;
+}
+
+// The page's width in mm less the single PDF's margin on both sides.
+double pdfWidthMm(const QString& fileName) {
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) [0-9.]+\\s*\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(readFile(fileName)));
+    EXPECT_TRUE(match.hasMatch()) << fileName.toStdString();
+    return match.captured(1).toDouble() * kMmPerInch / kPointsPerInch - 2 * kDefaultPdfMarginMm;
+}
+
+double emfFrameWidthMm(const QString& fileName) {
+    const std::vector<EmfRecord> records = readRecords(readFile(fileName));
+    EXPECT_FALSE(records.empty()) << fileName.toStdString();
+    return records.empty() ? 0 : records[0].rect(24)[2] / 100.0; // hundredths of a mm
+}
+
+// One label as large as the page, the code painted on it at the module the label dialog takes from the
+// window's settings; the width of its background (kPaper on a white page), in mm.
+double labelWidthMm(const BarcodeSettings& settings, const QString& data, double widthMm) {
+    LabelLayout layout;
+    const double side = widthMm + 2 * layout.marginMm + 10;
+    layout.sheet = {side, side * 2, 1, 1, side, side * 2, 0, 0, side, side * 2};
+    layout.moduleMm = moduleMmAt(settings.scale, settings.dpi);
+    LabelRunObserver observer;
+    LabelPageComposer composer(settings, {1, [&data](int) { return data; }}, layout, observer);
+    if (!composer.hasNextPage()) {
+        ADD_FAILURE() << (composer.result().failedRows.empty()
+                              ? std::string("no label placed")
+                              : composer.result().failedRows.front().error.toStdString());
+        return 0;
+    }
+    const double perMm = settings.dpi / kMmPerInch;
+    QImage page(int(std::ceil(side * perMm)), int(std::ceil(side * 2 * perMm)), QImage::Format_RGB32);
+    page.setDotsPerMeterX(dotsPerMetre(settings.dpi));
+    page.setDotsPerMeterY(dotsPerMetre(settings.dpi));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        composer.paintNextPage(painter);
+    }
+    // Columns that hold the background exactly in a few pixels: the smoothed edges of text that reaches
+    // past the drawing are never that colour that often.
+    std::vector<int> paperPixels(std::size_t(page.width()), 0);
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            paperPixels[std::size_t(x)] += line[x] == kPaperRgb ? 1 : 0;
+    }
+    const auto isPaper = [](int count) { return count >= 3; };
+    const auto left = std::find_if(paperPixels.begin(), paperPixels.end(), isPaper);
+    const auto right = std::find_if(paperPixels.rbegin(), paperPixels.rend(), isPaper);
+    return double(paperPixels.rend() - right - (left - paperPixels.begin())) / perMm;
+}
+
+class ExportModuleSize : public TempDirTest, public ::testing::WithParamInterface<SymbolSample> {};
+
+// Width in mm of each document, and how far it may miss because of the size field it is stated in.
+struct VectorWidth {
+    const char* format;
+    double widthMm;
+    double modules; // across what the width measures
+    double roundingMm;
+};
+
+TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
+    const SymbolSample& sample = GetParam();
+    for (const Resolution& resolution : kResolutions) {
+        for (const int whitespace : kQuietZones) {
+            BarcodeSettings settings;
+            settings.symbology = sample.symbology;
+            settings.whitespace = whitespace;
+            settings.backgroundColor = kPaper;
+            settings.dpi = resolution.dpi;
+            settings.moduleMm = resolution.moduleMm;
+            settings.scale = fitModule(resolution.moduleMm, resolution.dpi).scale;
+            const std::string row =
+                describe(sample, settings) + " at " + std::to_string(resolution.dpi) + " dpi";
+            SCOPED_TRACE(row);
+            SymbolPtr symbol;
+            BarcodeBitmap bitmap;
+            QString error;
+            ASSERT_TRUE(generateBarcode(symbol, bitmap, sample.data, settings, error)) << error.toStdString();
+            const auto write = [&](ExportFormat format) {
+                const QString file =
+                    path(QStringLiteral("code") + QLatin1String(formatInfo(format).extension));
+                writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, sample.data,
+                               settings.dpi);
+                return file;
+            };
+            const RasterModule png = measurePng(write(ExportFormat::PNG));
+            ASSERT_EQ(png.dpi, resolution.dpi);
+            const double pngWidthMm = png.widthPixels * kMmPerInch / png.dpi;
+            const double drawingModules = SymbolPainter(*symbol, 0, 1.0).size().width();
+            const VectorWidth documents[] = {
+                {"SVG", svgWidthMm(write(ExportFormat::SVG)), drawingModules, 0.001},
+                {"EPS", epsWidthMm(write(ExportFormat::PS)), drawingModules, kMmPerInch / kPointsPerInch},
+                {"PDF", pdfWidthMm(write(ExportFormat::PDF)), drawingModules, kMmPerInch / kPointsPerInch},
+                // The EMF holds the raster.
+                {"EMF frame", emfFrameWidthMm(write(ExportFormat::EMF)), png.modulesAcross(), 0.011},
+                {"label sheet", labelWidthMm(settings, sample.data, pngWidthMm), drawingModules,
+                 2 * kMmPerInch / resolution.dpi},
+            };
+            for (const VectorWidth& document : documents) {
+                EXPECT_NEAR(document.widthMm / document.modules, png.moduleMm(),
+                            document.roundingMm / document.modules)
+                    << document.format << " is " << document.widthMm << " mm wide, the PNG " << pngWidthMm
+                    << " mm (" << png.modulePixels << " px modules)";
+            }
+        }
+    }
+}
+
+std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
+    std::string name = "symbology" + std::to_string(info.param.symbology) + "_";
+    for (const QChar c : info.param.data)
+        name += c.isLetterOrNumber() ? char(c.toLatin1()) : '_';
+    return name + "_" + std::to_string(info.index);
+}
+
+} // namespace
+
+// Maxicode's hexagons have no module in pixels: its sizes are the vector writers' own tests'.
+INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
+                             std::vector<SymbolSample> samples = symbolSamples();
+                             std::erase_if(samples, [](const SymbolSample& s) {
+                                 return s.symbology == BARCODE_MAXICODE;
+                             });
+                             return samples;
+                         }()),
+                         sampleName);
