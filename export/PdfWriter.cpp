@@ -1,6 +1,7 @@
 #include "PdfWriter.h"
 
 #include "FileNames.h"
+#include "PhysicalSize.h"
 
 #include <QBuffer>
 #include <QMarginsF>
@@ -8,6 +9,21 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cmath>
+
+namespace {
+
+// QPdfWriter states a page in whole points, rounded to the nearest, which would clip a drawing by up to
+// half a point: the page grows to the next whole point instead, the drawing keeping its place.
+QSizeF roundedUpToWholePoints(const QSizeF& sizeMm) {
+    constexpr double kPointsPerMm = kPointsPerInch / kMmPerInch;
+    // Within a millionth of a point, a length already is whole: it must not gain a point by its float error.
+    const auto up = [](double mm) { return std::ceil(mm * kPointsPerMm - 1e-6) / kPointsPerMm; };
+    return {up(sizeMm.width()), up(sizeMm.height())};
+}
+
+} // namespace
 
 void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString& title) {
     writer.setResolution(kPdfResolution);
@@ -24,7 +40,8 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
     error = drawing.error();
     if (!error.isEmpty())
         return {};
-    const QSizeF page = drawing.size().grownBy(QMarginsF(marginMm, marginMm, marginMm, marginMm));
+    const QSizeF page =
+        roundedUpToWholePoints(drawing.size().grownBy(QMarginsF(marginMm, marginMm, marginMm, marginMm)));
     QByteArray document;
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);

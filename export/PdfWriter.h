@@ -18,8 +18,9 @@ inline constexpr int kPdfResolution = 1200;
 void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString& title);
 
 // A one-page vector PDF of `symbol`: the page is the drawing (turned by `rotation`, 0, 90, 180 or 270) at
-// `moduleMm` per module, plus `marginMm` on every side. `title` (the encoded data) becomes its title.
-// Empty, with the reason in `error`, when the symbol cannot be drawn.
+// `moduleMm` per module, plus `marginMm` on every side, rounded up to whole points on the right and bottom.
+// `title` (the encoded data) becomes its title. Empty, with the reason in `error`, when the symbol cannot be
+// drawn.
 QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error,
                      double moduleMm = kDefaultModuleMm, double marginMm = kDefaultPdfMarginMm);
 

@@ -63,10 +63,12 @@ TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     writeImageFile(ExportFormat::PDF, file, BarcodeBitmap(), symbol.get(), c.symbology, c.rotation,
                    QString::fromLatin1(c.input));
     const QSizeF expected = drawing.grownBy(QMarginsF(1, 1, 1, 1) * kDefaultPdfMarginMm) * kPointsPerMm;
-    // QPdfWriter states the page in whole points.
+    // The page is stated in whole points, rounded up.
     const QSizeF page = MediaBox(file);
-    EXPECT_NEAR(page.width(), expected.width(), 0.5);
-    EXPECT_NEAR(page.height(), expected.height(), 0.5);
+    EXPECT_GE(page.width(), expected.width() - 1e-3);
+    EXPECT_GE(page.height(), expected.height() - 1e-3);
+    EXPECT_LT(page.width(), expected.width() + 1);
+    EXPECT_LT(page.height(), expected.height() + 1);
     const QByteArray bytes = readFile(file);
     if (symbol->show_hrt && symbol->text[0]) {
         EXPECT_TRUE(bytes.contains("/FontFile")) << "the font is embedded";
@@ -78,7 +80,7 @@ TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     EXPECT_TRUE(bytes.contains(utf16) || bytes.contains(utf16.toHex().toUpper())) << "title carries the data";
     const QImage image = RenderPdfPage(file);
     ASSERT_FALSE(image.isNull());
-    EXPECT_NEAR(image.width(), expected.width() / 72.0 * 300.0, 2.0);
+    EXPECT_NEAR(image.width(), page.width() / 72.0 * 300.0, 2.0);
     const auto decoded = decodeBarcode(image);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->text, QString::fromLatin1(c.decoded));
@@ -93,6 +95,54 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfCase{BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantrel", 180, 0, "qrTurned"},
                       PdfCase{BARCODE_DATAMATRIX, "Korvath Vantrel", "Korvath Vantrel", 0, 0, "dataMatrix"}),
     [](const ::testing::TestParamInfo<PdfCase>& info) { return info.param.label; });
+
+struct PageRoundingCase {
+    int symbology;
+    const char* input;
+    float scale;
+    std::string label;
+};
+
+void PrintTo(const PageRoundingCase& c, std::ostream* os) { *os << c.label; }
+
+class PdfPageRoundingTest : public TempDirTest, public ::testing::WithParamInterface<PageRoundingCase> {};
+
+// A page stated in whole points is never smaller than the drawing and its margins, whichever way the
+// drawing's size falls between two points, and Ghostscript's rendering still decodes.
+TEST_P(PdfPageRoundingTest, PageIsRoundedUpSoThatNothingIsClipped) {
+    const PageRoundingCase& c = GetParam();
+    BarcodeSettings settings;
+    settings.symbology = c.symbology;
+    settings.scale = c.scale;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error)) << error.toStdString();
+    const QSizeF drawing = SymbolPainter(*symbol, 0, moduleMmAt(symbol->scale, kDefaultDpi)).size();
+    const QString file = path(QStringLiteral("code.pdf"));
+    writeImageFile(ExportFormat::PDF, file, bitmap, symbol.get(), c.symbology, 0, QString::fromLatin1(c.input));
+    const QSizeF needed = drawing.grownBy(QMarginsF(1, 1, 1, 1) * kDefaultPdfMarginMm) * kPointsPerMm;
+    const QSizeF page = MediaBox(file);
+    EXPECT_GE(page.width(), needed.width() - 1e-3);
+    EXPECT_GE(page.height(), needed.height() - 1e-3);
+    EXPECT_LT(page.width(), needed.width() + 1);
+    EXPECT_LT(page.height(), needed.height() + 1);
+    const QImage image = RenderPdfPage(file);
+    ASSERT_FALSE(image.isNull());
+    const auto decoded = decodeBarcode(image);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->text, QString::fromLatin1(c.input));
+}
+
+// The 19 x 19 Aztec Code at the first start's settings needs 37.17 points, which used to become 37.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PdfPageRoundingTest,
+    ::testing::Values(PageRoundingCase{BARCODE_AZTEC, "Korvath Vantrel", 1.0f, "aztec19"},
+                      PageRoundingCase{BARCODE_AZTEC, "Korvath Vantrel", 1.5f, "aztec19Larger"},
+                      PageRoundingCase{BARCODE_QRCODE, "Korvath", 1.0f, "qr21"},
+                      PageRoundingCase{BARCODE_DATAMATRIX, "Korvath", 2.0f, "dataMatrix"},
+                      PageRoundingCase{BARCODE_CODE128, "Korvath", 0.5f, "code128"}),
+    [](const ::testing::TestParamInfo<PageRoundingCase>& info) { return info.param.label; });
 
 class SavePdfTest : public TempDirTest {};
 
