@@ -19,6 +19,12 @@ ModuleFit fitModule(double moduleMm, int dpi) {
     return fit;
 }
 
+float wholePixelScale(float scale) {
+    if (!(scale > 0.5f))
+        return scale;
+    return std::min(scaleForDots(int(std::lround(dotsPerModule(scale)))), kMaxRasterScale);
+}
+
 QSizeF printedSizeMm(QSize pixels, int dpi) {
     return QSizeF(pixels.width() * kMmPerInch / dpi, pixels.height() * kMmPerInch / dpi);
 }

@@ -34,6 +34,11 @@ constexpr double dotsPerModule(float scale) { return 2.0 * double(scale) > 1.0 ?
 // The scale at which libzint draws `dots` whole pixels per module.
 constexpr float scaleForDots(int dots) { return float(dots) / 2.0f; }
 
+// The scale nearest to `scale` at which libzint draws whole pixels per module, which files are written at:
+// the nearest multiple of 0.5 (halves round up), or `scale` itself up to 0.5, drawn at 1 pixel per module
+// anyway. Between those steps libzint spreads the rounding over the bars, which decoders fail to read.
+float wholePixelScale(float scale);
+
 // The width in mm of one module drawn at `scale` and printed at `dpi` (> 0).
 constexpr double moduleMmAt(float scale, int dpi) { return dotsPerModule(scale) * kMmPerInch / dpi; }
 

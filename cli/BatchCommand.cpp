@@ -43,6 +43,7 @@ constexpr std::array kOptions = {
     OptionSpec{"scale", "factor", "Scale, 0.01 to 12 (2 pixels per module at 1)."},
     OptionSpec{"dpi", "N", "Resolution the files carry and print at, 10 to 4800 (default: 96)."},
     OptionSpec{"module-mm", "mm", "Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale)."},
+    OptionSpec{"exact-size", nullptr, "Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %."},
     OptionSpec{"names", "number|data|column|template", "What names the files (default: number)."},
     OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
@@ -80,25 +81,40 @@ int wholeNumber(const QCommandLineParser& parser, const QString& option, Setting
     return value;
 }
 
-float scaleFrom(const QString& text) {
+// The scale nearest to the one asked for that draws whole pixels per module, with a note when they differ.
+float scaleFrom(const QString& text, QStringList& notes) {
     bool ok = false;
     const float value = text.toFloat(&ok);
     if (!ok || !(value >= BarcodeSettings::kMinScale && value <= BarcodeSettings::kMaxScale))
         fail(QStringLiteral("--scale must be a number from %1 to %2, not \"%3\".")
                  .arg(double(BarcodeSettings::kMinScale)).arg(double(BarcodeSettings::kMaxScale)).arg(text));
-    return value;
+    const float scale = wholePixelScale(value);
+    if (scale != value)
+        notes.append(QStringLiteral("--scale %1 is written at %2, %3 px per module: scales between whole pixels "
+                                    "draw codes that do not read.")
+                         .arg(text)
+                         .arg(double(scale))
+                         .arg(dotsPerModule(scale)));
+    return scale;
 }
 
-// The nearest whole pixels per module; a width they miss by more than 10 % is refused rather than written.
-void fitModuleFrom(const QString& text, BarcodeSettings& settings) {
+// The nearest whole pixels per module. A width they miss by more than 10 % is written with a note, or
+// refused with --exact-size.
+void fitModuleFrom(const QString& text, bool exactSize, BarcodeSettings& settings, QStringList& notes) {
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !(value > 0) || !std::isfinite(value))
         fail(QStringLiteral("--module-mm must be a width in mm above 0, such as 0.33, not \"%1\".").arg(text));
     const ModuleFit fit = fitModule(value, settings.dpi);
-    if (fit.roundedFar())
-        fail(QStringLiteral("--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off; change --dpi.")
-                 .arg(text, QString::number(fit.actualMm, 'f', 3)).arg(fit.dots).arg(settings.dpi));
+    if (fit.roundedFar()) {
+        const QString rounded = QStringLiteral("--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off")
+                                    .arg(text, QString::number(fit.actualMm, 'f', 3))
+                                    .arg(fit.dots)
+                                    .arg(settings.dpi);
+        if (exactSize)
+            fail(rounded + QStringLiteral("; change --dpi or leave out --exact-size."));
+        notes.append(rounded + QStringLiteral(": the files are written at %1 mm.").arg(fit.actualMm, 0, 'f', 3));
+    }
     settings.moduleMm = value;
     settings.scale = fit.scale;
 }
@@ -130,7 +146,7 @@ int rotationFrom(const QString& text) {
     fail(QStringLiteral("--rotate must be 0, 90, 180 or 270, not \"%1\".").arg(text));
 }
 
-BarcodeSettings settingsFrom(const QCommandLineParser& parser) {
+BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& notes) {
     BarcodeSettings settings;
     if (parser.isSet(QStringLiteral("symbology")))
         settings.symbology = symbologyFor(parser.value(QStringLiteral("symbology")));
@@ -155,11 +171,14 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser) {
     if (moduleSet && parser.isSet(QStringLiteral("scale")))
         fail(QStringLiteral("--scale and --module-mm both set the size: give one of them."));
     // Without --module-mm the pixels stay as --scale makes them, and --dpi only says how large they print.
+    const bool exactSize = parser.isSet(QStringLiteral("exact-size"));
+    if (exactSize && !moduleSet)
+        fail(QStringLiteral("--exact-size applies only with --module-mm."));
     if (moduleSet) {
-        fitModuleFrom(parser.value(QStringLiteral("module-mm")), settings);
+        fitModuleFrom(parser.value(QStringLiteral("module-mm")), exactSize, settings, notes);
     } else {
         if (parser.isSet(QStringLiteral("scale")))
-            settings.scale = scaleFrom(parser.value(QStringLiteral("scale")));
+            settings.scale = scaleFrom(parser.value(QStringLiteral("scale")), notes);
         settings.moduleMm = moduleMmAt(settings.scale, settings.dpi);
     }
     return settings;
@@ -237,7 +256,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.dataColumn = parser.value(QStringLiteral("data-column"));
     }
 
-    command.settings = settingsFrom(parser);
+    command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));
     command.folder = folderFrom(parser);

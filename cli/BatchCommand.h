@@ -19,6 +19,7 @@ struct BatchCommand {
     QString nameColumn; // CSV: the column that names the files
 
     BarcodeSettings settings;
+    QStringList sizeNotes; // how the size asked for was rounded to whole pixels, one line each for stderr
     ExportFormat format = ExportFormat::PNG;
     QString folder; // absolute, ending with "/"
 

@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "vantrel-batch: %s\n", error.text().toLocal8Bit().constData());
         return BadInvocation;
     }
+    for (const QString& note : command.sizeNotes)
+        std::fprintf(stderr, "vantrel-batch: %s\n", note.toLocal8Bit().constData());
     if (command.showHelp) {
         std::fputs(batchCommandHelp().toLocal8Bit().constData(), stdout);
         return AllWritten;

@@ -78,6 +78,9 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
             observer.processPendingEvents();
         return !observer.cancelRequested();
     };
-    runRowPipeline(generator.settings, options.format, options.jobs, names, nextRow, rowDone, options.verify);
+    // A zoom between whole pixels per module draws bars that decoders fail to read: files never take it.
+    BarcodeSettings settings = generator.settings;
+    settings.scale = wholePixelScale(settings.scale);
+    runRowPipeline(settings, options.format, options.jobs, names, nextRow, rowDone, options.verify);
     return counts;
 }

@@ -95,9 +95,9 @@ struct PreparedRow {
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
                        int format, bool verify);
 
-// Generates and writes every code into options.folder with the generator's settings on options.jobs worker
-// threads (runRowPipeline), named by BatchFileNames in list order: no file of the run replaces another, and
-// overwriting applies only to files from before the run. The files, their names and the counts are those
+// Generates and writes every code into options.folder with the generator's settings, its scale snapped by
+// wholePixelScale, on options.jobs worker threads (runRowPipeline), named by BatchFileNames in list order:
+// no file of the run replaces another, and overwriting applies only to files from before the run. The files, their names and the counts are those
 // of one thread. The generator itself is left alone. `saved` counts the files written. A code that cannot
 // be generated is counted in errors and takes no file; its number stays its own. With options.verify,
 // every written row is decoded from the raster the worker made for it (the bitmap written, or the same

@@ -82,6 +82,39 @@ TEST_P(FittedRaster, EveryModuleIsTheFittedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(PhysicalSize, FittedRaster, ::testing::ValuesIn(kCommonDpis));
 
+struct SnapCase {
+    float scale;
+    float snapped;
+};
+
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << "scale " << c.scale; }
+
+class WholePixelScale : public ::testing::TestWithParam<SnapCase> {};
+
+// The scale files are written at draws every module of a Code 128 the same whole number of pixels.
+TEST_P(WholePixelScale, SnapsToTheNearestScaleOfWholePixels) {
+    const SnapCase& c = GetParam();
+    EXPECT_FLOAT_EQ(wholePixelScale(c.scale), c.snapped);
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_CODE128;
+    settings.showText = false;
+    settings.scale = wholePixelScale(c.scale);
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("Vantrel-13"), settings, error)) << qPrintable(error);
+    const int dots = int(dotsPerModule(settings.scale));
+    EXPECT_EQ(dotsPerModule(settings.scale), double(dots));
+    EXPECT_EQ(bitmap.width(), symbol->width * dots);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicalSize, WholePixelScale,
+                         ::testing::Values(SnapCase{0.01f, 0.01f}, SnapCase{0.3f, 0.3f}, SnapCase{0.5f, 0.5f},
+                                           SnapCase{0.6f, 0.5f}, SnapCase{0.7f, 0.5f}, SnapCase{0.75f, 1.0f},
+                                           SnapCase{0.8f, 1.0f}, SnapCase{0.9f, 1.0f}, SnapCase{1.0f, 1.0f},
+                                           SnapCase{1.37f, 1.5f}, SnapCase{2.2f, 2.0f}, SnapCase{11.9f, 12.0f},
+                                           SnapCase{kMaxRasterScale, kMaxRasterScale}));
+
 // libzint takes scales up to 100 and lets a NaN through; the generator hands it neither.
 struct GuardCase {
     const char* name;

@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
                      return c.settings.dpi == 203 && c.settings.scale == 1.0f;
                  }},
         GoodCase{"--module-mm 0.529 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.scale == 1.0f; }},
+        // A size whole pixels cannot give is written at the nearest whole pixels, with one note for stderr.
+        GoodCase{"--module-mm 0.26 --dpi 203 --exact-size --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.settings.scale == 1.0f && c.sizeNotes.isEmpty(); }},
+        GoodCase{"--dpi 203 --module-mm 0.33 --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.settings.scale == 1.5f && c.settings.moduleMm == 0.33 &&
+                            c.sizeNotes == QStringList{"--module-mm 0.33 is 0.375 mm (3 px) at 203 dpi, more than "
+                                                       "10 % off: the files are written at 0.375 mm."};
+                 }},
+        GoodCase{"--module-mm 0.33 --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.settings.scale == 0.5f && c.sizeNotes.size() == 1; }},
+        GoodCase{"--scale 0.7 --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.settings.scale == 0.5f &&
+                            c.sizeNotes == QStringList{"--scale 0.7 is written at 0.5, 1 px per module: scales "
+                                                       "between whole pixels draw codes that do not read."};
+                 }},
+        GoodCase{"--scale 0.8 --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.settings.scale == 1.0f && c.sizeNotes.size() == 1; }},
+        GoodCase{"--scale 1.5 --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.settings.scale == 1.5f && c.sizeNotes.isEmpty(); }},
         GoodCase{"--border box --rotate 270 --no-text --out /tmp/o l",
                  [](const BatchCommand& c) {
                      return c.settings.borderFlags == BARCODE_BOX && c.settings.rotation == 270 && !c.settings.showText;
@@ -171,10 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "--module-mm must be a width in mm above 0, such as 0.33, not \"wide\"."},
         BadCase{"--module-mm inf --out /tmp/o l",
                 "--module-mm must be a width in mm above 0, such as 0.33, not \"inf\"."},
-        BadCase{"--module-mm 0.33 --out /tmp/o l",
-                "--module-mm 0.33 is 0.265 mm (1 px) at 96 dpi, more than 10 % off; change --dpi."},
-        BadCase{"--dpi 600 --module-mm 2 --out /tmp/o l",
-                "--module-mm 2 is 1.016 mm (24 px) at 600 dpi, more than 10 % off; change --dpi."},
+        BadCase{"--module-mm 0.33 --exact-size --out /tmp/o l",
+                "--module-mm 0.33 is 0.265 mm (1 px) at 96 dpi, more than 10 % off; change --dpi or leave out "
+                "--exact-size."},
+        BadCase{"--exact-size --dpi 600 --module-mm 2 --out /tmp/o l",
+                "--module-mm 2 is 1.016 mm (24 px) at 600 dpi, more than 10 % off; change --dpi or leave out "
+                "--exact-size."},
+        BadCase{"--exact-size --scale 2 --out /tmp/o l", "--exact-size applies only with --module-mm."},
         BadCase{"--scale 2 --module-mm 0.5 --dpi 300 --out /tmp/o l",
                 "--scale and --module-mm both set the size: give one of them."},
         BadCase{"--names title --out /tmp/o l", "--names must be number, data, column or template, not \"title\"."},

@@ -340,6 +340,91 @@ TEST_P(BatchRunJobs, TwoWriteWhatOneWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, BatchRunJobs, ::testing::Values("png", "svg", "pdf"));
 
+// 0.33 mm at 203 dpi, the common label printer, is 3 pixels of 0.375 mm: written so, and said on standard
+// error, unless --exact-size asks for a refusal.
+TEST_F(BatchRunTest, WritesAModuleWidthFarFromWholePixelsAtTheNearestUnlessExactSize) {
+    writeFile(path(QStringLiteral("list.txt")), "Korvath\n");
+    const QStringList common{QStringLiteral("--dpi"), QStringLiteral("203"), QStringLiteral("list.txt")};
+    const Finished rounded = run(common + QStringList{QStringLiteral("--module-mm"), QStringLiteral("0.33"),
+                                                      QStringLiteral("--out"), QStringLiteral("rounded")});
+    EXPECT_EQ(rounded.exitCode, 0);
+    EXPECT_EQ(rounded.errors, QStringLiteral("vantrel-batch: --module-mm 0.33 is 0.375 mm (3 px) at 203 dpi, more than "
+                                             "10 % off: the files are written at 0.375 mm.\n"));
+    const Finished threePixels = run(common + QStringList{QStringLiteral("--scale"), QStringLiteral("1.5"),
+                                                          QStringLiteral("--out"), QStringLiteral("three")});
+    EXPECT_EQ(threePixels.exitCode, 0);
+    EXPECT_EQ(readFile(path(QStringLiteral("rounded/1.png"))), readFile(path(QStringLiteral("three/1.png"))));
+    EXPECT_EQ(QImage(path(QStringLiteral("rounded/1.png"))).dotsPerMeterX(), dotsPerMetre(203));
+
+    const Finished exact = run(common + QStringList{QStringLiteral("--module-mm"), QStringLiteral("0.33"),
+                                                    QStringLiteral("--exact-size"), QStringLiteral("--out"),
+                                                    QStringLiteral("exact")});
+    EXPECT_EQ(exact.exitCode, 2);
+    EXPECT_EQ(exact.errors.count(QLatin1Char('\n')), 1) << exact.errors.toStdString();
+    EXPECT_TRUE(exact.errors.contains(QLatin1String("--exact-size"))) << exact.errors.toStdString();
+    EXPECT_TRUE(fileNames(path(QStringLiteral("exact"))).isEmpty());
+}
+
+// A --scale between whole pixels per module, which once wrote codes neither decoder read, and what the file
+// is written at instead.
+struct ScaleCase {
+    const char* name;
+    int symbology;
+    const char* scale;
+    const char* data;
+    const char* decoded;
+    const char* note; // standard error
+};
+
+void PrintTo(const ScaleCase& test, std::ostream* stream) { *stream << test.name; }
+
+class BatchRunScale : public BatchRunTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
+    const ScaleCase& c = GetParam();
+    writeFile(path(QStringLiteral("list.txt")), QByteArray(c.data) + "\n");
+    const Finished finished = run({QStringLiteral("--symbology"), QString::number(c.symbology), QStringLiteral("--scale"),
+                                   QString::fromLatin1(c.scale), QStringLiteral("--verify"), QStringLiteral("--quiet"),
+                                   QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: %1\n").arg(QLatin1String(c.note)));
+    const QImage image(path(QStringLiteral("out/1.png")));
+    ASSERT_FALSE(image.isNull());
+    const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+    const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+    EXPECT_EQ(zxing ? zxing->text : QStringLiteral("<unreadable>"), QLatin1String(c.decoded)) << "ZXing";
+    EXPECT_EQ(zbar ? zbar->text : QStringLiteral("<unreadable>"), QLatin1String(c.decoded)) << "zbar";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunScale,
+    ::testing::Values(
+        ScaleCase{"code128At06", BARCODE_CODE128, "0.6", "Korvath", "Korvath",
+                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"code128At07", BARCODE_CODE128, "0.7", "Korvath", "Korvath",
+                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"code128At08", BARCODE_CODE128, "0.8", "Korvath", "Korvath",
+                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"qrAt06", BARCODE_QRCODE, "0.6", "Korvath Vantrel", "Korvath Vantrel",
+                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"qrAt08", BARCODE_QRCODE, "0.8", "Korvath Vantrel", "Korvath Vantrel",
+                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"qrAt09", BARCODE_QRCODE, "0.9", "Korvath Vantrel", "Korvath Vantrel",
+                  "--scale 0.9 is written at 1, 2 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"ean13At07", BARCODE_EANX, "0.7", "400638133393", "4006381333931",
+                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
+                  "read."},
+        ScaleCase{"ean13At13", BARCODE_EANX, "1.3", "400638133393", "4006381333931",
+                  "--scale 1.3 is written at 1.5, 3 px per module: scales between whole pixels draw codes that do not "
+                  "read."}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
 // System calls of one vantrel-batch run over `rows` rows in one job, counted by strace; -1 when strace
 // cannot trace here.
 int systemCallsFor(const QString& folder, int rows, const QString& format) {

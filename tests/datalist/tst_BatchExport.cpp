@@ -104,6 +104,26 @@ TEST_F(BatchRunTest, LeavesTheGeneratorsOwnSymbolAlone) {
     EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "SHOWN");
 }
 
+// The window's zoom may sit between whole pixels per module; the dialog's files, as the command's, never do.
+TEST_F(BatchRunTest, WritesAZoomBetweenWholePixelsAtTheNearestWholePixels) {
+    RecordingObserver observer;
+    for (const auto& [zoom, written] : {std::pair{0.7f, 0.5f}, std::pair{1.3f, 1.5f}, std::pair{2.0f, 2.0f}}) {
+        SCOPED_TRACE(zoom);
+        generator.settings.scale = zoom;
+        BatchOptions options = batchOptions();
+        options.overwriteExisting = true;
+        ASSERT_EQ(runBatchExport(generator, codesFromList({"Korvath"}), options, observer).saved, 1);
+        BarcodeSettings whole = generator.settings;
+        whole.scale = written;
+        SymbolPtr symbol;
+        BarcodeBitmap expected;
+        QString error;
+        ASSERT_TRUE(generateBarcode(symbol, expected, QStringLiteral("Korvath"), whole, error));
+        EXPECT_EQ(QImage(QDir(dir()).filePath(QStringLiteral("1.png"))).size(), expected.size());
+        EXPECT_EQ(generator.settings.scale, zoom) << "the window keeps its zoom";
+    }
+}
+
 TEST_F(BatchRunTest, WriterErrorPassesOnAfterTheEarlierFiles) {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("3.png")));
     RecordingObserver observer;
