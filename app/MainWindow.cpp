@@ -43,8 +43,6 @@ namespace {
 const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF as a ColorValue
 const QColor kReadyColor(0, 0, 0x80); // navy, 0x800000 as a ColorValue
 
-constexpr int kImageMargin = 2; // background pixels around the raster in `image`
-
 // A detached copy of `source` in `target`, reusing the target's buffer when it has the same shape:
 // the preview is rebuilt on every keystroke.
 void copyImageInto(QImage& target, const QImage& source) {

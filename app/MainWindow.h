@@ -140,6 +140,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int kImageMargin = 2; // background pixels around the raster in `image`
+
+    // Writes the shown code generated again at `scale`, a whole number of pixels per module that the zoom
+    // missed, and says so.
+    void exportAtWholePixels(ExportFormat format, const QString& fileName, float scale);
+
     // Building the window (MainWindowLayout.cpp).
     void buildActions();
     void buildMenus();

@@ -55,8 +55,35 @@ void MainWindow::exportToFile(ExportFormat format) {
     QSettings().setValue(QLatin1String(kExportNameKey), m_saveDialogName);
     if (!name)
         return;
+    const float fileScale = wholePixelScale(m_generator.settings.scale);
+    if (fileScale != m_generator.settings.scale)
+        return exportAtWholePixels(format, *name, fileScale);
     writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,
                    m_generator.settings.rotation, m_inputEdit->text(), m_generator.settings.dpi);
+}
+
+// The zoom strip may stop between whole pixels per module, where libzint spreads the rounding over the bars
+// and decoders fail to read them: the preview may show that, a file never does.
+void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileName, float scale) {
+    BarcodeGenerator generator;
+    generator.settings = m_generator.settings;
+    generator.settings.scale = scale;
+    const QString text = m_inputEdit->text();
+    BarcodeBitmap bitmap;
+    QString error;
+    if (!generator.generateBarcode(bitmap, text, generator.settings, error, kImageMargin)) {
+        prompts().showMessage(this, MessageKind::Error, error, MessageButtons::Ok);
+        return;
+    }
+    writeImageFile(format, fileName, bitmap, generator.symbol.get(), generator.settings.symbology,
+                   generator.settings.rotation, text, generator.settings.dpi);
+    prompts().showMessage(this, MessageKind::Information,
+                          QStringLiteral("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
+                                         "whole pixels, which draw codes that do not read.")
+                              .arg(double(scale))
+                              .arg(dotsPerModule(scale))
+                              .arg(double(m_generator.settings.scale), 0, 'g', 3),
+                          MessageButtons::Ok);
 }
 
 void MainWindow::copyToClipboard() {

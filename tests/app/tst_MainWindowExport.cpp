@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSlider>
 #include <QTemporaryDir>
 
 namespace {
@@ -59,6 +60,45 @@ TEST_F(ExportTest, EveryFormatOffersItsFilterAndAppendsItsExtension) {
     }
     EXPECT_TRUE(m_prompts.messages.isEmpty());
     EXPECT_EQ(QImage(path("PNG.png")).convertToFormat(QImage::Format_RGB888), m_form.image());
+}
+
+// The zoom strip may stop between whole pixels per module; the file takes the nearest whole pixels, says so,
+// and the preview keeps its zoom. A zoom on whole pixels writes the shown raster without a word.
+TEST_F(ExportTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
+    const struct {
+        int position; // scale = (200 - position) / 100
+        float fileScale;
+        const char* message;
+    } cases[] = {
+        {130, 0.5f, "Saved at scale 0.5, 1 px per module: the zoom's scale 0.7 lies between whole pixels, which draw "
+                    "codes that do not read."},
+        {70, 1.5f, "Saved at scale 1.5, 3 px per module: the zoom's scale 1.3 lies between whole pixels, which draw "
+                   "codes that do not read."},
+        {50, 1.5f, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        find<QSlider>("zoomSlider")->setValue(c.position);
+        const float zoom = m_form.settings().scale;
+        m_prompts.messages.clear();
+        const QString name = m_dir.filePath(QStringLiteral("zoom%1").arg(c.position));
+        for (const char* format : {"exportPngAction", "exportSvgAction"}) {
+            m_prompts.fileNames = {std::optional<QString>(name)};
+            m_form.actionNamed(format)->trigger();
+        }
+        EXPECT_EQ(m_prompts.messages, c.message ? QStringList(2, QString::fromLatin1(c.message)) : QStringList());
+        BarcodeSettings fileSettings = m_form.settings();
+        fileSettings.scale = c.fileScale;
+        BarcodeGenerator generator;
+        QImage expected;
+        QString error;
+        ASSERT_TRUE(generator.generateBarcode(expected, m_form.inputEdit().text(), fileSettings, error, 2));
+        EXPECT_EQ(QImage(name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB888), expected);
+        EXPECT_EQ(m_form.settings().scale, zoom) << "the preview keeps its zoom";
+        const QString svg = QString::fromLatin1(contents(name + QStringLiteral(".svg")));
+        const int dots = int(dotsPerModule(c.fileScale));
+        EXPECT_TRUE(svg.contains(QStringLiteral(" width=\"%1.00\" height=").arg(dots))) << "a one-module bar";
+    }
 }
 
 TEST_F(ExportTest, ANameWithAnExtensionIsUsedUnchanged) {

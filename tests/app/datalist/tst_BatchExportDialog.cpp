@@ -223,6 +223,20 @@ TEST_F(ExportDialogTest, EqualCleanedNamesAreNumberedOrReplaced) {
     EXPECT_EQ(decodedFile(path("SAME1_1.png")), codes[1]);
 }
 
+// The window's zoom between whole pixels per module: the files take the nearest whole pixels, which both
+// decoders read, and the summary says so.
+TEST_F(ExportDialogTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
+    generator.settings.scale = 0.7f;
+    EXPECT_EQ(runTo({"Korvath"}, kFormatPng),
+              QStringLiteral("Was saved 1 from 1 barcodes.\nWritten at scale 0.5, 1 px per module: the zoom's scale 0.7 "
+                             "lies between whole pixels, which draw codes that do not read."));
+    const QImage written(path("1.png"));
+    const std::optional<DecodedBarcode> zxing = decodeWithZxing(written);
+    const std::optional<DecodedBarcode> zbar = decodeWithZbar(written);
+    EXPECT_EQ(zxing ? zxing->text : QString(), QStringLiteral("Korvath"));
+    EXPECT_EQ(zbar ? zbar->text : QString(), QStringLiteral("Korvath"));
+}
+
 TEST_F(ExportDialogTest, RowThatFailsToGenerateKeepsItsNumberAndCountsAsError) {
     const QStringList codes = {"FIRST", QStringLiteral("\u0416"), "THIRD"};
     EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 2 from 3 barcodes.\n1 errors."));
