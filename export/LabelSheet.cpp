@@ -1,6 +1,9 @@
 #include "LabelSheet.h"
 
+#include "PhysicalSize.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -8,6 +11,14 @@ namespace {
 constexpr double kTolerance = 0.05;
 
 QString Millimetres(double value) { return QString::number(value); }
+
+// To 0.1 mm: what something needs up, what is there down, so that neither reads as the other.
+QString TenthsUp(double value) {
+    return QString::number(std::ceil(value * 10 - 1e-9) / 10);
+}
+QString TenthsDown(double value) {
+    return QString::number(std::floor(value * 10 + 1e-9) / 10);
+}
 
 // A sheet without labels still places nothing out of range rather than dividing by zero.
 int PerPage(const LabelSheet& sheet) { return std::max(1, sheet.labelsPerPage()); }
@@ -64,13 +75,29 @@ QPointF barcodeTopLeft(const QRectF& label, const QSizeF& barcodeSize) {
             label.y() + (label.height() - barcodeSize.height()) / 2};
 }
 
-QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, double margin) {
+QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, double margin, double moduleMm,
+                        int dpi) {
     const double width = barcodeSize.width() + 2 * margin;
     const double height = barcodeSize.height() + 2 * margin;
     if (width <= labelSize.width() + 1e-9 && height <= labelSize.height() + 1e-9)
         return {};
-    return QStringLiteral("The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: "
-                          "it would be clipped.")
-        .arg(Millimetres(width), Millimetres(height), Millimetres(margin), Millimetres(labelSize.width()),
-             Millimetres(labelSize.height()));
+    const QString problem =
+        QStringLiteral(
+            "The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: "
+            "it would be clipped.")
+            .arg(TenthsUp(width), TenthsUp(height), Millimetres(margin), TenthsDown(labelSize.width()),
+                 TenthsDown(labelSize.height()));
+    // Every length of the drawing scales with the module.
+    const double room = std::min((labelSize.width() - 2 * margin) / barcodeSize.width(),
+                                 (labelSize.height() - 2 * margin) / barcodeSize.height());
+    const int dots = int(std::floor(room * moduleMm * dpi / kMmPerInch + 1e-9));
+    if (dots < 1)
+        return problem +
+               QStringLiteral(" Not even 1 px per module at %1 dpi fits: take a larger label or a smaller "
+                              "margin.")
+                   .arg(dpi);
+    return problem + QStringLiteral(" A module width of %1 mm (%2 px at %3 dpi) or less would fit.")
+                         .arg(QString::number(dots * kMmPerInch / dpi, 'f', 3))
+                         .arg(dots)
+                         .arg(dpi);
 }

@@ -37,7 +37,8 @@ bool LabelPageComposer::advanceToPlaceableCode() {
             const SymbolPainter drawing(*m_symbol, m_settings.rotation, m_layout.moduleMm);
             error = drawing.error();
             if (error.isEmpty())
-                error = labelFitProblem(m_layout.sheet.labelSize(), drawing.size(), m_layout.marginMm);
+                error = labelFitProblem(m_layout.sheet.labelSize(), drawing.size(), m_layout.marginMm,
+                                        m_layout.moduleMm, m_settings.dpi);
         }
         if (error.isEmpty())
             m_copiesLeft = m_layout.copies;

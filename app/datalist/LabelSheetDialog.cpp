@@ -355,7 +355,8 @@ QString LabelSheetDialog::outputProblem() const {
             continue;
         const SymbolPainter drawing(*symbol, settings.rotation, layout.moduleMm);
         if (drawing.error().isEmpty())
-            problem = labelFitProblem(layout.sheet.labelSize(), drawing.size(), layout.marginMm);
+            problem = labelFitProblem(layout.sheet.labelSize(), drawing.size(), layout.marginMm,
+                                      layout.moduleMm, settings.dpi);
         break;
     }
     return problem;
