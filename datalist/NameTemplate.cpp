@@ -43,7 +43,7 @@ NameSource parseNameSource(const QString& text) {
         if (text.compare(name, Qt::CaseInsensitive) == 0)
             return source;
     }
-    throw AppError(QStringLiteral("--names must be number, data, column or template, not \"%1\".").arg(text));
+    throw AppError(QStringLiteral("--names must be number, data, column or template, not \"%1\".").arg(printableText(text)));
 }
 
 NameTemplate::NameTemplate(const QString& text) {
@@ -103,7 +103,7 @@ void NameTemplate::parseField(const QString& field, qsizetype position) {
             if (!ok || !digitsOnly || width < 1 || width > kMaxRowWidth)
                 throw AppError(TemplateError(QStringLiteral("the width \"%1\" of {row} at position %2 must be a "
                                                             "number from 1 to %3, as in {row:05}.")
-                                                 .arg(*argument)
+                                                 .arg(printableText(*argument))
                                                  .arg(position)
                                                  .arg(kMaxRowWidth)));
         }
@@ -122,7 +122,7 @@ void NameTemplate::parseField(const QString& field, qsizetype position) {
     } else {
         throw AppError(TemplateError(QStringLiteral("unknown field {%1} at position %2; the fields are {row}, "
                                                     "{row:05}, {data} and {column:NAME}.")
-                                         .arg(field)
+                                         .arg(printableText(field))
                                          .arg(position)));
     }
 }
