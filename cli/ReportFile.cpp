@@ -14,8 +14,9 @@ namespace {
 // Large enough that writing costs one system call per many rows.
 constexpr qsizetype kBufferBytes = 16 * 1024;
 
-// The size of the file at `path` up to the end of its last whole line: what a killed run left of its
-// report without the record it cut off. 0 for a missing file or one without a whole line.
+// The size of the file at `path` up to the end of its last whole record (records end with CR LF; a field
+// may hold an LF): what a killed run left of its report without the record it cut off. 0 for a missing
+// file or one without a whole record.
 qint64 wholeLinesSize(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -25,9 +26,11 @@ qint64 wholeLinesSize(const QString& path) {
         if (!file.seek(start))
             return 0;
         const QByteArray block = file.read(end - start);
-        if (const qsizetype lineEnd = block.lastIndexOf('\n'); lineEnd >= 0)
-            return start + lineEnd + 1;
-        end = start;
+        if (const qsizetype recordEnd = block.lastIndexOf("\r\n"); recordEnd >= 0)
+            return start + recordEnd + 2;
+        if (start == 0)
+            break;
+        end = start + 1; // a CR LF across two blocks is found in the next one
     }
     return 0;
 }
