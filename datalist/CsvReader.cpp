@@ -60,14 +60,30 @@ std::optional<CsvRecord> CsvReader::next() {
     return CsvRecord{std::move(*fields), ++m_rows, m_recordLine};
 }
 
-// Counts the candidates outside quotes in the header line, as far as the first chunk holds it.
+// Counts the candidates outside quotes in the header line, reading on until the line ends (up to a bound
+// that no header reaches: a file of one endless line is not held in memory to find out).
 char16_t CsvReader::detectDelimiter() {
-    if (peek() == kEnd)
-        return kComma;
+    constexpr qsizetype kLongestHeader = 1024 * 1024;
     constexpr char16_t kCandidates[] = {kComma, u';', u'\t'}; // in the order that wins a tie
     int counts[std::size(kCandidates)] = {};
     bool quoted = false;
-    for (qsizetype i = m_position; i < m_text.size(); ++i) {
+    for (qsizetype i = m_position;; ++i) {
+        // peek() loads the first chunk; the line goes on in the chunks after it.
+        if (i == m_text.size() && peek() == kEnd)
+            break;
+        if (i == m_text.size()) {
+            if (m_text.size() - m_position >= kLongestHeader)
+                break;
+            QString more;
+            try {
+                more = m_decoder.read();
+            } catch (const AppError& error) {
+                throw AppError(errorAt(m_line, error.text()));
+            }
+            if (more.isEmpty())
+                break;
+            m_text.append(more);
+        }
         const char16_t c = m_text.at(i).unicode();
         if (c == kQuote)
             quoted = !quoted;
