@@ -58,8 +58,11 @@ ReportFile::ReportFile(const QString& path, bool append) : m_file(path) {
     if (!m_file.open(mode | QIODevice::Unbuffered) || (kept > 0 && !(m_file.resize(kept) && m_file.seek(kept))))
         throw AppError(QStringLiteral("--report: cannot write \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
-    if (kept == 0)
+    // The header goes out at once, so that even a run killed before its first records leaves a report.
+    if (kept == 0) {
         write("row,file,status,error,reads back\r\n");
+        writeBuffer();
+    }
 }
 
 void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error,

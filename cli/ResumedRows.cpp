@@ -14,6 +14,10 @@ ResumedRows::ResumedRows(const QString& path) {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("--resume: cannot read \"%1\". %2").arg(shown, file.errorString()));
+    // A run killed before its first records reached the disk leaves an empty report: its rows are
+    // checked by their files.
+    if (file.size() == 0)
+        return;
     try {
         CsvReader report(file, TextStreamDecoder::kChunkBytes, CsvDelimiter::Comma);
         const int rowColumn = report.columnIndex(QStringLiteral("row"));

@@ -8,9 +8,9 @@
 // SIGKILL) is taken up again without writing those rows twice.
 class ResumedRows {
 public:
-    // Reads the report at `path` (the --report CSV: its "row" and "status" columns). A record the earlier
-    // run left unfinished, and anything after it, lists nothing. Throws AppError naming --resume when the
-    // file cannot be read or has no such columns.
+    // Reads the report at `path` (the --report CSV: its "row" and "status" columns). An empty file, a
+    // record the earlier run left unfinished and anything after it list nothing. Throws AppError naming
+    // --resume when the file cannot be read or has no such columns.
     explicit ResumedRows(const QString& path);
 
     bool written(qint64 row) const;
