@@ -151,7 +151,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     std::optional<InputRows>& rows = run.rows;
     const std::unique_ptr<ReportFile>& report = run.report;
 
-    BatchFileNames names(command.overwrite);
+    // A run of the command may be unattended: one blocked name must not cost the rows after it.
+    BatchFileNames names(command.overwrite, BatchFileNames::Refusal::FailsRow);
     ProgressLine progress(errors, terminal && !command.quiet);
     qint64 done = 0;
     qint64 failed = 0;

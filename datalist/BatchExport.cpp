@@ -65,9 +65,9 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
         return PipelineRow{index + 1, std::move(code), options.folder + name + extension};
     };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
-        if (outcome.file.isEmpty()) {
+        if (!outcome.generated) {
             ++counts.errors;
-        } else {
+        } else if (!outcome.file.isEmpty()) {
             ++counts.saved;
             if (outcome.verification)
                 countVerdict(*outcome.verification, int(row.number), observer, counts);

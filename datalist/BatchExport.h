@@ -41,7 +41,7 @@ struct BatchOptions {
 struct BatchCounts {
     int total = 0;
     int saved = 0;
-    int errors = 0; // rows without a file: not generated, or a file from before the run not replaceable
+    int errors = 0; // rows that could not be generated
     int done = 0;            // rows taken so far, written or not
     int mismatches = 0;      // rows written that do not read back; with BatchOptions::verify only
     QList<int> mismatchRows; // the first kListedMismatchRows of their row numbers, from 1, in order

@@ -43,7 +43,13 @@ QString fileNameFromData(const QString& code, const QString& fallback);
 // for the most recent names asked for, so n equal names cost O(n) tries, not O(n²).
 class BatchFileNames {
 public:
-    explicit BatchFileNames(bool replaceExisting) : m_replaceExisting(replaceExisting) {}
+    // What a file from before the run that cannot be replaced does to a run (runRowPipeline).
+    enum class Refusal { EndsRun, FailsRow };
+
+    explicit BatchFileNames(bool replaceExisting, Refusal refusal = Refusal::EndsRun)
+        : m_replaceExisting(replaceExisting), m_refusal(refusal) {}
+
+    Refusal refusal() const { return m_refusal; }
 
     // Names `written` after `file` by these rules and returns the name it took. Replacing existing files,
     // a symlink from before the run is replaced itself, never what it names; keeping them, a symlink is a
@@ -59,6 +65,7 @@ private:
     QSet<QString>& existingIn(const QString& folder);
 
     bool m_replaceExisting;
+    Refusal m_refusal;
     // Replacing: by folder, the names its entries had when the run first named a file there and that the
     // run has not replaced yet.
     QHash<QString, QSet<QString>> m_existing;

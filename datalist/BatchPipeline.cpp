@@ -58,7 +58,9 @@ bool finishRow(Result result, BatchFileNames& names,
         try {
             outcome.file = names.nameFile(*result.prepared.written, result.row.file);
         } catch (const ReplaceRefused& refusal) {
-            // A read-only file or a folder under the row's name is that row's problem, not the run's.
+            // A read-only file or a folder under the row's name can be that row's problem, not the run's.
+            if (names.refusal() == BatchFileNames::Refusal::EndsRun)
+                throw;
             outcome.error = refusal.text();
         }
     }

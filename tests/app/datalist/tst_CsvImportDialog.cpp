@@ -116,7 +116,7 @@ TEST_F(CsvImportDialogTest, ShowsTheDetectedDelimiterAndRemembersAChangedOne) {
 
 // A delimiter under which the header cannot be read leaves nothing to pick and says why.
 TEST_F(CsvImportDialogTest, SaysWhyAHeaderCannotBeReadWithTheChosenDelimiter) {
-    CsvImportDialog dialog(nullptr, {}, headerOf("\"a\";b,c\n"));
+    CsvImportDialog dialog(nullptr, {}, headerOf("\"a\";b;c,d\n"));
     EXPECT_TRUE(dialog.problemLabel->isHidden());
     dialog.delimiterBox->setCurrentText(QStringLiteral("Comma"));
     EXPECT_FALSE(dialog.problemLabel->isHidden());
