@@ -27,7 +27,8 @@ constexpr std::array kOptions = {
     OptionSpec{"help", nullptr, "Show this help."},
     OptionSpec{"list-symbologies", nullptr, "Print the symbologies and their numbers."},
     OptionSpec{"csv", nullptr, "Read the input as CSV with a header row (implied by a .csv name)."},
-    OptionSpec{"delimiter", "comma|semicolon|tab", "CSV: what separates the fields (default: detected from the header)."},
+    OptionSpec{"delimiter", "comma|semicolon|tab",
+               "CSV: what separates the fields (default: detected from the header)."},
     OptionSpec{"data-column", "name", "CSV: the column with the data (default: the first)."},
     OptionSpec{"name-column", "name", "CSV: the column that names the files (implies --names column)."},
     OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number."},
@@ -47,12 +48,14 @@ constexpr std::array kOptions = {
     OptionSpec{"names", "number|data|column|template", "What names the files (default: number)."},
     OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
-    OptionSpec{"shard", "K/N|slurm", "Take only the rows whose number mod N is K; slurm: this array task's share."},
+    OptionSpec{"shard", "K/N|slurm",
+               "Take only the rows whose number mod N is K; slurm: this array task's share."},
     OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
     OptionSpec{"verify", nullptr, "Decode every file written; a file that does not read back makes the exit status 1."},
     OptionSpec{"quiet", nullptr, "No progress line."},
     OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads back."},
-    OptionSpec{"resume", "report", "Skip the rows an earlier run's report lists as written and rows whose files exist."},
+    OptionSpec{"resume", "report",
+               "Skip the rows an earlier run's report lists as written and rows whose files exist."},
 };
 
 void addOptions(QCommandLineParser& parser) {
@@ -78,7 +81,10 @@ int wholeNumber(const QCommandLineParser& parser, const QString& option, Setting
     const int value = text.toInt(&ok);
     if (!ok || value < range.min || value > range.max)
         fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\".")
-                 .arg(option).arg(range.min).arg(range.max).arg(printableText(text)));
+                 .arg(option)
+                 .arg(range.min)
+                 .arg(range.max)
+                 .arg(printableText(text)));
     return value;
 }
 
@@ -114,7 +120,8 @@ ColorValue colorFrom(const QString& option, const QString& text) {
               });
     const uint rgb = ok ? digits.toUInt(&ok, 16) : 0;
     if (!ok)
-        fail(QStringLiteral("--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"%2\".")
+        fail(QStringLiteral(
+                 "--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"%2\".")
                  .arg(option, printableText(text)));
     // The settings keep red in the low byte.
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
@@ -199,7 +206,8 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
         try {
             NameTemplate checked(command.nameTemplate);
             if (!command.csv && !checked.columns().isEmpty())
-                fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.").arg(printableText(checked.columns().first())));
+                fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.")
+                         .arg(printableText(checked.columns().first())));
         } catch (const AppError& error) {
             // The template's own message says "Name template: "; on the command line the option is its name.
             QString text = error.text();
@@ -260,7 +268,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         const QString text = parser.value(QStringLiteral("delimiter"));
         const std::optional<CsvDelimiter> delimiter = csvDelimiterNamed(text);
         if (!delimiter)
-            fail(QStringLiteral("--delimiter must be comma, semicolon or tab, not \"%1\".").arg(printableText(text)));
+            fail(QStringLiteral("--delimiter must be comma, semicolon or tab, not \"%1\".")
+                     .arg(printableText(text)));
         command.delimiter = *delimiter;
     }
 
@@ -335,7 +344,8 @@ int symbologyFor(const QString& text) {
                      .arg(printableText(text), names.join(QLatin1String(", "))));
         }
     }
-    fail(QStringLiteral("--symbology \"%1\" is no symbology; see --list-symbologies.").arg(printableText(text)));
+    fail(QStringLiteral("--symbology \"%1\" is no symbology; see --list-symbologies.")
+             .arg(printableText(text)));
 }
 
 ExportFormat formatFor(const QString& text) {
@@ -354,5 +364,6 @@ ExportFormat formatFor(const QString& text) {
         if (wanted.compare(alias, Qt::CaseInsensitive) == 0)
             return format;
     }
-    fail(QStringLiteral("--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".").arg(printableText(text)));
+    fail(QStringLiteral("--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".")
+             .arg(printableText(text)));
 }

@@ -86,14 +86,16 @@ QString reportProblem(const BatchCommand& command) {
         input = fileAt(command.input);
     }
     if (sameFile(fileAt(command.reportFile), input))
-        return QStringLiteral("--report \"%1\" is the input: writing the report would destroy it; give another file.")
+        return QStringLiteral(
+                   "--report \"%1\" is the input: writing the report would destroy it; give another file.")
             .arg(shown);
     const QFileInfo report(command.reportFile);
     const QString extension = extensionFor(int(command.format));
     if (comparableFolder(report.absolutePath()) == comparableFolder(command.folder) &&
         report.fileName().endsWith(extension, Qt::CaseInsensitive))
-        return QStringLiteral("--report \"%1\" lies in --out with the files' extension %2, where a file of the run "
-                              "could take its name; give another name or folder.")
+        return QStringLiteral(
+                   "--report \"%1\" lies in --out with the files' extension %2, where a file of the run "
+                   "could take its name; give another name or folder.")
             .arg(shown, extension);
     return QString();
 }
@@ -116,7 +118,8 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
             return false;
         }
     }
-    if (!command.resumeReport.isEmpty() && !checked(errors, {}, [&] { run.resumed.emplace(command.resumeReport); }))
+    if (!command.resumeReport.isEmpty() &&
+        !checked(errors, {}, [&] { run.resumed.emplace(command.resumeReport); }))
         return false;
     if (const QString problem = makeFolder(command.folder); !problem.isEmpty()) {
         printLine(errors, problem);
@@ -136,10 +139,11 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
         }))
         return false;
     // Resuming into the report it reads adds to it: together its records list every row written.
-    const bool append = !command.resumeReport.isEmpty() &&
-                        sameFile(fileAt(command.resumeReport), fileAt(command.reportFile));
-    return command.reportFile.isEmpty() ||
-           checked(errors, {}, [&] { run.report = std::make_unique<ReportFile>(command.reportFile, append); });
+    const bool append =
+        !command.resumeReport.isEmpty() && sameFile(fileAt(command.resumeReport), fileAt(command.reportFile));
+    return command.reportFile.isEmpty() || checked(errors, {}, [&] {
+               run.report = std::make_unique<ReportFile>(command.reportFile, append);
+           });
 }
 
 } // namespace
@@ -184,8 +188,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             const QString name = run.naming->expand(row->number, row->data, [&](const QString& column) {
                 return row->fields.at(run.columns.value(column));
             });
-            PipelineRow taken{row->number, row->data, command.folder + name + extensionFor(int(command.format)),
-                              row->failure};
+            PipelineRow taken{row->number, row->data,
+                              command.folder + name + extensionFor(int(command.format)), row->failure};
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;
             return taken;
@@ -196,15 +200,16 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     int status = AllWritten;
     try {
         try {
-            runRowPipeline(command.settings, int(command.format), command.jobs, names, nextRow,
-                           [&](const PipelineRow& row, const RowOutcome& outcome) {
-                               std::optional<Verdict> readsBack;
-                               if (outcome.verification)
-                                   readsBack = outcome.verification->verdict;
-                               recordRow(row.number, outcome.file, outcome.error, readsBack);
-                               return true;
-                           },
-                           command.verify, [&] { return rows->waitsForInput(); });
+            runRowPipeline(
+                command.settings, int(command.format), command.jobs, names, nextRow,
+                [&](const PipelineRow& row, const RowOutcome& outcome) {
+                    std::optional<Verdict> readsBack;
+                    if (outcome.verification)
+                        readsBack = outcome.verification->verdict;
+                    recordRow(row.number, outcome.file, outcome.error, readsBack);
+                    return true;
+                },
+                command.verify, [&] { return rows->waitsForInput(); });
         } catch (const RowWriteError& error) {
             // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
             recordRow(error.row().number, QString(), error.text(), std::nullopt);

@@ -19,7 +19,7 @@ namespace {
 // Standard input read by single read() calls: a pipe's bytes are handed on as they arrive, where QFile
 // waits for a whole chunk. A stop signal ends the input, so a run waiting for rows can finish.
 class StandardInput : public QIODevice {
-public:
+  public:
     StandardInput() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
 
@@ -29,7 +29,7 @@ public:
         return ::poll(&input, 1, 0) == 0;
     }
 
-protected:
+  protected:
     qint64 readData(char* data, qint64 maxSize) override {
         for (;;) {
             pollfd waited[2] = {{STDIN_FILENO, POLLIN, 0}, {stopSignalDescriptor(), POLLIN, 0}};
@@ -48,7 +48,7 @@ protected:
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-private:
+  private:
     qint64 fail() {
         setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
         return -1;
@@ -68,8 +68,9 @@ InputRows::InputRows(const QString& path, bool csv, CsvDelimiter delimiter) {
     } else {
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly))
-            throw AppError(QStringLiteral("Cannot open input \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file->errorString()));
+            throw AppError(
+                QStringLiteral("Cannot open input \"%1\". %2")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file->errorString()));
         if (!file->isSequential())
             m_size = file->size();
         m_device = std::move(file);

@@ -53,11 +53,14 @@ QLatin1String readsBackField(std::optional<Verdict> verdict) {
 
 ReportFile::ReportFile(const QString& path, bool append) : m_file(path) {
     const qint64 kept = append ? wholeLinesSize(path) : 0;
-    const QIODevice::OpenMode mode = kept > 0 ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Truncate;
+    const QIODevice::OpenMode mode =
+        kept > 0 ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Truncate;
     // A record a killed run cut off gives way to the rows that follow.
-    if (!m_file.open(mode | QIODevice::Unbuffered) || (kept > 0 && !(m_file.resize(kept) && m_file.seek(kept))))
-        throw AppError(QStringLiteral("--report: cannot write \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
+    if (!m_file.open(mode | QIODevice::Unbuffered) ||
+        (kept > 0 && !(m_file.resize(kept) && m_file.seek(kept))))
+        throw AppError(
+            QStringLiteral("--report: cannot write \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
     // The header goes out at once, so that even a run killed before its first records leaves a report.
     if (kept == 0) {
         write("row,file,status,error,reads back\r\n");

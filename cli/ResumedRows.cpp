@@ -34,9 +34,12 @@ ResumedRows::ResumedRows(const QString& path) {
             // by their files instead.
         }
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("--resume: \"%1\" is no report of this program. %2").arg(shown, error.text()));
+        throw AppError(
+            QStringLiteral("--resume: \"%1\" is no report of this program. %2").arg(shown, error.text()));
     }
     std::sort(m_rows.begin(), m_rows.end());
 }
 
-bool ResumedRows::written(qint64 row) const { return std::binary_search(m_rows.begin(), m_rows.end(), row); }
+bool ResumedRows::written(qint64 row) const {
+    return std::binary_search(m_rows.begin(), m_rows.end(), row);
+}

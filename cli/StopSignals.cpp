@@ -39,6 +39,10 @@ void catchStopSignals() {
         ::sigaction(signal, &action, nullptr);
 }
 
-int stopSignal() { return g_signal.load(); }
+int stopSignal() {
+    return g_signal.load();
+}
 
-int stopSignalDescriptor() { return g_pipe[0]; }
+int stopSignalDescriptor() {
+    return g_pipe[0];
+}

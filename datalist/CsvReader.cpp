@@ -41,9 +41,10 @@ int CsvReader::columnIndex(const QString& name) const {
         if (matches.size() == 1)
             return matches.constFirst();
         if (matches.size() > 1)
-            throw AppError(QStringLiteral("Column \"%1\" is not one column: %2 columns of the header are named so.")
-                               .arg(printableText(name))
-                               .arg(matches.size()));
+            throw AppError(
+                QStringLiteral("Column \"%1\" is not one column: %2 columns of the header are named so.")
+                    .arg(printableText(name))
+                    .arg(matches.size()));
     }
     throw AppError(QStringLiteral("No column \"%1\" in the CSV header; its columns are %2.")
                        .arg(printableText(name), QuotedList(m_header)));
@@ -198,9 +199,12 @@ QString CsvReader::errorAt(qint64 line, const QString& problem) const {
 
 std::optional<CsvDelimiter> csvDelimiterNamed(const QString& text) {
     static const std::pair<QLatin1String, CsvDelimiter> kNames[] = {
-        {QLatin1String("comma"), CsvDelimiter::Comma},         {QLatin1String(","), CsvDelimiter::Comma},
-        {QLatin1String("semicolon"), CsvDelimiter::Semicolon}, {QLatin1String(";"), CsvDelimiter::Semicolon},
-        {QLatin1String("tab"), CsvDelimiter::Tab},             {QLatin1String("\t"), CsvDelimiter::Tab},
+        {QLatin1String("comma"), CsvDelimiter::Comma},
+        {QLatin1String(","), CsvDelimiter::Comma},
+        {QLatin1String("semicolon"), CsvDelimiter::Semicolon},
+        {QLatin1String(";"), CsvDelimiter::Semicolon},
+        {QLatin1String("tab"), CsvDelimiter::Tab},
+        {QLatin1String("\t"), CsvDelimiter::Tab},
     };
     for (const auto& [name, delimiter] : kNames) {
         if (text.compare(name, Qt::CaseInsensitive) == 0)

@@ -38,7 +38,8 @@ bool DecodeUtf8(QByteArrayView bytes, QString& text) {
 
 // Whether `bytes` can still grow into a byte-order mark: only then is it worth waiting for more.
 bool MayBeginMark(QByteArrayView bytes) {
-    for (const QByteArrayView mark : {QByteArrayView("\xEF\xBB\xBF"), QByteArrayView("\xFF\xFE"), QByteArrayView("\xFE\xFF")}) {
+    for (const QByteArrayView mark :
+         {QByteArrayView("\xEF\xBB\xBF"), QByteArrayView("\xFF\xFE"), QByteArrayView("\xFE\xFF")}) {
         if (bytes.size() < mark.size() && mark.startsWith(bytes))
             return true;
     }

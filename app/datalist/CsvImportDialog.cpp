@@ -44,14 +44,16 @@ QString columnLabel(const QStringList& header, int index) {
 
 } // namespace
 
-CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header, const CsvHeaderReader& readHeader)
+CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
+                                 const CsvHeaderReader& readHeader)
     : QDialog(parent), m_readHeader(readHeader), m_header(header) {
     setObjectName(QStringLiteral("csvImportDialog"));
     setWindowTitle(QStringLiteral("Import CSV"));
     setMinimumWidth(kMinimumWidth);
     delimiterBox = new QComboBox(this);
     delimiterBox->setObjectName(QStringLiteral("delimiterBox"));
-    delimiterBox->setToolTip(QStringLiteral("What separates the fields; Detect takes it from the header line."));
+    delimiterBox->setToolTip(
+        QStringLiteral("What separates the fields; Detect takes it from the header line."));
     dataColumnBox = new QComboBox(this);
     dataColumnBox->setObjectName(QStringLiteral("dataColumnBox"));
     dataColumnBox->setToolTip(QStringLiteral("The column that holds the codes."));
@@ -165,5 +167,6 @@ void CsvImportDialog::rememberChoices() {
     else
         settings.setValue(kNameColumnSetting, m_header.at(nameColumn()));
     if (m_readHeader)
-        settings.setValue(kDelimiterSetting, delimiterName(CsvDelimiter(delimiterBox->currentData().toInt())));
+        settings.setValue(kDelimiterSetting,
+                          delimiterName(CsvDelimiter(delimiterBox->currentData().toInt())));
 }

@@ -31,7 +31,8 @@ QStringList reportRows(const QString& path) {
     CsvReader report(file);
     QStringList rows;
     while (const std::optional<CsvRecord> record = report.next())
-        rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) + (record->fields.at(3).isEmpty() ? "" : " +error");
+        rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) +
+                    (record->fields.at(3).isEmpty() ? "" : " +error");
     return rows;
 }
 
@@ -51,7 +52,7 @@ QByteArray codeLines(int count) {
 }
 
 class BatchRunFaults : public TempDirTest {
-protected:
+  protected:
     BatchFinished run(const QStringList& arguments) {
         const std::unique_ptr<QProcess> process = startBatchProcess(arguments, dir());
         process->closeWriteChannel();
@@ -75,15 +76,18 @@ struct DelimiterCase {
     const char* data; // what the one row's file reads back as
 };
 
-void PrintTo(const DelimiterCase& test, std::ostream* stream) { *stream << test.label; }
+void PrintTo(const DelimiterCase& test, std::ostream* stream) {
+    *stream << test.label;
+}
 
 class BatchRunDelimiters : public BatchRunFaults, public ::testing::WithParamInterface<DelimiterCase> {};
 
 TEST_P(BatchRunDelimiters, SplitTheFields) {
     writeBytes(path(QStringLiteral("e.csv")), GetParam().csv);
-    const BatchFinished finished = run(GetParam().options + QStringList{QStringLiteral("--data-column"), QStringLiteral("data"),
-                                                                        QStringLiteral("--out"), QStringLiteral("out"),
-                                                                        QStringLiteral("e.csv")});
+    const BatchFinished finished =
+        run(GetParam().options + QStringList{QStringLiteral("--data-column"), QStringLiteral("data"),
+                                             QStringLiteral("--out"), QStringLiteral("out"),
+                                             QStringLiteral("e.csv")});
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     ASSERT_EQ(out(), QStringList{QStringLiteral("1.png")});
     EXPECT_EQ(decoded(path(QStringLiteral("out/1.png"))), QString::fromUtf8(GetParam().data));
@@ -94,10 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DelimiterCase{"semicolon detected", "sku;data\n4006381;ABC\n", {}, "ABC"},
                       DelimiterCase{"tab detected", "sku\tdata\r\n4006381\tABC\r\n", {}, "ABC"},
                       DelimiterCase{"comma detected", "sku,data\n\"4006381;x\",ABC\n", {}, "ABC"},
-                      DelimiterCase{"given against the header", "sku;x,data\n1;2,ABC;DEF\n",
-                                    {QStringLiteral("--delimiter"), QStringLiteral("comma")}, "ABC;DEF"},
-                      DelimiterCase{"given by its character", "data;sku,x\nABC;1,2\n",
-                                    {QStringLiteral("--delimiter"), QStringLiteral(";")}, "ABC"}));
+                      DelimiterCase{"given against the header",
+                                    "sku;x,data\n1;2,ABC;DEF\n",
+                                    {QStringLiteral("--delimiter"), QStringLiteral("comma")},
+                                    "ABC;DEF"},
+                      DelimiterCase{"given by its character",
+                                    "data;sku,x\nABC;1,2\n",
+                                    {QStringLiteral("--delimiter"), QStringLiteral(";")},
+                                    "ABC"}));
 
 // --- The report never destroys the input ----------------------------------------------------------
 
@@ -109,7 +117,9 @@ struct ReportCase {
     const char* message;         // after "vantrel-batch: --report \"<absolute report>\" "
 };
 
-void PrintTo(const ReportCase& test, std::ostream* stream) { *stream << test.label; }
+void PrintTo(const ReportCase& test, std::ostream* stream) {
+    *stream << test.label;
+}
 
 class BatchRunReportPlace : public BatchRunFaults, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -128,7 +138,8 @@ TEST_P(BatchRunReportPlace, IsRefusedBeforeAnythingIsWritten) {
         if (c.inputFromStandardInput)
             started->setStandardInputFile(path(QString::fromLatin1(c.input)));
         started->start(QStringLiteral(VANTREL_BATCH_EXE),
-                       {QStringLiteral("--report"), QString::fromLatin1(c.report), QStringLiteral("--out"), QStringLiteral("out"),
+                       {QStringLiteral("--report"), QString::fromLatin1(c.report), QStringLiteral("--out"),
+                        QStringLiteral("out"),
                         c.inputFromStandardInput ? QStringLiteral("-") : QString::fromLatin1(c.input)});
         return started;
     }();
@@ -137,7 +148,9 @@ TEST_P(BatchRunReportPlace, IsRefusedBeforeAnythingIsWritten) {
     const QString report = QString::fromLatin1(c.report).startsWith(QLatin1Char('/'))
                                ? QString::fromLatin1(c.report)
                                : QDir::cleanPath(path(QString::fromLatin1(c.report)));
-    EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: --report \"%1\" %2\n").arg(report, QString::fromUtf8(c.message)));
+    EXPECT_EQ(
+        finished.errors,
+        QStringLiteral("vantrel-batch: --report \"%1\" %2\n").arg(report, QString::fromUtf8(c.message)));
     EXPECT_EQ(bytesOf(path(QStringLiteral("in.txt"))), list);
     EXPECT_EQ(bytesOf(path(QStringLiteral("in.csv"))), csv);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out")))) << "nothing is made before the refusal";
@@ -153,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"the list through a link", "in.txt", "link.txt", false, kIsTheInput},
         ReportCase{"standard input from the list", "in.txt", "in.txt", true, kIsTheInput},
         ReportCase{"/dev/stdin", "/dev/stdin", "in.txt", true, kIsTheInput},
-        ReportCase{"where a file of the run goes", "out/1.png", "in.txt", false,
-                   "lies in --out with the files' extension .png, where a file of the run could take its name; give "
-                   "another name or folder."}));
+        ReportCase{
+            "where a file of the run goes", "out/1.png", "in.txt", false,
+            "lies in --out with the files' extension .png, where a file of the run could take its name; give "
+            "another name or folder."}));
 
 // --- Rows before a bad line are finished, whatever --jobs is ---------------------------------------
 
@@ -165,7 +179,9 @@ struct BadLineCase {
     bool csv;
 };
 
-void PrintTo(const BadLineCase& test, std::ostream* stream) { *stream << test.label; }
+void PrintTo(const BadLineCase& test, std::ostream* stream) {
+    *stream << test.label;
+}
 
 class BatchRunBadLine : public BatchRunFaults, public ::testing::WithParamInterface<BadLineCase> {};
 
@@ -180,16 +196,22 @@ TEST_P(BatchRunBadLine, FinishesAndReportsEveryRowBeforeIt) {
             bytes += "R" + QByteArray::number(rowsBefore) + ",x\n";
         rowsBefore = 500;
         bytes += "a,b,c\nR501,x\n";
-        message = QStringLiteral("vantrel-batch: CSV line 502: the header has 2 fields, this record has 3.\n");
+        message =
+            QStringLiteral("vantrel-batch: CSV line 502: the header has 2 fields, this record has 3.\n");
         writeBytes(path(QStringLiteral("list.csv")), bytes);
     } else {
         rowsBefore = 100;
         bytes = codeLines(rowsBefore) + "caf\xE9\nROW-102\n";
-        message = QStringLiteral("vantrel-batch: Line 101: The text is not UTF-8. Save it as UTF-8, or read it from a "
-                                 "file, where Windows-1252 is recognised.\n");
+        message = QStringLiteral(
+            "vantrel-batch: Line 101: The text is not UTF-8. Save it as UTF-8, or read it from a "
+            "file, where Windows-1252 is recognised.\n");
     }
-    const QStringList arguments{QStringLiteral("--jobs"), QString::number(c.jobs), QStringLiteral("--report"),
-                                QStringLiteral("report.csv"), QStringLiteral("--out"), QStringLiteral("out"),
+    const QStringList arguments{QStringLiteral("--jobs"),
+                                QString::number(c.jobs),
+                                QStringLiteral("--report"),
+                                QStringLiteral("report.csv"),
+                                QStringLiteral("--out"),
+                                QStringLiteral("out"),
                                 c.csv ? QStringLiteral("list.csv") : QStringLiteral("-")};
     const BatchFinished finished = c.csv ? run(arguments) : runWithInput(arguments, bytes);
     EXPECT_EQ(finished.exitCode, 2);
@@ -201,7 +223,8 @@ TEST_P(BatchRunBadLine, FinishesAndReportsEveryRowBeforeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BatchRunBadLine,
-                         ::testing::Values(BadLineCase{"CSV, 1 job", 1, true}, BadLineCase{"CSV, 2 jobs", 2, true},
+                         ::testing::Values(BadLineCase{"CSV, 1 job", 1, true},
+                                           BadLineCase{"CSV, 2 jobs", 2, true},
                                            BadLineCase{"CSV, 4 jobs", 4, true},
                                            BadLineCase{"standard input, 1 job", 1, false},
                                            BadLineCase{"standard input, 2 jobs", 2, false},
@@ -216,7 +239,9 @@ struct BlockedCase {
     const char* reason;
 };
 
-void PrintTo(const BlockedCase& test, std::ostream* stream) { *stream << test.label; }
+void PrintTo(const BlockedCase& test, std::ostream* stream) {
+    *stream << test.label;
+}
 
 class BatchRunBlockedName : public BatchRunFaults, public ::testing::WithParamInterface<BlockedCase> {};
 
@@ -231,15 +256,16 @@ TEST_P(BatchRunBlockedName, FailsThatRowAndWritesTheRest) {
         writeBytes(blocked, "older");
         QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
-    const BatchFinished finished = run({QStringLiteral("--overwrite"), QStringLiteral("--jobs"), QString::number(c.jobs),
-                                        QStringLiteral("--report"), QStringLiteral("report.csv"), QStringLiteral("--out"),
-                                        QStringLiteral("out"), QStringLiteral("six.txt")});
+    const BatchFinished finished =
+        run({QStringLiteral("--overwrite"), QStringLiteral("--jobs"), QString::number(c.jobs),
+             QStringLiteral("--report"), QStringLiteral("report.csv"), QStringLiteral("--out"),
+             QStringLiteral("out"), QStringLiteral("six.txt")});
     EXPECT_EQ(finished.exitCode, 1);
     EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: row 3: Cannot create file \"%1\". %2\n")
                                    .arg(blocked, QString::fromLatin1(c.reason)));
     EXPECT_EQ(reportRows(path(QStringLiteral("report.csv"))),
-              (QStringList{"1 1.png written", "2 2.png written", "3  failed +error", "4 4.png written", "5 5.png written",
-                           "6 6.png written"}));
+              (QStringList{"1 1.png written", "2 2.png written", "3  failed +error", "4 4.png written",
+                           "5 5.png written", "6 6.png written"}));
     for (const int row : {1, 2, 4, 5, 6})
         EXPECT_EQ(decoded(path(QStringLiteral("out/%1.png").arg(row))), QStringLiteral("ROW-%1").arg(row));
     if (!c.directory) {
@@ -265,7 +291,8 @@ TEST_F(BatchRunFaults, ReportsALineWithANulAsAFailedRowAndGoesOn) {
                                                      QStringLiteral("--out"), QStringLiteral("out"), input},
                                                     bytes);
         EXPECT_EQ(finished.exitCode, 1) << input.toStdString();
-        EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: row 2: The line contains a NUL character.\n"));
+        EXPECT_EQ(finished.errors,
+                  QStringLiteral("vantrel-batch: row 2: The line contains a NUL character.\n"));
         EXPECT_EQ(out(), (QStringList{"1.png", "3.png"}));
         EXPECT_EQ(decoded(path(QStringLiteral("out/3.png"))), QStringLiteral("C"));
         EXPECT_EQ(reportRows(path(QStringLiteral("report.csv"))),
@@ -286,7 +313,8 @@ TEST_P(BatchRunHeldPipe, WritesRowsAsTheirLineEndsArrive) {
                           dir());
     process->write("A1\nB2\nC3\n");
     ASSERT_TRUE(process->waitForBytesWritten(60000));
-    EXPECT_TRUE(waitForFiles(path(QStringLiteral("out")), 3, *process)) << "rows wait for input that never comes";
+    EXPECT_TRUE(waitForFiles(path(QStringLiteral("out")), 3, *process))
+        << "rows wait for input that never comes";
     EXPECT_EQ(process->state(), QProcess::Running) << "the pipe is still open";
     process->write("D4");
     process->closeWriteChannel();
@@ -307,7 +335,9 @@ struct SignalCase {
     bool heldPipe; // else a long list file
 };
 
-void PrintTo(const SignalCase& test, std::ostream* stream) { *stream << test.label; }
+void PrintTo(const SignalCase& test, std::ostream* stream) {
+    *stream << test.label;
+}
 
 class BatchRunSignals : public BatchRunFaults, public ::testing::WithParamInterface<SignalCase> {};
 
@@ -315,10 +345,11 @@ TEST_P(BatchRunSignals, LeaveAReportOfEveryFile) {
     const SignalCase& c = GetParam();
     constexpr int kRows = 30000;
     writeBytes(path(QStringLiteral("list.txt")), codeLines(kRows));
-    const std::unique_ptr<QProcess> process = startBatchProcess(
-        {QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--report"), QStringLiteral("report.csv"),
-         QStringLiteral("--out"), QStringLiteral("out"), c.heldPipe ? QStringLiteral("-") : QStringLiteral("list.txt")},
-        dir());
+    const std::unique_ptr<QProcess> process =
+        startBatchProcess({QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--report"),
+                           QStringLiteral("report.csv"), QStringLiteral("--out"), QStringLiteral("out"),
+                           c.heldPipe ? QStringLiteral("-") : QStringLiteral("list.txt")},
+                          dir());
     if (c.heldPipe) {
         process->write(codeLines(20));
         ASSERT_TRUE(process->waitForBytesWritten(60000));
@@ -355,8 +386,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchRunSignals,
 TEST_F(BatchRunFaults, ResumesAfterSigkillWithoutWritingARowTwice) {
     constexpr int kRows = 3000;
     writeBytes(path(QStringLiteral("list.txt")), codeLines(kRows));
-    const QStringList arguments{QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--report"),
-                                QStringLiteral("report.csv"), QStringLiteral("--out"), QStringLiteral("out"),
+    const QStringList arguments{QStringLiteral("--jobs"),   QStringLiteral("2"),
+                                QStringLiteral("--report"), QStringLiteral("report.csv"),
+                                QStringLiteral("--out"),    QStringLiteral("out"),
                                 QStringLiteral("list.txt")};
     {
         const std::unique_ptr<QProcess> process = startBatchProcess(arguments, dir());
@@ -367,7 +399,8 @@ TEST_F(BatchRunFaults, ResumesAfterSigkillWithoutWritingARowTwice) {
     const qsizetype killedAt = out().size();
     ASSERT_LT(killedAt, kRows) << "the kill came after the run";
 
-    const BatchFinished finished = run(QStringList{QStringLiteral("--resume"), QStringLiteral("report.csv")} + arguments);
+    const BatchFinished finished =
+        run(QStringList{QStringLiteral("--resume"), QStringLiteral("report.csv")} + arguments);
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     EXPECT_EQ(out(), numberedFiles(1, kRows));
     EXPECT_EQ(decoded(path(QStringLiteral("out/%1.png").arg(kRows))), QStringLiteral("ROW-%1").arg(kRows));
@@ -377,7 +410,8 @@ TEST_F(BatchRunFaults, ResumesAfterSigkillWithoutWritingARowTwice) {
         EXPECT_TRUE(seen.insert(row.section(QLatin1Char(' '), 0, 0)).second) << row.toStdString();
 
     // Resumed once more, nothing is left to do.
-    const BatchFinished again = run(QStringList{QStringLiteral("--resume"), QStringLiteral("report.csv")} + arguments);
+    const BatchFinished again =
+        run(QStringList{QStringLiteral("--resume"), QStringLiteral("report.csv")} + arguments);
     EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
     EXPECT_EQ(out(), numberedFiles(1, kRows));
 }
@@ -387,18 +421,22 @@ TEST_F(BatchRunFaults, ResumeRetriesTheRowsNotWritten) {
     writeBytes(path(QStringLiteral("list.txt")), "A\nB\nC\n");
     writeBytes(path(QStringLiteral("old.csv")),
                "row,file,status,error,reads back\r\n1,1.png,written,,\r\n2,,failed,\"Error 5: gone\",\r\n");
-    const BatchFinished finished = run({QStringLiteral("--resume"), QStringLiteral("old.csv"), QStringLiteral("--report"),
-                                        QStringLiteral("new.csv"), QStringLiteral("--out"), QStringLiteral("out"),
-                                        QStringLiteral("list.txt")});
+    const BatchFinished finished =
+        run({QStringLiteral("--resume"), QStringLiteral("old.csv"), QStringLiteral("--report"),
+             QStringLiteral("new.csv"), QStringLiteral("--out"), QStringLiteral("out"),
+             QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     EXPECT_EQ(out(), (QStringList{"2.png", "3.png"}));
-    EXPECT_EQ(reportRows(path(QStringLiteral("new.csv"))), (QStringList{"2 2.png written", "3 3.png written"}));
+    EXPECT_EQ(reportRows(path(QStringLiteral("new.csv"))),
+              (QStringList{"2 2.png written", "3 3.png written"}));
 
-    const BatchFinished notAReport = run({QStringLiteral("--resume"), QStringLiteral("list.txt"), QStringLiteral("--out"),
-                                          QStringLiteral("out"), QStringLiteral("list.txt")});
+    const BatchFinished notAReport =
+        run({QStringLiteral("--resume"), QStringLiteral("list.txt"), QStringLiteral("--out"),
+             QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(notAReport.exitCode, 2);
     EXPECT_EQ(notAReport.errors.count(QLatin1Char('\n')), 1) << notAReport.errors.toStdString();
-    EXPECT_TRUE(notAReport.errors.startsWith(QLatin1String("vantrel-batch: --resume: \""))) << notAReport.errors.toStdString();
+    EXPECT_TRUE(notAReport.errors.startsWith(QLatin1String("vantrel-batch: --resume: \"")))
+        << notAReport.errors.toStdString();
 }
 
 // --- The README's Slurm recipe -----------------------------------------------------------------------
@@ -420,12 +458,14 @@ TEST_F(BatchRunFaults, SlurmRecipeWritesEveryRowOnceAndRerunsInPlace) {
             environment.insert(QStringLiteral("SLURM_ARRAY_TASK_ID"), QString::number(id));
             environment.insert(QStringLiteral("SLURM_ARRAY_TASK_MIN"), QString::number(array.min));
             environment.insert(QStringLiteral("SLURM_ARRAY_TASK_MAX"), QString::number(array.max));
-            environment.insert(QStringLiteral("SLURM_ARRAY_TASK_COUNT"), QString::number(array.max - array.min + 1));
+            environment.insert(QStringLiteral("SLURM_ARRAY_TASK_COUNT"),
+                               QString::number(array.max - array.min + 1));
             // The README's recipe, word for word apart from the paths.
             const std::unique_ptr<QProcess> process = startBatchProcess(
-                {QStringLiteral("--quiet"), QStringLiteral("--shard"), QStringLiteral("slurm"), QStringLiteral("--overwrite"),
-                 QStringLiteral("--template"), QStringLiteral("{row:06}"), QStringLiteral("--report"),
-                 QStringLiteral("report-%1.csv").arg(id), QStringLiteral("--out"), labels, QStringLiteral("codes.txt")},
+                {QStringLiteral("--quiet"), QStringLiteral("--shard"), QStringLiteral("slurm"),
+                 QStringLiteral("--overwrite"), QStringLiteral("--template"), QStringLiteral("{row:06}"),
+                 QStringLiteral("--report"), QStringLiteral("report-%1.csv").arg(id), QStringLiteral("--out"),
+                 labels, QStringLiteral("codes.txt")},
                 dir(), environment);
             process->closeWriteChannel();
             return finishBatchProcess(*process);
@@ -449,18 +489,19 @@ TEST_F(BatchRunFaults, NamesTheReasonAnOutFolderCannotBeMade) {
     const BatchFinished finished =
         run({QStringLiteral("--out"), QStringLiteral("afile/sub"), QStringLiteral("in.txt")});
     EXPECT_EQ(finished.exitCode, 2);
-    EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: --out: cannot make the folder \"%1\". Not a directory\n")
-                                   .arg(path(QStringLiteral("afile/sub"))));
+    EXPECT_EQ(finished.errors,
+              QStringLiteral("vantrel-batch: --out: cannot make the folder \"%1\". Not a directory\n")
+                  .arg(path(QStringLiteral("afile/sub"))));
 }
 
 // Qt has nothing to say before the command's own message.
 TEST_F(BatchRunFaults, RefusesAnEmptyInputNameInOneLine) {
     for (const QString& format : {QStringLiteral("png"), QStringLiteral("pdf")}) {
-        const BatchFinished finished =
-            run({QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("out"), QString()});
+        const BatchFinished finished = run(
+            {QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("out"), QString()});
         EXPECT_EQ(finished.exitCode, 2);
-        EXPECT_EQ(finished.errors,
-                  QStringLiteral("vantrel-batch: The input is empty: give a text list, a .csv file or - for standard input.\n"));
+        EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: The input is empty: give a text list, a "
+                                                  ".csv file or - for standard input.\n"));
     }
 }
 
@@ -475,13 +516,16 @@ TEST_F(BatchRunFaults, SaysWhyAFileDidNotFitOnTheDisk) {
             BatchFinished finished;
             {
                 const FileSizeLimit small(limit);
-                finished = run({QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--scale"),
-                                QStringLiteral("4"), QStringLiteral("--out"), folder, QStringLiteral("in.txt")});
+                finished =
+                    run({QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--scale"),
+                         QStringLiteral("4"), QStringLiteral("--out"), folder, QStringLiteral("in.txt")});
             }
             EXPECT_EQ(finished.exitCode, 1) << format << " " << limit;
             const QString last = finished.errors.trimmed().section(QLatin1Char('\n'), -1);
-            EXPECT_TRUE(last.startsWith(QLatin1String("vantrel-batch: row 1: "))) << format << ": " << last.toStdString();
-            EXPECT_TRUE(last.endsWith(QLatin1String("File too large"))) << format << ": " << last.toStdString();
+            EXPECT_TRUE(last.startsWith(QLatin1String("vantrel-batch: row 1: ")))
+                << format << ": " << last.toStdString();
+            EXPECT_TRUE(last.endsWith(QLatin1String("File too large")))
+                << format << ": " << last.toStdString();
             EXPECT_TRUE(filesIn(path(folder)).isEmpty()) << format;
         }
     }

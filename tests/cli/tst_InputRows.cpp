@@ -52,8 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"CR then CR LF at a chunk's end", filler(kChunk - 2) + "\r\r\nlast"},
                       ListCase{"line longer than a chunk", filler(3 * kChunk + 5) + "\nshort"},
                       ListCase{"Windows-1252", QByteArray("caf\xe9\r\nna\xefve\r\n")},
-                      ListCase{"UTF-16 LE with a mark", QByteArray("\xff\xfe" "a\0\r\0\n\0b\0", 10)},
-                      ListCase{"UTF-8 with a mark", QByteArray("\xef\xbb\xbf" "a\nb")}));
+                      ListCase{"UTF-16 LE with a mark", QByteArray("\xff\xfe"
+                                                                   "a\0\r\0\n\0b\0",
+                                                                   10)},
+                      ListCase{"UTF-8 with a mark", QByteArray("\xef\xbb\xbf"
+                                                               "a\nb")}));
 
 void writeBytes(const QString& file, const QByteArray& bytes) {
     QFile out(file);
@@ -69,7 +72,9 @@ struct NulCase {
     QStringList failures;
 };
 
-void PrintTo(const NulCase& test, std::ostream* stream) { *stream << test.label; }
+void PrintTo(const NulCase& test, std::ostream* stream) {
+    *stream << test.label;
+}
 
 class InputRowsNul : public TempDirTest, public ::testing::WithParamInterface<NulCase> {};
 
@@ -93,13 +98,24 @@ const QString kNulLine = QStringLiteral("The line contains a NUL character.");
 INSTANTIATE_TEST_SUITE_P(
     Table, InputRowsNul,
     ::testing::Values(
-        NulCase{"text", QByteArray("code\nA\0B\nC\n", 10), false,
-                {"code", QString::fromUtf16(u"A\u0000B", 3), "C"}, {"", kNulLine, ""}},
+        NulCase{"text",
+                QByteArray("code\nA\0B\nC\n", 10),
+                false,
+                {"code", QString::fromUtf16(u"A\u0000B", 3), "C"},
+                {"", kNulLine, ""}},
         NulCase{"a NUL alone", QByteArray("\0\nC", 3), false, {QString(QChar(0)), "C"}, {kNulLine, ""}},
-        NulCase{"UTF-16", QByteArray("\xff\xfe" "A\0\0\0\n\0C\0", 10), false,
-                {QString::fromUtf16(u"A\u0000", 2), "C"}, {kNulLine, ""}},
-        NulCase{"CSV data field", QByteArray("data,sku\nA\0B,1\nC,2\n", 19), true,
-                {QString::fromUtf16(u"A\u0000B", 3), "C"}, {"The data field contains a NUL character.", ""}}));
+        NulCase{"UTF-16",
+                QByteArray("\xff\xfe"
+                           "A\0\0\0\n\0C\0",
+                           10),
+                false,
+                {QString::fromUtf16(u"A\u0000", 2), "C"},
+                {kNulLine, ""}},
+        NulCase{"CSV data field",
+                QByteArray("data,sku\nA\0B,1\nC,2\n", 19),
+                true,
+                {QString::fromUtf16(u"A\u0000B", 3), "C"},
+                {"The data field contains a NUL character.", ""}}));
 
 // A line of any length is looked at once: the search for its end does not start again with every chunk,
 // and the reading does not copy the line again with every chunk either.
@@ -128,8 +144,16 @@ TEST(InputRowsFraction, FollowsTheRowsTaken) {
         QList<double> fractions;
     } cases[] = {
         {"text", "l.txt", "aaa\nbbb\nccc\nddd\n", false, {0, 0.25, 0.5, 0.75, 1.0}},
-        {"text, last line without an end", "l.txt", "aaa\nbbb\nccc\nddd", false, {0, 4 / 15.0, 8 / 15.0, 12 / 15.0, 1.0}},
-        {"two-byte characters", "l.txt", "\xc3\xa9\xc3\xa9\xc3\xa9\n\xc3\xa9\xc3\xa9\xc3\xa9\n", false, {0, 0.5, 1.0}},
+        {"text, last line without an end",
+         "l.txt",
+         "aaa\nbbb\nccc\nddd",
+         false,
+         {0, 4 / 15.0, 8 / 15.0, 12 / 15.0, 1.0}},
+        {"two-byte characters",
+         "l.txt",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\n\xc3\xa9\xc3\xa9\xc3\xa9\n",
+         false,
+         {0, 0.5, 1.0}},
         {"CSV: the header is read first", "l.csv", "hhh\naaa\nbbb\nccc\n", true, {0.25, 0.5, 0.75, 1.0}},
     };
     for (const auto& c : cases) {

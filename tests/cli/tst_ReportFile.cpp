@@ -88,7 +88,8 @@ TEST_F(ReportFileTest, AppendsAfterTheLastWholeRecord) {
         {"missing", QByteArray(), header + added},
         {"whole records", header + first, header + first + added},
         {"a record cut off", header + first + "2,2.p", header + first + added},
-        {"cut after an LF inside a field", header + first + "2,,failed,\"Error 1: bad,\n", header + first + added},
+        {"cut after an LF inside a field", header + first + "2,,failed,\"Error 1: bad,\n",
+         header + first + added},
         {"a field's LF before the last record", header + lineBreakInError, header + lineBreakInError + added},
         {"the header cut off", "row,fi", header + added},
     };

@@ -236,16 +236,34 @@ struct DelimiterCase {
 TEST(CsvReader, TakesTheDelimiterFromTheHeaderLineOrAsGiven) {
     using D = CsvDelimiter;
     const std::vector<DelimiterCase> cases = {
-        {"semicolon", "sku;data\n4006381;ABC\n", D::Detect, D::Semicolon, {"sku", "data"}, {{"4006381", "ABC"}}},
+        {"semicolon",
+         "sku;data\n4006381;ABC\n",
+         D::Detect,
+         D::Semicolon,
+         {"sku", "data"},
+         {{"4006381", "ABC"}}},
         {"tab", "sku\tdata\r\n1\t\"a\tb\"\r\n", D::Detect, D::Tab, {"sku", "data"}, {{"1", "a\tb"}}},
         {"comma", "sku,data\n1,\"x;y\"\n", D::Detect, D::Comma, {"sku", "data"}, {{"1", "x;y"}}},
-        {"delimiters inside quotes do not count", "\"a;b;c\",d\n1,2\n", D::Detect, D::Comma, {"a;b;c", "d"},
+        {"delimiters inside quotes do not count",
+         "\"a;b;c\",d\n1,2\n",
+         D::Detect,
+         D::Comma,
+         {"a;b;c", "d"},
          {{"1", "2"}}},
-        {"the most frequent wins", "a;b;c,d\n1;2;3,4\n", D::Detect, D::Semicolon, {"a", "b", "c,d"},
+        {"the most frequent wins",
+         "a;b;c,d\n1;2;3,4\n",
+         D::Detect,
+         D::Semicolon,
+         {"a", "b", "c,d"},
          {{"1", "2", "3,4"}}},
         {"a tie goes to the comma", "a,b;c\n1,2;3\n", D::Detect, D::Comma, {"a", "b;c"}, {{"1", "2;3"}}},
         {"one column", "code\nA;B\n", D::Detect, D::Comma, {"code"}, {{"A;B"}}},
-        {"given overrides the header", "a,b;c\n1,2;3\n", D::Semicolon, D::Semicolon, {"a,b", "c"}, {{"1,2", "3"}}},
+        {"given overrides the header",
+         "a,b;c\n1,2;3\n",
+         D::Semicolon,
+         D::Semicolon,
+         {"a,b", "c"},
+         {{"1,2", "3"}}},
         {"given tab", "a;b\tc\n1;2\t3\n", D::Tab, D::Tab, {"a;b", "c"}, {{"1;2", "3"}}},
     };
     for (const DelimiterCase& c : cases) {
@@ -268,9 +286,9 @@ TEST(CsvReader, TakesTheDelimiterFromTheHeaderLineOrAsGiven) {
 
 TEST(CsvReader, NamesItsDelimiters) {
     const std::pair<const char*, std::optional<CsvDelimiter>> cases[] = {
-        {"comma", CsvDelimiter::Comma}, {",", CsvDelimiter::Comma},         {"Semicolon", CsvDelimiter::Semicolon},
-        {";", CsvDelimiter::Semicolon}, {"TAB", CsvDelimiter::Tab},         {"\t", CsvDelimiter::Tab},
-        {"detect", std::nullopt},       {"|", std::nullopt},                {"", std::nullopt},
+        {"comma", CsvDelimiter::Comma}, {",", CsvDelimiter::Comma}, {"Semicolon", CsvDelimiter::Semicolon},
+        {";", CsvDelimiter::Semicolon}, {"TAB", CsvDelimiter::Tab}, {"\t", CsvDelimiter::Tab},
+        {"detect", std::nullopt},       {"|", std::nullopt},        {"", std::nullopt},
     };
     for (const auto& [text, delimiter] : cases)
         EXPECT_EQ(csvDelimiterNamed(QString::fromLatin1(text)), delimiter) << text;
@@ -281,7 +299,8 @@ TEST(CsvReader, KeepsNulCharactersWhenAskedTo) {
     QBuffer file;
     file.setData(QByteArray("a\nA\nB\0C\nD\n", 10));
     file.open(QIODevice::ReadOnly);
-    CsvReader reader(file, TextStreamDecoder::kChunkBytes, CsvDelimiter::Detect, TextStreamDecoder::Nul::IsText);
+    CsvReader reader(file, TextStreamDecoder::kChunkBytes, CsvDelimiter::Detect,
+                     TextStreamDecoder::Nul::IsText);
     std::vector<QStringList> rows;
     for (const Row& row : ReadRows(reader))
         rows.push_back(row.fields);

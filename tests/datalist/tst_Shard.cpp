@@ -18,7 +18,8 @@ TEST(Shard, ParsesKOfN) {
 }
 
 TEST(Shard, BadShardsGetOneLineNamingTheOption) {
-    const QString form = QStringLiteral("--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"%1\".");
+    const QString form =
+        QStringLiteral("--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"%1\".");
     const std::vector<std::pair<QString, QString>> cases = {
         {"", form.arg("")},
         {"4", form.arg("4")},
@@ -106,13 +107,19 @@ TEST(Shard, ReadsTheSlurmArrayTask) {
         {"MAX without COUNT", task("5", "1", "8"), 4, 8},
         {"COUNT without MAX", task("5", "1", nullptr, "8"), 4, 8},
         {"stepped", task("6", "0", "14", "8", "2"), 3, 8},
-        {"outside a job array", {}, -1, 0,
-         "--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it "
+        {"outside a job array",
+         {},
+         -1,
+         0,
+         "--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: "
+         "run it "
          "in a job array (sbatch --array)."},
         {"not a number", task("3\n", "0", "15"), -1, 0,
          "--shard slurm: SLURM_ARRAY_TASK_ID must be a whole number, not \"3\\n\"."},
-        {"task beyond MAX", task("16", "0", "15"), -1, 0, "--shard slurm: task 16 is not in the array 0-15:1."},
-        {"task off the step", task("3", "0", "14", "8", "2"), -1, 0, "--shard slurm: task 3 is not in the array 0-14:2."},
+        {"task beyond MAX", task("16", "0", "15"), -1, 0,
+         "--shard slurm: task 16 is not in the array 0-15:1."},
+        {"task off the step", task("3", "0", "14", "8", "2"), -1, 0,
+         "--shard slurm: task 3 is not in the array 0-14:2."},
         {"a list, not a range", task("7", "1", "7", "3"), -1, 0,
          "--shard slurm: task 7 is not among the 3 tasks of the array."},
     };

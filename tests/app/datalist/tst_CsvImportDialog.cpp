@@ -3,8 +3,8 @@
 #include <QBuffer>
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 
@@ -120,7 +120,8 @@ TEST_F(CsvImportDialogTest, SaysWhyAHeaderCannotBeReadWithTheChosenDelimiter) {
     EXPECT_TRUE(dialog.problemLabel->isHidden());
     dialog.delimiterBox->setCurrentText(QStringLiteral("Comma"));
     EXPECT_FALSE(dialog.problemLabel->isHidden());
-    EXPECT_TRUE(dialog.problemLabel->text().startsWith(QLatin1String("CSV line 1: text follows the closing quote")))
+    EXPECT_TRUE(
+        dialog.problemLabel->text().startsWith(QLatin1String("CSV line 1: text follows the closing quote")))
         << dialog.problemLabel->text().toStdString();
     EXPECT_EQ(dialog.dataColumnBox->count(), 0);
     EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
