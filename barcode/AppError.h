@@ -29,7 +29,8 @@ inline QString printableText(const QString& text) {
         else if (u == u'\t')
             shown += QLatin1String("\\t");
         else if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
-            shown += QLatin1String("\\u") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            shown +=
+                QLatin1String("\\u") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         else
             shown += c;
     }

@@ -20,8 +20,9 @@ struct BatchFinished {
     QString errors;
 };
 
-inline std::unique_ptr<QProcess> startBatchProcess(const QStringList& arguments, const QString& workingDirectory,
-                                                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+inline std::unique_ptr<QProcess>
+startBatchProcess(const QStringList& arguments, const QString& workingDirectory,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     auto process = std::make_unique<QProcess>();
     process->setWorkingDirectory(workingDirectory);
     process->setProcessEnvironment(environment);
