@@ -27,6 +27,8 @@ constexpr std::array kOptions = {
     OptionSpec{"help", nullptr, "Show this help."},
     OptionSpec{"list-symbologies", nullptr, "Print the symbologies and their numbers."},
     OptionSpec{"csv", nullptr, "Read the input as CSV with a header row (implied by a .csv name)."},
+    OptionSpec{"delimiter", "comma|semicolon|tab",
+               "CSV: what separates the fields (default: detected from the header)."},
     OptionSpec{"data-column", "name", "CSV: the column with the data (default: the first)."},
     OptionSpec{"name-column", "name", "CSV: the column that names the files (implies --names column)."},
     OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number."},
@@ -47,11 +49,14 @@ constexpr std::array kOptions = {
     OptionSpec{"names", "number|data|column|template", "What names the files (default: number)."},
     OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
-    OptionSpec{"shard", "K/N", "Take only the rows whose number mod N is K."},
+    OptionSpec{"shard", "K/N|slurm",
+               "Take only the rows whose number mod N is K; slurm: this array task's share."},
     OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
     OptionSpec{"verify", nullptr, "Decode every file written; a file that does not read back makes the exit status 1."},
     OptionSpec{"quiet", nullptr, "No progress line."},
     OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads back."},
+    OptionSpec{"resume", "report",
+               "Skip the rows an earlier run's report lists as written and rows whose files exist."},
 };
 
 void addOptions(QCommandLineParser& parser) {
@@ -77,7 +82,10 @@ int wholeNumber(const QCommandLineParser& parser, const QString& option, Setting
     const int value = text.toInt(&ok);
     if (!ok || value < range.min || value > range.max)
         fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\".")
-                 .arg(option).arg(range.min).arg(range.max).arg(text));
+                 .arg(option)
+                 .arg(range.min)
+                 .arg(range.max)
+                 .arg(printableText(text)));
     return value;
 }
 
@@ -120,10 +128,17 @@ void fitModuleFrom(const QString& text, bool exactSize, BarcodeSettings& setting
 }
 
 ColorValue colorFrom(const QString& option, const QString& text) {
-    bool ok = text.size() == 6;
-    const uint rgb = ok ? text.toUInt(&ok, 16) : 0;
+    // Six digits exactly: toUInt alone would also take "0x1234", a sign or spaces.
+    const QStringView digits = QStringView(text).mid(text.startsWith(QLatin1Char('#')) ? 1 : 0);
+    bool ok = digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                  const char16_t u = c.unicode();
+                  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+              });
+    const uint rgb = ok ? digits.toUInt(&ok, 16) : 0;
     if (!ok)
-        fail(QStringLiteral("--%1 must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"%2\".").arg(option, text));
+        fail(QStringLiteral(
+                 "--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"%2\".")
+                 .arg(option, printableText(text)));
     // The settings keep red in the low byte.
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
@@ -135,7 +150,7 @@ int borderFrom(const QString& text) {
         if (text.compare(name, Qt::CaseInsensitive) == 0)
             return flags;
     }
-    fail(QStringLiteral("--border must be none, bind or box, not \"%1\".").arg(text));
+    fail(QStringLiteral("--border must be none, bind or box, not \"%1\".").arg(printableText(text)));
 }
 
 int rotationFrom(const QString& text) {
@@ -143,7 +158,7 @@ int rotationFrom(const QString& text) {
         if (text == QString::number(degrees))
             return degrees;
     }
-    fail(QStringLiteral("--rotate must be 0, 90, 180 or 270, not \"%1\".").arg(text));
+    fail(QStringLiteral("--rotate must be 0, 90, 180 or 270, not \"%1\".").arg(printableText(text)));
 }
 
 BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& notes) {
@@ -210,7 +225,8 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
         try {
             NameTemplate checked(command.nameTemplate);
             if (!command.csv && !checked.columns().isEmpty())
-                fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.").arg(checked.columns().first()));
+                fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.")
+                         .arg(printableText(checked.columns().first())));
         } catch (const AppError& error) {
             // The template's own message says "Name template: "; on the command line the option is its name.
             QString text = error.text();
@@ -230,6 +246,12 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
         fail(QStringLiteral("--name-column needs a CSV input (a .csv file or --csv)."));
 }
 
+Shard shardFrom(const QString& text) {
+    if (text.compare(QLatin1String("slurm"), Qt::CaseInsensitive) != 0)
+        return Shard::parse(text);
+    return Shard::fromSlurm([](const char* name) { return qEnvironmentVariable(name); });
+}
+
 } // namespace
 
 BatchCommand parseBatchCommand(const QStringList& arguments) {
@@ -247,13 +269,27 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     if (inputs.isEmpty())
         fail(QStringLiteral("The input is missing: give a text list, a .csv file or - for standard input."));
     if (inputs.size() > 1)
-        fail(QStringLiteral("Give one input, not %1: \"%2\" and \"%3\" ...").arg(inputs.size()).arg(inputs.at(0), inputs.at(1)));
+        fail(QStringLiteral("Give one input, not %1: \"%2\" and \"%3\" ...")
+                 .arg(inputs.size())
+                 .arg(printableText(inputs.at(0)), printableText(inputs.at(1))));
     command.input = inputs.first();
+    if (command.input.isEmpty())
+        fail(QStringLiteral("The input is empty: give a text list, a .csv file or - for standard input."));
     command.csv = parser.isSet(QStringLiteral("csv")) || command.input.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (parser.isSet(QStringLiteral("data-column"))) {
         if (!command.csv)
             fail(QStringLiteral("--data-column needs a CSV input (a .csv file or --csv)."));
         command.dataColumn = parser.value(QStringLiteral("data-column"));
+    }
+    if (parser.isSet(QStringLiteral("delimiter"))) {
+        if (!command.csv)
+            fail(QStringLiteral("--delimiter needs a CSV input (a .csv file or --csv)."));
+        const QString text = parser.value(QStringLiteral("delimiter"));
+        const std::optional<CsvDelimiter> delimiter = csvDelimiterNamed(text);
+        if (!delimiter)
+            fail(QStringLiteral("--delimiter must be comma, semicolon or tab, not \"%1\".")
+                     .arg(printableText(text)));
+        command.delimiter = *delimiter;
     }
 
     command.settings = settingsFrom(parser, command.sizeNotes);
@@ -263,7 +299,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     namingFrom(parser, command);
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));
     if (parser.isSet(QStringLiteral("shard")))
-        command.shard = Shard::parse(parser.value(QStringLiteral("shard")));
+        command.shard = shardFrom(parser.value(QStringLiteral("shard")));
     command.jobs = parser.isSet(QStringLiteral("jobs")) ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
                                                         : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
     command.verify = parser.isSet(QStringLiteral("verify"));
@@ -272,6 +308,11 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.reportFile = parser.value(QStringLiteral("report"));
         if (command.reportFile.trimmed().isEmpty())
             fail(QStringLiteral("--report is empty: give the file to write the report into."));
+    }
+    if (parser.isSet(QStringLiteral("resume"))) {
+        command.resumeReport = parser.value(QStringLiteral("resume"));
+        if (command.resumeReport.trimmed().isEmpty())
+            fail(QStringLiteral("--resume is empty: give the report of the run to take up again."));
     }
     return command;
 }
@@ -318,10 +359,12 @@ int symbologyFor(const QString& text) {
                 names.append(QLatin1Char('"') + found[i]->name + QLatin1Char('"'));
             if (found.size() > kShown)
                 names.append(QStringLiteral("%1 more").arg(found.size() - kShown));
-            fail(QStringLiteral("--symbology \"%1\" fits %2; type more of the name.").arg(text, names.join(QLatin1String(", "))));
+            fail(QStringLiteral("--symbology \"%1\" fits %2; type more of the name.")
+                     .arg(printableText(text), names.join(QLatin1String(", "))));
         }
     }
-    fail(QStringLiteral("--symbology \"%1\" is no symbology; see --list-symbologies.").arg(text));
+    fail(QStringLiteral("--symbology \"%1\" is no symbology; see --list-symbologies.")
+             .arg(printableText(text)));
 }
 
 ExportFormat formatFor(const QString& text) {
@@ -340,5 +383,6 @@ ExportFormat formatFor(const QString& text) {
         if (wanted.compare(alias, Qt::CaseInsensitive) == 0)
             return format;
     }
-    fail(QStringLiteral("--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".").arg(text));
+    fail(QStringLiteral("--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".")
+             .arg(printableText(text)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarcodeGenerator.h"
+#include "CsvReader.h"
 #include "ExportFormats.h"
 #include "NameTemplate.h"
 #include "Shard.h"
@@ -17,6 +18,7 @@ struct BatchCommand {
     bool csv = false;  // by --csv or the .csv extension
     QString dataColumn; // CSV: the data's column; empty takes the first
     QString nameColumn; // CSV: the column that names the files
+    CsvDelimiter delimiter = CsvDelimiter::Detect; // CSV: --delimiter, or detected from the header line
 
     BarcodeSettings settings;
     QStringList sizeNotes; // how the size asked for was rounded to whole pixels, one line each for stderr
@@ -32,6 +34,7 @@ struct BatchCommand {
     bool verify = false; // decode every written file; rows that do not read back count as failed
     bool quiet = false;
     QString reportFile;
+    QString resumeReport; // --resume: the report of an earlier run whose written rows are skipped
 };
 
 // Parses the arguments after the program's name. Throws AppError with one line that names the option at

@@ -8,13 +8,21 @@
 #include "InputRows.h"
 #include "ProgressLine.h"
 #include "ReportFile.h"
+#include "ResumedRows.h"
+#include "StopSignals.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,8 +47,56 @@ QString makeFolder(const QString& folderWithSlash) {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return QStringLiteral("--out: \"%1\" is a file, not a folder.").arg(QDir::toNativeSeparators(folder));
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("--out: cannot make the folder \"%1\".").arg(QDir::toNativeSeparators(folder));
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error)
+        return QStringLiteral("--out: cannot make the folder \"%1\". %2")
+            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error.value())));
+    return QString();
+}
+
+// The file `path` names, links followed; nothing when there is none.
+std::optional<struct stat> fileAt(const QString& path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+bool sameFile(const std::optional<struct stat>& a, const std::optional<struct stat>& b) {
+    return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
+}
+
+// The folder `path` names, canonical where it exists, so that a link or "a/../b" compares equal.
+QString comparableFolder(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+}
+
+// Why the report cannot be written where --report puts it, checked before anything is written: it would
+// overwrite the input (also through a link or /dev/stdin), or take a name a file of the run could get.
+QString reportProblem(const BatchCommand& command) {
+    const QString shown = QDir::toNativeSeparators(QFileInfo(command.reportFile).absoluteFilePath());
+    std::optional<struct stat> input;
+    if (command.input == QLatin1String("-")) {
+        struct stat info;
+        if (::fstat(STDIN_FILENO, &info) == 0)
+            input = info;
+    } else {
+        input = fileAt(command.input);
+    }
+    if (sameFile(fileAt(command.reportFile), input))
+        return QStringLiteral(
+                   "--report \"%1\" is the input: writing the report would destroy it; give another file.")
+            .arg(shown);
+    const QFileInfo report(command.reportFile);
+    const QString extension = extensionFor(int(command.format));
+    if (comparableFolder(report.absolutePath()) == comparableFolder(command.folder) &&
+        report.fileName().endsWith(extension, Qt::CaseInsensitive))
+        return QStringLiteral(
+                   "--report \"%1\" lies in --out with the files' extension %2, where a file of the run "
+                   "could take its name; give another name or folder.")
+            .arg(shown, extension);
     return QString();
 }
 
@@ -50,15 +106,26 @@ struct RunSetUp {
     std::optional<NameTemplate> naming;
     QHash<QString, int> columns; // the columns the names use, by name
     std::unique_ptr<ReportFile> report;
+    std::optional<ResumedRows> resumed;
 };
 
 // Makes the folder and opens the input, the names and the report; false after printing why it cannot.
+// Nothing is written before the checks that keep the input and the report apart have passed.
 bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
+    if (!command.reportFile.isEmpty()) {
+        if (const QString problem = reportProblem(command); !problem.isEmpty()) {
+            printLine(errors, problem);
+            return false;
+        }
+    }
+    if (!command.resumeReport.isEmpty() &&
+        !checked(errors, {}, [&] { run.resumed.emplace(command.resumeReport); }))
+        return false;
     if (const QString problem = makeFolder(command.folder); !problem.isEmpty()) {
         printLine(errors, problem);
         return false;
     }
-    if (!checked(errors, {}, [&] { run.rows.emplace(command.input, command.csv); }))
+    if (!checked(errors, {}, [&] { run.rows.emplace(command.input, command.csv, command.delimiter); }))
         return false;
     if (!command.dataColumn.isEmpty() &&
         !checked(errors, QStringLiteral("--data-column"), [&] { run.rows->useDataColumn(command.dataColumn); }))
@@ -71,8 +138,12 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
                 run.columns.insert(column, run.rows->columnIndex(column));
         }))
         return false;
-    return command.reportFile.isEmpty() ||
-           checked(errors, {}, [&] { run.report = std::make_unique<ReportFile>(command.reportFile); });
+    // Resuming into the report it reads adds to it: together its records list every row written.
+    const bool append =
+        !command.resumeReport.isEmpty() && sameFile(fileAt(command.resumeReport), fileAt(command.reportFile));
+    return command.reportFile.isEmpty() || checked(errors, {}, [&] {
+               run.report = std::make_unique<ReportFile>(command.reportFile, append);
+           });
 }
 
 } // namespace
@@ -84,7 +155,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     std::optional<InputRows>& rows = run.rows;
     const std::unique_ptr<ReportFile>& report = run.report;
 
-    BatchFileNames names(command.overwrite);
+    // A run of the command may be unattended: one blocked name must not cost the rows after it.
+    BatchFileNames names(command.overwrite, BatchFileNames::Refusal::FailsRow);
     ProgressLine progress(errors, terminal && !command.quiet);
     qint64 done = 0;
     qint64 failed = 0;
@@ -105,14 +177,22 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, readsBack);
         progress.update(done, failed, rows->fraction());
     };
+    // A stop signal ends the input: the rows taken before it are finished and reported.
     auto nextRow = [&]() -> std::optional<PipelineRow> {
-        while (const std::optional<InputRow> row = rows->next()) {
+        while (stopSignal() == 0) {
+            const std::optional<InputRow> row = rows->next();
+            if (!row || stopSignal() != 0)
+                break;
             if (!command.shard.takes(row->number))
                 continue;
             const QString name = run.naming->expand(row->number, row->data, [&](const QString& column) {
                 return row->fields.at(run.columns.value(column));
             });
-            return PipelineRow{row->number, row->data, command.folder + name + extensionFor(int(command.format))};
+            PipelineRow taken{row->number, row->data,
+                              command.folder + name + extensionFor(int(command.format)), row->failure};
+            if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
+                continue;
+            return taken;
         }
         return std::nullopt;
     };
@@ -120,32 +200,37 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     int status = AllWritten;
     try {
         try {
-            runRowPipeline(command.settings, int(command.format), command.jobs, names, nextRow,
-                           [&](const PipelineRow& row, const RowOutcome& outcome) {
-                               std::optional<Verdict> readsBack;
-                               if (outcome.verification)
-                                   readsBack = outcome.verification->verdict;
-                               recordRow(row.number, outcome.file, outcome.error, readsBack);
-                               return true;
-                           },
-                           command.verify);
+            runRowPipeline(
+                command.settings, int(command.format), command.jobs, names, nextRow,
+                [&](const PipelineRow& row, const RowOutcome& outcome) {
+                    std::optional<Verdict> readsBack;
+                    if (outcome.verification)
+                        readsBack = outcome.verification->verdict;
+                    recordRow(row.number, outcome.file, outcome.error, readsBack);
+                    return true;
+                },
+                command.verify, [&] { return rows->waitsForInput(); });
         } catch (const RowWriteError& error) {
             // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
             recordRow(error.row().number, QString(), error.text(), std::nullopt);
         }
-        if (report)
-            report->close();
     } catch (const AppError& error) {
         // Unreadable input or an unwritable report: what was written stays, the run says it is incomplete.
         progress.clear();
         printLine(errors, error.text());
         status = BadInvocation;
     }
+    // Also after bad input: the report lists every row finished before it.
+    if (report && !checked(errors, {}, [&] { report->close(); }))
+        status = BadInvocation;
     progress.finish(done, failed, rows->fraction());
     // A finding, not progress: printed even with --quiet.
     if (mismatches > 0)
         printLine(errors, verificationSummary(mismatches, firstMismatchRows));
     if (status == AllWritten && (failed > 0 || mismatches > 0))
         status = SomeFailed;
+    // As a shell reports a process the signal ended, though this one finished its rows first.
+    if (stopSignal() != 0)
+        status = 128 + stopSignal();
     return status;
 }

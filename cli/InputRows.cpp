@@ -1,39 +1,115 @@
 #include "InputRows.h"
 
 #include "AppError.h"
+#include "StopSignals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
-InputRows::InputRows(const QString& path, bool csv) {
-    const bool standardInput = path == QLatin1String("-");
-    const bool opened = standardInput ? m_file.open(stdin, QIODevice::ReadOnly)
-                                      : (m_file.setFileName(path), m_file.open(QIODevice::ReadOnly));
-    if (!opened)
-        throw AppError(QStringLiteral("Cannot open input \"%1\". %2")
-                           .arg(standardInput ? QStringLiteral("-")
-                                              : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                                m_file.errorString()));
-    if (!m_file.isSequential())
-        m_size = m_file.size();
-    if (csv) {
-        m_csv = std::make_unique<CsvReader>(m_file);
-    } else {
-        m_decoder = std::make_unique<TextStreamDecoder>(m_file);
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// Standard input read by single read() calls: a pipe's bytes are handed on as they arrive, where QFile
+// waits for a whole chunk. A stop signal ends the input, so a run waiting for rows can finish.
+class StandardInput : public QIODevice {
+  public:
+    StandardInput() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+    // Whether a read would wait: nothing has arrived and the writer still holds the pipe open.
+    static bool waits() {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        return ::poll(&input, 1, 0) == 0;
     }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        for (;;) {
+            pollfd waited[2] = {{STDIN_FILENO, POLLIN, 0}, {stopSignalDescriptor(), POLLIN, 0}};
+            if (::poll(waited, 2, -1) < 0 && errno != EINTR)
+                return fail();
+            if (stopSignal() != 0)
+                return 0;
+            if (waited[0].revents == 0)
+                continue;
+            const ssize_t size = ::read(STDIN_FILENO, data, std::size_t(maxSize));
+            if (size >= 0)
+                return size;
+            if (errno != EINTR && errno != EAGAIN)
+                return fail();
+        }
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    qint64 fail() {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+};
+
+QString nulFailure(bool csv) {
+    return csv ? QStringLiteral("The data field contains a NUL character.")
+               : QStringLiteral("The line contains a NUL character.");
 }
 
+} // namespace
+
+InputRows::InputRows(const QString& path, bool csv, CsvDelimiter delimiter) {
+    if (path == QLatin1String("-")) {
+        m_device = std::make_unique<StandardInput>();
+    } else {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly))
+            throw AppError(
+                QStringLiteral("Cannot open input \"%1\". %2")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file->errorString()));
+        if (!file->isSequential())
+            m_size = file->size();
+        m_device = std::move(file);
+    }
+    // The rows report a NUL themselves; the data list's import ends the text there instead.
+    constexpr auto kKeepNul = TextStreamDecoder::Nul::IsText;
+    if (csv)
+        m_csv = std::make_unique<CsvReader>(*m_device, TextStreamDecoder::kChunkBytes, delimiter, kKeepNul);
+    else
+        m_decoder = std::make_unique<TextStreamDecoder>(*m_device, TextStreamDecoder::kChunkBytes, kKeepNul);
+}
+
+InputRows::~InputRows() = default;
+
 std::optional<InputRow> InputRows::next() {
-    if (!m_csv)
-        return nextLine();
-    std::optional<CsvRecord> record = m_csv->next();
-    if (!record)
-        return std::nullopt;
-    InputRow row{record->row, record->fields.at(m_dataColumn), std::move(record->fields)};
+    std::optional<InputRow> row;
+    if (m_csv) {
+        std::optional<CsvRecord> record = m_csv->next();
+        if (record)
+            row = InputRow{record->row, record->fields.at(m_dataColumn), std::move(record->fields), {}};
+    } else {
+        row = nextLine();
+    }
+    if (row && row->data.contains(QChar(0)))
+        row->failure = nulFailure(bool(m_csv));
     return row;
+}
+
+bool InputRows::waitsForInput() {
+    if (m_size >= 0)
+        return false;
+    if (m_csv)
+        return m_csv->bufferedCharacters() == 0 && StandardInput::waits();
+    for (; m_searchFrom < m_text.size(); ++m_searchFrom, ++m_scanned) {
+        const QChar c = m_text.at(m_searchFrom);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+    }
+    return StandardInput::waits();
 }
 
 int InputRows::columnIndex(const QString& name) const {
@@ -47,36 +123,54 @@ double InputRows::fraction() const {
         return -1;
     if (m_size == 0)
         return 1;
-    return std::min(1.0, double(m_file.pos()) / double(m_size));
+    const qint64 read = m_csv ? m_csv->bytesRead() : m_decoder->bytesBefore(m_text.size() - m_position);
+    return std::clamp(double(read) / double(m_size), 0.0, 1.0);
+}
+
+// The next piece of decoded text; an error names the line it stopped in.
+QString InputRows::readPiece() {
+    try {
+        return m_decoder->read();
+    } catch (const AppError& error) {
+        throw AppError(QStringLiteral("Line %1: %2").arg(m_lines + 1).arg(error.text()));
+    }
 }
 
 std::optional<InputRow> InputRows::nextLine() {
     for (;;) {
         if (m_dropLeadingLf && m_position < m_text.size()) {
             if (m_text.at(m_position) == QLatin1Char('\n'))
-                ++m_position;
+                m_searchFrom = ++m_position;
             m_dropLeadingLf = false;
         }
-        qsizetype end = m_position;
-        while (end < m_text.size() && m_text.at(end) != QLatin1Char('\r') && m_text.at(end) != QLatin1Char('\n'))
-            ++end;
+        qsizetype end = std::max(m_position, m_searchFrom);
+        for (; end < m_text.size(); ++end, ++m_scanned) {
+            const QChar c = m_text.at(end);
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                break;
+        }
         if (end < m_text.size()) {
-            InputRow row{++m_lines, m_text.mid(m_position, end - m_position), {}};
-            m_position = end + 1;
-            if (m_text.at(end) == QLatin1Char('\r'))
-                m_dropLeadingLf = true;
+            InputRow row{++m_lines, m_text.mid(m_position, end - m_position), {}, {}};
+            m_dropLeadingLf = m_text.at(end) == QLatin1Char('\r');
+            m_position = m_searchFrom = end + 1;
+            ++m_scanned;
             return row;
         }
-        const QString piece = m_decoder->read();
+        m_searchFrom = end;
+        const QString piece = readPiece();
         if (piece.isEmpty()) {
             if (m_position >= m_text.size())
                 return std::nullopt;
-            InputRow row{++m_lines, m_text.mid(m_position), {}};
+            InputRow row{++m_lines, m_text.mid(m_position), {}, {}};
             m_text.clear();
-            m_position = 0;
+            m_position = m_searchFrom = 0;
             return row;
         }
-        m_text = m_text.mid(m_position) + piece;
+        // Only the line being read stays, and the piece is appended to it: each character is copied a
+        // bounded number of times however long the line grows.
+        m_text.remove(0, m_position);
+        m_searchFrom -= m_position;
         m_position = 0;
+        m_text.append(piece);
     }
 }

@@ -34,7 +34,7 @@ void ProgressLine::clear() {
 }
 
 QString ProgressLine::text(qint64 rows, qint64 failed, double seconds, double fraction) {
-    QString line = QStringLiteral("%1 rows").arg(rows);
+    QString line = rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
     if (failed > 0)
         line += QStringLiteral(", %1 failed").arg(failed);
     if (seconds > 0)

@@ -6,14 +6,34 @@
 #include <QDir>
 #include <QFileInfo>
 
-ReportFile::ReportFile(const QString& path) : m_file(path) {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw AppError(QStringLiteral("--report: cannot write \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
-    write("row,file,status,error,reads back\r\n");
-}
+#include <algorithm>
+#include <utility>
 
 namespace {
+
+// Large enough that writing costs one system call per many rows.
+constexpr qsizetype kBufferBytes = 16 * 1024;
+
+// The size of the file at `path` up to the end of its last whole record (records end with CR LF; a field
+// may hold an LF): what a killed run left of its report without the record it cut off. 0 for a missing
+// file or one without a whole record.
+qint64 wholeLinesSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (qint64 end = file.size(); end > 0;) {
+        const qint64 start = std::max<qint64>(0, end - kBufferBytes);
+        if (!file.seek(start))
+            return 0;
+        const QByteArray block = file.read(end - start);
+        if (const qsizetype recordEnd = block.lastIndexOf("\r\n"); recordEnd >= 0)
+            return start + recordEnd + 2;
+        if (start == 0)
+            break;
+        end = start + 1; // a CR LF across two blocks is found in the next one
+    }
+    return 0;
+}
 
 QLatin1String readsBackField(std::optional<Verdict> verdict) {
     if (!verdict)
@@ -31,6 +51,23 @@ QLatin1String readsBackField(std::optional<Verdict> verdict) {
 
 } // namespace
 
+ReportFile::ReportFile(const QString& path, bool append) : m_file(path) {
+    const qint64 kept = append ? wholeLinesSize(path) : 0;
+    const QIODevice::OpenMode mode =
+        kept > 0 ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Truncate;
+    // A record a killed run cut off gives way to the rows that follow.
+    if (!m_file.open(mode | QIODevice::Unbuffered) ||
+        (kept > 0 && !(m_file.resize(kept) && m_file.seek(kept))))
+        throw AppError(
+            QStringLiteral("--report: cannot write \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
+    // The header goes out at once, so that even a run killed before its first records leaves a report.
+    if (kept == 0) {
+        write("row,file,status,error,reads back\r\n");
+        writeBuffer();
+    }
+}
+
 void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error,
                      std::optional<Verdict> readsBack) {
     const QString record = QString::number(row) + QLatin1Char(',') + csvField(file) + QLatin1Char(',') +
@@ -40,6 +77,7 @@ void ReportFile::add(qint64 row, const QString& file, bool written, const QStrin
 }
 
 void ReportFile::close() {
+    writeBuffer();
     if (!m_file.flush())
         throw AppError(QStringLiteral("Cannot write the report \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()), m_file.errorString()));
@@ -47,6 +85,13 @@ void ReportFile::close() {
 }
 
 void ReportFile::write(const QByteArray& bytes) {
+    m_buffer += bytes;
+    if (m_buffer.size() >= kBufferBytes)
+        writeBuffer();
+}
+
+void ReportFile::writeBuffer() {
+    const QByteArray bytes = std::exchange(m_buffer, QByteArray());
     if (m_file.write(bytes) != bytes.size())
         throw AppError(QStringLiteral("Cannot write the report \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()), m_file.errorString()));

@@ -8,11 +8,13 @@
 #include <optional>
 
 // The --report file: a CSV with the header "row,file,status,error,reads back" and one record per row
-// taken, written as the run goes so that a run stopped part way still tells what it did.
+// taken, written as the run goes so that a run stopped part way still tells what it did. Records reach
+// the file whole, a buffer's worth at a time, so that even a killed run leaves no record cut off.
 class ReportFile {
 public:
-    // Creates `path`, replacing an older report. Throws AppError naming --report and the reason.
-    explicit ReportFile(const QString& path);
+    // Creates `path`, replacing an older report; with `append`, adds to the report `path` holds (--resume
+    // into the same report). Throws AppError naming --report and the reason.
+    explicit ReportFile(const QString& path, bool append = false);
 
     // `file` is empty for a row without a file. `readsBack` is the verdict of --verify ("yes", "no",
     // "not verifiable"); none leaves the field empty. Throws AppError when the report cannot be written.
@@ -23,8 +25,10 @@ public:
 
 private:
     void write(const QByteArray& bytes);
+    void writeBuffer();
 
     QFile m_file;
+    QByteArray m_buffer; // whole records not written yet
 };
 
 // `field` as one RFC 4180 field: quoted, with its quotes doubled, when it holds a comma, a quote, a line

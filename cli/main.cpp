@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "BatchCommand.h"
 #include "BatchRun.h"
+#include "StopSignals.h"
 
 #include <QGuiApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // A file reaching the size limit fails with EFBIG and is reported, instead of the signal killing the
     // program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
+    catchStopSignals();
     // Every row frees what the last one took; without a fixed threshold glibc hands that memory back and
     // faults it in again on each row (a madvise or brk call per file).
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);

@@ -96,7 +96,11 @@ bool BatchFileNames::takeName(PendingFile& written, const QString& candidate) {
     ++m_tries;
     const qsizetype slash = candidate.lastIndexOf(QLatin1Char('/'));
     if (m_replaceExisting && existingIn(candidate.left(slash + 1)).remove(candidate.mid(slash + 1))) {
-        written.nameReplacing(candidate);
+        try {
+            written.nameReplacing(candidate);
+        } catch (const AppError& error) {
+            throw ReplaceRefused(error.text());
+        }
         return true;
     }
     // Taken by a file of this run or, keeping existing files, by any file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppError.h"
 #include "ExportFormats.h"
 
 #include <QHash>
@@ -10,6 +11,13 @@
 #include <functional>
 
 class PendingFile;
+
+// A file from before the run that its row's file cannot replace (read-only, a folder, ...): the message
+// names the file and the system's reason.
+class ReplaceRefused : public AppError {
+public:
+    using AppError::AppError;
+};
 
 // Names of the files the batch export writes, and the texts it shows.
 
@@ -35,12 +43,19 @@ QString fileNameFromData(const QString& code, const QString& fallback);
 // for the most recent names asked for, so n equal names cost O(n) tries, not O(n²).
 class BatchFileNames {
 public:
-    explicit BatchFileNames(bool replaceExisting) : m_replaceExisting(replaceExisting) {}
+    // What a file from before the run that cannot be replaced does to a run (runRowPipeline).
+    enum class Refusal { EndsRun, FailsRow };
+
+    explicit BatchFileNames(bool replaceExisting, Refusal refusal = Refusal::EndsRun)
+        : m_replaceExisting(replaceExisting), m_refusal(refusal) {}
+
+    Refusal refusal() const { return m_refusal; }
 
     // Names `written` after `file` by these rules and returns the name it took. Replacing existing files,
     // a symlink from before the run is replaced itself, never what it names; keeping them, a symlink is a
     // taken name. `everyTenthTaken` runs after every tenth name found taken, so that a long search lets the
-    // window repaint. Throws AppError as PendingFile does, and naming a folder whose entries cannot be read.
+    // window repaint. Throws ReplaceRefused when a file from before the run cannot be replaced, and AppError
+    // as PendingFile does otherwise and naming a folder whose entries cannot be read.
     QString nameFile(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken = {});
 
     int tries() const { return m_tries; } // names tried in the folder so far
@@ -50,6 +65,7 @@ private:
     QSet<QString>& existingIn(const QString& folder);
 
     bool m_replaceExisting;
+    Refusal m_refusal;
     // Replacing: by folder, the names its entries had when the run first named a file there and that the
     // run has not replaced yet.
     QHash<QString, QSet<QString>> m_existing;

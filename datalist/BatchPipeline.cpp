@@ -27,6 +27,10 @@ struct Result {
 // Generates and writes one row unnamed; with `verify`, reads back the raster while `bitmap` still holds it.
 Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, int format, bool verify) {
     Result result{std::move(row), {}, nullptr};
+    if (!result.row.failure.isEmpty()) {
+        result.prepared.error = result.row.failure;
+        return result;
+    }
     try {
         result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format, verify);
         if (verify && result.prepared.written)
@@ -50,8 +54,16 @@ bool finishRow(Result result, BatchFileNames& names,
     }
     RowOutcome outcome{result.prepared.generated, QString(), result.prepared.error,
                        std::move(result.prepared.verification)};
-    if (result.prepared.written)
-        outcome.file = names.nameFile(*result.prepared.written, result.row.file);
+    if (result.prepared.written) {
+        try {
+            outcome.file = names.nameFile(*result.prepared.written, result.row.file);
+        } catch (const ReplaceRefused& refusal) {
+            // A read-only file or a folder under the row's name can be that row's problem, not the run's.
+            if (names.refusal() == BatchFileNames::Refusal::EndsRun)
+                throw;
+            outcome.error = refusal.text();
+        }
+    }
     return rowDone(result.row, outcome);
 }
 
@@ -165,7 +177,8 @@ void runRowsInline(const BarcodeSettings& settings, int format, BatchFileNames& 
 
 void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,
-                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify) {
+                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify,
+                    const std::function<bool()>& inputWaits) {
     if (jobs <= 1) {
         runRowsInline(settings, format, names, nextRow, rowDone, verify);
         return;
@@ -178,10 +191,18 @@ void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, Batch
     qint64 added = 0;
     qint64 named = 0;
     bool inputEnded = false;
+    std::exception_ptr inputFailure; // raised once the rows read before it are finished
     for (;;) {
         if (added - named <= window / 2) {
             while (!inputEnded && added - named < window) {
-                std::optional<PipelineRow> row = nextRow();
+                if (added > named && inputWaits && inputWaits())
+                    break;
+                std::optional<PipelineRow> row;
+                try {
+                    row = nextRow();
+                } catch (...) {
+                    inputFailure = std::current_exception();
+                }
                 if (row)
                     batch.push_back({added++, std::move(*row)});
                 else
@@ -189,8 +210,11 @@ void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, Batch
             }
             workers.add(batch);
         }
-        if (named == added)
+        if (named == added) {
+            if (inputFailure)
+                std::rethrow_exception(inputFailure);
             return;
+        }
         if (!finishRow(workers.take(named++), names, rowDone))
             return;
     }

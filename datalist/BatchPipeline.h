@@ -16,6 +16,7 @@ struct PipelineRow {
     qint64 number = 0;
     QString code;
     QString file;
+    QString failure = {}; // set when the input already rules the row out: it is not generated and fails so
 };
 
 // A writer's error in a pipeline run, with the row it came from.
@@ -35,8 +36,14 @@ private:
 // order, and a false return stops the run (rows still in the workers leave no file). At most a few rows
 // per worker are in flight, so memory does not grow with the list. A writer's AppError ends the run as
 // RowWriteError when its row's turn comes, after the rows before it are named; exceptions from the two
-// callbacks pass on as they are. With one job, the calling thread does the workers' part itself. With `verify`, the worker decodes every written row's raster (verifyBarcode)
-// while it still holds it, and the outcome carries the verification.
+// callbacks pass on as they are, except that an exception from `nextRow` waits until every row taken
+// before it is finished and reported. A file from before the run that cannot be replaced ends the run as
+// ReplaceRefused, or fails its row only (the outcome's error gives the reason), as `names` says. With one
+// job, the calling thread does the workers' part itself. With `verify`, the worker decodes every written
+// row's raster (verifyBarcode) while it still holds it, and the outcome carries the verification.
+// `inputWaits`, when set, tells whether `nextRow` would wait for its input (a pipe held open): rows in
+// flight are then finished first, so that they do not wait for rows yet to come.
 void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,
-                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify = false);
+                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone,
+                    bool verify = false, const std::function<bool()>& inputWaits = {});

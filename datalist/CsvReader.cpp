@@ -2,6 +2,9 @@
 
 #include "AppError.h"
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 constexpr char16_t kQuote = u'"';
@@ -13,13 +16,15 @@ constexpr int kEnd = -1;
 QString QuotedList(const QStringList& names) {
     QStringList quoted;
     for (const QString& name : names)
-        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        quoted.append(QLatin1Char('"') + printableText(name) + QLatin1Char('"'));
     return quoted.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice& device, qint64 chunkBytes) : m_decoder(device, chunkBytes) {
+CsvReader::CsvReader(QIODevice& device, qint64 chunkBytes, CsvDelimiter delimiter, TextStreamDecoder::Nul nul)
+    : m_decoder(device, chunkBytes, nul) {
+    m_delimiter = delimiter == CsvDelimiter::Detect ? detectDelimiter() : char16_t(delimiter);
     std::optional<QStringList> header = readRecord();
     if (!header)
         throw AppError(QStringLiteral("The CSV file is empty: its first line must name the columns."));
@@ -36,12 +41,13 @@ int CsvReader::columnIndex(const QString& name) const {
         if (matches.size() == 1)
             return matches.constFirst();
         if (matches.size() > 1)
-            throw AppError(QStringLiteral("Column \"%1\" is not one column: %2 columns of the header are named so.")
-                               .arg(name)
-                               .arg(matches.size()));
+            throw AppError(
+                QStringLiteral("Column \"%1\" is not one column: %2 columns of the header are named so.")
+                    .arg(printableText(name))
+                    .arg(matches.size()));
     }
     throw AppError(QStringLiteral("No column \"%1\" in the CSV header; its columns are %2.")
-                       .arg(name, QuotedList(m_header)));
+                       .arg(printableText(name), QuotedList(m_header)));
 }
 
 std::optional<CsvRecord> CsvReader::next() {
@@ -53,6 +59,47 @@ std::optional<CsvRecord> CsvReader::next() {
                                                  .arg(m_header.size())
                                                  .arg(fields->size())));
     return CsvRecord{std::move(*fields), ++m_rows, m_recordLine};
+}
+
+// Counts the candidates outside quotes in the header line, reading on until the line ends (up to a bound
+// that no header reaches: a file of one endless line is not held in memory to find out).
+char16_t CsvReader::detectDelimiter() {
+    constexpr qsizetype kLongestHeader = 1024 * 1024;
+    constexpr char16_t kCandidates[] = {kComma, u';', u'\t'}; // in the order that wins a tie
+    int counts[std::size(kCandidates)] = {};
+    bool quoted = false;
+    for (qsizetype i = m_position;; ++i) {
+        // peek() loads the first chunk; the line goes on in the chunks after it.
+        if (i == m_text.size() && peek() == kEnd)
+            break;
+        if (i == m_text.size()) {
+            if (m_text.size() - m_position >= kLongestHeader)
+                break;
+            QString more;
+            try {
+                more = m_decoder.read();
+            } catch (const AppError& error) {
+                throw AppError(errorAt(m_line, error.text()));
+            }
+            if (more.isEmpty())
+                break;
+            m_text.append(more);
+        }
+        const char16_t c = m_text.at(i).unicode();
+        if (c == kQuote)
+            quoted = !quoted;
+        else if (!quoted && (c == kCr || c == kLf))
+            break;
+        else if (!quoted)
+            for (std::size_t k = 0; k < std::size(kCandidates); ++k)
+                counts[k] += c == kCandidates[k];
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < std::size(kCandidates); ++k) {
+        if (counts[k] > counts[best])
+            best = k;
+    }
+    return kCandidates[best];
 }
 
 std::optional<QStringList> CsvReader::readRecord() {
@@ -74,7 +121,7 @@ std::optional<QStringList> CsvReader::readRecord() {
             readUnquotedField(field);
         }
         fields.append(std::move(field));
-        if (peek() != kComma)
+        if (peek() != m_delimiter)
             break;
         ++m_position;
     }
@@ -94,7 +141,7 @@ bool CsvReader::readQuotedField(QString& field) {
         ++m_position;
         if (c == kQuote) {
             if (peek() != kQuote)
-                return peek() == kComma || atLineEnd();
+                return peek() == m_delimiter || atLineEnd();
             ++m_position;
         } else if (c == kLf || (c == kCr && peek() != kLf)) {
             ++m_line;
@@ -104,11 +151,11 @@ bool CsvReader::readQuotedField(QString& field) {
 }
 
 void CsvReader::readUnquotedField(QString& field) {
-    for (int c = peek(); c != kComma && c != kCr && c != kLf && c != kEnd; c = peek()) {
+    for (int c = peek(); c != m_delimiter && c != kCr && c != kLf && c != kEnd; c = peek()) {
         const qsizetype start = m_position;
         while (m_position < m_text.size()) {
             const char16_t u = m_text.at(m_position).unicode();
-            if (u == kComma || u == kCr || u == kLf)
+            if (u == m_delimiter || u == kCr || u == kLf)
                 break;
             ++m_position;
         }
@@ -148,6 +195,22 @@ int CsvReader::peek() {
 
 QString CsvReader::errorAt(qint64 line, const QString& problem) const {
     return QStringLiteral("CSV line %1: %2").arg(line).arg(problem);
+}
+
+std::optional<CsvDelimiter> csvDelimiterNamed(const QString& text) {
+    static const std::pair<QLatin1String, CsvDelimiter> kNames[] = {
+        {QLatin1String("comma"), CsvDelimiter::Comma},
+        {QLatin1String(","), CsvDelimiter::Comma},
+        {QLatin1String("semicolon"), CsvDelimiter::Semicolon},
+        {QLatin1String(";"), CsvDelimiter::Semicolon},
+        {QLatin1String("tab"), CsvDelimiter::Tab},
+        {QLatin1String("\t"), CsvDelimiter::Tab},
+    };
+    for (const auto& [name, delimiter] : kNames) {
+        if (text.compare(name, Qt::CaseInsensitive) == 0)
+            return delimiter;
+    }
+    return std::nullopt;
 }
 
 QString quotedCsvField(const QString& field) {

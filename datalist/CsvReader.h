@@ -9,6 +9,10 @@
 
 class QIODevice;
 
+// What separates a CSV file's fields. Detect takes the one of comma, semicolon and tab that the header line
+// holds most often outside quotes (a comma when it holds none, or as many of another).
+enum class CsvDelimiter : char16_t { Detect = 0, Comma = u',', Semicolon = u';', Tab = u'\t' };
+
 // One data record of a CSV file.
 struct CsvRecord {
     QStringList fields; // as many as the header has
@@ -18,8 +22,9 @@ struct CsvRecord {
 
 // Reads an RFC 4180 CSV file one record at a time, so that a list of any length never sits in memory: the
 // reader holds one decoded chunk of the text (TextStreamDecoder) and the record being read.
-// - Fields are separated by commas; a record ends at CR LF, LF or a lone CR.
-// - A field that starts with a quote is quoted: it may hold commas, line breaks (kept as they are) and
+// - Fields are separated by the delimiter (commas, semicolons or tabs); a record ends at CR LF, LF or a
+//   lone CR.
+// - A field that starts with a quote is quoted: it may hold delimiters, line breaks (kept as they are) and
 //   quotes written twice.
 // - Lenient where the meaning is plain: a quote inside a field that does not start with one is a quote
 //   character (12"34). Strict where the quoting is broken: text between a closing quote and the next comma
@@ -31,10 +36,14 @@ struct CsvRecord {
 class CsvReader {
 public:
     // Reads the header from `device`, open for reading and not owned. Throws AppError for a file without a
-    // header row and for the errors above.
-    explicit CsvReader(QIODevice& device, qint64 chunkBytes = TextStreamDecoder::kChunkBytes);
+    // header row and for the errors above. `nul` as TextStreamDecoder takes it.
+    explicit CsvReader(QIODevice& device, qint64 chunkBytes = TextStreamDecoder::kChunkBytes,
+                       CsvDelimiter delimiter = CsvDelimiter::Detect,
+                       TextStreamDecoder::Nul nul = TextStreamDecoder::Nul::EndsText);
 
     const QStringList& header() const { return m_header; }
+    // The delimiter given, or the one detected from the header line.
+    CsvDelimiter delimiter() const { return CsvDelimiter(m_delimiter); }
 
     // The index of the header's column `name`: an exact match first, else the one match that ignores case.
     // Throws AppError for a name that no column or several columns have, listing the header's names.
@@ -45,6 +54,8 @@ public:
 
     // Decoded characters waiting to be parsed: at most one chunk's worth.
     qsizetype bufferedCharacters() const { return m_text.size() - m_position; }
+    // The bytes of the device behind the records read so far (TextStreamDecoder::bytesBefore).
+    qint64 bytesRead() const { return m_decoder.bytesBefore(bufferedCharacters()); }
 
 private:
     std::optional<QStringList> readRecord();
@@ -53,9 +64,11 @@ private:
     bool atLineEnd();
     void skipLineEnd();
     int peek();
+    char16_t detectDelimiter();
     QString errorAt(qint64 line, const QString& problem) const;
 
     TextStreamDecoder m_decoder;
+    char16_t m_delimiter = u',';
     QString m_text; // the decoded chunk being parsed
     qsizetype m_position = 0;
     qint64 m_line = 1;
@@ -63,6 +76,10 @@ private:
     qint64 m_rows = 0;
     QStringList m_header;
 };
+
+// The delimiter named by `text`: "comma" or ",", "semicolon" or ";", "tab" or a tab character, ignoring
+// case; nothing for any other text.
+std::optional<CsvDelimiter> csvDelimiterNamed(const QString& text);
 
 // `field` as one quoted RFC 4180 field, its quotes doubled: what CsvReader reads back as `field`.
 QString quotedCsvField(const QString& field);

@@ -43,7 +43,8 @@ NameSource parseNameSource(const QString& text) {
         if (text.compare(name, Qt::CaseInsensitive) == 0)
             return source;
     }
-    throw AppError(QStringLiteral("--names must be number, data, column or template, not \"%1\".").arg(text));
+    throw AppError(QStringLiteral("--names must be number, data, column or template, not \"%1\".")
+                       .arg(printableText(text)));
 }
 
 NameTemplate::NameTemplate(const QString& text) {
@@ -101,11 +102,12 @@ void NameTemplate::parseField(const QString& field, qsizetype position) {
                 return c >= QLatin1Char('0') && c <= QLatin1Char('9');
             });
             if (!ok || !digitsOnly || width < 1 || width > kMaxRowWidth)
-                throw AppError(TemplateError(QStringLiteral("the width \"%1\" of {row} at position %2 must be a "
-                                                            "number from 1 to %3, as in {row:05}.")
-                                                 .arg(*argument)
-                                                 .arg(position)
-                                                 .arg(kMaxRowWidth)));
+                throw AppError(
+                    TemplateError(QStringLiteral("the width \"%1\" of {row} at position %2 must be a "
+                                                 "number from 1 to %3, as in {row:05}.")
+                                      .arg(printableText(*argument))
+                                      .arg(position)
+                                      .arg(kMaxRowWidth)));
         }
         append({Kind::Row, QString(), width});
     } else if (name == QLatin1String("data")) {
@@ -120,10 +122,11 @@ void NameTemplate::parseField(const QString& field, qsizetype position) {
                                              .arg(position)));
         append({Kind::Column, *argument});
     } else {
-        throw AppError(TemplateError(QStringLiteral("unknown field {%1} at position %2; the fields are {row}, "
-                                                    "{row:05}, {data} and {column:NAME}.")
-                                         .arg(field)
-                                         .arg(position)));
+        throw AppError(
+            TemplateError(QStringLiteral("unknown field {%1} at position %2; the fields are {row}, "
+                                         "{row:05}, {data} and {column:NAME}.")
+                              .arg(printableText(field))
+                              .arg(position)));
     }
 }
 

@@ -36,25 +36,39 @@ bool DecodeUtf8(QByteArrayView bytes, QString& text) {
     return !utf8.hasError();
 }
 
+// Whether `bytes` can still grow into a byte-order mark: only then is it worth waiting for more.
+bool MayBeginMark(QByteArrayView bytes) {
+    for (const QByteArrayView mark :
+         {QByteArrayView("\xEF\xBB\xBF"), QByteArrayView("\xFF\xFE"), QByteArrayView("\xFE\xFF")}) {
+        if (bytes.size() < mark.size() && mark.startsWith(bytes))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-TextStreamDecoder::TextStreamDecoder(QIODevice& device, qint64 chunkBytes)
-    : m_device(device), m_chunkBytes(std::max<qint64>(chunkBytes, 1)) {
+TextStreamDecoder::TextStreamDecoder(QIODevice& device, qint64 chunkBytes, Nul nul)
+    : m_device(device), m_chunkBytes(std::max<qint64>(chunkBytes, 1)), m_nul(nul) {
     const qint64 start = m_device.pos();
     QByteArray first = readChunk();
-    // A mark needs up to three bytes, even from a device that hands them out one at a time.
-    for (QByteArray more; first.size() < 3 && !(more = readChunk()).isEmpty();)
+    // A mark needs up to three bytes, even from a device that hands them out one at a time; a pipe's first
+    // line must not wait for bytes that cannot make one.
+    for (QByteArray more; MayBeginMark(first) && !(more = readChunk()).isEmpty();)
         first += more;
     if (first.startsWith("\xEF\xBB\xBF")) {
         m_pending = first.sliced(3);
+        m_bytesDecoded = 3;
     } else if (first.startsWith("\xFF\xFE")) {
         m_encoding = Encoding::Utf16LE;
         m_utf16 = QStringDecoder(QStringConverter::Utf16LE);
         m_pending = first.sliced(2);
+        m_bytesDecoded = 2;
     } else if (first.startsWith("\xFE\xFF")) {
         m_encoding = Encoding::Utf16BE;
         m_utf16 = QStringDecoder(QStringConverter::Utf16BE);
         m_pending = first.sliced(2);
+        m_bytesDecoded = 2;
     } else if (!m_device.isSequential()) {
         if (!isUtf8Throughout(std::move(first)))
             m_encoding = Encoding::Windows1252;
@@ -91,15 +105,24 @@ QString TextStreamDecoder::read() {
             last = chunk.isEmpty();
             bytes += chunk;
         }
+        const qsizetype pendingBefore = bytes.size();
         text = decode(bytes, last);
+        const qint64 bytesTaken = pendingBefore - m_pending.size();
+        m_bytesDecoded += bytesTaken;
+        if (!text.isEmpty())
+            m_bytesPerCharacter = double(bytesTaken) / double(text.size());
         m_ended = last && !m_notUtf8;
-        const qsizetype nul = text.indexOf(QChar(0));
+        const qsizetype nul = m_nul == Nul::EndsText ? text.indexOf(QChar(0)) : -1;
         if (nul >= 0) {
             text.truncate(nul);
             m_ended = true;
         }
     }
     return text;
+}
+
+qint64 TextStreamDecoder::bytesBefore(qsizetype unread) const {
+    return std::max<qint64>(0, m_bytesDecoded - qint64(double(unread) * m_bytesPerCharacter));
 }
 
 QString TextStreamDecoder::decode(const QByteArray& bytes, bool last) {

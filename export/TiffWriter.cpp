@@ -7,6 +7,7 @@
 
 #include <tiffio.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -43,24 +44,34 @@ bool setTags(TIFF* tiff, const QImage& rgb, int dpi) {
            TIFFSetField(tiff, TIFFTAG_PAGENAME, pageName) == 1;
 }
 
+// `text` with the system's reason when the last failed write left one that concerns the disk (full, over a
+// size limit, failing): libtiff reports failures without it.
+AppError withDiskReason(const QString& text) {
+    const int reason = errno;
+    if (reason != ENOSPC && reason != EFBIG && reason != EDQUOT && reason != EIO)
+        return AppError(text);
+    return AppError(text + QLatin1Char(' ') + QString::fromLocal8Bit(std::strerror(reason)));
+}
+
 // Writes the whole TIFF to `path`, which writeViaTemporaryFile then moves over the user's file.
 void writeTiff(const QString& path, const QString& openFailure, const QImage& rgb, int dpi) {
+    errno = 0;
     const TiffPtr tiff(TIFFOpen(QFile::encodeName(path).constData(), "w"));
     if (!tiff)
-        throw AppError(openFailure);
-    const AppError incomplete(QStringLiteral("Complete or error."));
+        throw withDiskReason(openFailure);
+    const auto incomplete = [] { return withDiskReason(QStringLiteral("Complete or error.")); };
     if (!setTags(tiff.get(), rgb, dpi))
-        throw incomplete;
+        throw incomplete();
     // libtiff may change the row it is given, so each row goes through a buffer of our own.
     std::vector<unsigned char> row(std::size_t(rgb.width()) * 3);
     for (int y = 0; y < rgb.height(); ++y) {
         std::memcpy(row.data(), rgb.constScanLine(y), row.size());
         if (TIFFWriteScanline(tiff.get(), row.data(), std::uint32_t(y), 0) == -1)
-            throw incomplete;
+            throw incomplete();
     }
     // TIFFClose cannot report a failed write of the strip or the directory; TIFFFlush can.
     if (TIFFFlush(tiff.get()) != 1)
-        throw incomplete;
+        throw incomplete();
 }
 
 } // namespace

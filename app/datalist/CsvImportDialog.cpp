@@ -1,18 +1,40 @@
 #include "CsvImportDialog.h"
 
+#include "AppError.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
 constexpr int kMinimumWidth = 300; // room for the window's title and longer column names
 const QString kDataColumnSetting = QStringLiteral("csvImport/dataColumn");
 const QString kNameColumnSetting = QStringLiteral("csvImport/nameColumn");
+const QString kDelimiterSetting = QStringLiteral("csvImport/delimiter");
+
+// The delimiter box's items, in order, with the names the setting keeps.
+constexpr std::array<std::pair<CsvDelimiter, const char*>, 4> kDelimiters = {{
+    {CsvDelimiter::Detect, "Detect"},
+    {CsvDelimiter::Comma, "Comma"},
+    {CsvDelimiter::Semicolon, "Semicolon"},
+    {CsvDelimiter::Tab, "Tab"},
+}};
+
+QString delimiterName(CsvDelimiter delimiter) {
+    for (const auto& [value, name] : kDelimiters) {
+        if (value == delimiter)
+            return QString::fromLatin1(name);
+    }
+    return QString();
+}
 
 // A header cell may be empty; the box still needs a text to pick it by.
 QString columnLabel(const QStringList& header, int index) {
@@ -22,39 +44,110 @@ QString columnLabel(const QStringList& header, int index) {
 
 } // namespace
 
-CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header) : QDialog(parent), m_header(header) {
+CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
+                                 const CsvHeaderReader& readHeader)
+    : QDialog(parent), m_readHeader(readHeader), m_header(header) {
     setObjectName(QStringLiteral("csvImportDialog"));
     setWindowTitle(QStringLiteral("Import CSV"));
     setMinimumWidth(kMinimumWidth);
+    delimiterBox = new QComboBox(this);
+    delimiterBox->setObjectName(QStringLiteral("delimiterBox"));
+    delimiterBox->setToolTip(
+        QStringLiteral("What separates the fields; Detect takes it from the header line."));
     dataColumnBox = new QComboBox(this);
     dataColumnBox->setObjectName(QStringLiteral("dataColumnBox"));
     dataColumnBox->setToolTip(QStringLiteral("The column that holds the codes."));
     nameColumnBox = new QComboBox(this);
     nameColumnBox->setObjectName(QStringLiteral("nameColumnBox"));
     nameColumnBox->setToolTip(QStringLiteral("The column whose values can name the exported files."));
-    nameColumnBox->addItem(QStringLiteral("(none)"));
-    for (int i = 0; i < header.size(); ++i) {
-        dataColumnBox->addItem(columnLabel(header, i));
-        nameColumnBox->addItem(columnLabel(header, i));
-    }
+    problemLabel = new QLabel(this);
+    problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    problemLabel->setWordWrap(true);
+    problemLabel->hide();
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
 
     auto* layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Delimiter:"), delimiterBox);
     layout->addRow(QStringLiteral("Data column:"), dataColumnBox);
     layout->addRow(QStringLiteral("Name column:"), nameColumnBox);
+    layout->addRow(problemLabel);
     layout->addRow(buttons);
+    layout->setRowVisible(delimiterBox, bool(m_readHeader));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         rememberChoices();
         accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (m_readHeader) {
+        fillDelimiters();
+        readColumns();
+        connect(delimiterBox, &QComboBox::currentIndexChanged, this, [this] {
+            readColumns();
+            restoreChoices();
+        });
+    } else {
+        fillColumns();
+    }
     restoreChoices();
 }
 
 int CsvImportDialog::dataColumn() const { return dataColumnBox->currentIndex(); }
 
 int CsvImportDialog::nameColumn() const { return nameColumnBox->currentIndex() - 1; }
+
+CsvDelimiter CsvImportDialog::rememberedDelimiter() {
+    const QString name = QSettings().value(kDelimiterSetting).toString();
+    for (const auto& [value, itemName] : kDelimiters) {
+        if (name == QLatin1String(itemName))
+            return value;
+    }
+    return CsvDelimiter::Detect;
+}
+
+// "Detect" names what it detected, so that the user sees what the file was read with.
+void CsvImportDialog::fillDelimiters() {
+    QString detected;
+    try {
+        detected = delimiterName(m_readHeader(CsvDelimiter::Detect).delimiter).toLower();
+    } catch (const AppError&) {
+        detected = delimiterName(CsvDelimiter::Comma).toLower();
+    }
+    const QSignalBlocker blocker(delimiterBox);
+    for (const auto& [value, name] : kDelimiters) {
+        delimiterBox->addItem(value == CsvDelimiter::Detect ? QStringLiteral("Detect (%1)").arg(detected)
+                                                            : QString::fromLatin1(name),
+                              QVariant::fromValue(int(value)));
+    }
+    delimiterBox->setCurrentIndex(std::max(0, delimiterBox->findData(int(rememberedDelimiter()))));
+}
+
+// Reads the header with the chosen delimiter; a header that cannot be read leaves no column to pick.
+void CsvImportDialog::readColumns() {
+    const auto chosen = CsvDelimiter(delimiterBox->currentData().toInt());
+    try {
+        const CsvHeader header = m_readHeader(chosen);
+        m_header = header.names;
+        m_delimiter = header.delimiter;
+        problemLabel->hide();
+    } catch (const AppError& error) {
+        m_header.clear();
+        problemLabel->setText(error.text());
+        problemLabel->show();
+    }
+    fillColumns();
+}
+
+void CsvImportDialog::fillColumns() {
+    dataColumnBox->clear();
+    nameColumnBox->clear();
+    nameColumnBox->addItem(QStringLiteral("(none)"));
+    for (int i = 0; i < m_header.size(); ++i) {
+        dataColumnBox->addItem(columnLabel(m_header, i));
+        nameColumnBox->addItem(columnLabel(m_header, i));
+    }
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_header.isEmpty());
+}
 
 void CsvImportDialog::restoreChoices() {
     const QSettings settings;
@@ -73,4 +166,7 @@ void CsvImportDialog::rememberChoices() {
         settings.remove(kNameColumnSetting);
     else
         settings.setValue(kNameColumnSetting, m_header.at(nameColumn()));
+    if (m_readHeader)
+        settings.setValue(kDelimiterSetting,
+                          delimiterName(CsvDelimiter(delimiterBox->currentData().toInt())));
 }

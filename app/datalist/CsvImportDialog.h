@@ -1,31 +1,59 @@
 #pragma once
 
+#include "CsvReader.h"
+
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
+
+// A CSV file's header read with a delimiter, and the delimiter that reading used (the detected one for
+// CsvDelimiter::Detect).
+struct CsvHeader {
+    QStringList names;
+    CsvDelimiter delimiter = CsvDelimiter::Comma;
+};
+// Reads the file's header again with `delimiter`; throws AppError as CsvReader does.
+using CsvHeaderReader = std::function<CsvHeader(CsvDelimiter delimiter)>;
 
 // "Import CSV": picks the column of a CSV file's header that holds the codes and, optionally, the one that
 // names their files. Both choices are remembered by the columns' names and taken again when a later
-// header has them.
+// header has them. Given a CsvHeaderReader, it also shows the delimiter: "Detect" with the one detected
+// from the header line, or comma, semicolon or tab chosen by hand; the choice is remembered and the
+// columns follow it.
 class CsvImportDialog : public QDialog {
     Q_OBJECT
 public:
-    CsvImportDialog(QWidget* parent, const QStringList& header);
+    CsvImportDialog(QWidget* parent, const QStringList& header, const CsvHeaderReader& readHeader = {});
 
     // The chosen column's index in the header.
     int dataColumn() const;
     // The chosen name column's index in the header; -1 for none.
     int nameColumn() const;
+    // The delimiter the columns were read with (never Detect).
+    CsvDelimiter delimiter() const { return m_delimiter; }
 
+    // The delimiter choice remembered from the last import: Detect until one was chosen by hand.
+    static CsvDelimiter rememberedDelimiter();
+
+    QComboBox* delimiterBox; // "Detect (…)", "Comma", "Semicolon", "Tab"; hidden without a CsvHeaderReader
     QComboBox* dataColumnBox;
     QComboBox* nameColumnBox; // "(none)" first, then the header's columns
+    QLabel* problemLabel;     // why the header cannot be read with the chosen delimiter; hidden when it can
     QDialogButtonBox* buttons;
 
 private:
+    void fillDelimiters();
+    void readColumns();
+    void fillColumns();
     void restoreChoices();
     void rememberChoices();
 
+    CsvHeaderReader m_readHeader;
     QStringList m_header;
+    CsvDelimiter m_delimiter = CsvDelimiter::Comma;
 };

@@ -379,22 +379,35 @@ bool DataListController::importCsvFile(const QString& fileName) {
     QFile file(fileName);
     openForReading(file);
     try {
-        CsvReader reader(file);
+        const CsvDelimiter remembered = CsvImportDialog::rememberedDelimiter();
+        std::optional<CsvReader> reader(std::in_place, file, TextStreamDecoder::kChunkBytes, remembered);
         int dataColumn = 0;
         int nameColumn = -1;
-        // A single column leaves nothing to choose.
-        if (reader.header().size() > 1) {
-            CsvImportDialog dialog(window(), reader.header());
+        // A single column leaves nothing to choose, unless the user chose a delimiter by hand before.
+        if (reader->header().size() > 1 || remembered != CsvDelimiter::Detect) {
+            const CsvHeaderReader readHeader = [&fileName, this](CsvDelimiter delimiter) {
+                QFile again(fileName);
+                openForReading(again);
+                const CsvReader header(again, TextStreamDecoder::kChunkBytes, delimiter);
+                return CsvHeader{header.header(), header.delimiter()};
+            };
+            CsvImportDialog dialog(window(), reader->header(), readHeader);
             if (dialog.exec() != QDialog::Accepted)
                 return false;
             dataColumn = dialog.dataColumn();
             nameColumn = dialog.nameColumn();
+            if (dialog.delimiter() != reader->delimiter()) {
+                reader.reset();
+                if (!file.seek(0))
+                    throw AppError(file.errorString());
+                reader.emplace(file, TextStreamDecoder::kChunkBytes, dialog.delimiter());
+            }
         }
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
-        const CsvColumns columns = readCsvColumns(reader, dataColumn, nameColumn);
+        const CsvColumns columns = readCsvColumns(*reader, dataColumn, nameColumn);
         if (nameColumn >= 0)
-            m_model->setNameColumn(reader.header().at(nameColumn));
+            m_model->setNameColumn(reader->header().at(nameColumn));
         addAll(columns.codes, columns.names);
         return true;
     } catch (const AppError& error) {

@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const BatchCommand& c) {
                      return c.settings.foregroundColor == 0xFF0000 && c.settings.backgroundColor == 0x0080FF;
                  }},
+        GoodCase{"--foreground #1F2A3C --background #ffffff --out /tmp/o l",
+                 [](const BatchCommand& c) {
+                     return c.settings.foregroundColor == 0x3C2A1F && c.settings.backgroundColor == 0xFFFFFF;
+                 }},
+        GoodCase{"--out /tmp/o l.csv", [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Detect; }},
+        GoodCase{"--delimiter semicolon --out /tmp/o l.csv",
+                 [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Semicolon; }},
+        GoodCase{"--csv --delimiter TAB --out /tmp/o l", [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Tab; }},
+        GoodCase{"--delimiter , --out /tmp/o l.csv", [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Comma; }},
+        GoodCase{"--resume r.csv --report r.csv --out /tmp/o l", [](const BatchCommand& c) {
+                     return c.resumeReport == QLatin1String("r.csv") && c.reportFile == QLatin1String("r.csv");
+                 }},
         GoodCase{"--template {row:05}-{data} --out /tmp/o l", [](const BatchCommand& c) {
                      return c.names == NameSource::Template && c.nameTemplate == QLatin1String("{row:05}-{data}");
                  }},
@@ -177,9 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--border-width 0 --out /tmp/o l", "--border-width must be a whole number from 1 to 10, not \"0\"."},
         BadCase{"--border frame --out /tmp/o l", "--border must be none, bind or box, not \"frame\"."},
         BadCase{"--foreground red --out /tmp/o l",
-                "--foreground must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"red\"."},
+                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"red\"."},
         BadCase{"--background 12345G --out /tmp/o l",
-                "--background must be six hexadecimal digits RRGGBB, such as 1F2A3C, not \"12345G\"."},
+                "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"12345G\"."},
+        // Six hexadecimal digits and nothing else: no prefix, sign or space that a number parser takes.
+        BadCase{"--foreground 0x1234 --out /tmp/o l",
+                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"0x1234\"."},
+        BadCase{"--foreground +12345 --out /tmp/o l",
+                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"+12345\"."},
+        BadCase{"--foreground &12345 --out /tmp/o l",
+                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \" 12345\"."},
+        BadCase{"--background #12345 --out /tmp/o l",
+                "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"#12345\"."},
+        BadCase{"--background ##123456 --out /tmp/o l",
+                "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"##123456\"."},
+        BadCase{"--delimiter pipe --out /tmp/o l.csv", "--delimiter must be comma, semicolon or tab, not \"pipe\"."},
+        BadCase{"--delimiter comma --out /tmp/o l", "--delimiter needs a CSV input (a .csv file or --csv)."},
         BadCase{"--rotate 45 --out /tmp/o l", "--rotate must be 0, 90, 180 or 270, not \"45\"."},
         BadCase{"--scale 12.5 --out /tmp/o l", "--scale must be a number from 0.01 to 12, not \"12.5\"."},
         BadCase{"--scale nan --out /tmp/o l", "--scale must be a number from 0.01 to 12, not \"nan\"."},
@@ -216,7 +241,48 @@ INSTANTIATE_TEST_SUITE_P(
                 "--shard 2/2: K must be less than N; the shards of 2 are 0/2 to 1/2."},
         BadCase{"--jobs 0 --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"0\"."},
         BadCase{"--jobs many --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"many\"."},
-        BadCase{"--shard half --out /tmp/o l", "--shard must be K/N with 0 <= K < N, such as 0/4, not \"half\"."}));
+        BadCase{"--shard half --out /tmp/o l",
+                "--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"half\"."}));
+
+// What a user typed with a line break in it is quoted with \n: every message stays one line.
+TEST(BadOptions, QuoteLineBreaksSoThatTheMessageStaysOneLine) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--shard", "0/2\n"}, "--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"0/2\\n\"."},
+        {{"--template", "{da\nta}"},
+         "--template: unknown field {da\\nta} at position 1; the fields are {row}, {row:05}, {data} and {column:NAME}."},
+        {{"--template", "{row:0\r\n5}"},
+         "--template: the width \"0\\r\\n5\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
+        {{"--names", "data\n"}, "--names must be number, data, column or template, not \"data\\n\"."},
+        {{"--foreground", "12\t456"},
+         "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"12\\t456\"."},
+        {{"--rotate", "9\u20290"}, "--rotate must be 0, 90, 180 or 270, not \"9\\u20290\"."},
+        {{"--jobs", "2\n3"}, "--jobs must be a whole number from 1 to 64, not \"2\\n3\"."},
+        {{"--format", "p\nng"}, "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"p\\nng\"."},
+        {{"--delimiter", ";\n", "--csv"}, "--delimiter must be comma, semicolon or tab, not \";\\n\"."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        try {
+            parseBatchCommand(arguments + QStringList{QStringLiteral("--out"), QStringLiteral("/tmp/o"), QStringLiteral("l")});
+            ADD_FAILURE() << "parsed: " << arguments.join(QLatin1Char(' ')).toStdString();
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.text(), QString::fromUtf8(message));
+            EXPECT_FALSE(error.text().contains(QLatin1Char('\n')));
+        }
+    }
+}
+
+// An empty input name is refused by the options, before Qt is asked to open it.
+TEST(BadOptions, RefuseAnEmptyInput) {
+    try {
+        parseBatchCommand({QStringLiteral("--out"), QStringLiteral("/tmp/o"), QString()});
+        ADD_FAILURE() << "parsed an empty input";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("The input is empty: give a text list, a .csv file or - for standard input."));
+    }
+}
 
 TEST(BadOptions, RefuseAnEmptyOutFolderAndReport) {
     for (const auto& [arguments, message] :

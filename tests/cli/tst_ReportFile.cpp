@@ -59,3 +59,59 @@ TEST_F(ReportFileTest, NamesTheOptionWhenItCannotBeMade) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Resuming into the same report adds to it; the record a killed run cut off gives way, so that the report
+// reads as CSV again from its header to its last row.
+TEST_F(ReportFileTest, AppendsAfterTheLastWholeRecord) {
+    const QByteArray header = "row,file,status,error,reads back\r\n";
+    const QByteArray first = "1,1.png,written,,\r\n";
+    const QByteArray lineBreakInError = "2,,failed,\"Error 1: bad,\nvery bad\",\r\n";
+    const QByteArray added = "3,3.png,written,,\r\n";
+    const struct {
+        const char* label;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"missing", QByteArray(), header + added},
+        {"whole records", header + first, header + first + added},
+        {"a record cut off", header + first + "2,2.p", header + first + added},
+        {"cut after an LF inside a field", header + first + "2,,failed,\"Error 1: bad,\n",
+         header + first + added},
+        {"a field's LF before the last record", header + lineBreakInError, header + lineBreakInError + added},
+        {"the header cut off", "row,fi", header + added},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("report.csv"));
+        QFile::remove(file);
+        if (!c.before.isNull())
+            writeBytes(file, c.before);
+        ReportFile report(file, true);
+        report.add(3, QStringLiteral("3.png"), true, QString(), std::nullopt);
+        report.close();
+        EXPECT_EQ(contents(file), c.after) << c.label;
+    }
+}
+
+// Without --resume an earlier report is replaced.
+TEST_F(ReportFileTest, ReplacesAnEarlierReport) {
+    const QString file = path(QStringLiteral("report.csv"));
+    writeBytes(file, "row,file,status,error,reads back\r\n1,1.png,written,,\r\n");
+    ReportFile report(file);
+    report.close();
+    EXPECT_EQ(contents(file), QByteArray("row,file,status,error,reads back\r\n"));
+}
+
+} // namespace

@@ -222,3 +222,87 @@ TEST(CsvReader, LongListPassesThroughOneChunkAtATime) {
     EXPECT_LE(widestLead, kChunkBytes);
     EXPECT_GT(pipe.delivered(), 1'000 * kChunkBytes) << "the list is far longer than what the reader holds";
 }
+
+struct DelimiterCase {
+    const char* label;
+    QByteArray bytes;
+    CsvDelimiter given;
+    CsvDelimiter used;
+    QStringList header;
+    std::vector<QStringList> rows;
+};
+
+// Spreadsheets in much of Europe write semicolons: the header line tells, and a delimiter given wins.
+TEST(CsvReader, TakesTheDelimiterFromTheHeaderLineOrAsGiven) {
+    using D = CsvDelimiter;
+    const std::vector<DelimiterCase> cases = {
+        {"semicolon",
+         "sku;data\n4006381;ABC\n",
+         D::Detect,
+         D::Semicolon,
+         {"sku", "data"},
+         {{"4006381", "ABC"}}},
+        {"tab", "sku\tdata\r\n1\t\"a\tb\"\r\n", D::Detect, D::Tab, {"sku", "data"}, {{"1", "a\tb"}}},
+        {"comma", "sku,data\n1,\"x;y\"\n", D::Detect, D::Comma, {"sku", "data"}, {{"1", "x;y"}}},
+        {"delimiters inside quotes do not count",
+         "\"a;b;c\",d\n1,2\n",
+         D::Detect,
+         D::Comma,
+         {"a;b;c", "d"},
+         {{"1", "2"}}},
+        {"the most frequent wins",
+         "a;b;c,d\n1;2;3,4\n",
+         D::Detect,
+         D::Semicolon,
+         {"a", "b", "c,d"},
+         {{"1", "2", "3,4"}}},
+        {"a tie goes to the comma", "a,b;c\n1,2;3\n", D::Detect, D::Comma, {"a", "b;c"}, {{"1", "2;3"}}},
+        {"one column", "code\nA;B\n", D::Detect, D::Comma, {"code"}, {{"A;B"}}},
+        {"given overrides the header",
+         "a,b;c\n1,2;3\n",
+         D::Semicolon,
+         D::Semicolon,
+         {"a,b", "c"},
+         {{"1,2", "3"}}},
+        {"given tab", "a;b\tc\n1;2\t3\n", D::Tab, D::Tab, {"a;b", "c"}, {{"1;2", "3"}}},
+    };
+    for (const DelimiterCase& c : cases) {
+        for (const Source& source : kSources) {
+            const std::unique_ptr<QIODevice> device = Device(c.bytes, source.sequential);
+            try {
+                CsvReader reader(*device, source.chunkBytes, c.given);
+                EXPECT_EQ(reader.delimiter(), c.used) << c.label << ", " << source.label;
+                EXPECT_EQ(reader.header(), c.header) << c.label << ", " << source.label;
+                std::vector<QStringList> rows;
+                for (const Row& row : ReadRows(reader))
+                    rows.push_back(row.fields);
+                EXPECT_EQ(rows, c.rows) << c.label << ", " << source.label;
+            } catch (const AppError& error) {
+                ADD_FAILURE() << c.label << ", " << source.label << ": " << error.what();
+            }
+        }
+    }
+}
+
+TEST(CsvReader, NamesItsDelimiters) {
+    const std::pair<const char*, std::optional<CsvDelimiter>> cases[] = {
+        {"comma", CsvDelimiter::Comma}, {",", CsvDelimiter::Comma}, {"Semicolon", CsvDelimiter::Semicolon},
+        {";", CsvDelimiter::Semicolon}, {"TAB", CsvDelimiter::Tab}, {"\t", CsvDelimiter::Tab},
+        {"detect", std::nullopt},       {"|", std::nullopt},        {"", std::nullopt},
+    };
+    for (const auto& [text, delimiter] : cases)
+        EXPECT_EQ(csvDelimiterNamed(QString::fromLatin1(text)), delimiter) << text;
+}
+
+// The batch command keeps a NUL in its field to fail that row alone; the import's rule ends the text there.
+TEST(CsvReader, KeepsNulCharactersWhenAskedTo) {
+    QBuffer file;
+    file.setData(QByteArray("a\nA\nB\0C\nD\n", 10));
+    file.open(QIODevice::ReadOnly);
+    CsvReader reader(file, TextStreamDecoder::kChunkBytes, CsvDelimiter::Detect,
+                     TextStreamDecoder::Nul::IsText);
+    std::vector<QStringList> rows;
+    for (const Row& row : ReadRows(reader))
+        rows.push_back(row.fields);
+    EXPECT_EQ(rows, (std::vector<QStringList>{{"A"}, {QString::fromUtf16(u"B\u0000C", 3)}, {"D"}}));
+}

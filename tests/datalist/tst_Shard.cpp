@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 TEST(Shard, ParsesKOfN) {
@@ -17,7 +18,8 @@ TEST(Shard, ParsesKOfN) {
 }
 
 TEST(Shard, BadShardsGetOneLineNamingTheOption) {
-    const QString form = QStringLiteral("--shard must be K/N with 0 <= K < N, such as 0/4, not \"%1\".");
+    const QString form =
+        QStringLiteral("--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"%1\".");
     const std::vector<std::pair<QString, QString>> cases = {
         {"", form.arg("")},
         {"4", form.arg("4")},
@@ -27,6 +29,9 @@ TEST(Shard, BadShardsGetOneLineNamingTheOption) {
         {" 1/4", form.arg(" 1/4")},
         {"a/b", form.arg("a/b")},
         {"1/4x", form.arg("1/4x")},
+        // A line break after the form is no part of it, and the message stays one line.
+        {"0/2\n", form.arg("0/2\\n")},
+        {"0/2\r\n", form.arg("0/2\\r\\n")},
         {"\u0661/4", form.arg("\u0661/4")}, // Arabic-Indic digit one
         {"1/99999999999999999999", form.arg("1/99999999999999999999")},
         {"0/0", "--shard 0/0: N must be at least 1."},
@@ -67,4 +72,69 @@ TEST(Shard, ShardsOfNPartitionTheRowsInOrder) {
             taken.push_back(row);
     }
     EXPECT_EQ(taken, (std::vector<qint64>{1, 4, 7, 10})) << "global row numbers are kept";
+}
+
+namespace {
+
+struct SlurmCase {
+    const char* label;
+    std::map<QString, QString> variables;
+    qint64 index; // -1: an error
+    qint64 count;
+    QString message = {};
+};
+
+} // namespace
+
+// The scheduler's own variables: a 0-based, a 1-based and a stepped array each take every row once.
+TEST(Shard, ReadsTheSlurmArrayTask) {
+    const auto task = [](const char* id, const char* min, const char* max, const char* count = nullptr,
+                         const char* step = nullptr) {
+        std::map<QString, QString> variables{{"SLURM_ARRAY_TASK_ID", id}, {"SLURM_ARRAY_TASK_MIN", min}};
+        if (max)
+            variables["SLURM_ARRAY_TASK_MAX"] = max;
+        if (count)
+            variables["SLURM_ARRAY_TASK_COUNT"] = count;
+        if (step)
+            variables["SLURM_ARRAY_TASK_STEP"] = step;
+        return variables;
+    };
+    const std::vector<SlurmCase> cases = {
+        {"0-based, first", task("0", "0", "15", "16"), 0, 16},
+        {"0-based, last", task("15", "0", "15", "16"), 15, 16},
+        {"1-based, first", task("1", "1", "16", "16"), 0, 16},
+        {"1-based, last", task("16", "1", "16", "16"), 15, 16},
+        {"MAX without COUNT", task("5", "1", "8"), 4, 8},
+        {"COUNT without MAX", task("5", "1", nullptr, "8"), 4, 8},
+        {"stepped", task("6", "0", "14", "8", "2"), 3, 8},
+        {"outside a job array",
+         {},
+         -1,
+         0,
+         "--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: "
+         "run it "
+         "in a job array (sbatch --array)."},
+        {"not a number", task("3\n", "0", "15"), -1, 0,
+         "--shard slurm: SLURM_ARRAY_TASK_ID must be a whole number, not \"3\\n\"."},
+        {"task beyond MAX", task("16", "0", "15"), -1, 0,
+         "--shard slurm: task 16 is not in the array 0-15:1."},
+        {"task off the step", task("3", "0", "14", "8", "2"), -1, 0,
+         "--shard slurm: task 3 is not in the array 0-14:2."},
+        {"a list, not a range", task("7", "1", "7", "3"), -1, 0,
+         "--shard slurm: task 7 is not among the 3 tasks of the array."},
+    };
+    for (const SlurmCase& c : cases) {
+        const auto environment = [&](const char* name) {
+            const auto found = c.variables.find(QString::fromLatin1(name));
+            return found == c.variables.end() ? QString() : found->second;
+        };
+        try {
+            const Shard shard = Shard::fromSlurm(environment);
+            EXPECT_EQ(shard.index, c.index) << c.label;
+            EXPECT_EQ(shard.count, c.count) << c.label;
+        } catch (const AppError& error) {
+            EXPECT_EQ(c.index, -1) << c.label << ": " << error.what();
+            EXPECT_EQ(error.text(), c.message) << c.label;
+        }
+    }
 }

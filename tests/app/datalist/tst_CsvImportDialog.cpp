@@ -1,7 +1,10 @@
 #include "CsvImportDialog.h"
 
+#include <QBuffer>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 
@@ -68,4 +71,64 @@ TEST_F(CsvImportDialogTest, RemembersTheChosenColumnsByName) {
     CsvImportDialog later(nullptr, {"sku", "label", "code"});
     EXPECT_EQ(later.dataColumn(), 0);
     EXPECT_EQ(later.nameColumn(), -1);
+}
+
+namespace {
+
+// A header read as CsvReader reads it, from the bytes of a file's first line.
+CsvHeaderReader headerOf(const QByteArray& bytes) {
+    return [bytes](CsvDelimiter delimiter) {
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        const CsvReader reader(file, TextStreamDecoder::kChunkBytes, delimiter);
+        return CsvHeader{reader.header(), reader.delimiter()};
+    };
+}
+
+} // namespace
+
+// The delimiter detected from the header line shows, can be changed (the columns follow it) and is
+// remembered for the next import.
+TEST_F(CsvImportDialogTest, ShowsTheDetectedDelimiterAndRemembersAChangedOne) {
+    const QByteArray semicolons = "sku;data;label, long\n1;A;x\n";
+    CsvImportDialog dialog(nullptr, {}, headerOf(semicolons));
+    EXPECT_FALSE(dialog.delimiterBox->isHidden());
+    EXPECT_EQ(items(dialog.delimiterBox), QStringList({"Detect (semicolon)", "Comma", "Semicolon", "Tab"}));
+    EXPECT_EQ(dialog.delimiterBox->currentIndex(), 0);
+    EXPECT_EQ(items(dialog.dataColumnBox), QStringList({"sku", "data", "label, long"}));
+    EXPECT_EQ(dialog.delimiter(), CsvDelimiter::Semicolon);
+
+    dialog.delimiterBox->setCurrentText(QStringLiteral("Comma"));
+    EXPECT_EQ(items(dialog.dataColumnBox), QStringList({"sku;data;label", " long"}));
+    EXPECT_EQ(dialog.delimiter(), CsvDelimiter::Comma);
+    dialog.delimiterBox->setCurrentText(QStringLiteral("Semicolon"));
+    confirm(dialog, 1, -1);
+    EXPECT_EQ(CsvImportDialog::rememberedDelimiter(), CsvDelimiter::Semicolon);
+
+    CsvImportDialog later(nullptr, {}, headerOf("a,b\tc\n"));
+    EXPECT_EQ(later.delimiterBox->currentText(), QStringLiteral("Semicolon"));
+    EXPECT_EQ(items(later.dataColumnBox), QStringList({"a,b\tc"}));
+    later.delimiterBox->setCurrentText(QStringLiteral("Detect (comma)"));
+    confirm(later, 1, -1);
+    EXPECT_EQ(CsvImportDialog::rememberedDelimiter(), CsvDelimiter::Detect);
+}
+
+// A delimiter under which the header cannot be read leaves nothing to pick and says why.
+TEST_F(CsvImportDialogTest, SaysWhyAHeaderCannotBeReadWithTheChosenDelimiter) {
+    CsvImportDialog dialog(nullptr, {}, headerOf("\"a\";b;c,d\n"));
+    EXPECT_TRUE(dialog.problemLabel->isHidden());
+    dialog.delimiterBox->setCurrentText(QStringLiteral("Comma"));
+    EXPECT_FALSE(dialog.problemLabel->isHidden());
+    EXPECT_TRUE(
+        dialog.problemLabel->text().startsWith(QLatin1String("CSV line 1: text follows the closing quote")))
+        << dialog.problemLabel->text().toStdString();
+    EXPECT_EQ(dialog.dataColumnBox->count(), 0);
+    EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// Without a way to read the header again there is no delimiter to choose.
+TEST_F(CsvImportDialogTest, HidesTheDelimiterWithoutAHeaderReader) {
+    CsvImportDialog dialog(nullptr, {"a", "b"});
+    EXPECT_TRUE(dialog.delimiterBox->isHidden());
 }

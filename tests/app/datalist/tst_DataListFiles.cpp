@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -421,4 +423,37 @@ TEST_F(DataListFiles, BrokenCsvAddsNothingAndNamesFileAndLine) {
         EXPECT_EQ(prompts.messages[0], QStringLiteral("Cannot import \"%1\". %2").arg(file, c.problem)) << c.label;
         EXPECT_FALSE(prompts.messages[0].contains(QLatin1Char('\n'))) << c.label;
     }
+}
+
+// A semicolon-separated file (as most European spreadsheets write) imports by its columns; a delimiter
+// chosen by hand in the dialog reads the file again with it.
+TEST_F(DataListFiles, CsvImportReadsTheColumnsWithTheDialogsDelimiter) {
+    // The delimiter chosen here is remembered; the other tests import with the detected one.
+    const auto forget = qScopeGuard([] { QSettings().remove(QStringLiteral("csvImport")); });
+    QString shownDelimiter;
+    whenModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CsvImportDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        shownDelimiter = dialog->delimiterBox->currentText();
+        dialog->dataColumnBox->setCurrentText(QStringLiteral("code"));
+        dialog->nameColumnBox->setCurrentText(QStringLiteral("sku"));
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    import(writeFile(QStringLiteral("semicolons.csv"), "sku;code\r\n1;\"ONE;1\"\r\n2;TWO\r\n"));
+    EXPECT_EQ(shownDelimiter, QStringLiteral("Detect (semicolon)"));
+    EXPECT_EQ(codes(), QStringList({"ONE;1", "TWO"}));
+    EXPECT_EQ(model().name(1), QStringLiteral("2"));
+
+    controller->deleteAllCodes();
+    whenModal([](QWidget* widget) {
+        auto* dialog = qobject_cast<CsvImportDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->delimiterBox->setCurrentText(QStringLiteral("Comma"));
+        dialog->dataColumnBox->setCurrentText(QStringLiteral("code"));
+        dialog->nameColumnBox->setCurrentText(QStringLiteral("(none)"));
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    import(writeFile(QStringLiteral("mixed.csv"), "sku;id;x,code\r\n1;2;3,THREE\r\n"));
+    EXPECT_EQ(codes(), QStringList({"THREE"}));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
