@@ -90,7 +90,10 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     qint64 failed = 0;
     qint64 mismatches = 0;
     QList<qint64> firstMismatchRows; // only those the summary names, so memory stays flat
-    auto recordRow = [&](qint64 number, const QString& file, QString error, std::optional<Verdict> readsBack) {
+    ListedRows changed;
+    ListedRows warned;
+    auto recordRow = [&](qint64 number, const QString& file, QString error,
+                         const std::optional<Verification>& verification) {
         ++done;
         if (file.isEmpty()) {
             ++failed;
@@ -99,10 +102,15 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             progress.clear();
             printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
         }
-        if (readsBack == Verdict::DoesNotReadBack && ++mismatches <= kListedMismatchRows)
+        if (verification && verification->verdict == Verdict::DoesNotReadBack &&
+            ++mismatches <= kListedMismatchRows)
             firstMismatchRows.append(number);
+        if (verification && verification->verdict == Verdict::ReadsBackAs)
+            changed.add(number);
+        if (verification && !verification->warnings.empty())
+            warned.add(number);
         if (report)
-            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, readsBack);
+            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, verification);
         progress.update(done, failed, rows->fraction());
     };
     auto nextRow = [&]() -> std::optional<PipelineRow> {
@@ -120,15 +128,13 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     int status = AllWritten;
     try {
         try {
-            runRowPipeline(command.settings, int(command.format), command.jobs, names, nextRow,
-                           [&](const PipelineRow& row, const RowOutcome& outcome) {
-                               std::optional<Verdict> readsBack;
-                               if (outcome.verification)
-                                   readsBack = outcome.verification->verdict;
-                               recordRow(row.number, outcome.file, outcome.error, readsBack);
-                               return true;
-                           },
-                           command.verify);
+            runRowPipeline(
+                command.settings, int(command.format), command.jobs, names, nextRow,
+                [&](const PipelineRow& row, const RowOutcome& outcome) {
+                    recordRow(row.number, outcome.file, outcome.error, outcome.verification);
+                    return true;
+                },
+                command.verify);
         } catch (const RowWriteError& error) {
             // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
             recordRow(error.row().number, QString(), error.text(), std::nullopt);
@@ -145,6 +151,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     // A finding, not progress: printed even with --quiet.
     if (mismatches > 0)
         printLine(errors, verificationSummary(mismatches, firstMismatchRows));
+    for (const QString& note : verdictNotes(changed, warned))
+        printLine(errors, note);
     if (status == AllWritten && (failed > 0 || mismatches > 0))
         status = SomeFailed;
     return status;

@@ -361,9 +361,12 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
-    if (verified)
+    if (verified) {
         summary += QLatin1Char('\n') +
                    verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(), counts.mismatchRows.cend()});
+        for (const QString& note : verdictNotes(counts.changed, counts.warned))
+            summary += QLatin1Char('\n') + note;
+    }
     prompts().showMessage(this, MessageKind::Information, summary, MessageButtons::Ok);
 }
 

@@ -92,6 +92,14 @@ std::optional<DecodedBarcode> decodeBarcode(const QImage& image) {
     return readWithZbar(grey);
 }
 
+std::optional<DecodedBarcode> decodeWithZxing(const QImage& image) {
+    return image.isNull() ? std::nullopt : readWithZxing(prepare(image));
+}
+
+std::optional<DecodedBarcode> decodeWithZbar(const QImage& image) {
+    return image.isNull() ? std::nullopt : readWithZbar(prepare(image));
+}
+
 QImage renderSvgFile(const QString& svgPath, QString* errors) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("render.png"));

@@ -17,6 +17,10 @@ struct DecodedBarcode {
 // per module are hard to read otherwise. Empty when neither decoder reads it.
 std::optional<DecodedBarcode> decodeBarcode(const QImage& image);
 
+// The same, by one decoder alone, for claims that both must back.
+std::optional<DecodedBarcode> decodeWithZxing(const QImage& image);
+std::optional<DecodedBarcode> decodeWithZbar(const QImage& image);
+
 // Renders a vector document with an external tool (rsvg-convert for SVG, Ghostscript for EPS) into a
 // PNG and loads it; a null image when the tool failed. `errors` receives what the tool printed on failure.
 QImage renderSvgFile(const QString& svgPath, QString* errors = nullptr);
