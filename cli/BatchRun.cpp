@@ -128,13 +128,12 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     int status = AllWritten;
     try {
         try {
-            runRowPipeline(
-                command.settings, int(command.format), command.jobs, names, nextRow,
-                [&](const PipelineRow& row, const RowOutcome& outcome) {
-                    recordRow(row.number, outcome.file, outcome.error, outcome.verification);
-                    return true;
-                },
-                command.verify);
+            runRowPipeline(command.settings, int(command.format), command.jobs, names, nextRow,
+                           [&](const PipelineRow& row, const RowOutcome& outcome) {
+                               recordRow(row.number, outcome.file, outcome.error, outcome.verification);
+                               return true;
+                           },
+                           command.verify);
         } catch (const RowWriteError& error) {
             // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
             recordRow(error.row().number, QString(), error.text(), std::nullopt);
