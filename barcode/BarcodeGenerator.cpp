@@ -118,11 +118,27 @@ float guardedScale(float scale) {
     return std::isnan(scale) ? 1.0f : std::clamp(scale, BarcodeSettings::kMinScale, BarcodeSettings::kMaxScale);
 }
 
-bool encode(zint_symbol& symbol, const QByteArray& utf8) {
-    return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+// Encodes under the symbology that takes `utf8`, then gives the symbol back the catalogue's, which the
+// raster and the vector writers lay out alike.
+bool encode(zint_symbol& symbol, const QByteArray& utf8, int symbology) {
+    symbol.symbology = encodingSymbology(symbology, utf8);
+    const bool ok =
+        ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+    symbol.symbology = symbology;
+    return ok;
 }
 
 } // namespace
+
+int encodingSymbology(int symbology, const QByteArray& utf8) {
+    if (symbology != BARCODE_EANX)
+        return symbology;
+    const qsizetype plus = utf8.indexOf('+');
+    const QByteArrayView main = QByteArrayView(utf8).first(plus < 0 ? utf8.size() : plus);
+    const bool eightDigits = main.size() == 8 && std::all_of(main.begin(), main.end(),
+                                                             [](char c) { return c >= '0' && c <= '9'; });
+    return eightDigits ? BARCODE_EANX_CHK : symbology;
+}
 
 void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
 
@@ -167,14 +183,14 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     s.show_hrt = settings.showText ? 1 : 0;
 
     const QByteArray utf8 = text.toUtf8();
-    bool ok = encode(s, utf8);
+    bool ok = encode(s, utf8, settings.symbology);
     if (ok) {
         const int height = safeBarHeight(s, settings);
         if (height != settings.barHeight) {
             // The encoding already laid out the rows at the old height.
             ZBarcode_Clear(&s);
             s.height = float(height);
-            ok = encode(s, utf8);
+            ok = encode(s, utf8, settings.symbology);
         }
     }
 

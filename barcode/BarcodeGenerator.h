@@ -55,6 +55,12 @@ QString colorToHex(ColorValue color);
 QColor colorToQColor(ColorValue color);
 ColorValue colorFromQColor(const QColor& color);
 
+// The libzint symbology that encodes `utf8` for the catalogue's `symbology`. Eight digits in EAN, with or
+// without an add-on, are an EAN-8 with its check digit as printed on a pack; libzint's EAN would pad them
+// to an EAN-13 of other data, so they go to its EAN with check digit, which validates the last digit and
+// draws the EAN-8. Every other input keeps `symbology`.
+int encodingSymbology(int symbology, const QByteArray& utf8);
+
 // What a generation leaves in its target besides the symbol it encodes.
 enum class RasterUse {
     Copied, // a copy of libzint's raster, framed by the margin: the target outlives the symbol

@@ -16,22 +16,35 @@ namespace {
 
 using ZXing::BarcodeFormat;
 
-// How the text the decoder reads relates to the input. "Printed" is libzint's human-readable text for the
-// input: it holds the check digits, zero padding and case folding libzint applied while encoding.
-enum class ReadBack {
-    Input,          // the data as typed
-    Printed,        // the printed text as it is
-    PrintedInStars, // the printed text without the start/stop asterisks libzint prints around it
-    PrintedAddOn,   // the printed text, read with a space where libzint prints "+" before the add-on
-    PrintedGs1,     // the printed text without the brackets around its application identifiers
-    PrintedGtin,    // the printed text without "(01)": ZXing 1.4 returns only the GTIN
-    Code32,         // read as Code 39 in base 32, converted back to the printed "A" + 9 digits
+// How the decoder's text is put into the form users type: ZXing 1.4 returns an EAN/UPC add-on after a
+// space where the input has "+", and Code 32 as the 6 base-32 characters of its Code 39.
+enum class ReadForm {
+    AsIs,
+    AddOnAfterPlus,
+    Code32,
+};
+
+// The documented rule by which the symbology changes the input before it is encoded; what a scanner returns
+// then differs from what was typed, and the verdict says so.
+enum class DataRule {
+    None,
+    CodabarStartStopUpper, // the start and stop characters A-D in upper case
+    EvenLength,            // Interleaved 2 of 5: a leading zero makes an odd number of digits even
+    UpperCase,             // Code 39 has no lower case
+    Code32Check,           // 8 digits, zero-padded, a check digit added, printed after "A"
+    Ean,                   // up to 7 digits: EAN-8, up to 12: EAN-13, zero-padded and a check digit added
+    UpcA,                  // 11 digits zero-padded and a check digit added
+    UpcE,                  // 6 digits after number system 0, or 7 with it; a check digit added
+    Isbn,                  // an ISBN-10 (or 9-digit SBN) as its EAN-13 with prefix 978
+    Gtin14,                // DataBar: 13 digits zero-padded and a check digit added
+    Ean14,                 // GS1-128 with application identifier 01 and a GTIN-14 as DataBar's
 };
 
 struct VerifyRule {
     int symbology;
     ZXing::BarcodeFormats formats; // none: ZXing 1.4 does not read the symbology
-    ReadBack readBack;
+    ReadForm readForm;
+    DataRule dataRule;
     int shortestPrinted;      // shorter printed texts are not verifiable
     const char* characterSet; // the bytes' encoding when generateBarcode gives no ECI; null: the standard's
 };
@@ -39,33 +52,35 @@ struct VerifyRule {
 // Every catalogue entry. Shortest printed lengths: ZXing's ITF reader wants 6 digits, and an EAN-2 or EAN-5
 // add-on alone (EAN input of 1-5 digits) is nothing ZXing reads without its main symbol.
 const VerifyRule kVerifyRules[] = {
-    {BARCODE_AZTEC, BarcodeFormat::Aztec, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODABAR, BarcodeFormat::Codabar, ReadBack::Printed, 0, nullptr}, // start/stop upper-cased
-    {BARCODE_CODE11, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODE128, BarcodeFormat::Code128, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODE16K, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_C25LOGIC, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_C25IATA, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_C25IND, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_C25INTER, BarcodeFormat::ITF, ReadBack::Printed, 6, nullptr}, // zero-padded to an even length
-    {BARCODE_C25STANDARD, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODE32, BarcodeFormat::Code39, ReadBack::Code32, 0, nullptr},         // check digit added
-    {BARCODE_CODE39, BarcodeFormat::Code39, ReadBack::PrintedInStars, 0, nullptr}, // upper-cased
-    {BARCODE_EXCODE39, BarcodeFormat::Code39, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODE49, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_CODE93, BarcodeFormat::Code93, ReadBack::Input, 0, nullptr}, // check characters not read
-    {BARCODE_DBAR_OMN, BarcodeFormat::DataBar, ReadBack::PrintedGtin, 0, nullptr}, // zero-padded, check digit
-    {BARCODE_DATAMATRIX, BarcodeFormat::DataMatrix, ReadBack::Input, 0, nullptr},
-    {BARCODE_EAN14, BarcodeFormat::Code128, ReadBack::PrintedGs1, 0, nullptr}, // (01), check digit
-    {BARCODE_EANX, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadBack::PrintedAddOn, 6, nullptr},
-    {BARCODE_ISBNX, BarcodeFormat::EAN13, ReadBack::PrintedAddOn, 0, nullptr}, // as its EAN-13
-    {BARCODE_MAXICODE, BarcodeFormat::MaxiCode, ReadBack::Input, 0, nullptr},
-    {BARCODE_MICROPDF417, {}, ReadBack::Input, 0, nullptr},
-    {BARCODE_MICROQR, BarcodeFormat::MicroQRCode, ReadBack::Input, 0, "UTF-8"},
-    {BARCODE_PDF417, BarcodeFormat::PDF417, ReadBack::Input, 0, nullptr},
-    {BARCODE_QRCODE, BarcodeFormat::QRCode, ReadBack::Input, 0, "UTF-8"},
-    {BARCODE_UPCA, BarcodeFormat::UPCA, ReadBack::PrintedAddOn, 0, nullptr}, // check digit added
-    {BARCODE_UPCE, BarcodeFormat::UPCE, ReadBack::PrintedAddOn, 0, nullptr}, // number system 0, check digit
+    {BARCODE_AZTEC, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_CODABAR, BarcodeFormat::Codabar, ReadForm::AsIs, DataRule::CodabarStartStopUpper, 0, nullptr},
+    {BARCODE_CODE11, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_CODE128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_CODE16K, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_C25LOGIC, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_C25IATA, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_C25IND, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_C25INTER, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::EvenLength, 6, nullptr},
+    {BARCODE_C25STANDARD, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_CODE32, BarcodeFormat::Code39, ReadForm::Code32, DataRule::Code32Check, 0, nullptr},
+    {BARCODE_CODE39, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
+    {BARCODE_EXCODE39, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_CODE49, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    // Code 93's check characters are not part of what ZXing returns.
+    {BARCODE_CODE93, BarcodeFormat::Code93, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_DBAR_OMN, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr}, // GTIN alone
+    {BARCODE_DATAMATRIX, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_EAN14, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Ean14, 0, nullptr},
+    {BARCODE_EANX, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus, DataRule::Ean, 6,
+     nullptr},
+    {BARCODE_ISBNX, BarcodeFormat::EAN13, ReadForm::AddOnAfterPlus, DataRule::Isbn, 0, nullptr},
+    {BARCODE_MAXICODE, BarcodeFormat::MaxiCode, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_MICROPDF417, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_MICROQR, BarcodeFormat::MicroQRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
+    {BARCODE_PDF417, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_QRCODE, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
+    {BARCODE_UPCA, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr},
+    {BARCODE_UPCE, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr},
 };
 
 const VerifyRule* ruleFor(int symbology) {
@@ -90,6 +105,18 @@ double reflectance(ColorValue color) {
 int contrastPercent(const BarcodeSettings& settings) {
     const double contrast =
         std::abs(reflectance(settings.backgroundColor) - reflectance(settings.foregroundColor));
+    return int(std::floor(contrast * 100.0));
+}
+
+// Reflectance under the red light of laser and LED scanners: the red channel's linear value.
+double redReflectance(ColorValue color) {
+    const double c = (color & 0xFF) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int redContrastPercent(const BarcodeSettings& settings) {
+    const double contrast =
+        std::abs(redReflectance(settings.backgroundColor) - redReflectance(settings.foregroundColor));
     return int(std::floor(contrast * 100.0));
 }
 
@@ -173,35 +200,164 @@ Printed printedText(const QString& text, int symbology) {
     SymbolPtr symbol(ZBarcode_Create());
     if (!symbol)
         throw std::bad_alloc();
-    symbol->symbology = symbology;
-    symbol->input_mode = UNICODE_MODE;
     const QByteArray utf8 = text.toUtf8();
+    symbol->symbology = encodingSymbology(symbology, utf8);
+    symbol->input_mode = UNICODE_MODE;
     if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                         int(utf8.size())) >= ZINT_ERROR)
         return {false, QString(), QString::fromLocal8Bit(symbol->errtxt)};
     return {true, QString::fromUtf8(reinterpret_cast<const char*>(symbol->text)), QString()};
 }
 
-// The text the decoder should read for `printed`, the printed text of the input.
-QString expectedFromPrinted(QString printed, ReadBack readBack) {
-    switch (readBack) {
-    case ReadBack::PrintedInStars:
-        return printed.size() >= 2 && printed.startsWith(QLatin1Char('*')) &&
-                       printed.endsWith(QLatin1Char('*'))
-                   ? printed.mid(1, printed.size() - 2)
-                   : printed;
-    case ReadBack::PrintedAddOn:
-        return printed.replace(QLatin1Char('+'), QLatin1Char(' '));
-    case ReadBack::PrintedGs1:
-        return printed.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    case ReadBack::PrintedGtin:
-        return printed.startsWith(QLatin1String("(01)")) ? printed.mid(4) : printed;
-    case ReadBack::Input:
-    case ReadBack::Printed:
-    case ReadBack::Code32:
-        break;
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool allDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
+// The GS1 check digit of `digits`: weights 3 and 1 from the right, the sum made up to a multiple of ten.
+QChar gs1CheckDigit(QStringView digits) {
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        sum += (digits[digits.size() - 1 - i].unicode() - '0') * (i % 2 == 0 ? 3 : 1);
+    return QLatin1Char(char('0' + (10 - sum % 10) % 10));
+}
+
+// `digits` zero-padded to `length` - 1 digits, with their GS1 check digit added.
+QString withGs1Check(QStringView digits, int length) {
+    const QString padded = digits.toString().rightJustified(length - 1, QLatin1Char('0'));
+    return padded + gs1CheckDigit(padded);
+}
+
+// A GTIN of `length` digits: `digits` as they are at that length (their check digit is libzint's to
+// check), zero-padded with a check digit added when shorter; none for more digits or other characters.
+std::optional<QString> gtin(QStringView digits, int length) {
+    if (!allDigits(digits) || digits.size() > length)
+        return std::nullopt;
+    return digits.size() == length ? digits.toString() : withGs1Check(digits, length);
+}
+
+// The UPC-A that a UPC-E of number system and 6 digits stands for, without its check digit.
+QString upcAOfUpcE(const QString& upcE) {
+    const QString d = upcE.mid(1);
+    const QChar last = d[5];
+    const QString zeros = QStringLiteral("00000");
+    QString digits;
+    if (last <= QLatin1Char('2'))
+        digits = d.left(2) + last + zeros.left(4) + d.mid(2, 3);
+    else if (last == QLatin1Char('3'))
+        digits = d.left(3) + zeros + d.mid(3, 2);
+    else if (last == QLatin1Char('4'))
+        digits = d.left(4) + zeros + d.mid(4, 1);
+    else
+        digits = d.left(5) + zeros.left(4) + last;
+    return upcE[0] + digits;
+}
+
+std::optional<QString> upcE(QStringView digits) {
+    if (!allDigits(digits) || digits.size() > 8)
+        return std::nullopt;
+    if (digits.size() == 8)
+        return digits.toString();
+    const QString withSystem = digits.size() == 7
+                                   ? digits.toString()
+                                   : QLatin1Char('0') + digits.toString().rightJustified(6, QLatin1Char('0'));
+    return withSystem + gs1CheckDigit(upcAOfUpcE(withSystem));
+}
+
+// An ISBN-13 as it is; an ISBN-10, or an SBN of 9 digits, as the EAN-13 "978" + its first 9 digits.
+std::optional<QString> isbn(QStringView typed) {
+    if (typed.size() == 13)
+        return gtin(typed, 13);
+    const QString isbn10 = typed.size() == 9 ? QLatin1Char('0') + typed.toString() : typed.toString();
+    if (isbn10.size() != 10 || !allDigits(QStringView(isbn10).left(9)) ||
+        !(isAsciiDigit(isbn10[9]) || isbn10[9].toUpper() == QLatin1Char('X')))
+        return std::nullopt;
+    return withGs1Check(QString(QStringLiteral("978") + isbn10.left(9)), 13);
+}
+
+// Code 32's 8 digits, zero-padded, with their check digit (the digits in odd places doubled, the digit
+// sums added, modulo 10), after the "A" printed before every Code 32.
+std::optional<QString> code32(QStringView typed) {
+    if (!allDigits(typed) || typed.size() > 8)
+        return std::nullopt;
+    const QString digits = typed.toString().rightJustified(8, QLatin1Char('0'));
+    int sum = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int digit = (digits[i].unicode() - '0') * (i % 2 == 1 ? 2 : 1);
+        sum += digit / 10 + digit % 10;
     }
-    return printed;
+    return QLatin1Char('A') + digits + QLatin1Char(char('0' + sum % 10));
+}
+
+// An EAN/UPC add-on as encoded: 2 or 5 digits, zero-padded.
+std::optional<QString> addOn(QStringView typed) {
+    if (!allDigits(typed) || typed.size() > 5)
+        return std::nullopt;
+    return typed.toString().rightJustified(typed.size() <= 2 ? 2 : 5, QLatin1Char('0'));
+}
+
+std::optional<QString> mainSymbol(QStringView main, DataRule rule) {
+    switch (rule) {
+    case DataRule::Ean:
+        return gtin(main, main.size() <= 8 ? 8 : 13);
+    case DataRule::UpcA:
+        return gtin(main, 12);
+    case DataRule::UpcE:
+        return upcE(main);
+    case DataRule::Isbn:
+        return isbn(main);
+    default:
+        return std::nullopt;
+    }
+}
+
+// EAN/UPC: the main symbol and the add-on after "+", each by its rule.
+std::optional<QString> withAddOn(const QString& typed, DataRule rule) {
+    const qsizetype plus = typed.indexOf(QLatin1Char('+'));
+    const std::optional<QString> main =
+        mainSymbol(QStringView(typed).left(plus < 0 ? typed.size() : plus), rule);
+    if (!main || plus < 0)
+        return main;
+    const std::optional<QString> added = addOn(QStringView(typed).mid(plus + 1));
+    return added ? std::optional<QString>(*main + QLatin1Char('+') + *added) : std::nullopt;
+}
+
+// `typed` as the symbology's documented rule changes it, in the form a scanner returns it; none when the
+// rule does not say (the symbol is then compared with the typed text alone).
+std::optional<QString> documentedForm(const QString& typed, DataRule rule) {
+    switch (rule) {
+    case DataRule::None:
+        return std::nullopt;
+    case DataRule::CodabarStartStopUpper: {
+        QString form = typed;
+        if (!form.isEmpty()) {
+            form.front() = form.front().toUpper();
+            form.back() = form.back().toUpper();
+        }
+        return form;
+    }
+    case DataRule::EvenLength:
+        return typed.size() % 2 == 1 ? QLatin1Char('0') + typed : typed;
+    case DataRule::UpperCase:
+        return typed.toUpper();
+    case DataRule::Code32Check:
+        return code32(typed);
+    case DataRule::Ean:
+    case DataRule::UpcA:
+    case DataRule::UpcE:
+    case DataRule::Isbn:
+        return withAddOn(typed, rule);
+    case DataRule::Gtin14:
+        return gtin(typed, 14);
+    case DataRule::Ean14:
+        if (!allDigits(typed) || typed.size() > 13)
+            return std::nullopt;
+        return QStringLiteral("01") + withGs1Check(typed, 14);
+    }
+    return std::nullopt;
 }
 
 // Code 32 carries its 9 digits as a number in 6 base-32 characters of Code 39; the printed form, "A" and
@@ -275,10 +431,18 @@ ZXing::Result readImage(const LumImage& image, ZXing::DecodeHints hints) {
     return ZXing::ReadBarcode(view, hints);
 }
 
-// The decoded text as the rules compare it: Code 32 as printed.
+// The decoded text in the form users type: Code 32 as printed, an add-on after "+".
 QString readText(const ZXing::Result& result, const VerifyRule& rule) {
-    const QString text = QString::fromStdString(result.text());
-    return rule.readBack == ReadBack::Code32 ? code32Printed(text) : text;
+    QString text = QString::fromStdString(result.text());
+    switch (rule.readForm) {
+    case ReadForm::Code32:
+        return code32Printed(text);
+    case ReadForm::AddOnAfterPlus:
+        return text.replace(QLatin1Char(' '), QLatin1Char('+'));
+    case ReadForm::AsIs:
+        break;
+    }
+    return text;
 }
 
 // What the decoder reads in `bitmap`; nothing for a null bitmap or when no symbol is found. A linear symbol
@@ -311,7 +475,57 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
     return readText(result, rule);
 }
 
+// The bar height the symbology's standard sets, in modules: GS1's nominal 22.85 mm for EAN-13, UPC-A and
+// UPC-E and 18.23 mm for EAN-8, at their nominal module of 0.33 mm; none for other symbologies.
+double standardBarModules(int symbology, const std::optional<QString>& read) {
+    switch (symbology) {
+    case BARCODE_EANX:
+        return read && read->section(QLatin1Char('+'), 0, 0).size() == 8 ? 18.23 / 0.33 : 22.85 / 0.33;
+    case BARCODE_ISBNX:
+    case BARCODE_UPCA:
+    case BARCODE_UPCE:
+        return 22.85 / 0.33;
+    default:
+        return 0;
+    }
+}
+
+// Sizes that meet a limit exactly (1 pixel at 254 dpi is 0.1 mm) must not warn for the rounding of their
+// product.
+constexpr double kMmTolerance = 1e-9;
+
+// The printed size of the symbol at the settings' resolution, and the warnings it and the colours give.
+void addPrintWarnings(Verification& verification, const BarcodeSettings& settings, const VerifyRule& rule) {
+    verification.redContrastPercent = redContrastPercent(settings);
+    if (verification.redContrastPercent < kMinContrastPercent)
+        verification.warnings.push_back(PrintWarning::RedLightContrast);
+    if (settings.dpi <= 0)
+        return;
+    verification.moduleMm = moduleMmAt(settings.scale, settings.dpi);
+    if (isLinear(rule)) {
+        verification.barHeightMm = settings.barHeight * verification.moduleMm;
+        verification.lowestBarHeightMm =
+            std::max(kMinBarHeightMm,
+                     standardBarModules(settings.symbology, verification.readText) * verification.moduleMm);
+        if (verification.barHeightMm < verification.lowestBarHeightMm - kMmTolerance)
+            verification.warnings.push_back(PrintWarning::LowBars);
+    }
+    if (verification.moduleMm < kMinModuleMmToPrint - kMmTolerance)
+        verification.warnings.push_back(PrintWarning::NarrowModule);
+}
+
+// Millimetres as the warnings give them: to a hundredth, to a thousandth below a tenth.
+QString mm(double value) {
+    const double step = value < 0.1 ? 1000.0 : 100.0;
+    return QString::number(std::round(value * step) / step);
+}
+
 } // namespace
+
+bool Verification::readsBack() const {
+    return verdict == Verdict::Verified || verdict == Verdict::ReadsBackAs ||
+           verdict == Verdict::VerifiedWithWarnings;
+}
 
 bool canVerify(int symbology) {
     return ruleFor(symbology) != nullptr;
@@ -324,8 +538,8 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     if (!rule)
         return verification;
 
-    QString expected = text;
-    if (rule->readBack != ReadBack::Input) {
+    std::optional<QString> documented;
+    if (rule->dataRule != DataRule::None) {
         const Printed printed = printedText(text, rule->symbology);
         if (!printed.accepted) {
             verification.verdict = Verdict::DoesNotReadBack;
@@ -335,7 +549,7 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         }
         if (printed.text.size() < rule->shortestPrinted)
             return verification;
-        expected = expectedFromPrinted(printed.text, rule->readBack);
+        documented = documentedForm(text, rule->dataRule);
     }
 
     verification.contrastPercent = contrastPercent(settings);
@@ -344,20 +558,65 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         verification.failure = ReadBackFailure::LowContrast;
         return verification;
     }
-    verification.readText = decode(bitmap, settings, *rule, expected);
-    if (!verification.readText)
+    verification.readText = decode(bitmap, settings, *rule, documented.value_or(text));
+    if (!verification.readText) {
         verification.failure = ReadBackFailure::NothingRead;
-    else if (*verification.readText != expected)
+        return verification;
+    }
+    const bool exact = *verification.readText == text;
+    if (!exact && verification.readText != documented) {
         verification.failure = ReadBackFailure::OtherText;
+        return verification;
+    }
+    addPrintWarnings(verification, settings, *rule);
+    if (!exact)
+        verification.verdict = Verdict::ReadsBackAs;
     else
-        verification.verdict = Verdict::Verified;
+        verification.verdict =
+            verification.warnings.empty() ? Verdict::Verified : Verdict::VerifiedWithWarnings;
     return verification;
 }
 
+QStringList warningTexts(const Verification& verification) {
+    QStringList texts;
+    for (PrintWarning warning : verification.warnings) {
+        switch (warning) {
+        case PrintWarning::RedLightContrast:
+            texts.append(
+                QStringLiteral("contrast under a scanner's red light too low (%1%, scanners need %2%)")
+                    .arg(verification.redContrastPercent)
+                    .arg(kMinContrastPercent));
+            break;
+        case PrintWarning::LowBars:
+            texts.append(
+                (verification.lowestBarHeightMm > kMinBarHeightMm
+                     ? QStringLiteral("bars %1 mm high, the symbology's standard sets %2 mm for modules "
+                                      "this wide")
+                     : QStringLiteral("bars %1 mm high, scanners need %2 mm"))
+                    .arg(mm(verification.barHeightMm), mm(verification.lowestBarHeightMm)));
+            break;
+        case PrintWarning::NarrowModule:
+            texts.append(
+                QStringLiteral("modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)")
+                    .arg(mm(verification.moduleMm), mm(kMinModuleMmToPrint)));
+            break;
+        }
+    }
+    return texts;
+}
+
 QString verificationText(const Verification& verification) {
+    const QString warnings = warningTexts(verification).join(QStringLiteral("; "));
     switch (verification.verdict) {
     case Verdict::Verified:
         return QStringLiteral("Verified");
+    case Verdict::VerifiedWithWarnings:
+        return QStringLiteral("Verified with warnings: ") + warnings;
+    case Verdict::ReadsBackAs: {
+        const QString readsBackAs =
+            QStringLiteral("Reads back as ") + verification.readText.value_or(QString());
+        return warnings.isEmpty() ? readsBackAs : readsBackAs + QStringLiteral("; ") + warnings;
+    }
     case Verdict::NotVerifiable:
         return QStringLiteral("Not verifiable");
     case Verdict::DoesNotReadBack:

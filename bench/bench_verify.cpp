@@ -34,7 +34,7 @@ void run(benchmark::State& state, const Row* row, bool verify) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }
-        if (verify && verifyBarcode(bitmap, text, settings).verdict != Verdict::Verified) {
+        if (verify && !verifyBarcode(bitmap, text, settings).readsBack()) {
             state.SkipWithError("does not verify");
             break;
         }

@@ -54,7 +54,7 @@ constexpr std::array kOptions = {
     OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
     OptionSpec{"verify", nullptr, "Decode every file written; a file that does not read back makes the exit status 1."},
     OptionSpec{"quiet", nullptr, "No progress line."},
-    OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads back."},
+    OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads back,warning."},
     OptionSpec{"resume", "report",
                "Skip the rows an earlier run's report lists as written and rows whose files exist."},
 };

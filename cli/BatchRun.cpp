@@ -162,7 +162,10 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     qint64 failed = 0;
     qint64 mismatches = 0;
     QList<qint64> firstMismatchRows; // only those the summary names, so memory stays flat
-    auto recordRow = [&](qint64 number, const QString& file, QString error, std::optional<Verdict> readsBack) {
+    ListedRows changed;
+    ListedRows warned;
+    auto recordRow = [&](qint64 number, const QString& file, QString error,
+                         const std::optional<Verification>& verification) {
         ++done;
         if (file.isEmpty()) {
             ++failed;
@@ -171,10 +174,15 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             progress.clear();
             printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
         }
-        if (readsBack == Verdict::DoesNotReadBack && ++mismatches <= kListedMismatchRows)
+        if (verification && verification->verdict == Verdict::DoesNotReadBack &&
+            ++mismatches <= kListedMismatchRows)
             firstMismatchRows.append(number);
+        if (verification && verification->verdict == Verdict::ReadsBackAs)
+            changed.add(number);
+        if (verification && !verification->warnings.empty())
+            warned.add(number);
         if (report)
-            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, readsBack);
+            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, verification);
         progress.update(done, failed, rows->fraction());
     };
     // A stop signal ends the input: the rows taken before it are finished and reported.
@@ -203,10 +211,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             runRowPipeline(
                 command.settings, int(command.format), command.jobs, names, nextRow,
                 [&](const PipelineRow& row, const RowOutcome& outcome) {
-                    std::optional<Verdict> readsBack;
-                    if (outcome.verification)
-                        readsBack = outcome.verification->verdict;
-                    recordRow(row.number, outcome.file, outcome.error, readsBack);
+                    recordRow(row.number, outcome.file, outcome.error, outcome.verification);
                     return true;
                 },
                 command.verify, [&] { return rows->waitsForInput(); });
@@ -227,6 +232,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     // A finding, not progress: printed even with --quiet.
     if (mismatches > 0)
         printLine(errors, verificationSummary(mismatches, firstMismatchRows));
+    for (const QString& note : verdictNotes(changed, warned))
+        printLine(errors, note);
     if (status == AllWritten && (failed > 0 || mismatches > 0))
         status = SomeFailed;
     // As a shell reports a process the signal ended, though this one finished its rows first.

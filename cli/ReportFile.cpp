@@ -35,18 +35,19 @@ qint64 wholeLinesSize(const QString& path) {
     return 0;
 }
 
-QLatin1String readsBackField(std::optional<Verdict> verdict) {
-    if (!verdict)
-        return QLatin1String();
-    switch (*verdict) {
+QString readsBackField(const Verification& verification) {
+    switch (verification.verdict) {
     case Verdict::Verified:
-        return QLatin1String("yes");
+    case Verdict::VerifiedWithWarnings:
+        return QStringLiteral("yes");
+    case Verdict::ReadsBackAs:
+        return QStringLiteral("as ") + verification.readText.value_or(QString());
     case Verdict::DoesNotReadBack:
-        return QLatin1String("no");
+        return QStringLiteral("no");
     case Verdict::NotVerifiable:
         break;
     }
-    return QLatin1String("not verifiable");
+    return QStringLiteral("not verifiable");
 }
 
 } // namespace
@@ -63,16 +64,19 @@ ReportFile::ReportFile(const QString& path, bool append) : m_file(path) {
                 .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
     // The header goes out at once, so that even a run killed before its first records leaves a report.
     if (kept == 0) {
-        write("row,file,status,error,reads back\r\n");
+        write("row,file,status,error,reads back,warning\r\n");
         writeBuffer();
     }
 }
 
 void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error,
-                     std::optional<Verdict> readsBack) {
+                     const std::optional<Verification>& verification) {
+    const QString readsBack = verification ? readsBackField(*verification) : QString();
+    const QString warning = verification ? warningTexts(*verification).join(QStringLiteral("; ")) : QString();
     const QString record = QString::number(row) + QLatin1Char(',') + csvField(file) + QLatin1Char(',') +
                            (written ? QLatin1String("written") : QLatin1String("failed")) + QLatin1Char(',') +
-                           csvField(error) + QLatin1Char(',') + readsBackField(readsBack) + QLatin1String("\r\n");
+                           csvField(error) + QLatin1Char(',') + csvField(readsBack) + QLatin1Char(',') +
+                           csvField(warning) + QLatin1String("\r\n");
     write(record.toUtf8());
 }
 

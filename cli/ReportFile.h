@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The --report file: a CSV with the header "row,file,status,error,reads back" and one record per row
-// taken, written as the run goes so that a run stopped part way still tells what it did. Records reach
+// The --report file: a CSV with the header "row,file,status,error,reads back,warning" and one record per
+// row taken, written as the run goes so that a run stopped part way still tells what it did. Records reach
 // the file whole, a buffer's worth at a time, so that even a killed run leaves no record cut off.
 class ReportFile {
 public:
@@ -16,9 +16,12 @@ public:
     // into the same report). Throws AppError naming --report and the reason.
     explicit ReportFile(const QString& path, bool append = false);
 
-    // `file` is empty for a row without a file. `readsBack` is the verdict of --verify ("yes", "no",
-    // "not verifiable"); none leaves the field empty. Throws AppError when the report cannot be written.
-    void add(qint64 row, const QString& file, bool written, const QString& error, std::optional<Verdict> readsBack);
+    // `file` is empty for a row without a file. `verification` is the verdict of --verify: "reads back" is
+    // "yes", "as <text>" (read back as the symbology's rules change the data), "no" or "not verifiable", and
+    // "warning" its warnings joined by "; "; none leaves both fields empty. Throws AppError when the report
+    // cannot be written.
+    void add(qint64 row, const QString& file, bool written, const QString& error,
+             const std::optional<Verification>& verification);
 
     // Writes what is buffered. Throws AppError when it cannot.
     void close();

@@ -8,6 +8,10 @@ namespace {
 
 void countVerdict(Verification verification, int row, BatchObserver& observer, BatchCounts& counts) {
     observer.rowVerified(row, verification);
+    if (verification.verdict == Verdict::ReadsBackAs)
+        counts.changed.add(row);
+    if (!verification.warnings.empty())
+        counts.warned.add(row);
     if (verification.verdict != Verdict::DoesNotReadBack)
         return;
     ++counts.mismatches;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarcodeGenerator.h"
+#include "BatchFileNames.h"
 #include "NameTemplate.h"
 #include "Verifier.h"
 
@@ -45,6 +46,8 @@ struct BatchCounts {
     int done = 0;            // rows taken so far, written or not
     int mismatches = 0;      // rows written that do not read back; with BatchOptions::verify only
     QList<int> mismatchRows; // the first kListedMismatchRows of their row numbers, from 1, in order
+    ListedRows changed;      // rows that read back as their symbology's rules change the data
+    ListedRows warned;       // rows that read back with warnings
 };
 
 // How a run reports its progress and learns of a cancel. The defaults report nothing and never cancel.
@@ -101,7 +104,8 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
 // of one thread. The generator itself is left alone. `saved` counts the files written. A code that cannot
 // be generated is counted in errors and takes no file; its number stays its own. With options.verify,
 // every written row is decoded from the raster the worker made for it (the bitmap written, or the same
-// symbol's raster for SVG, EPS and PDF); rows that do not read back are counted in mismatches. The
+// symbol's raster for SVG, EPS and PDF); rows that do not read back are counted in mismatches, rows that
+// read back changed by their symbology's rules in changed, rows with warnings in warned. The
 // observer is called on the calling thread. Stops before the next row once the observer asks to cancel. A
 // writer's AppError ends the run and passes on; the files of the rows before it stay.
 BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,

@@ -136,18 +136,47 @@ QString progressText(int saved, int total, int errors) {
     return QStringLiteral("%1 from %2. %3 errors.").arg(saved).arg(total).arg(errors);
 }
 
-QString verificationSummary(qint64 count, const QList<qint64>& firstRows) {
-    if (count == 0)
-        return QStringLiteral("All files read back.");
+namespace {
+
+// "row 7" or "rows 1, 2, 3, 4, 5, …" for `count` rows, of which `firstRows` are the first.
+QString rowList(qint64 count, const QList<qint64>& firstRows) {
     QStringList rows;
     for (qsizetype i = 0; i < std::min(kListedMismatchRows, firstRows.size()); ++i)
         rows.append(QString::number(firstRows[i]));
     if (count > kListedMismatchRows)
         rows.append(QStringLiteral("\u2026"));
+    return (count == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) + rows.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString verificationSummary(qint64 count, const QList<qint64>& firstRows) {
+    if (count == 0)
+        return QStringLiteral("All files read back.");
     const QString files = count == 1 ? QStringLiteral("file does") : QStringLiteral("files do");
-    return QStringLiteral("%1 %2 not read back: row%3 %4.")
-        .arg(count)
-        .arg(files, count == 1 ? QString() : QStringLiteral("s"), rows.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 %2 not read back: %3.").arg(count).arg(files, rowList(count, firstRows));
+}
+
+void ListedRows::add(qint64 row) {
+    if (++count <= kListedMismatchRows)
+        first.append(row);
+}
+
+QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned) {
+    QStringList notes;
+    if (changed.count > 0)
+        notes.append(QStringLiteral("%1 %2 symbology's rules change the data: %3.")
+                         .arg(changed.count)
+                         .arg(changed.count == 1 ? QStringLiteral("file reads back as its")
+                                                 : QStringLiteral("files read back as their"),
+                              rowList(changed.count, changed.first)));
+    if (warned.count > 0)
+        notes.append(QStringLiteral("%1 %2 with warnings: %3.")
+                         .arg(warned.count)
+                         .arg(warned.count == 1 ? QStringLiteral("file reads back")
+                                                : QStringLiteral("files read back"),
+                              rowList(warned.count, warned.first)));
+    return notes;
 }
 
 QString summaryText(int total, int saved, int errors, bool cancelled) {

@@ -9,6 +9,10 @@ QString verdictName(Verdict verdict) {
     switch (verdict) {
     case Verdict::Verified:
         return QStringLiteral("Verified");
+    case Verdict::ReadsBackAs:
+        return QStringLiteral("Reads back as the symbology's rules change the data");
+    case Verdict::VerifiedWithWarnings:
+        return QStringLiteral("Verified with warnings");
     case Verdict::DoesNotReadBack:
         return QStringLiteral("Does not read back");
     case Verdict::NotVerifiable:

@@ -367,9 +367,12 @@ void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, b
                                             .arg(double(wholePixelScale(zoom)))
                                             .arg(dotsPerModule(wholePixelScale(zoom)))
                                             .arg(double(zoom), 0, 'g', 3);
-    if (verified)
+    if (verified) {
         summary += QLatin1Char('\n') +
                    verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(), counts.mismatchRows.cend()});
+        for (const QString& note : verdictNotes(counts.changed, counts.warned))
+            summary += QLatin1Char('\n') + note;
+    }
     prompts().showMessage(this, MessageKind::Information, summary, MessageButtons::Ok);
 }
 

@@ -74,6 +74,10 @@ QColor verdictMarkColor(int verdict) {
     switch (verdict) {
     case int(Verdict::Verified):
         return QColor(0x1e, 0x8e, 0x3e);
+    case int(Verdict::ReadsBackAs):
+        return QColor(0x1a, 0x73, 0xe8);
+    case int(Verdict::VerifiedWithWarnings):
+        return QColor(0xf2, 0x99, 0x00);
     case int(Verdict::DoesNotReadBack):
         return QColor(0xd9, 0x30, 0x25);
     default:

@@ -10,8 +10,9 @@ class DataListModel;
 // The two 16 x 16 status icons: a warning triangle for dlsError, a check mark for dlsOk; a null image for
 // dlsNone.
 QImage statusIcon(int status);
-// The colour of the badge on a row's status icon for its VerdictRole: green when it reads back, red when it
-// does not; invalid (no badge) without a verdict or when it cannot be verified.
+// The colour of the badge on a row's status icon for its VerdictRole: green when it reads back as typed,
+// blue when as its symbology's rules change the data, amber when with warnings, red when it does not;
+// invalid (no badge) without a verdict or when it cannot be verified.
 QColor verdictMarkColor(int verdict);
 
 // Where a sub-item's text goes within its cell: 4 pixels in from the left, 2 down from the row's top and

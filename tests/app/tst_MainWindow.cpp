@@ -671,10 +671,21 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
         bool red;
     };
     const Case cases[] = {
-        {"QR Code (ISO 18004)", QStringLiteral("Korvath Vantrel"), 0x000000, QStringLiteral("Verified"), false},
-        {"Code 128 (ISO 15417)", QStringLiteral("Korvath"), 0xCCCCCC, QStringLiteral("Does not read back: "), true},
+        {"QR Code (ISO 18004)", QStringLiteral("Korvath Vantrel"), 0x000000, QStringLiteral("Verified"),
+         false},
+        {"Code 128 (ISO 15417)", QStringLiteral("Korvath"), 0xCCCCCC, QStringLiteral("Does not read back: "),
+         true},
         {"Code 11", QStringLiteral("-12345"), 0x000000, QStringLiteral("Not verifiable"), false},
         {"Code 11", QStringLiteral("abc"), 0x000000, QString(), false}, // rejected: its own error stays
+        // Data the symbology changes, and colours a till's red light does not see, are not "Verified".
+        {"Code 39 (ISO 16388)", QStringLiteral("abc-123"), 0x000000, QStringLiteral("Reads back as ABC-123"),
+         false},
+        {"Code 128 (ISO 15417)", QStringLiteral("Korvath"), 0x0000FF,
+         QStringLiteral(
+             "Verified with warnings: contrast under a scanner's red light too low (0%, scanners need 40%)"),
+         false},
+        // Eight EAN digits are an EAN-8 whose check digit must be right, not an EAN-13 of other data.
+        {"European Article Number (EAN)", QStringLiteral("96385075"), 0x000000, QString(), false},
     };
     for (const Case& test : cases) {
         const std::string where = std::string(test.symbology) + " " + test.input.toStdString();
@@ -792,4 +803,26 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
 
     model.setCode(0, QStringLiteral("ROW-2"));
     EXPECT_EQ(verdictOf(), -1);
+}
+
+TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarningsApart) {
+    chooseSymbology("Code 39 (ISO 16388)");
+    DataListModel& model = m_form.dataList().model();
+    const auto verdictOf = [&model](int row) {
+        return model.data(model.index(row, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+    };
+    m_form.inputEdit().setText(QStringLiteral("row-1"));
+    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    m_form.regenerateBarcode();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(0), int(Verdict::ReadsBackAs));
+
+    m_form.inputEdit().setText(QStringLiteral("ROW-2"));
+    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    m_form.settings().foregroundColor = 0x0000FF;
+    m_form.regenerateBarcode();
+    ASSERT_TRUE(waitForVerdict());
+    EXPECT_EQ(verdictOf(1), int(Verdict::VerifiedWithWarnings));
+    EXPECT_EQ(model.data(model.index(1, DataListModel::StatusColumn), Qt::ToolTipRole).toString(),
+              QStringLiteral("Verified with warnings"));
 }

@@ -485,3 +485,50 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BadInputTest, ::testing::ValuesIn([] {
                                  numbers.push_back(row.symbology);
                              return numbers;
                          }()));
+
+struct EanDigits {
+    const char* name;
+    const char* typed;
+    const char* sameSymbolAs; // what libzint's EAN draws the same symbol from; null: refused
+    const char* error;        // part of the refusal's message
+};
+
+// Eight digits are an EAN-8 with its check digit as printed on a pack, thirteen an EAN-13 with its own: the
+// check digit is validated and the symbol is the one of the digits before it.
+const EanDigits kEanDigits[] = {
+    {"Ean8", "96385074", "9638507", nullptr},
+    {"Ean8AddOn2", "96385074+12", "9638507+12", nullptr},
+    {"Ean8AddOn5", "96385074+12345", "9638507+12345", nullptr},
+    {"Ean8WrongCheckDigit", "96385075", nullptr, "Invalid check digit '5', expecting '4'"},
+    {"Ean8WrongCheckDigitAddOn", "12345678+12", nullptr, "Invalid check digit '8', expecting '0'"},
+    {"Ean13", "4006381333931", "400638133393", nullptr},
+    {"Ean13WrongCheckDigit", "4006381333932", nullptr, "Invalid check digit '2', expecting '1'"},
+};
+
+class EanCheckDigit : public ::testing::TestWithParam<EanDigits> {};
+
+TEST_P(EanCheckDigit, IsValidatedAndDrawnAsTyped) {
+    const EanDigits& row = GetParam();
+    for (bool showText : {true, false}) {
+        BarcodeSettings settings = settingsFor(BARCODE_EANX);
+        settings.showText = showText;
+        SymbolPtr symbol;
+        QImage bitmap;
+        QString error;
+        const bool ok = generateBarcode(symbol, bitmap, QString::fromLatin1(row.typed), settings, error);
+        if (!row.sameSymbolAs) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(error.contains(QString::fromLatin1(row.error))) << error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(ok) << error.toStdString();
+        // The writers lay the symbol out by its symbology, which stays the catalogue's.
+        EXPECT_EQ(symbol->symbology, BARCODE_EANX);
+        const Generated same = generate(QString::fromLatin1(row.sameSymbolAs), settings);
+        ASSERT_TRUE(same.ok);
+        EXPECT_EQ(bitmap, same.bitmap) << showText;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ean, EanCheckDigit, ::testing::ValuesIn(kEanDigits),
+                         [](const auto& info) { return std::string(info.param.name); });

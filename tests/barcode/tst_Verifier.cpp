@@ -1,6 +1,7 @@
-#include "Verifier.h"
 #include "BarcodeGenerator.h"
+#include "Decoder.h"
 #include "SymbologyCatalogue.h"
+#include "Verifier.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -16,9 +17,13 @@ namespace {
 const QSet<int> kUnreadable = {BARCODE_CODE11, BARCODE_CODE16K,     BARCODE_C25LOGIC, BARCODE_C25IATA,
                                BARCODE_C25IND, BARCODE_C25STANDARD, BARCODE_CODE49,   BARCODE_MICROPDF417};
 
+// EAN and UPC bars as high as their standard sets (69.24 modules), so that only the cases about height warn.
+constexpr int kStandardBarHeight = 70;
+
 BarcodeSettings settingsFor(int symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
+    settings.barHeight = kStandardBarHeight;
     return settings;
 }
 
@@ -38,20 +43,80 @@ std::string describe(const Verification& verification) {
     return verificationText(verification).toStdString();
 }
 
+// What each catalogue example reads back as: the verdict, and what zbar reads in the same bitmap (null where
+// zbar does not read the symbology: Data Matrix, PDF417 and UPC-E of number system 1 here). zbar reads
+// Code 32 as its plain Code 39 and Code 39 Extended without its shifts, the GTIN of DataBar after "01".
+struct ExampleReadBack {
+    int symbology;
+    const char* verdict;
+    const char* zbarRead;
+};
+
+const ExampleReadBack kExampleReadBacks[] = {
+    {BARCODE_AZTEC, "Verified", nullptr},
+    {BARCODE_CODABAR, "Verified", "A12345A"},
+    {BARCODE_CODE128, "Verified", "Korvath"},
+    {BARCODE_C25INTER, "Verified", "012345"},
+    {BARCODE_CODE32, "Reads back as A020096020", "0M590N"},
+    {BARCODE_CODE39, "Verified", "KORVATH"},
+    {BARCODE_EXCODE39, "Verified", "K+O+R+V+A+T+H"},
+    {BARCODE_CODE93, "Verified", "ABC123"},
+    {BARCODE_DBAR_OMN, "Reads back as 01234567890128", "0101234567890128"},
+    {BARCODE_DATAMATRIX, "Verified", nullptr},
+    {BARCODE_EAN14, "Reads back as 0112345678901231", "0112345678901231"},
+    {BARCODE_EANX, "Reads back as 1233421213219", "1233421213219"},
+    {BARCODE_ISBNX, "Reads back as 9781565928435", "9781565928435"},
+    {BARCODE_MAXICODE, "Verified", nullptr},
+    {BARCODE_MICROQR, "Verified", nullptr},
+    {BARCODE_PDF417, "Verified", nullptr},
+    {BARCODE_QRCODE, "Verified", "Korvath Vantrel"},
+    {BARCODE_UPCA, "Reads back as 123456789012", "123456789012"},
+    {BARCODE_UPCE, "Reads back as 12345670", nullptr},
+};
+
+QString exampleVerdict(int symbology) {
+    for (const ExampleReadBack& row : kExampleReadBacks)
+        if (row.symbology == symbology)
+            return QString::fromLatin1(row.verdict);
+    return QStringLiteral("Not verifiable");
+}
+
 class CatalogueExample : public testing::TestWithParam<SymbologyEntry> {};
 
-TEST_P(CatalogueExample, VerifiesOrIsNotVerifiable) {
+TEST_P(CatalogueExample, ReadsBackAsTheSymbologysRulesSayOrIsNotVerifiable) {
     const SymbologyEntry& entry = GetParam();
     const Verification verification =
         generatedAndVerified(QString::fromLatin1(entry.example), settingsFor(entry.symbology));
     const bool readable = !kUnreadable.contains(entry.symbology);
     EXPECT_EQ(canVerify(entry.symbology), readable);
-    EXPECT_EQ(verification.verdict, readable ? Verdict::Verified : Verdict::NotVerifiable)
-        << describe(verification);
-    EXPECT_EQ(verificationText(verification), readable ? "Verified" : "Not verifiable");
+    EXPECT_EQ(verificationText(verification), exampleVerdict(entry.symbology));
+    EXPECT_EQ(verification.verdict, !readable                                ? Verdict::NotVerifiable
+                                    : verification.readText == entry.example ? Verdict::Verified
+                                                                             : Verdict::ReadsBackAs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, testing::ValuesIn(kSymbologyCatalogue),
+                         [](const auto& info) { return std::to_string(info.param.symbology); });
+
+class ExampleReadByZbar : public testing::TestWithParam<ExampleReadBack> {};
+
+// The second decoder reads the same data in the bitmap the verdict was given for.
+TEST_P(ExampleReadByZbar, ReadsWhatTheVerdictSays) {
+    const ExampleReadBack& row = GetParam();
+    if (!row.zbarRead)
+        GTEST_SKIP() << "zbar does not read this symbology";
+    const SymbologyEntry* entry = nullptr;
+    for (const SymbologyEntry& candidate : kSymbologyCatalogue)
+        if (candidate.symbology == row.symbology)
+            entry = &candidate;
+    ASSERT_NE(entry, nullptr);
+    const std::optional<DecodedBarcode> read =
+        decodeWithZbar(generated(QString::fromLatin1(entry->example), settingsFor(row.symbology)));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, QString::fromLatin1(row.zbarRead));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ExampleReadByZbar, testing::ValuesIn(kExampleReadBacks),
                          [](const auto& info) { return std::to_string(info.param.symbology); });
 
 struct Input {
@@ -60,42 +125,61 @@ struct Input {
     const char* text;
 };
 
-// Inputs as users type them, relying on the symbology's own normalisation.
-const Input kTypedInputs[] = {
-    {"AztecLatin1Spaces", BARCODE_AZTEC, "Grüße & more"},
-    {"CodabarLowerCaseStartStop", BARCODE_CODABAR, "a12345b"},
-    {"Code128Latin1Spaces", BARCODE_CODE128, "hello world é"},
-    {"Interleaved2of5OddLengthPadded", BARCODE_C25INTER, "12345"},
-    {"Code32WithoutLeadingZero", BARCODE_CODE32, "2009602"},
-    {"Code39LowerCaseFolded", BARCODE_CODE39, "korvath 12"},
-    {"Code39ExtendedShifts", BARCODE_EXCODE39, "a+b %x"},
-    {"Code93LowerCase", BARCODE_CODE93, "abc 12"},
-    {"DataBarOneDigit", BARCODE_DBAR_OMN, "1"},
-    {"DataMatrixLatin1TwoLines", BARCODE_DATAMATRIX, "Grüße é\nzweite Zeile"},
-    {"Ean14OneDigit", BARCODE_EAN14, "1"},
-    {"Ean8SixDigits", BARCODE_EANX, "123456"},
-    {"Ean13WithCheckDigit", BARCODE_EANX, "1233421213219"},
-    {"Ean13ShortPadded", BARCODE_EANX, "12345678"},
-    {"Ean13AddOn5", BARCODE_EANX, "123342121321+12345"},
-    {"Ean8AddOn2", BARCODE_EANX, "1234567+12"},
-    {"Isbn13", BARCODE_ISBNX, "9781565928435"},
-    {"Isbn10LowerCaseX", BARCODE_ISBNX, "080442957x"},
-    {"MaxiCodeLatin1", BARCODE_MAXICODE, "Grüße é"},
-    {"MicroQrTwoByteCharacter", BARCODE_MICROQR, "é"},
-    {"Pdf417Latin1", BARCODE_PDF417, "Grüße é"},
-    {"QrUnicodeTwoLines", BARCODE_QRCODE, "Grüße é 日本\nLine 2"},
-    {"UpcaWithCheckDigit", BARCODE_UPCA, "123456789012"},
-    {"UpcaAddOn2", BARCODE_UPCA, "12345678901+12"},
-    {"UpceSixDigits", BARCODE_UPCE, "123456"},
-    {"UpceNumberSystem1", BARCODE_UPCE, "1234567"},
+struct Typed {
+    const char* name;
+    int symbology;
+    const char* text;
+    const char* readsBackAs; // null: read back exactly as typed
 };
 
-class TypedInput : public testing::TestWithParam<Input> {};
+// Inputs as users type them, and what the symbology's documented rules make of them.
+const Typed kTypedInputs[] = {
+    {"AztecLatin1Spaces", BARCODE_AZTEC, "Grüße & more", nullptr},
+    {"CodabarLowerCaseStartStop", BARCODE_CODABAR, "a12345b", "A12345B"},
+    {"Code128Latin1Spaces", BARCODE_CODE128, "hello world é", nullptr},
+    {"Interleaved2of5OddLengthPadded", BARCODE_C25INTER, "12345", "012345"},
+    {"Code32WithoutLeadingZero", BARCODE_CODE32, "2009602", "A020096020"},
+    {"Code39LowerCaseFolded", BARCODE_CODE39, "korvath 12", "KORVATH 12"},
+    {"Code39ExtendedShifts", BARCODE_EXCODE39, "a+b %x", nullptr},
+    {"Code93LowerCase", BARCODE_CODE93, "abc 12", nullptr},
+    {"DataBarOneDigit", BARCODE_DBAR_OMN, "1", "00000000000017"},
+    {"DataMatrixLatin1TwoLines", BARCODE_DATAMATRIX, "Grüße é\nzweite Zeile", nullptr},
+    {"Ean14OneDigit", BARCODE_EAN14, "1", "0100000000000017"},
+    {"Ean8SixDigits", BARCODE_EANX, "123456", "01234565"},
+    {"Ean8WithCheckDigit", BARCODE_EANX, "96385074", nullptr},
+    {"Ean13WithCheckDigit", BARCODE_EANX, "1233421213219", nullptr},
+    {"Ean13ShortPadded", BARCODE_EANX, "1234567890", "0012345678905"},
+    {"Ean13AddOn5", BARCODE_EANX, "123342121321+12345", "1233421213219+12345"},
+    {"Ean8AddOn2", BARCODE_EANX, "1234567+12", "12345670+12"},
+    {"Ean8WithCheckDigitAddOn2", BARCODE_EANX, "12345670+12", nullptr},
+    {"Isbn13", BARCODE_ISBNX, "9781565928435", nullptr},
+    {"Isbn10LowerCaseX", BARCODE_ISBNX, "080442957x", "9780804429573"},
+    {"MaxiCodeLatin1", BARCODE_MAXICODE, "Grüße é", nullptr},
+    {"MicroQrTwoByteCharacter", BARCODE_MICROQR, "é", nullptr},
+    {"Pdf417Latin1", BARCODE_PDF417, "Grüße é", nullptr},
+    {"QrUnicodeTwoLines", BARCODE_QRCODE, "Grüße é 日本\nLine 2", nullptr},
+    {"UpcaWithCheckDigit", BARCODE_UPCA, "123456789012", nullptr},
+    {"UpcaAddOn2", BARCODE_UPCA, "12345678901+12", "123456789012+12"},
+    {"UpceSixDigits", BARCODE_UPCE, "123456", "01234565"},
+    {"UpceNumberSystem1", BARCODE_UPCE, "1234567", "12345670"},
+    {"UpceLastDigitThree", BARCODE_UPCE, "654323", "06543236"},
+};
 
-TEST_P(TypedInput, Verifies) {
+class TypedInput : public testing::TestWithParam<Typed> {};
+
+TEST_P(TypedInput, VerifiesOrSaysWhatItReadsBackAs) {
+    const Typed& row = GetParam();
     const Verification verification =
-        generatedAndVerified(QString::fromUtf8(GetParam().text), settingsFor(GetParam().symbology));
-    EXPECT_EQ(verification.verdict, Verdict::Verified) << describe(verification);
+        generatedAndVerified(QString::fromUtf8(row.text), settingsFor(row.symbology));
+    if (!row.readsBackAs) {
+        EXPECT_EQ(verification.verdict, Verdict::Verified) << describe(verification);
+        EXPECT_EQ(verificationText(verification), "Verified");
+        return;
+    }
+    EXPECT_EQ(verification.verdict, Verdict::ReadsBackAs) << describe(verification);
+    EXPECT_TRUE(verification.readsBack());
+    EXPECT_EQ(verificationText(verification),
+              QStringLiteral("Reads back as ") + QString::fromUtf8(row.readsBackAs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Normalised, TypedInput, testing::ValuesIn(kTypedInputs),
@@ -125,32 +209,43 @@ struct Rendering {
     int symbology;
     const char* text;
     void (*adjust)(BarcodeSettings&);
+    Verdict verdict;
 };
 
 // The user's rendering settings, which change the bitmap but not what it reads.
 const Rendering kRenderings[] = {
-    {"Code128Rotated90", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.rotation = 90; }},
-    {"Ean13Rotated180", BARCODE_EANX, "123342121321", [](BarcodeSettings& s) { s.rotation = 180; }},
-    {"QrRotated270", BARCODE_QRCODE, "Korvath", [](BarcodeSettings& s) { s.rotation = 270; }},
+    {"Code128Rotated90", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.rotation = 90; },
+     Verdict::Verified},
+    {"Ean13Rotated180", BARCODE_EANX, "123342121321", [](BarcodeSettings& s) { s.rotation = 180; },
+     Verdict::ReadsBackAs},
+    {"QrRotated270", BARCODE_QRCODE, "Korvath", [](BarcodeSettings& s) { s.rotation = 270; },
+     Verdict::Verified},
     {"Code128SmallestScale", BARCODE_CODE128, "Korvath",
-     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }},
+     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }, Verdict::Verified},
     {"QrSmallestScale", BARCODE_QRCODE, "Korvath",
-     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }},
-    {"DataMatrixOddScale", BARCODE_DATAMATRIX, "Korvath", [](BarcodeSettings& s) { s.scale = 0.75f; }},
+     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }, Verdict::Verified},
+    {"DataMatrixOddScale", BARCODE_DATAMATRIX, "Korvath", [](BarcodeSettings& s) { s.scale = 0.75f; },
+     Verdict::Verified},
     {"Code39LargestScale", BARCODE_CODE39, "KORVATH",
-     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMaxScale; }},
-    {"UpcaTextHidden", BARCODE_UPCA, "12345678901", [](BarcodeSettings& s) { s.showText = false; }},
-    {"Code128LowBars", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.barHeight = 5; }},
-    {"Code128Bound", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BIND; }},
-    {"Code93Whitespace", BARCODE_CODE93, "ABC123", [](BarcodeSettings& s) { s.whitespace = 20; }},
-    {"AztecBoxed", BARCODE_AZTEC, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BOX; }},
+     [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMaxScale; }, Verdict::Verified},
+    {"UpcaTextHidden", BARCODE_UPCA, "12345678901", [](BarcodeSettings& s) { s.showText = false; },
+     Verdict::ReadsBackAs},
+    {"Code128LowBars", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.barHeight = 5; },
+     Verdict::VerifiedWithWarnings},
+    {"Code128Bound", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BIND; },
+     Verdict::Verified},
+    {"Code93Whitespace", BARCODE_CODE93, "ABC123", [](BarcodeSettings& s) { s.whitespace = 20; },
+     Verdict::Verified},
+    {"AztecBoxed", BARCODE_AZTEC, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BOX; },
+     Verdict::Verified},
     {"QrNavyOnYellow", BARCODE_QRCODE, "Korvath",
      [](BarcodeSettings& s) {
          s.foregroundColor = 0x800000; // 0x00BBGGRR
          s.backgroundColor = 0x00FFFF;
-     }},
+     },
+     Verdict::Verified},
     {"Ean13MidGreyOnWhite", BARCODE_EANX, "123342121321",
-     [](BarcodeSettings& s) { s.foregroundColor = 0x999999; }},
+     [](BarcodeSettings& s) { s.foregroundColor = 0x999999; }, Verdict::ReadsBackAs},
 };
 
 class RenderingSettings : public testing::TestWithParam<Rendering> {};
@@ -159,7 +254,7 @@ TEST_P(RenderingSettings, StillVerify) {
     BarcodeSettings settings = settingsFor(GetParam().symbology);
     GetParam().adjust(settings);
     const Verification verification = generatedAndVerified(QString::fromUtf8(GetParam().text), settings);
-    EXPECT_EQ(verification.verdict, Verdict::Verified) << describe(verification);
+    EXPECT_EQ(verification.verdict, GetParam().verdict) << describe(verification);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, RenderingSettings, testing::ValuesIn(kRenderings),
@@ -183,7 +278,7 @@ TEST_P(LinearRotated, Verifies) {
     settings.rotation = rotation;
     settings.showText = showText;
     const Verification verification = generatedAndVerified(QString::fromLatin1(entry.example), settings);
-    EXPECT_EQ(verification.verdict, Verdict::Verified) << describe(verification);
+    EXPECT_EQ(verificationText(verification), exampleVerdict(entry.symbology));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, LinearRotated,
@@ -259,8 +354,8 @@ TEST_P(LoadedImage, Verifies) {
     for (int symbology : {BARCODE_EANX, BARCODE_QRCODE}) {
         const BarcodeSettings settings = settingsFor(symbology);
         const BarcodeBitmap loaded =
-            generated(QStringLiteral("123342121321"), settings).convertToFormat(GetParam().format);
-        const Verification verification = verifyBarcode(loaded, QStringLiteral("123342121321"), settings);
+            generated(QStringLiteral("1233421213219"), settings).convertToFormat(GetParam().format);
+        const Verification verification = verifyBarcode(loaded, QStringLiteral("1233421213219"), settings);
         EXPECT_EQ(verification.verdict, Verdict::Verified) << symbology << ": " << describe(verification);
     }
 }
@@ -357,7 +452,7 @@ const Planted kPlanted[] = {
     {"Code39", BARCODE_CODE39, "KORVATH", "VANTREL", "KORVATH"},
     {"QrCode", BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantre", "Korvath Vantrel"},
     {"Ean13", BARCODE_EANX, "123342121321", "123342121322", "1233421213219"},
-    {"Ean13AddOn", BARCODE_EANX, "123342121321+12", "123342121321+13", "1233421213219 12"},
+    {"Ean13AddOn", BARCODE_EANX, "123342121321+12", "123342121321+13", "1233421213219+12"},
     {"Code32ReadAsPrinted", BARCODE_CODE32, "02009602", "02009603", "A020096020"},
 };
 
@@ -415,18 +510,218 @@ TEST(Verifier, RunsOnSeveralThreadsAtOnce) {
     const int symbologies[] = {BARCODE_CODE128, BARCODE_QRCODE, BARCODE_EANX, BARCODE_DATAMATRIX};
     std::vector<BarcodeBitmap> bitmaps;
     for (int symbology : symbologies)
-        bitmaps.push_back(generated(QStringLiteral("123342121321"), settingsFor(symbology)));
+        bitmaps.push_back(generated(QStringLiteral("1233421213219"), settingsFor(symbology)));
     std::vector<Verdict> verdicts(bitmaps.size(), Verdict::NotVerifiable);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < bitmaps.size(); ++i)
         threads.emplace_back([&, i] {
             verdicts[i] =
-                verifyBarcode(bitmaps[i], QStringLiteral("123342121321"), settingsFor(symbologies[i]))
+                verifyBarcode(bitmaps[i], QStringLiteral("1233421213219"), settingsFor(symbologies[i]))
                     .verdict;
         });
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(verdicts, std::vector<Verdict>(bitmaps.size(), Verdict::Verified));
+}
+
+struct Changed {
+    const char* name;
+    int symbology;
+    const char* typed;
+    const char* verdict;
+    const char* read; // what both ZXing and zbar read in the bitmap
+};
+
+// Data the symbology changes by its documented rule reads back as the changed data, never as plain
+// "Verified"; eight EAN digits are an EAN-8 with its check digit and read back as typed.
+const Changed kChanged[] = {
+    {"Code39LowerCase", BARCODE_CODE39, "abc-123", "Reads back as ABC-123", "ABC-123"},
+    {"Interleaved2of5OddLength", BARCODE_C25INTER, "12345", "Reads back as 012345", "012345"},
+    {"Ean13CheckDigitAdded", BARCODE_EANX, "400638133393", "Reads back as 4006381333931", "4006381333931"},
+    {"Ean8CheckDigitAdded", BARCODE_EANX, "9638507", "Reads back as 96385074", "96385074"},
+    {"Ean8AsTyped", BARCODE_EANX, "96385074", "Verified", "96385074"},
+    {"Ean13AsTyped", BARCODE_EANX, "4006381333931", "Verified", "4006381333931"},
+    {"Code128AsTyped", BARCODE_CODE128, "abc-123", "Verified", "abc-123"},
+};
+
+class DocumentedChange : public testing::TestWithParam<Changed> {};
+
+TEST_P(DocumentedChange, SaysWhatBothDecodersRead) {
+    const Changed& row = GetParam();
+    const BarcodeSettings settings = settingsFor(row.symbology);
+    const BarcodeBitmap bitmap = generated(QString::fromLatin1(row.typed), settings);
+    const Verification verification = verifyBarcode(bitmap, QString::fromLatin1(row.typed), settings);
+    EXPECT_EQ(verificationText(verification), QString::fromLatin1(row.verdict));
+    EXPECT_EQ(verification.readText, QString::fromLatin1(row.read));
+    for (const auto& read : {decodeWithZxing(bitmap), decodeWithZbar(bitmap)}) {
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text, QString::fromLatin1(row.read)) << read->format.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DocumentedChange, testing::ValuesIn(kChanged),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An EAN-8 typed with a wrong check digit is no symbol at all, not an EAN-13 of other data.
+TEST(Verifier, Ean8WithAWrongCheckDigitIsRejectedNamingTheRightOne) {
+    const Verification verification =
+        verifyBarcode(BarcodeBitmap(), QStringLiteral("96385075"), settingsFor(BARCODE_EANX));
+    EXPECT_EQ(verification.verdict, Verdict::DoesNotReadBack);
+    EXPECT_EQ(verification.failure, ReadBackFailure::InputRejected);
+    EXPECT_TRUE(verification.inputError.contains(QStringLiteral("expecting '4'"))) << describe(verification);
+}
+
+// A symbol whose data only the symbology's rule explains must hold exactly that data: other data is a
+// mismatch even where libzint printed it.
+TEST(Verifier, DataOtherThanTheRuleGivesDoesNotReadBack) {
+    const BarcodeSettings settings = settingsFor(BARCODE_EANX);
+    // The EAN-13 that libzint makes of eight digits without their EAN-8 reading.
+    const Verification verification = verifyBarcode(generated(QStringLiteral("0000963850742"), settings),
+                                                    QStringLiteral("96385074"), settings);
+    EXPECT_EQ(verification.verdict, Verdict::DoesNotReadBack);
+    EXPECT_EQ(verificationText(verification), "Does not read back: read \"0000963850742\"");
+}
+
+struct Warned {
+    const char* name;
+    void (*adjust)(BarcodeSettings&);
+    PrintWarning warning;
+    bool linearOnly;
+};
+
+// Settings that decode here but fail at a scanner or a printer.
+const Warned kWarned[] = {
+    {"RedBars", [](BarcodeSettings& s) { s.foregroundColor = 0x0000FF; }, PrintWarning::RedLightContrast,
+     false},
+    {"LowBars", [](BarcodeSettings& s) { s.barHeight = 1; }, PrintWarning::LowBars, true},
+    {"NarrowModules",
+     [](BarcodeSettings& s) {
+         s.dpi = 600;
+         s.scale = 0.5f;
+     },
+     PrintWarning::NarrowModule, false},
+};
+
+class PrintWarnings : public testing::TestWithParam<std::tuple<SymbologyEntry, Warned>> {};
+
+TEST_P(PrintWarnings, KeepTheVerdictApartFromVerified) {
+    const auto [entry, warned] = GetParam();
+    if (!canVerify(entry.symbology) || (warned.linearOnly && entry.kind != SymbologyKind::Linear))
+        GTEST_SKIP() << "no verdict or no bars to measure";
+    BarcodeSettings settings = settingsFor(entry.symbology);
+    settings.showText = false;
+    warned.adjust(settings);
+    const QString text = QString::fromLatin1(entry.example);
+    const Verification verification = generatedAndVerified(text, settings);
+    ASSERT_TRUE(verification.readsBack()) << describe(verification);
+    EXPECT_NE(verification.verdict, Verdict::Verified);
+    const auto found = std::find(verification.warnings.begin(), verification.warnings.end(), warned.warning);
+    ASSERT_NE(found, verification.warnings.end()) << describe(verification);
+    const QString warning = warningTexts(verification).value(int(found - verification.warnings.begin()));
+    EXPECT_TRUE(verificationText(verification).contains(warning)) << describe(verification);
+    const QString start = verification.readText == text
+                              ? QStringLiteral("Verified with warnings: ")
+                              : QStringLiteral("Reads back as %1; ").arg(*verification.readText);
+    EXPECT_TRUE(verificationText(verification).startsWith(start)) << describe(verification);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PrintWarnings,
+                         testing::Combine(testing::ValuesIn(kSymbologyCatalogue), testing::ValuesIn(kWarned)),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param).symbology) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+struct WarningWords {
+    const char* name;
+    int symbology;
+    const char* text;
+    void (*adjust)(BarcodeSettings&);
+    const char* verdict;
+};
+
+const WarningWords kWarningWords[] = {
+    {"Code128OneModuleHigh", BARCODE_CODE128, "Korvath",
+     [](BarcodeSettings& s) {
+         s.barHeight = 1;
+         s.showText = false;
+     },
+     "Verified with warnings: bars 0.53 mm high, scanners need 6.35 mm"},
+    {"Ean13BelowItsStandard", BARCODE_EANX, "4006381333931", [](BarcodeSettings& s) { s.barHeight = 50; },
+     "Verified with warnings: bars 26.46 mm high, the symbology's standard sets 36.64 mm for modules this "
+     "wide"},
+    {"Ean8BelowItsStandard", BARCODE_EANX, "9638507", [](BarcodeSettings& s) { s.barHeight = 50; },
+     "Reads back as 96385074; bars 26.46 mm high, the symbology's standard sets 29.23 mm for modules this "
+     "wide"},
+    {"Code128RedOnWhite", BARCODE_CODE128, "Korvath",
+     [](BarcodeSettings& s) { s.foregroundColor = 0x0000FF; },
+     "Verified with warnings: contrast under a scanner's red light too low (0%, scanners need 40%)"},
+    {"Code128At600DpiHalfScale", BARCODE_CODE128, "Korvath",
+     [](BarcodeSettings& s) {
+         s.dpi = 600;
+         s.scale = 0.5f;
+     },
+     "Verified with warnings: bars 2.96 mm high, scanners need 6.35 mm; "
+     "modules 0.042 mm wide, narrower than printers and scanners resolve (0.1 mm)"},
+    {"QrAllThree", BARCODE_QRCODE, "Korvath",
+     [](BarcodeSettings& s) {
+         s.dpi = 600;
+         s.scale = 0.5f;
+         s.foregroundColor = 0x0000FF;
+     },
+     "Verified with warnings: contrast under a scanner's red light too low (0%, scanners need 40%); "
+     "modules 0.042 mm wide, narrower than printers and scanners resolve (0.1 mm)"},
+    {"Code128AtTheLimits", BARCODE_CODE128, "Korvath",
+     [](BarcodeSettings& s) {
+         s.dpi = 254;
+         s.scale = 0.5f;
+         s.barHeight = 64;
+         s.foregroundColor = 0x000099;
+     },
+     "Verified"},
+};
+
+class WarningText : public testing::TestWithParam<WarningWords> {};
+
+TEST_P(WarningText, SaysWhatToChange) {
+    const WarningWords& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    row.adjust(settings);
+    EXPECT_EQ(verificationText(generatedAndVerified(QString::fromLatin1(row.text), settings)),
+              QString::fromUtf8(row.verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WarningText, testing::ValuesIn(kWarningWords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bitmap's red channel alone, as a scanner's red light sees it.
+QImage underRedLight(const QImage& image) {
+    QImage red(image.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red.setPixel(x, y,
+                         qRgb(qRed(image.pixel(x, y)), qRed(image.pixel(x, y)), qRed(image.pixel(x, y))));
+    return red;
+}
+
+// Red bars decode in white light, which is why only a warning tells: under red light neither decoder reads
+// them, while dark red, which passes the check, reads in both.
+TEST(Verifier, RedBarsReadInNeitherDecoderUnderRedLight) {
+    for (ColorValue bars : {ColorValue(0x0000FF), ColorValue(0x000066)}) {
+        BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+        settings.foregroundColor = bars;
+        const BarcodeBitmap bitmap = generated(QStringLiteral("Korvath"), settings);
+        const Verification verification = verifyBarcode(bitmap, QStringLiteral("Korvath"), settings);
+        const bool warned =
+            verification.warnings == std::vector<PrintWarning>{PrintWarning::RedLightContrast};
+        EXPECT_EQ(warned, bars == 0x0000FF) << describe(verification);
+        EXPECT_TRUE(decodeWithZxing(bitmap).has_value());
+        EXPECT_TRUE(decodeWithZbar(bitmap).has_value());
+        EXPECT_EQ(decodeWithZxing(underRedLight(bitmap)).has_value(), !warned)
+            << colorToHex(bars).toStdString();
+        EXPECT_EQ(decodeWithZbar(underRedLight(bitmap)).has_value(), !warned)
+            << colorToHex(bars).toStdString();
+    }
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(BatchRunTest, GnuParallelRecipeWritesTheFilesOfOneRun) {
 }
 
 TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
-    writeFile(path(QStringLiteral("list.txt")), "12345678\n\nABC\n1234567\n");
+    writeFile(path(QStringLiteral("list.txt")), "12345670\n\nABC\n1234567\n");
     const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("13"), QStringLiteral("--quiet"),
                                    QStringLiteral("--report"), QStringLiteral("report.csv"), QStringLiteral("--out"),
                                    QStringLiteral("out"), QStringLiteral("list.txt")});
@@ -204,8 +204,9 @@ TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
     QFile reportFile(path(QStringLiteral("report.csv")));
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
     CsvReader report(reportFile);
-    EXPECT_EQ(report.header(), (QStringList{QStringLiteral("row"), QStringLiteral("file"), QStringLiteral("status"),
-                                            QStringLiteral("error"), QStringLiteral("reads back")}));
+    EXPECT_EQ(report.header(), (QStringList{QStringLiteral("row"), QStringLiteral("file"),
+                                            QStringLiteral("status"), QStringLiteral("error"),
+                                            QStringLiteral("reads back"), QStringLiteral("warning")}));
     QStringList rows;
     while (const std::optional<CsvRecord> record = report.next())
         rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) + (record->fields.at(3).isEmpty() ? "" : " +error");
@@ -289,10 +290,10 @@ TEST_P(BatchRunVerify, ReportsWhetherEveryFileReadsBack) {
     QFile reportFile(path(QStringLiteral("report.csv")));
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
     CsvReader report(reportFile);
-    EXPECT_EQ(report.header().last(), QStringLiteral("reads back"));
+    EXPECT_EQ(report.header().at(4), QStringLiteral("reads back"));
     QStringList readsBack;
     while (const std::optional<CsvRecord> record = report.next())
-        readsBack << record->fields.last();
+        readsBack << record->fields.at(4);
     EXPECT_EQ(readsBack, QStringList(3, QString::fromLatin1(GetParam().readsBack)));
 }
 
@@ -310,6 +311,109 @@ INSTANTIATE_TEST_SUITE_P(
                    "no", 1, QStringLiteral("vantrel-batch: 3 files do not read back: rows 1, 2, 3.\n")},
         VerifyCase{"code 11", {QStringLiteral("--symbology"), QString::number(BARCODE_CODE11)}, "not verifiable", 0,
                    QString()}));
+
+// One row under --verify: the verdict in the report's two columns, the exit status and standard error, and
+// what each decoder reads in the file written.
+struct VerdictCase {
+    const char* name;
+    QStringList arguments;
+    const char* data;
+    const char* readsBack;
+    const char* warning;
+    int exitCode;
+    const char* errors;
+    const char* read; // what ZXing and zbar read in the file; null: the row has no file
+    bool zbarReads;
+};
+
+void PrintTo(const VerdictCase& test, std::ostream* stream) {
+    *stream << test.name;
+}
+
+class BatchRunVerdict : public BatchRunTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(BatchRunVerdict, ReportsWhatTheFileReadsBackAs) {
+    const VerdictCase& row = GetParam();
+    writeFile(path(QStringLiteral("list.txt")), QByteArray(row.data) + "\n");
+    const Finished finished =
+        run(row.arguments + QStringList{QStringLiteral("--verify"), QStringLiteral("--quiet"),
+                                        QStringLiteral("--report"), QStringLiteral("report.csv"),
+                                        QStringLiteral("--out"), QStringLiteral("out"),
+                                        QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, row.exitCode);
+    EXPECT_EQ(finished.errors, QString::fromUtf8(row.errors));
+
+    QFile reportFile(path(QStringLiteral("report.csv")));
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
+    CsvReader report(reportFile);
+    EXPECT_EQ(report.header().mid(4), (QStringList{QStringLiteral("reads back"), QStringLiteral("warning")}));
+    const std::optional<CsvRecord> record = report.next();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->fields.mid(4),
+              (QStringList{QString::fromUtf8(row.readsBack), QString::fromUtf8(row.warning)}));
+
+    if (!row.read)
+        return;
+    const QImage written(path(QStringLiteral("out/1.png")));
+    const std::optional<DecodedBarcode> zxing = decodeWithZxing(written);
+    ASSERT_TRUE(zxing);
+    EXPECT_EQ(zxing->text, QString::fromUtf8(row.read));
+    const std::optional<DecodedBarcode> zbar = decodeWithZbar(written);
+    ASSERT_EQ(zbar.has_value(), row.zbarReads);
+    if (zbar) {
+        EXPECT_EQ(zbar->text, QString::fromUtf8(row.read));
+    }
+}
+
+const QStringList kCode39{QStringLiteral("--symbology"), QString::number(BARCODE_CODE39)};
+const QStringList kInterleaved{QStringLiteral("--symbology"), QString::number(BARCODE_C25INTER)};
+const QStringList kEan{QStringLiteral("--symbology"), QString::number(BARCODE_EANX),
+                       QStringLiteral("--height"), QStringLiteral("70")};
+const QStringList kCode128Verdict{QStringLiteral("--symbology"), QString::number(BARCODE_CODE128)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunVerdict,
+    ::testing::Values(
+        VerdictCase{"code39LowerCase", kCode39, "abc-123", "as ABC-123", "", 0,
+                    "vantrel-batch: 1 file reads back as its symbology's rules change the data: row 1.\n",
+                    "ABC-123", true},
+        VerdictCase{"interleavedOddLength", kInterleaved, "12345", "as 012345", "", 0,
+                    "vantrel-batch: 1 file reads back as its symbology's rules change the data: row 1.\n",
+                    "012345", true},
+        VerdictCase{"ean8WithCheckDigit", kEan, "96385074", "yes", "", 0, "", "96385074", true},
+        VerdictCase{"ean8WrongCheckDigit", kEan, "96385075", "", "", 1,
+                    "vantrel-batch: row 1: Error 276: Invalid check digit '5', expecting '4'\n", nullptr,
+                    false},
+        VerdictCase{"ean13CheckDigitAdded", kEan, "400638133393", "as 4006381333931", "", 0,
+                    "vantrel-batch: 1 file reads back as its symbology's rules change the data: row 1.\n",
+                    "4006381333931", true},
+        VerdictCase{"ean13BelowItsStandardHeight",
+                    {QStringLiteral("--symbology"), QStringLiteral("13")},
+                    "4006381333931",
+                    "yes",
+                    "bars 26.46 mm high, the symbology's standard sets 36.64 mm for modules this wide",
+                    0,
+                    "vantrel-batch: 1 file reads back with warnings: row 1.\n",
+                    "4006381333931",
+                    true},
+        VerdictCase{"code128OneModuleHigh",
+                    kCode128Verdict + QStringList{QStringLiteral("--height"), QStringLiteral("1"),
+                                                  QStringLiteral("--no-text")},
+                    "Korvath", "yes", "bars 0.53 mm high, scanners need 6.35 mm", 0,
+                    "vantrel-batch: 1 file reads back with warnings: row 1.\n", "Korvath", true},
+        VerdictCase{"code128RedBars",
+                    kCode128Verdict + QStringList{QStringLiteral("--foreground"), QStringLiteral("FF0000")},
+                    "Korvath", "yes", "contrast under a scanner's red light too low (0%, scanners need 40%)",
+                    0, "vantrel-batch: 1 file reads back with warnings: row 1.\n", "Korvath", true},
+        VerdictCase{
+            "code128NarrowModules",
+            kCode128Verdict + QStringList{QStringLiteral("--dpi"), QStringLiteral("600"),
+                                          QStringLiteral("--scale"), QStringLiteral("0.5")},
+            "Korvath", "yes",
+            "bars 2.12 mm high, scanners need 6.35 mm; modules 0.042 mm wide, narrower than printers and "
+            "scanners resolve (0.1 mm)",
+            0, "vantrel-batch: 1 file reads back with warnings: row 1.\n", "Korvath", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class BatchRunJobs : public BatchRunTest, public ::testing::WithParamInterface<const char*> {};
 

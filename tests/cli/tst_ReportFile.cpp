@@ -30,22 +30,89 @@ TEST_F(ReportFileTest, ReadsBackAsTheRowsWritten) {
     const QString file = path(QStringLiteral("report.csv"));
     {
         ReportFile report(file);
-        report.add(1, QStringLiteral("a,\"b\".png"), true, QString(), Verdict::Verified);
+        Verification verified;
+        verified.verdict = Verdict::Verified;
+        report.add(1, QStringLiteral("a,\"b\".png"), true, QString(), verified);
         report.add(12, QString(), false, QStringLiteral("Error 1: bad,\nvery bad"), std::nullopt);
         report.close();
     }
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     CsvReader reader(written);
-    EXPECT_EQ(reader.header().join(QLatin1Char('|')), QStringLiteral("row|file|status|error|reads back"));
+    EXPECT_EQ(reader.header().join(QLatin1Char('|')),
+              QStringLiteral("row|file|status|error|reads back|warning"));
     const std::optional<CsvRecord> first = reader.next();
     const std::optional<CsvRecord> second = reader.next();
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->fields, (QStringList{QStringLiteral("1"), QStringLiteral("a,\"b\".png"), QStringLiteral("written"), QString(),
-                                          QStringLiteral("yes")}));
+    EXPECT_EQ(first->fields,
+              (QStringList{QStringLiteral("1"), QStringLiteral("a,\"b\".png"), QStringLiteral("written"),
+                           QString(), QStringLiteral("yes"), QString()}));
     EXPECT_EQ(second->fields, (QStringList{QStringLiteral("12"), QString(), QStringLiteral("failed"),
-                                           QStringLiteral("Error 1: bad,\nvery bad"), QString()}));
+                                           QStringLiteral("Error 1: bad,\nvery bad"), QString(), QString()}));
     EXPECT_FALSE(reader.next());
+}
+
+struct VerdictFields {
+    const char* name;
+    Verdict verdict;
+    const char* readText;
+    std::vector<PrintWarning> warnings;
+    const char* readsBack;
+    const char* warning;
+};
+
+// Every verdict in the two columns a script reads: a file that reads back only as its symbology changes the
+// data says what it reads as, and warnings never hide behind a plain "yes".
+const VerdictFields kVerdictFields[] = {
+    {"Verified", Verdict::Verified, "ABC", {}, "yes", ""},
+    {"ReadsBackAs", Verdict::ReadsBackAs, "ABC-123", {}, "as ABC-123", ""},
+    {"ReadsBackAsWithComma", Verdict::ReadsBackAs, "A,B", {}, "as A,B", ""},
+    {"VerifiedWithWarnings",
+     Verdict::VerifiedWithWarnings,
+     "ABC",
+     {PrintWarning::LowBars, PrintWarning::NarrowModule},
+     "yes",
+     "bars 0.53 mm high, scanners need 6.35 mm; modules 0.042 mm wide, narrower than printers and scanners "
+     "resolve (0.1 mm)"},
+    {"ReadsBackAsWithWarning",
+     Verdict::ReadsBackAs,
+     "012345",
+     {PrintWarning::RedLightContrast},
+     "as 012345",
+     "contrast under a scanner's red light too low (0%, scanners need 40%)"},
+    {"DoesNotReadBack", Verdict::DoesNotReadBack, "XYZ", {}, "no", ""},
+    {"NotVerifiable", Verdict::NotVerifiable, nullptr, {}, "not verifiable", ""},
+};
+
+TEST_F(ReportFileTest, WritesEveryVerdictAndItsWarnings) {
+    const QString file = path(QStringLiteral("report.csv"));
+    {
+        ReportFile report(file);
+        int row = 0;
+        for (const VerdictFields& fields : kVerdictFields) {
+            Verification verification;
+            verification.verdict = fields.verdict;
+            if (fields.readText)
+                verification.readText = QString::fromLatin1(fields.readText);
+            verification.warnings = fields.warnings;
+            verification.barHeightMm = 2.0 * 25.4 / 96;
+            verification.lowestBarHeightMm = kMinBarHeightMm;
+            verification.moduleMm = 25.4 / 600;
+            ++row;
+            report.add(row, QStringLiteral("%1.png").arg(row), true, QString(), verification);
+        }
+        report.close();
+    }
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    CsvReader reader(written);
+    for (const VerdictFields& fields : kVerdictFields) {
+        const std::optional<CsvRecord> record = reader.next();
+        ASSERT_TRUE(record) << fields.name;
+        EXPECT_EQ(record->fields.mid(4),
+                  (QStringList{QString::fromLatin1(fields.readsBack), QString::fromLatin1(fields.warning)}))
+            << fields.name;
+    }
 }
 
 TEST_F(ReportFileTest, NamesTheOptionWhenItCannotBeMade) {

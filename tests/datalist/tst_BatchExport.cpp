@@ -48,8 +48,11 @@ class VerifyingObserver : public BatchObserver {
 public:
     void rowVerified(int row, Verification& verification) override {
         verdicts.push_back({row, verification.verdict});
-        if (plantedRows.contains(row))
-            verification = {Verdict::DoesNotReadBack, ReadBackFailure::NothingRead, {}, 0, {}};
+        if (plantedRows.contains(row)) {
+            verification = Verification{};
+            verification.verdict = Verdict::DoesNotReadBack;
+            verification.failure = ReadBackFailure::NothingRead;
+        }
     }
 
     QList<int> plantedRows;

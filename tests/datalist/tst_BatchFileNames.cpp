@@ -102,6 +102,25 @@ TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
               QStringLiteral("3000000000 files do not read back: rows 1, 2, 3, 4, 5, \u2026."));
 }
 
+TEST(VerdictNotes, NameTheRowsThatReadBackChangedOrWithWarnings) {
+    ListedRows none;
+    EXPECT_TRUE(verdictNotes(none, none).isEmpty());
+    ListedRows changed;
+    changed.add(3);
+    ListedRows warned;
+    for (qint64 row : {1, 2, 4, 8, 16, 32, 64})
+        warned.add(row);
+    EXPECT_EQ(warned.first, (QList<qint64>{1, 2, 4, 8, 16}));
+    EXPECT_EQ(
+        verdictNotes(changed, warned),
+        (QStringList{QStringLiteral("1 file reads back as its symbology's rules change the data: row 3."),
+                     QStringLiteral("7 files read back with warnings: rows 1, 2, 4, 8, 16, \u2026.")}));
+    changed.add(5);
+    EXPECT_EQ(verdictNotes(changed, none),
+              QStringList{QStringLiteral(
+                  "2 files read back as their symbology's rules change the data: rows 3, 5.")});
+}
+
 class BatchFileNamesTest : public TempDirTest {
 protected:
     // Writes a small file for `file` and names it as a batch run does.

@@ -221,6 +221,12 @@ TEST(DataListModelVerdict, FollowsTheLastSuccessfulGenerationAndResetsOnEdit) {
     EXPECT_EQ(verdictOf(0), -1);
     model.stampVerdict(QStringLiteral("A"), Verdict::DoesNotReadBack);
     EXPECT_EQ(tipOf(0), QStringLiteral("Does not read back"));
+    // Data changed by the symbology's rules and warnings keep their own words apart from "Verified".
+    model.stampVerdict(QStringLiteral("A"), Verdict::ReadsBackAs);
+    EXPECT_EQ(tipOf(0), QStringLiteral("Reads back as the symbology's rules change the data"));
+    model.stampVerdict(QStringLiteral("A"), Verdict::VerifiedWithWarnings);
+    EXPECT_EQ(tipOf(0), QStringLiteral("Verified with warnings"));
+    model.stampVerdict(QStringLiteral("A"), Verdict::DoesNotReadBack);
 
     model.setCode(0, QStringLiteral("C")); // an edited code has not been generated, let alone verified
     EXPECT_EQ(verdictOf(0), -1);

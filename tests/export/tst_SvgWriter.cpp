@@ -357,3 +357,24 @@ TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(vectorRoundTripCases()),
                          vectorRoundTripName);
+
+// Eight EAN digits are encoded as an EAN-8 with its check digit; the symbol then lays out as the EAN-8 of the
+// first seven, in the raster and the vector drawing alike.
+TEST(RenderSvg, DrawsEightEanDigitsAsTheEan8OfTheFirstSeven) {
+    for (const auto& [typed, shorter] :
+         {std::pair{"96385074", "9638507"}, std::pair{"96385074+12", "9638507+12"}}) {
+        BarcodeSettings settings;
+        settings.symbology = BARCODE_EANX;
+        QByteArray documents[2];
+        for (int i = 0; i < 2; ++i) {
+            SymbolPtr symbol;
+            BarcodeBitmap bitmap;
+            QString error;
+            ASSERT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(i == 0 ? typed : shorter),
+                                        settings, error, 0, RasterUse::None))
+                << error.toStdString();
+            documents[i] = renderedSvg(symbol.get());
+        }
+        EXPECT_EQ(documents[0], documents[1]) << typed;
+    }
+}

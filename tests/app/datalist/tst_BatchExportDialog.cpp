@@ -151,6 +151,11 @@ TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIs
         {0x000000, kFormatSvg, QStringLiteral("Was saved 3 from 3 barcodes.\nAll files read back.")},
         {0xCCCCCC, kFormatPng,
          QStringLiteral("Was saved 3 from 3 barcodes.\n3 files do not read back: rows 1, 2, 3.")},
+        // Red bars decode, but a till's red light does not see them.
+        {0x0000FF, kFormatPng,
+         QStringLiteral(
+             "Was saved 3 from 3 barcodes.\nAll files read back.\n3 files read back with warnings: rows 1, "
+             "2, 3.")},
     };
     for (const auto& test : cases) {
         generator.settings.foregroundColor = test.foreground;

@@ -86,6 +86,8 @@ TEST(DataListView, VerdictMarkIsGreenWhenReadBackRedWhenNotAndAbsentOtherwise) {
     const std::pair<int, QColor> cases[] = {{-1, QColor()},
                                             {int(Verdict::NotVerifiable), QColor()},
                                             {int(Verdict::Verified), QColor(0x1e, 0x8e, 0x3e)},
+                                            {int(Verdict::ReadsBackAs), QColor(0x1a, 0x73, 0xe8)},
+                                            {int(Verdict::VerifiedWithWarnings), QColor(0xf2, 0x99, 0x00)},
                                             {int(Verdict::DoesNotReadBack), QColor(0xd9, 0x30, 0x25)}};
     for (const auto& [verdict, color] : cases)
         EXPECT_EQ(verdictMarkColor(verdict), color) << verdict;
