@@ -169,6 +169,7 @@ void MainWindow::connectActions() {
             [this] { onSpinBoxChanged(m_borderWidthSpin, &BarcodeSettings::borderWidth); });
     connect(m_exampleLink, &LinkLabel::clicked, this, &MainWindow::useExample);
     connect(m_loadButton, &QPushButton::clicked, this, &MainWindow::loadInputFromFile);
+    connect(actionNamed("loadAction"), &QAction::triggered, this, &MainWindow::loadInputFromFile);
 }
 
 QAction* MainWindow::actionNamed(const char* name) const {
@@ -311,10 +312,10 @@ void MainWindow::onSymbologyActivated() {
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
     m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
+    actionNamed("loadAction")->setEnabled(item->kind == SymbologyKind::TwoDimensional);
     m_generator.settings.rotation = 0;
     regenerateBarcode();
     showSymbologyTexts(item->charset, item->example);
-    m_recentFilesMenu->setEnabled(item->kind == SymbologyKind::TwoDimensional);
 }
 
 void MainWindow::onInputChanged() { regenerateBarcode(); }

@@ -35,44 +35,75 @@ namespace {
 
 struct ActionRow {
     const char* name;
-    const char* caption;
+    const char* caption; // with its mnemonic, unique within each menu that shows it
     const char* hint;
-    const char* icon; // a freedesktop icon name, or one of the program's own ("vantrel-...")
+    const char* icon;     // a freedesktop icon name, or one of the program's own ("vantrel-...")
+    const char* shortcut; // in QKeySequence's portable text; empty for none
 };
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"clearAction", "&Clear", "Clear input.", "edit-clear"},
-    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print"},
-    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview"},
-    {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all"},
-    {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy"},
-    {"exitAction", "E&xit", "Exit.", "application-exit"},
-    {"showTextAction", "Show text", "Show\\Hide text.", "insert-text"},
-    {"borderNoneAction", "None", "No border.", "vantrel-border-none"},
-    {"borderTopBottomAction", "Top and bottom", "Border top and bottom.", "vantrel-border-top-bottom"},
-    {"borderAllAction", "All", "Border top, bottom, left and right.", "vantrel-border-all"},
-    {"rotateLeftAction", "Left", "Rotate image left.", "object-rotate-left"},
-    {"rotateRightAction", "Right", "Rotate image right.", "object-rotate-right"},
-    {"backgroundColorAction", "Set background color", "Choose background color.", "vantrel-color-background"},
-    {"foregroundColorAction", "Set foreground color", "Choose foreground color.", "vantrel-color-foreground"},
-    {"viewDataListAction", "View", "View DataList.", "view-list-details"},
-    {"addCodeAction", "Add Code", "Add Code.", "list-add"},
-    {"editCodeAction", "Edit Code", "Edit Code.", "document-edit"},
-    {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove"},
-    {"addSequenceAction", "Add Sequence", "Add Sequence.", "vantrel-list-sequence"},
-    {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete"},
-    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.",
-     "document-print"},
-    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).",
-     "document-save"},
-    {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
-     "document-open"},
-    {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser"},
-    {"aboutAction", "About", "About program.", "help-about"},
-    {"zoomInAction", "", "Increase size.", "zoom-in"},
-    {"zoomOutAction", "", "Decrease size.", "zoom-out"},
+    {"clearAction", "&Clear", "Clear input.", "edit-clear", ""},
+    {"loadAction", "&Load...", "Load data from file.", "document-open", "Ctrl+O"},
+    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print", "Ctrl+P"},
+    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview",
+     "Ctrl+Shift+P"},
+    {"exportAllAction", "Export &All", "Export all barcodes from data list.", "document-save-all",
+     "Ctrl+Shift+E"},
+    {"copyToClipboardAction", "&Save to clipboard", "Save to clipboard.", "edit-copy", "Ctrl+Shift+C"},
+    {"exitAction", "E&xit", "Exit.", "application-exit", "Ctrl+Q"},
+    {"showTextAction", "&Show text", "Show\\Hide text.", "insert-text", ""},
+    {"borderNoneAction", "&None", "No border.", "vantrel-border-none", ""},
+    {"borderTopBottomAction", "&Top and bottom", "Border top and bottom.", "vantrel-border-top-bottom", ""},
+    {"borderAllAction", "&All", "Border top, bottom, left and right.", "vantrel-border-all", ""},
+    {"rotateLeftAction", "&Left", "Rotate image left.", "object-rotate-left", ""},
+    {"rotateRightAction", "&Right", "Rotate image right.", "object-rotate-right", ""},
+    {"backgroundColorAction", "Set back&ground color", "Choose background color.", "vantrel-color-background",
+     ""},
+    {"foregroundColorAction", "Set &foreground color", "Choose foreground color.", "vantrel-color-foreground",
+     ""},
+    {"viewDataListAction", "&View", "View DataList.", "view-list-details", ""},
+    {"addCodeAction", "&Add Code", "Add Code.", "list-add", ""},
+    {"editCodeAction", "&Edit Code", "Edit Code.", "document-edit", ""},
+    {"deleteCodeAction", "&Delete Code", "Delete Code.", "list-remove", ""},
+    {"addSequenceAction", "Add &Sequence", "Add Sequence.", "vantrel-list-sequence", ""},
+    {"deleteAllCodesAction", "Dele&te All", "Delete All.", "edit-delete", ""},
+    {"labelSheetAction", "&Labels...", "Print the data list on label sheets or save them as PDF.",
+     "document-print", ""},
+    {"exportTextFileAction", "E&xport Data List to Text or CSV File...", "Export Data List (simple txt).",
+     "document-save", ""},
+    {"importTextFileAction", "&Import Data List from Text or CSV File...",
+     "Import Data List from a text file, one code per line, or from a CSV file.", "document-open", "Ctrl+I"},
+    {"visitWebsiteAction", "Visit &Website", "Visit program website.", "internet-web-browser", "F1"},
+    {"aboutAction", "&About", "About program.", "help-about", ""},
+    {"zoomInAction", "", "Increase size.", "zoom-in", "Ctrl++"},
+    {"zoomOutAction", "", "Decrease size.", "zoom-out", "Ctrl+-"},
 };
+
+// The export formats' captions are the table's own, which the batch dialog also lists: each gets the first
+// letter its menu has not given yet.
+void giveMnemonics(QMenu* menu) {
+    QString taken;
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype marked = text.indexOf(QLatin1Char('&'));
+        if (marked >= 0 && marked + 1 < text.size())
+            taken += text.at(marked + 1).toLower();
+    }
+    for (QAction* action : menu->actions()) {
+        QString text = action->text();
+        if (action->isSeparator() || text.contains(QLatin1Char('&')))
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar letter = text.at(i).toLower();
+            if (letter.isLetterOrNumber() && !taken.contains(letter)) {
+                taken += letter;
+                action->setText(text.insert(i, QLatin1Char('&')));
+                break;
+            }
+        }
+    }
+}
 
 // A group box whose caption is bold while its contents keep the window's font.
 QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
@@ -113,9 +144,10 @@ void MainWindow::buildActions() {
                   themedIcon("document-save-as"));
     for (const ActionRow& row : kActions)
         newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
-                  themedIcon(row.icon));
-
-    actionNamed("printAction")->setShortcut(QKeySequence::Print);
+                  themedIcon(row.icon))
+            ->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+    actionNamed("exportPngAction")
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E"), QKeySequence::PortableText));
     actionNamed("showTextAction")->setCheckable(true);
     actionNamed("showTextAction")->setChecked(true);
     m_borderActions = new QActionGroup(this);
@@ -125,12 +157,12 @@ void MainWindow::buildActions() {
     }
     actionNamed("borderNoneAction")->setChecked(true);
 
-    QAction* verify = newAction("verifyAction", QStringLiteral("Verify barcodes"),
+    QAction* verify = newAction("verifyAction", QStringLiteral("&Verify barcodes"),
                                 QStringLiteral("Read each barcode back with a decoder and show the verdict."),
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
-    newAction("resetSettingsAction", QStringLiteral("Reset to Defaults"),
+    newAction("resetSettingsAction", QStringLiteral("Reset to &Defaults"),
               QStringLiteral("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
 
@@ -147,15 +179,19 @@ void MainWindow::buildMenus() {
 
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     file->addAction(actionNamed("clearAction"));
-    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), QStringLiteral("Recent Files"));
+    file->addAction(actionNamed("loadAction"));
+    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), QStringLiteral("&Recent Files"));
     m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
-    attachRecentFilesMenu(m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
-                          [this](const QString& path) { loadInputFrom(path); });
+    attachRecentFilesMenu(
+        m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
+        [this](const QString& path) { loadInputFrom(path); },
+        [this] { return selectedSymbologyKind() == SymbologyKind::TwoDimensional; });
     m_exportMenu = file->addMenu(themedIcon("document-save-as"), QStringLiteral("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
     m_exportMenu->setToolTip(QStringLiteral("Export"));
     for (const ExportFormatInfo& format : kExportFormats)
         m_exportMenu->addAction(actionNamed(format.actionName));
+    giveMnemonics(m_exportMenu);
     file->addAction(actionNamed("exportAllAction"));
     file->addAction(actionNamed("copyToClipboardAction"));
     file->addSeparator();
@@ -164,14 +200,14 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addAction(actionNamed("exitAction"));
 
-    QMenu* edit = mainMenu->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
     edit->addAction(actionNamed("showTextAction"));
-    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), QStringLiteral("Border"));
+    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), QStringLiteral("&Border"));
     m_borderMenu->setObjectName(QStringLiteral("borderMenu"));
     m_borderMenu->setToolTip(QStringLiteral("Border"));
     for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
         m_borderMenu->addAction(actionNamed(name));
-    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), QStringLiteral("Rotate"));
+    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), QStringLiteral("&Rotate"));
     m_rotateMenu->setObjectName(QStringLiteral("rotateMenu"));
     m_rotateMenu->setToolTip(QStringLiteral("Rotate"));
     m_rotateMenu->addAction(actionNamed("rotateLeftAction"));
@@ -183,7 +219,7 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(actionNamed("resetSettingsAction"));
 
-    QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
+    QMenu* dataList = mainMenu->addMenu(QStringLiteral("&Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
     dataList->addSeparator();
     for (const char* name : {"addCodeAction", "editCodeAction", "deleteCodeAction"})
@@ -194,7 +230,8 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
-    QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), QStringLiteral("Recent Imports"));
+    QMenu* recentImports =
+        dataList->addMenu(themedIcon("document-open-recent"), QStringLiteral("&Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
     attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });
@@ -228,7 +265,7 @@ void MainWindow::buildMainToolBar() {
         return button;
     };
     m_exportToolButton =
-        dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as"));
+        dropDown("exportToolButton", QStringLiteral("Export"), m_exportMenu, themedIcon("document-save-as"));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
     m_printToolButton->setDefaultAction(actionNamed("printAction"));

@@ -8,11 +8,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -524,18 +525,22 @@ TEST_F(MainWindowTest, ViewDataListShowsTheDataListTab) {
 TEST_F(MainWindowTest, ActionsCarryTheirCaptionsAndHints) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"clearAction", "&Clear", "Clear input."},
-        {"exportBmpAction", "BMP", "Export to BMP format."},
-        {"exportPsAction", "PS (Postscript)", "Export to PS (Postscript) format."},
-        {"exportAllAction", "Export All", "Export all barcodes from data list."},
-        {"copyToClipboardAction", "Save to clipboard", "Save to clipboard."},
+        {"exportBmpAction", "&BMP", "Export to BMP format."},
+        {"exportPsAction", "PS (P&ostscript)", "Export to PS (Postscript) format."},
+        {"exportPdfAction", "P&DF", "Export to PDF format."},
+        {"exportAllAction", "Export &All", "Export all barcodes from data list."},
+        {"copyToClipboardAction", "&Save to clipboard", "Save to clipboard."},
         {"exitAction", "E&xit", "Exit."},
-        {"showTextAction", "Show text", "Show\\Hide text."},
-        {"borderTopBottomAction", "Top and bottom", "Border top and bottom."},
-        {"rotateLeftAction", "Left", "Rotate image left."},
-        {"backgroundColorAction", "Set background color", "Choose background color."},
-        {"viewDataListAction", "View", "View DataList."},
-        {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt)."},
-        {"visitWebsiteAction", "Visit Website", "Visit program website."},
+        {"showTextAction", "&Show text", "Show\\Hide text."},
+        {"borderTopBottomAction", "&Top and bottom", "Border top and bottom."},
+        {"rotateLeftAction", "&Left", "Rotate image left."},
+        {"backgroundColorAction", "Set back&ground color", "Choose background color."},
+        {"viewDataListAction", "&View", "View DataList."},
+        {"exportTextFileAction", "E&xport Data List to Text or CSV File...",
+         "Export Data List (simple txt)."},
+        {"importTextFileAction", "&Import Data List from Text or CSV File...",
+         "Import Data List from a text file, one code per line, or from a CSV file."},
+        {"visitWebsiteAction", "Visit &Website", "Visit program website."},
         {"zoomOutAction", "", "Decrease size."},
     };
     for (const auto& [name, caption, hint] : cases) {
@@ -570,6 +575,68 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
     for (const char* button : {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
         EXPECT_TRUE(find<QToolButton>(button)->autoRaise()) << button;
         EXPECT_FALSE(find<QToolButton>(button)->icon().isNull()) << button;
+    }
+}
+
+// Every entry of every menu, the menu bar's included, has a mnemonic no other entry of its menu has; the
+// tool bar's buttons take none, so Alt+E opens Edit.
+TEST_F(MainWindowTest, EveryMenuEntryHasAMnemonicOfItsOwn) {
+    QList<QWidget*> menus{m_form.menuBar()};
+    for (QMenu* menu : m_form.findChildren<QMenu*>())
+        menus << menu;
+    int checked = 0;
+    for (QWidget* menu : menus) {
+        if (auto* popup = qobject_cast<QMenu*>(menu))
+            emit popup->aboutToShow(); // lists the recent files
+        QString taken;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible() ||
+                action->text() == QStringLiteral("No recent files"))
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            ASSERT_FALSE(mnemonic.isEmpty())
+                << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            const QString letter = mnemonic.toString(QKeySequence::PortableText).toLower();
+            EXPECT_FALSE(taken.split(QLatin1Char(' ')).contains(letter))
+                << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            taken += QLatin1Char(' ') + letter;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 45) << "every menu was looked at";
+    for (QToolButton* button : m_form.findChildren<QToolButton*>())
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << button->objectName().toStdString();
+}
+
+// The usual shortcuts are bound, shown beside their entries, and a key press triggers its action. The
+// actions are cut off from their commands here: the test asks which action a key reaches, not what it does.
+TEST_F(MainWindowTest, TheUsualShortcutsTriggerTheirActions) {
+    chooseSymbology("QR Code (ISO 18004)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"loadAction", "Ctrl+O"},
+        {"exportPngAction", "Ctrl+E"},
+        {"exportAllAction", "Ctrl+Shift+E"},
+        {"copyToClipboardAction", "Ctrl+Shift+C"},
+        {"printAction", "Ctrl+P"},
+        {"printPreviewAction", "Ctrl+Shift+P"},
+        {"exitAction", "Ctrl+Q"},
+        {"importTextFileAction", "Ctrl+I"},
+        {"visitWebsiteAction", "F1"},
+        {"zoomInAction", "Ctrl++"},
+        {"zoomOutAction", "Ctrl+-"},
+    };
+    QApplication::setActiveWindow(&m_form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    for (const auto& [name, keys] : cases) {
+        QAction* action = m_form.actionNamed(name);
+        ASSERT_NE(action, nullptr) << name;
+        const QKeySequence sequence(QString::fromLatin1(keys), QKeySequence::PortableText);
+        EXPECT_EQ(action->shortcut(), sequence) << name;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        int triggered = 0;
+        QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+        QTest::keySequence(&m_form, sequence);
+        EXPECT_EQ(triggered, 1) << name << " " << keys;
     }
 }
 
