@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,10 +19,15 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -723,6 +729,21 @@ protected:
     bool waitForVerdict() {
         return QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000);
     }
+    // Until the data list's background generation has stamped every row.
+    bool waitForRowStatuses() {
+        return QTest::qWaitFor([this] { return !m_form.dataList().isRefreshingStatuses(); }, 60000);
+    }
+    // Each row's status and verdict (-1 without one), as the list's icons show them.
+    std::vector<std::pair<int, int>> rowMarks() {
+        const DataListModel& model = m_form.dataList().model();
+        std::vector<std::pair<int, int>> marks;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex status = model.index(row, DataListModel::StatusColumn);
+            marks.emplace_back(model.data(status, DataListModel::StatusRole).toInt(),
+                               model.data(status, DataListModel::VerdictRole).toInt());
+        }
+        return marks;
+    }
     QAction* verifyAction() { return m_form.actionNamed("verifyAction"); }
 
     std::vector<Verification> m_verdicts;
@@ -840,7 +861,8 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
     const auto verdictOf = [&model] {
         return model.data(model.index(0, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
     };
-    EXPECT_EQ(verdictOf(), -1); // "To List" adds the row without generating it
+    ASSERT_TRUE(waitForRowStatuses());
+    EXPECT_EQ(verdictOf(), int(Verdict::Verified)); // "To List" adds the row, generated in the background
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified));
@@ -859,4 +881,63 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
 
     model.setCode(0, QStringLiteral("ROW-2"));
     EXPECT_EQ(verdictOf(), -1);
+}
+
+// An imported list gets every row's status and mark in the background, not only the row the input shows.
+TEST_F(MainWindowVerifyTest, ImportedRowsAreGeneratedAndMarkedInTheBackground) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("codes.txt"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("GOOD-1\nGOOD-2\n\u041f\u0440\u0438\u0432\u0435\u0442\nGOOD-3\nGOOD-4\n")
+                       .toUtf8());
+    }
+    m_form.dataList().importTextFileFrom(list);
+    ASSERT_TRUE(waitForRowStatuses());
+    ASSERT_TRUE(waitForVerdict());
+    const std::pair<int, int> good{dlsOk, int(Verdict::Verified)};
+    EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>{good, good, {dlsError, -1}, good, good}));
+    const DataListModel& model = m_form.dataList().model();
+    EXPECT_TRUE(model.info(2).message.startsWith(QStringLiteral("Error 204")))
+        << model.info(2).message.toStdString();
+}
+
+// A setting that changes the verdicts or statuses of rows changes those of every row, not only the one in
+// the input: yellow bars on white do not read back, and EAN takes no letters.
+TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
+    const std::pair<int, int> good{dlsOk, int(Verdict::Verified)};
+    const std::pair<int, int> unreadable{dlsOk, int(Verdict::DoesNotReadBack)};
+    const std::pair<int, int> failed{dlsError, -1};
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {"yellow bars",
+         [this] {
+             ScriptedPrompts prompts;
+             prompts.colors = {QColor(0xFF, 0xCC, 0x00)};
+             m_form.actionNamed("foregroundColorAction")->trigger();
+         },
+         unreadable},
+        {"EAN", [this] { chooseSymbology("European Article Number (EAN)"); }, failed},
+    };
+    for (const auto& [name, change, expected] : cases) {
+        SCOPED_TRACE(name);
+        m_form.dataList().deleteAllCodes();
+        m_form.settings().foregroundColor = 0x000000;
+        chooseSymbology("Code 128 (ISO 15417)");
+        for (const char* code : {"ROW-1", "ROW-2", "ROW-3"})
+            m_form.dataList().addToDataList(QString::fromLatin1(code), false);
+        ASSERT_TRUE(waitForRowStatuses());
+        ASSERT_TRUE(waitForVerdict());
+        ASSERT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, good)));
+
+        change();
+        ASSERT_TRUE(waitForRowStatuses());
+        ASSERT_TRUE(waitForVerdict());
+        EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, expected)));
+    }
 }
