@@ -68,7 +68,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
 
     m_topSplitter = new QSplitter(Qt::Horizontal);
     m_topSplitter->setObjectName(QStringLiteral("topSplitter"));
-    m_topSplitter->addWidget(buildBarcodePanel());
+    m_topSplitter->addWidget(scrollingPanel(buildBarcodePanel()));
     auto* previewSide = new QWidget;
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -81,10 +81,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
     m_mainSplitter = new QSplitter(Qt::Vertical);
     m_mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     m_mainSplitter->addWidget(m_topSplitter);
-    m_mainSplitter->addWidget(buildInputPanel());
+    m_mainSplitter->addWidget(scrollingPanel(buildInputPanel()));
     m_mainSplitter->setStretchFactor(0, 1);
     m_mainSplitter->setCollapsible(0, false);
-    setCentralWidget(m_mainSplitter);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_mainSplitter, 1);
+    setCentralWidget(central);
     buildStatusBar();
     connectActions();
     applyDefaultGeometry();

@@ -113,6 +113,13 @@ QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
     return box;
 }
 
+// A panel as high as its contents need, and never lower than `height`: a larger font grows it instead of
+// cutting its texts.
+void keepHeightAtLeast(QWidget* panel, int height) {
+    panel->setMinimumHeight(height);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
 QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
@@ -290,6 +297,15 @@ void MainWindow::buildMainToolBar() {
     }
 }
 
+QScrollArea* MainWindow::scrollingPanel(QWidget* panel) {
+    auto* area = new QScrollArea;
+    area->setObjectName(panel->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(panel);
+    return area;
+}
+
 QToolButton* MainWindow::newToolButton(const char* name, QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -313,14 +329,14 @@ QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value
 }
 
 QWidget* MainWindow::buildBarcodePanel() {
+    // As wide as its texts need (scrollingPanel scrolls it on a narrow screen).
     QWidget* barcodePanel = namedPanel("barcodePanel");
-    barcodePanel->setMinimumWidth(200);
     auto* group = captionBox(QStringLiteral("Barcode"), true, barcodePanel);
     (new QVBoxLayout(barcodePanel))->addWidget(group);
     barcodePanel->layout()->setContentsMargins(4, 2, 2, 4);
 
     QWidget* symbologyPanel = namedPanel("symbologyPanel", group);
-    symbologyPanel->setFixedHeight(46);
+    keepHeightAtLeast(symbologyPanel, 46);
     m_symbologyBox = new QComboBox(symbologyPanel);
     m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
     m_symbologyBox->setToolTip(QStringLiteral("Barcode symbology"));
@@ -332,7 +348,7 @@ QWidget* MainWindow::buildBarcodePanel() {
     symbologyLayout->addWidget(m_symbologyBox);
 
     QWidget* sizePanel = namedPanel("sizePanel", group);
-    sizePanel->setFixedHeight(55);
+    keepHeightAtLeast(sizePanel, 55);
     m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, "Barcode height", sizePanel);
     m_whitespaceSpin =
         newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0, "Whitespace width", sizePanel);
@@ -351,7 +367,7 @@ QWidget* MainWindow::buildBarcodePanel() {
     sizeLayout->setColumnStretch(3, 1);
 
     QWidget* optionsPanel = namedPanel("optionsPanel", group);
-    optionsPanel->setFixedHeight(86);
+    keepHeightAtLeast(optionsPanel, 86);
     auto* colors = captionBox(QStringLiteral("Colors"), false, optionsPanel);
     m_backgroundColorButton = newToolButton("backgroundColorButton", nullptr, colors);
     m_foregroundColorButton = newToolButton("foregroundColorButton", nullptr, colors);
@@ -372,6 +388,8 @@ QWidget* MainWindow::buildBarcodePanel() {
     m_borderTypeBox->setObjectName(QStringLiteral("borderTypeBox"));
     m_borderTypeBox->addItems({QStringLiteral("None"), QStringLiteral("Top and Bottom"), QStringLiteral("All")});
     m_borderTypeBox->setToolTip(QStringLiteral("Border type"));
+    // A combo box may be squeezed below its longest entry, which would then be cut.
+    m_borderTypeBox->setMinimumWidth(m_borderTypeBox->sizeHint().width());
     m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1, "Border width", border);
     m_borderWidthSpin->setEnabled(false);
     auto* borderLayout = new QVBoxLayout(border);
@@ -556,28 +574,36 @@ void MainWindow::buildStatusBar() {
     // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
     bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
     bar->setSizeGripEnabled(true);
-    m_statusMessage = new StatusPanel(bar);
+    // The counts and sizes have the bar to themselves: each is as wide as its text needs.
+    // The message and the verdict take a line of their own across the window: beside the counts they
+    // would be cut to a few words at the window's default width.
+    QWidget* messageLine = namedPanel("messageLine");
+    messageLine->setFixedHeight(bar->height());
+    auto* messageLayout = new QHBoxLayout(messageLine);
+    messageLayout->setContentsMargins(2, 0, 2, 0);
+    messageLayout->setSpacing(6);
+    centralWidget()->layout()->addWidget(messageLine);
+    m_statusMessage = new StatusPanel(messageLine);
     m_statusMessage->setObjectName(QStringLiteral("statusMessage"));
     QFont bold = m_statusMessage->font();
     bold.setBold(true);
     m_statusMessage->setFont(bold);
     m_statusMessage->setContentsMargins(4, 2, 2, 0);
-    // The message takes the room the other panels leave, so that theirs stay whole and it never runs
-    // under them; a longer message is elided.
+    // The message takes the room the verdict leaves; a message longer than the line is elided.
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusMessage->setMinimumWidth(100);
     m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) { paintStatusMessage(painter, text); };
-    bar->addWidget(m_statusMessage, 1);
-    // Shown only with a verdict, as wide as it needs up to a limit; a longer one is elided with a tooltip.
-    m_verdictPanel = new StatusPanel(bar);
+    messageLayout->addWidget(m_statusMessage, 1);
+    // Shown only with a verdict, as wide as it needs; one longer than the line (a long text read back) is
+    // elided with a tooltip.
+    m_verdictPanel = new StatusPanel(messageLine);
     m_verdictPanel->setObjectName(QStringLiteral("verdictLabel"));
     m_verdictPanel->setContentsMargins(3, 2, 3, 0);
-    m_verdictPanel->setMaximumWidth(260);
     m_verdictPanel->onDraw = [this](QPainter& painter, const QString& text) {
         painter.setPen(verdictColor());
         painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     };
-    bar->addWidget(m_verdictPanel);
+    messageLayout->addWidget(m_verdictPanel);
     m_verdictPanel->hide();
     const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
     const int widths[] = {140, 160, 50};

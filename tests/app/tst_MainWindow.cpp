@@ -683,14 +683,15 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
         for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
             m_form.resize(size);
             QCoreApplication::processEvents();
-            const QRect bar = find<QWidget>("statusBar")->rect();
             std::vector<QRect> drawn;
             for (const char* name :
                  {"statusMessage", "imageSizeLabel", "printedSizeLabel", "inputLengthLabel", "fillerLabel"}) {
                 auto* panel = find<StatusPanel>(name);
                 const std::string where = std::string(name) + " at " + std::to_string(size.width());
-                const QRect rect = panel->geometry();
-                EXPECT_TRUE(bar.contains(rect)) << where;
+                // The message has the line above the status bar; the others share the bar.
+                const QWidget* line = panel->parentWidget();
+                const QRect rect(panel->mapTo(&m_form, QPoint(0, 0)), panel->size());
+                EXPECT_TRUE(QRect(line->mapTo(&m_form, QPoint(0, 0)), line->size()).contains(rect)) << where;
                 for (const QRect& other : drawn)
                     EXPECT_FALSE(rect.intersects(other)) << where;
                 drawn.push_back(rect);
@@ -786,7 +787,7 @@ TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip
     ASSERT_TRUE(waitForVerdict());
     QCoreApplication::processEvents();
     auto* panel = find<StatusPanel>("verdictLabel");
-    EXPECT_LE(panel->width(), 260);
+    EXPECT_LE(panel->width(), find<QWidget>("messageLine")->width());
     const bool whole = panel->shownText() == panel->text();
     EXPECT_EQ(panel->toolTip(), whole ? QString() : panel->text());
 }

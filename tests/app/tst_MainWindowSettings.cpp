@@ -136,8 +136,8 @@ protected:
         m_form.actionNamed("backgroundColorAction")->trigger();
         m_form.actionNamed("foregroundColorAction")->trigger();
         m_form.actionNamed("verifyAction")->setChecked(false);
-        m_form.resize(900, 640);
-        find<QSplitter>("topSplitter")->setSizes({350, 500});
+        m_form.resize(760, 640); // within the offscreen screen, with room for a frame
+        find<QSplitter>("topSplitter")->setSizes({350, 410});
         find<QSplitter>("mainSplitter")->setSizes({300, 250});
     }
 
@@ -188,8 +188,9 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheStartValues) {
     EXPECT_NEAR(state.moduleMm, 0.53, 0.005);
     EXPECT_TRUE(state.verify);
     EXPECT_TRUE(state.fillPane);
-    // Today's size, or the least the options panel with its size controls needs.
-    const QSize start(717, 523 + m_form.menuBar()->sizeHint().height());
+    // Today's size with the message line, or the least the window needs.
+    const QSize start(717, 523 + m_form.menuBar()->sizeHint().height() +
+                               m_form.findChild<QWidget*>(QStringLiteral("messageLine"))->height());
     EXPECT_EQ(state.size, start.expandedTo(m_form.minimumSizeHint()));
     EXPECT_EQ(state.settings, settingsText(BarcodeSettings()));
     EXPECT_TRUE(QSettings().allKeys().isEmpty()) << "a start stores nothing";
