@@ -66,7 +66,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
 
     m_topSplitter = new QSplitter(Qt::Horizontal);
     m_topSplitter->setObjectName(QStringLiteral("topSplitter"));
-    m_topSplitter->addWidget(buildBarcodePanel());
+    m_topSplitter->addWidget(scrollingPanel(buildBarcodePanel()));
     auto* previewSide = new QWidget;
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -79,10 +79,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
     m_mainSplitter = new QSplitter(Qt::Vertical);
     m_mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     m_mainSplitter->addWidget(m_topSplitter);
-    m_mainSplitter->addWidget(buildInputPanel());
+    m_mainSplitter->addWidget(scrollingPanel(buildInputPanel()));
     m_mainSplitter->setStretchFactor(0, 1);
     m_mainSplitter->setCollapsible(0, false);
-    setCentralWidget(m_mainSplitter);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_mainSplitter, 1);
+    setCentralWidget(central);
     buildStatusBar();
     connectActions();
     applyDefaultGeometry();
@@ -167,6 +172,7 @@ void MainWindow::connectActions() {
             [this] { onSpinBoxChanged(m_borderWidthSpin, &BarcodeSettings::borderWidth); });
     connect(m_exampleLink, &LinkLabel::clicked, this, &MainWindow::useExample);
     connect(m_loadButton, &QPushButton::clicked, this, &MainWindow::loadInputFromFile);
+    connect(actionNamed("loadAction"), &QAction::triggered, this, &MainWindow::loadInputFromFile);
 }
 
 QAction* MainWindow::actionNamed(const char* name) const {
@@ -309,10 +315,10 @@ void MainWindow::onSymbologyActivated() {
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
     m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
+    actionNamed("loadAction")->setEnabled(item->kind == SymbologyKind::TwoDimensional);
     m_generator.settings.rotation = 0;
     regenerateBarcode();
     showSymbologyTexts(item->charset, item->example);
-    m_recentFilesMenu->setEnabled(item->kind == SymbologyKind::TwoDimensional);
 }
 
 void MainWindow::onInputChanged() { regenerateBarcode(); }

@@ -49,6 +49,9 @@ public:
     static constexpr const char* kVerifySettingKey = "verify/enabled";
     // Whether the preview magnifies the barcode to fill its pane, remembered between runs; on when never set.
     static constexpr const char* kFillPreviewSettingKey = "preview/fillPane";
+    // The room a window manager's title bar and borders take around the window, which is not known until
+    // the window is shown: the window is sized and placed so that they fit on the screen too.
+    static constexpr QSize kFrameAllowance{16, 40};
     // The window's size and place and its splitters, stored on close.
     static constexpr const char* kGeometryKey = "window/geometry";
     static constexpr const char* kTopSplitterKey = "window/topSplitter";
@@ -155,6 +158,9 @@ private:
     QWidget* buildPreviewPanel();
     QWidget* buildInputPanel();
     QWidget* buildDataListPage();
+    // `panel` in a frameless scroll area, so that a small screen scrolls it rather than cutting it.
+    static QScrollArea* scrollingPanel(QWidget* panel);
+    // The status bar, and the message and verdict in a line of their own above it.
     void buildStatusBar();
     void connectActions();
     QToolButton* newToolButton(const char* name, QAction* action, QWidget* parent);
@@ -163,7 +169,10 @@ private:
 
     void setInitialState();
     // Remembering between runs (MainWindowSettings.cpp).
+    // At the default size and splitters, bounded by the screen and centred on it.
     void applyDefaultGeometry();
+    // Moves the window to the middle of `available`, its top left corner inside it.
+    void moveInside(const QRect& available);
     void restoreSettings();
     // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
     // A copy: the generations on the way store settings and may change the caller's.

@@ -11,9 +11,13 @@ void MainWindow::connectDataList() {
     m_dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
     m_dataList = std::make_unique<DataListController>(
         m_dataListView, *m_dataListInput,
-        DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); }});
+        DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); },
+                     [this] { return m_generator.settings; },
+                     [this] { return actionNamed("verifyAction")->isChecked(); }});
     onGenerated = [this](bool isError, const QString& message) {
         m_dataList->updateDataListStatus(isError, message);
+        // Every change of a setting regenerates: the other rows follow in the background.
+        m_dataList->refreshStatuses();
     };
     onVerified = [this](const Verification& verification) { m_dataList->updateDataListVerdict(verification.verdict); };
 

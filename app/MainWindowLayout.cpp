@@ -35,44 +35,75 @@ namespace {
 
 struct ActionRow {
     const char* name;
-    const char* caption;
+    const char* caption; // with its mnemonic, unique within each menu that shows it
     const char* hint;
-    const char* icon; // a freedesktop icon name, or one of the program's own ("vantrel-...")
+    const char* icon;     // a freedesktop icon name, or one of the program's own ("vantrel-...")
+    const char* shortcut; // in QKeySequence's portable text; empty for none
 };
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"clearAction", "&Clear", "Clear input.", "edit-clear"},
-    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print"},
-    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview"},
-    {"exportAllAction", "Export All", "Export all barcodes from data list.", "document-save-all"},
-    {"copyToClipboardAction", "Save to clipboard", "Save to clipboard.", "edit-copy"},
-    {"exitAction", "E&xit", "Exit.", "application-exit"},
-    {"showTextAction", "Show text", "Show\\Hide text.", "insert-text"},
-    {"borderNoneAction", "None", "No border.", "vantrel-border-none"},
-    {"borderTopBottomAction", "Top and bottom", "Border top and bottom.", "vantrel-border-top-bottom"},
-    {"borderAllAction", "All", "Border top, bottom, left and right.", "vantrel-border-all"},
-    {"rotateLeftAction", "Left", "Rotate image left.", "object-rotate-left"},
-    {"rotateRightAction", "Right", "Rotate image right.", "object-rotate-right"},
-    {"backgroundColorAction", "Set background color", "Choose background color.", "vantrel-color-background"},
-    {"foregroundColorAction", "Set foreground color", "Choose foreground color.", "vantrel-color-foreground"},
-    {"viewDataListAction", "View", "View DataList.", "view-list-details"},
-    {"addCodeAction", "Add Code", "Add Code.", "list-add"},
-    {"editCodeAction", "Edit Code", "Edit Code.", "document-edit"},
-    {"deleteCodeAction", "Delete Code", "Delete Code.", "list-remove"},
-    {"addSequenceAction", "Add Sequence", "Add Sequence.", "vantrel-list-sequence"},
-    {"deleteAllCodesAction", "Delete All", "Delete All.", "edit-delete"},
-    {"labelSheetAction", "Labels...", "Print the data list on label sheets or save them as PDF.",
-     "document-print"},
-    {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt).",
-     "document-save"},
-    {"importTextFileAction", "Import Data List from .txt file", "Import Data List from .txt file.",
-     "document-open"},
-    {"visitWebsiteAction", "Visit Website", "Visit program website.", "internet-web-browser"},
-    {"aboutAction", "About", "About program.", "help-about"},
-    {"zoomInAction", "", "Increase size.", "zoom-in"},
-    {"zoomOutAction", "", "Decrease size.", "zoom-out"},
+    {"clearAction", "&Clear", "Clear input.", "edit-clear", ""},
+    {"loadAction", "&Load...", "Load data from file.", "document-open", "Ctrl+O"},
+    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print", "Ctrl+P"},
+    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview",
+     "Ctrl+Shift+P"},
+    {"exportAllAction", "Export &All", "Export all barcodes from data list.", "document-save-all",
+     "Ctrl+Shift+E"},
+    {"copyToClipboardAction", "&Save to clipboard", "Save to clipboard.", "edit-copy", "Ctrl+Shift+C"},
+    {"exitAction", "E&xit", "Exit.", "application-exit", "Ctrl+Q"},
+    {"showTextAction", "&Show text", "Show\\Hide text.", "insert-text", ""},
+    {"borderNoneAction", "&None", "No border.", "vantrel-border-none", ""},
+    {"borderTopBottomAction", "&Top and bottom", "Border top and bottom.", "vantrel-border-top-bottom", ""},
+    {"borderAllAction", "&All", "Border top, bottom, left and right.", "vantrel-border-all", ""},
+    {"rotateLeftAction", "&Left", "Rotate image left.", "object-rotate-left", ""},
+    {"rotateRightAction", "&Right", "Rotate image right.", "object-rotate-right", ""},
+    {"backgroundColorAction", "Set back&ground color", "Choose background color.", "vantrel-color-background",
+     ""},
+    {"foregroundColorAction", "Set &foreground color", "Choose foreground color.", "vantrel-color-foreground",
+     ""},
+    {"viewDataListAction", "&View", "View DataList.", "view-list-details", ""},
+    {"addCodeAction", "&Add Code", "Add Code.", "list-add", ""},
+    {"editCodeAction", "&Edit Code", "Edit Code.", "document-edit", ""},
+    {"deleteCodeAction", "&Delete Code", "Delete Code.", "list-remove", ""},
+    {"addSequenceAction", "Add &Sequence", "Add Sequence.", "vantrel-list-sequence", ""},
+    {"deleteAllCodesAction", "Dele&te All", "Delete All.", "edit-delete", ""},
+    {"labelSheetAction", "&Labels...", "Print the data list on label sheets or save them as PDF.",
+     "document-print", ""},
+    {"exportTextFileAction", "E&xport Data List to Text or CSV File...", "Export Data List (simple txt).",
+     "document-save", ""},
+    {"importTextFileAction", "&Import Data List from Text or CSV File...",
+     "Import Data List from a text file, one code per line, or from a CSV file.", "document-open", "Ctrl+I"},
+    {"visitWebsiteAction", "Visit &Website", "Visit program website.", "internet-web-browser", "F1"},
+    {"aboutAction", "&About", "About program.", "help-about", ""},
+    {"zoomInAction", "", "Increase size.", "zoom-in", "Ctrl++"},
+    {"zoomOutAction", "", "Decrease size.", "zoom-out", "Ctrl+-"},
 };
+
+// The export formats' captions are the table's own, which the batch dialog also lists: each gets the first
+// letter its menu has not given yet.
+void giveMnemonics(QMenu* menu) {
+    QString taken;
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype marked = text.indexOf(QLatin1Char('&'));
+        if (marked >= 0 && marked + 1 < text.size())
+            taken += text.at(marked + 1).toLower();
+    }
+    for (QAction* action : menu->actions()) {
+        QString text = action->text();
+        if (action->isSeparator() || text.contains(QLatin1Char('&')))
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar letter = text.at(i).toLower();
+            if (letter.isLetterOrNumber() && !taken.contains(letter)) {
+                taken += letter;
+                action->setText(text.insert(i, QLatin1Char('&')));
+                break;
+            }
+        }
+    }
+}
 
 // A group box whose caption is bold while its contents keep the window's font.
 QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
@@ -80,6 +111,13 @@ QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
     if (bold)
         box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     return box;
+}
+
+// A panel as high as its contents need, and never lower than `height`: a larger font grows it instead of
+// cutting its texts.
+void keepHeightAtLeast(QWidget* panel, int height) {
+    panel->setMinimumHeight(height);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
@@ -113,9 +151,10 @@ void MainWindow::buildActions() {
                   themedIcon("document-save-as"));
     for (const ActionRow& row : kActions)
         newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
-                  themedIcon(row.icon));
-
-    actionNamed("printAction")->setShortcut(QKeySequence::Print);
+                  themedIcon(row.icon))
+            ->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+    actionNamed("exportPngAction")
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E"), QKeySequence::PortableText));
     actionNamed("showTextAction")->setCheckable(true);
     actionNamed("showTextAction")->setChecked(true);
     m_borderActions = new QActionGroup(this);
@@ -125,12 +164,12 @@ void MainWindow::buildActions() {
     }
     actionNamed("borderNoneAction")->setChecked(true);
 
-    QAction* verify = newAction("verifyAction", QStringLiteral("Verify barcodes"),
+    QAction* verify = newAction("verifyAction", QStringLiteral("&Verify barcodes"),
                                 QStringLiteral("Read each barcode back with a decoder and show the verdict."),
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
-    newAction("resetSettingsAction", QStringLiteral("Reset to Defaults"),
+    newAction("resetSettingsAction", QStringLiteral("Reset to &Defaults"),
               QStringLiteral("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
 
@@ -147,15 +186,19 @@ void MainWindow::buildMenus() {
 
     QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
     file->addAction(actionNamed("clearAction"));
-    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), QStringLiteral("Recent Files"));
+    file->addAction(actionNamed("loadAction"));
+    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), QStringLiteral("&Recent Files"));
     m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
-    attachRecentFilesMenu(m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
-                          [this](const QString& path) { loadInputFrom(path); });
+    attachRecentFilesMenu(
+        m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
+        [this](const QString& path) { loadInputFrom(path); },
+        [this] { return selectedSymbologyKind() == SymbologyKind::TwoDimensional; });
     m_exportMenu = file->addMenu(themedIcon("document-save-as"), QStringLiteral("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
     m_exportMenu->setToolTip(QStringLiteral("Export"));
     for (const ExportFormatInfo& format : kExportFormats)
         m_exportMenu->addAction(actionNamed(format.actionName));
+    giveMnemonics(m_exportMenu);
     file->addAction(actionNamed("exportAllAction"));
     file->addAction(actionNamed("copyToClipboardAction"));
     file->addSeparator();
@@ -164,14 +207,14 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addAction(actionNamed("exitAction"));
 
-    QMenu* edit = mainMenu->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
     edit->addAction(actionNamed("showTextAction"));
-    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), QStringLiteral("Border"));
+    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), QStringLiteral("&Border"));
     m_borderMenu->setObjectName(QStringLiteral("borderMenu"));
     m_borderMenu->setToolTip(QStringLiteral("Border"));
     for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
         m_borderMenu->addAction(actionNamed(name));
-    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), QStringLiteral("Rotate"));
+    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), QStringLiteral("&Rotate"));
     m_rotateMenu->setObjectName(QStringLiteral("rotateMenu"));
     m_rotateMenu->setToolTip(QStringLiteral("Rotate"));
     m_rotateMenu->addAction(actionNamed("rotateLeftAction"));
@@ -183,7 +226,7 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(actionNamed("resetSettingsAction"));
 
-    QMenu* dataList = mainMenu->addMenu(QStringLiteral("Data List"));
+    QMenu* dataList = mainMenu->addMenu(QStringLiteral("&Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
     dataList->addSeparator();
     for (const char* name : {"addCodeAction", "editCodeAction", "deleteCodeAction"})
@@ -194,7 +237,8 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
-    QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), QStringLiteral("Recent Imports"));
+    QMenu* recentImports =
+        dataList->addMenu(themedIcon("document-open-recent"), QStringLiteral("&Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
     attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });
@@ -228,7 +272,7 @@ void MainWindow::buildMainToolBar() {
         return button;
     };
     m_exportToolButton =
-        dropDown("exportToolButton", QStringLiteral("&Export"), m_exportMenu, themedIcon("document-save-as"));
+        dropDown("exportToolButton", QStringLiteral("Export"), m_exportMenu, themedIcon("document-save-as"));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
     m_printToolButton->setDefaultAction(actionNamed("printAction"));
@@ -251,6 +295,15 @@ void MainWindow::buildMainToolBar() {
             m_mainToolBar->addAction(actionNamed(action));
         m_mainToolBar->widgetForAction(actionNamed(action))->setObjectName(QString::fromLatin1(button));
     }
+}
+
+QScrollArea* MainWindow::scrollingPanel(QWidget* panel) {
+    auto* area = new QScrollArea;
+    area->setObjectName(panel->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(panel);
+    return area;
 }
 
 QToolButton* MainWindow::newToolButton(const char* name, QAction* action, QWidget* parent) {
@@ -276,14 +329,14 @@ QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value
 }
 
 QWidget* MainWindow::buildBarcodePanel() {
+    // As wide as its texts need (scrollingPanel scrolls it on a narrow screen).
     QWidget* barcodePanel = namedPanel("barcodePanel");
-    barcodePanel->setMinimumWidth(200);
     auto* group = captionBox(QStringLiteral("Barcode"), true, barcodePanel);
     (new QVBoxLayout(barcodePanel))->addWidget(group);
     barcodePanel->layout()->setContentsMargins(4, 2, 2, 4);
 
     QWidget* symbologyPanel = namedPanel("symbologyPanel", group);
-    symbologyPanel->setFixedHeight(46);
+    keepHeightAtLeast(symbologyPanel, 46);
     m_symbologyBox = new QComboBox(symbologyPanel);
     m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
     m_symbologyBox->setToolTip(QStringLiteral("Barcode symbology"));
@@ -295,7 +348,7 @@ QWidget* MainWindow::buildBarcodePanel() {
     symbologyLayout->addWidget(m_symbologyBox);
 
     QWidget* sizePanel = namedPanel("sizePanel", group);
-    sizePanel->setFixedHeight(55);
+    keepHeightAtLeast(sizePanel, 55);
     m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, "Barcode height", sizePanel);
     m_whitespaceSpin =
         newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0, "Whitespace width", sizePanel);
@@ -314,7 +367,7 @@ QWidget* MainWindow::buildBarcodePanel() {
     sizeLayout->setColumnStretch(3, 1);
 
     QWidget* optionsPanel = namedPanel("optionsPanel", group);
-    optionsPanel->setFixedHeight(86);
+    keepHeightAtLeast(optionsPanel, 86);
     auto* colors = captionBox(QStringLiteral("Colors"), false, optionsPanel);
     m_backgroundColorButton = newToolButton("backgroundColorButton", nullptr, colors);
     m_foregroundColorButton = newToolButton("foregroundColorButton", nullptr, colors);
@@ -335,6 +388,8 @@ QWidget* MainWindow::buildBarcodePanel() {
     m_borderTypeBox->setObjectName(QStringLiteral("borderTypeBox"));
     m_borderTypeBox->addItems({QStringLiteral("None"), QStringLiteral("Top and Bottom"), QStringLiteral("All")});
     m_borderTypeBox->setToolTip(QStringLiteral("Border type"));
+    // A combo box may be squeezed below its longest entry, which would then be cut.
+    m_borderTypeBox->setMinimumWidth(m_borderTypeBox->sizeHint().width());
     m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1, "Border width", border);
     m_borderWidthSpin->setEnabled(false);
     auto* borderLayout = new QVBoxLayout(border);
@@ -519,28 +574,36 @@ void MainWindow::buildStatusBar() {
     // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
     bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
     bar->setSizeGripEnabled(true);
-    m_statusMessage = new StatusPanel(bar);
+    // The counts and sizes have the bar to themselves: each is as wide as its text needs.
+    // The message and the verdict take a line of their own across the window: beside the counts they
+    // would be cut to a few words at the window's default width.
+    QWidget* messageLine = namedPanel("messageLine");
+    messageLine->setFixedHeight(bar->height());
+    auto* messageLayout = new QHBoxLayout(messageLine);
+    messageLayout->setContentsMargins(2, 0, 2, 0);
+    messageLayout->setSpacing(6);
+    centralWidget()->layout()->addWidget(messageLine);
+    m_statusMessage = new StatusPanel(messageLine);
     m_statusMessage->setObjectName(QStringLiteral("statusMessage"));
     QFont bold = m_statusMessage->font();
     bold.setBold(true);
     m_statusMessage->setFont(bold);
     m_statusMessage->setContentsMargins(4, 2, 2, 0);
-    // The message takes the room the other panels leave, so that theirs stay whole and it never runs
-    // under them; a longer message is elided.
+    // The message takes the room the verdict leaves; a message longer than the line is elided.
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusMessage->setMinimumWidth(100);
     m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) { paintStatusMessage(painter, text); };
-    bar->addWidget(m_statusMessage, 1);
-    // Shown only with a verdict, as wide as it needs up to a limit; a longer one is elided with a tooltip.
-    m_verdictPanel = new StatusPanel(bar);
+    messageLayout->addWidget(m_statusMessage, 1);
+    // Shown only with a verdict, as wide as it needs; one longer than the line (a long text read back) is
+    // elided with a tooltip.
+    m_verdictPanel = new StatusPanel(messageLine);
     m_verdictPanel->setObjectName(QStringLiteral("verdictLabel"));
     m_verdictPanel->setContentsMargins(3, 2, 3, 0);
-    m_verdictPanel->setMaximumWidth(260);
     m_verdictPanel->onDraw = [this](QPainter& painter, const QString& text) {
         painter.setPen(verdictColor());
         painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     };
-    bar->addWidget(m_verdictPanel);
+    messageLayout->addWidget(m_verdictPanel);
     m_verdictPanel->hide();
     const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
     const int widths[] = {140, 160, 50};

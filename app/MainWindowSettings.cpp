@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,19 +28,42 @@
 
 void MainWindow::applyDefaultGeometry() {
     const int menuHeight = menuBar()->sizeHint().height();
+    const int messageLineHeight = findChild<QWidget*>(QStringLiteral("messageLine"))->height();
     if (isMaximized() || isFullScreen())
         showNormal();
-    resize(717, 523 + menuHeight);
-    m_topSplitter->setSizes({280, 437});
+    QSize size(717, 523 + menuHeight + messageLineHeight);
+    const QScreen* screen = this->screen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance)
+                   .expandedTo(minimumSizeHint());
+    resize(size);
+    // The options as wide as their longest texts need, beside a scroll bar should a low screen need one.
+    const int optionsWidth = findChild<QWidget*>(QStringLiteral("barcodePanel"))->minimumSizeHint().width() +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_topSplitter->setSizes({std::max(280, optionsWidth), 437});
     m_mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (screen)
+        moveInside(screen->availableGeometry());
+}
+
+void MainWindow::moveInside(const QRect& available) {
+    // Centred, but with the title bar on the screen when the window is larger than it.
+    const QRect centred(available.center() - rect().center(), size() + kFrameAllowance);
+    move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
 }
 
 void MainWindow::restoreSettings() {
     const QSettings store;
     // Qt checks the saved states and ignores data it cannot read.
     restoreGeometry(store.value(QLatin1String(kGeometryKey)).toByteArray());
+    // A window stored on a larger screen comes back inside this one.
+    if (const QScreen* screen = this->screen(); screen && !isMaximized() && !isFullScreen()) {
+        const QRect available = screen->availableGeometry();
+        if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
+            resize(size().boundedTo(available.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+            moveInside(available);
+        }
+    }
     m_topSplitter->restoreState(store.value(QLatin1String(kTopSplitterKey)).toByteArray());
     m_mainSplitter->restoreState(store.value(QLatin1String(kMainSplitterKey)).toByteArray());
     m_saveDialogName = store.value(QLatin1String(kExportNameKey)).toString();

@@ -54,6 +54,8 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     m_moduleMmSpin->setToolTip(QStringLiteral("Module width (X-dimension)"));
     m_moduleFitLabel = new QLabel(panel);
     m_moduleFitLabel->setObjectName(QStringLiteral("moduleFitLabel"));
+    // The rounding note can be longer than the panel is wide: it wraps rather than being cut.
+    m_moduleFitLabel->setWordWrap(true);
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setVerticalSpacing(2);
@@ -144,6 +146,9 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
         m_moduleFitLabel->setToolTip(QString());
     }
     m_moduleFitLabel->setPalette(palette);
+    // The warning wraps onto a second line in a narrow panel; the layout is given that line's room up front.
+    m_moduleFitLabel->setMinimumHeight(fit.roundedFar() ? 2 * m_moduleFitLabel->fontMetrics().lineSpacing()
+                                                        : 0);
 }
 
 QString MainWindow::printedSizeText(int width, int height) const {

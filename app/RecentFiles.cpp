@@ -57,17 +57,23 @@ void openRecent(RecentFiles files, const QString& path, QWidget* parent,
 } // namespace
 
 void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* parent,
-                           std::function<void(const QString& path)> open) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, files, parent, open = std::move(open)] {
-        menu->clear();
-        const QStringList paths = files.paths();
-        for (const QString& path : paths) {
-            // "&" would mark a shortcut letter in a menu entry.
-            QAction* entry = menu->addAction(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
-            QObject::connect(entry, &QAction::triggered, menu,
-                             [files, path, parent, open] { openRecent(files, path, parent, open); });
-        }
-        if (paths.isEmpty())
-            menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
-    });
+                           std::function<void(const QString& path)> open, std::function<bool()> canOpen) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, files, parent, open = std::move(open), canOpen = std::move(canOpen)] {
+                         menu->clear();
+                         const QStringList paths = files.paths();
+                         const bool enabled = !canOpen || canOpen();
+                         for (qsizetype i = 0; i < paths.size(); ++i) {
+                             const QString& path = paths.at(i);
+                             // Numbered as their mnemonics; "&" in a path would mark one of its own.
+                             QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+                                 QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+                             entry->setEnabled(enabled);
+                             QObject::connect(entry, &QAction::triggered, menu, [files, path, parent, open] {
+                                 openRecent(files, path, parent, open);
+                             });
+                         }
+                         if (paths.isEmpty())
+                             menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+                     });
 }

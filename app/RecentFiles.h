@@ -31,7 +31,10 @@ private:
     QString m_key;
 };
 
-// Makes `menu` list `files` each time it opens: one entry per path, or a disabled "No recent files". An
-// entry whose file has gone is removed with a message over `parent`; any other is handed to `open`.
+// Makes `menu` list `files` each time it opens: one entry per path, numbered from "&1 ", or a disabled
+// "No recent files". An
+// entry whose file has gone is removed with a message over `parent`; any other is handed to `open`. The
+// entries are disabled while `canOpen` (when set) returns false; the menu itself stays enabled, so that
+// the items after it are always the same number of arrow key presses away.
 void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* parent,
-                           std::function<void(const QString& path)> open);
+                           std::function<void(const QString& path)> open, std::function<bool()> canOpen = {});

@@ -39,6 +39,8 @@ struct BarcodeSettings {
     bool showText = true;
     ColorValue backgroundColor = 0xFFFFFF;
     ColorValue foregroundColor = 0x000000;
+
+    bool operator==(const BarcodeSettings&) const = default;
 };
 
 // A 24-bit raster (QImage::Format_RGB888), rows from top to bottom, exactly libzint's raster size.

@@ -40,11 +40,12 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
                        int format, bool verify) {
     // Every writer reads libzint's raster where it lies, which a copy would only duplicate; the vector
     // writers read the symbol only, and drawing a linear code's text costs more than the rest of its row.
-    const bool drawnFromSymbol = formatInfo(batchFormat(format)).isVector;
+    const bool writes = !file.isEmpty();
+    const bool drawnFromSymbol = !writes || formatInfo(batchFormat(format)).isVector;
     const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
     PreparedRow prepared;
     prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, raster);
-    if (prepared.generated)
+    if (prepared.generated && writes)
         prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
     return prepared;
 }

@@ -92,8 +92,9 @@ struct PreparedRow {
     std::optional<Verification> verification;
 };
 
-// Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`. SVG, EPS and PDF are
-// drawn from the symbol, so their rows are generated without a raster unless `verify` needs one to decode.
+// Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`; an empty `file` writes
+// nothing. SVG, EPS and PDF are drawn from the symbol, so their rows (and those that write nothing) are
+// generated without a raster unless `verify` needs one to decode.
 // Throws AppError as the writers do.
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
                        int format, bool verify);

@@ -33,7 +33,9 @@ Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineR
     }
     try {
         result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format, verify);
-        if (verify && result.prepared.written)
+        const bool keepsRaster =
+            result.prepared.written || (result.prepared.generated && result.row.file.isEmpty());
+        if (verify && keepsRaster)
             result.prepared.verification = verifyBarcode(bitmap, result.row.code, generator.settings);
     } catch (...) {
         result.failure = std::current_exception();

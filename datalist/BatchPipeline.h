@@ -11,7 +11,8 @@
 
 class BatchFileNames;
 
-// One row for the pipeline: its number, its code and the file it asks for (folder, name, extension).
+// One row for the pipeline: its number, its code and the file it asks for (folder, name, extension); a row
+// without a file is generated (and verified) without writing anything.
 struct PipelineRow {
     qint64 number = 0;
     QString code;

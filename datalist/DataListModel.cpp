@@ -118,6 +118,7 @@ int DataListModel::appendCode(const QString& code) {
     m_rows.push_back(Row{code, DataListInfo{}});
     indexAdd(code, row);
     endInsertRows();
+    emit ungeneratedRowsAdded();
     return row;
 }
 
@@ -140,6 +141,7 @@ int DataListModel::appendNewCodes(const QStringList& codes, const QStringList& n
     beginInsertRows({}, first, first + count - 1);
     m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     endInsertRows();
+    emit ungeneratedRowsAdded();
     return count;
 }
 
@@ -155,6 +157,7 @@ void DataListModel::setCode(int row, const QString& code) {
     stored.info = DataListInfo{};
     indexAdd(code, row);
     emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole, VerdictRole});
+    emit ungeneratedRowsAdded();
 }
 
 void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText) {
@@ -175,6 +178,42 @@ void DataListModel::stampVerdict(const QString& code, Verdict verdict) {
         info.verdict = verdict;
         emit dataChanged(index(row, StatusColumn), index(row, StatusColumn), {VerdictRole, Qt::ToolTipRole});
     }
+}
+
+void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
+    int first = rowCount();
+    int last = -1;
+    for (const GeneratedCode& result : results) {
+        for (const int row : rowsWithCode(result.code)) {
+            DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
+            info.status = result.generated ? dlsOk : dlsError;
+            info.message = result.generated ? QStringLiteral("OK") : result.error;
+            info.verdict.reset();
+            if (result.generated && result.verification)
+                info.verdict = result.verification->verdict;
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    if (last >= 0)
+        emit dataChanged(index(first, StatusColumn), index(last, CommentColumn),
+                         {Qt::DisplayRole, StatusRole, VerdictRole, Qt::ToolTipRole});
+}
+
+QStringList DataListModel::distinctCodes(bool unfinishedOnly, bool verifying) const {
+    ensureIndex();
+    QStringList codes;
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        const Row& stored = m_rows[row];
+        const bool unfinished = stored.info.status == dlsNone ||
+                                (verifying && stored.info.status == dlsOk && !stored.info.verdict);
+        if (unfinishedOnly && !unfinished)
+            continue;
+        // A repeated code is taken at its first row only.
+        if (m_index.value(stored.code).constFirst() == static_cast<int>(row))
+            codes.append(stored.code);
+    }
+    return codes;
 }
 
 void DataListModel::clearVerdicts() {

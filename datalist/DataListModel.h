@@ -24,6 +24,14 @@ struct DataListInfo {
     std::optional<Verdict> verdict; // of the last generation's decode; none until it arrives or when off
 };
 
+// One code generated away from the window, as the batch pipeline reports it.
+struct GeneratedCode {
+    QString code;
+    bool generated = false;
+    QString error;                            // libzint's message when the code could not be generated
+    std::optional<Verification> verification; // of the generated code, when it was decoded
+};
+
 // The data list's rows: number, status icon, code and comment (also as the comment's tooltip). A row may also
 // carry a name from a CSV file's name column, which no column shows and the batch export can name files by.
 // Row numbers are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
@@ -63,7 +71,18 @@ public:
     void stampVerdict(const QString& code, Verdict verdict);
     // Forgets every row's verdict, as when verification is turned off.
     void clearVerdicts();
+    // Records each result as stampStatus, then with its verification as stampVerdict would, in every row
+    // holding its code; one change notification covers the rows touched.
+    void stampGenerated(const std::vector<GeneratedCode>& results);
+    // Every code of the list once, in list order; with `unfinishedOnly`, only those of rows with status
+    // dlsNone, and with `verifying` also those generated without a verdict.
+    QStringList distinctCodes(bool unfinishedOnly, bool verifying = false) const;
 
+  signals:
+    // Rows with status dlsNone came in: appended, or a row's code replaced.
+    void ungeneratedRowsAdded();
+
+  public:
     // Removes the given rows (any order, duplicates allowed); the rest keep their order.
     void removeRowsAt(QList<int> rows);
     // Removes every row and forgets the name column.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,39 @@ QStringList splitLines(const QString& text) {
     if (start < length)
         lines.append(text.mid(start));
     return lines;
+}
+
+QStringList LineSplitter::add(QStringView piece) {
+    QStringList lines;
+    qsizetype start = 0;
+    if (m_afterCr && !piece.isEmpty()) {
+        m_afterCr = false;
+        if (piece.front() == QLatin1Char('\n'))
+            start = 1;
+    }
+    for (qsizetype i = start; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        m_partial += piece.mid(start, i - start);
+        lines.append(std::exchange(m_partial, QString()));
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 == piece.size())
+                m_afterCr = true;
+            else if (piece.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        }
+        start = i + 1;
+    }
+    m_partial += piece.mid(start);
+    return lines;
+}
+
+QStringList LineSplitter::finish() {
+    m_afterCr = false;
+    if (m_partial.isEmpty())
+        return {};
+    return {std::exchange(m_partial, QString())};
 }
 
 qsizetype countCodesWithLineBreaks(const QStringList& codes) {

@@ -38,6 +38,20 @@ CsvColumns readCsvColumns(CsvReader& reader, int dataColumn, int nameColumn);
 // is a final line; a line end at the very end makes no extra empty line. Lines are not trimmed.
 QStringList splitLines(const QString& text);
 
+// Splits text that arrives piece by piece into the lines splitLines makes of the whole, whatever the
+// pieces: a CR LF split between two pieces is one line end. Linear in the text's length.
+class LineSplitter {
+  public:
+    // The lines `piece` completes, in order.
+    QStringList add(QStringView piece);
+    // The last line, when the text did not end with a line end; empty otherwise.
+    QStringList finish();
+
+  private:
+    QString m_partial;      // the line the pieces so far have begun
+    bool m_afterCr = false; // the last piece ended with CR: an LF starting the next one belongs to it
+};
+
 // How many of `codes` contain a line end (CR or LF): written as they are, each comes back as several codes.
 qsizetype countCodesWithLineBreaks(const QStringList& codes);
 

@@ -14,6 +14,7 @@
 #include "Prompts.h"
 #include "RecentFiles.h"
 #include "RememberedFolders.h"
+#include "TextStreamDecoder.h"
 #include "WaitCursor.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -44,6 +47,9 @@ namespace {
 constexpr qsizetype kBatchSize = 4096;
 // An addition expected to take longer than this shows its progress.
 constexpr int kProgressDelayMs = 500;
+// The import's progress runs over the file's bytes in this many steps; a file this large shows it at once.
+constexpr int kImportProgressSteps = 1000;
+constexpr qint64 kImportProgressAtOnceBytes = 1024 * 1024;
 
 QList<int> rowsOf(const QItemSelection& selection) {
     QList<int> rows;
@@ -131,6 +137,17 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
     new FileDropFilter(view->viewport(), [this](const QString& path, const QString& problem) {
         importDroppedFile(path, problem);
     });
+    connect(m_model, &DataListModel::ungeneratedRowsAdded, this, [this] {
+        m_ungeneratedRows = true;
+        queueStatusRefresh();
+    });
+    m_statusRun.onResults = [this](const std::vector<GeneratedCode>& results) {
+        m_model->stampGenerated(results);
+    };
+    m_statusRun.onFinished = [this] {
+        if (m_ungeneratedRows)
+            startStatusRun(true);
+    };
 }
 
 DataListController::~DataListController() = default;
@@ -201,6 +218,46 @@ void DataListController::updateDataListStatus(bool isError, const QString& error
 void DataListController::updateDataListVerdict(Verdict verdict) { m_model->stampVerdict(m_input.text(), verdict); }
 
 void DataListController::clearDataListVerdicts() { m_model->clearVerdicts(); }
+
+void DataListController::queueStatusRefresh() {
+    // Once the current batch of changes is in: an import adds its rows in many steps.
+    if (std::exchange(m_statusRefreshQueued, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_statusRefreshQueued = false;
+        refreshStatuses();
+    });
+}
+
+void DataListController::refreshStatuses() {
+    if (!m_host.settings)
+        return;
+    const StatusSettings wanted{m_host.settings(), m_host.verifying && m_host.verifying()};
+    if (wanted != m_statusSettings) {
+        // Any setting can change whether a row generates and how it reads back: a mark from the settings
+        // before would be stale.
+        m_statusSettings = wanted;
+        m_model->clearVerdicts();
+        startStatusRun(false);
+        return;
+    }
+    // Rows added while a run goes on wait for its end.
+    if (m_ungeneratedRows && !m_statusRun.isBusy())
+        startStatusRun(true);
+}
+
+void DataListController::startStatusRun(bool ungeneratedOnly) {
+    m_ungeneratedRows = false;
+    // A row the window generated may still lack its verdict: the window's decode reports only the code the
+    // input shows last.
+    QStringList codes = m_model->distinctCodes(ungeneratedOnly, m_statusSettings->verify);
+    if (codes.isEmpty()) {
+        m_statusRun.cancel();
+        return;
+    }
+    m_statusRun.start(std::move(codes), m_statusSettings->settings, m_statusSettings->verify,
+                      QThread::idealThreadCount());
+}
 
 int DataListController::addBatch(const QStringList& codes, const QStringList& names, int rowToSelect) {
     const auto last =
@@ -362,12 +419,43 @@ void DataListController::importTextFileFrom(const QString& path) {
                 rememberImport(path);
             return;
         }
-        const WaitCursor wait;
-        // Read completely first: a file that fails part way adds nothing.
-        const QStringList lines = splitLines(readTextFile(path));
-        rememberImport(path);
-        addAll(lines);
+        importTextList(path);
     });
+}
+
+void DataListController::importTextList(const QString& path) {
+    QFile file(path);
+    openForReading(file);
+    rememberImport(path);
+    const BulkUpdate bracket(*this);
+    // Read a piece at a time, so that neither the file nor its text sits in memory beside the rows, and
+    // with the dialog up from the start, so that Cancel (or Escape) stops a long file at once; the rows
+    // added until then stay.
+    const double size = std::max<qint64>(file.size(), 1);
+    QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Cancel"), 0, kImportProgressSteps, window());
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(file.size() >= kImportProgressAtOnceBytes ? 0 : kProgressDelayMs);
+    progress.setValue(0);
+    TextStreamDecoder decoder(file);
+    LineSplitter splitter;
+    int rowToSelect = -1;
+    const auto addLines = [&](const QStringList& lines) {
+        for (qsizetype begin = 0; begin < lines.size() && !progress.wasCanceled(); begin += kBatchSize)
+            rowToSelect = addBatch(lines.mid(begin, kBatchSize), {}, rowToSelect);
+    };
+    while (!progress.wasCanceled()) {
+        const QString piece = decoder.read();
+        if (piece.isEmpty()) {
+            addLines(splitter.finish());
+            break;
+        }
+        addLines(splitter.add(piece));
+        progress.setValue(static_cast<int>(double(file.pos()) / size * kImportProgressSteps));
+    }
+    if (rowToSelect >= 0)
+        selectRow(rowToSelect);
 }
 
 void DataListController::rememberImport(const QString& path) {

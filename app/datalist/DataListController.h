@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundRowGenerator.h"
 #include "Verifier.h"
 
 #include <QObject>
@@ -38,6 +39,10 @@ private:
 struct DataListHost {
     std::function<int()> selectedSymbologyKind; // 1 linear, 2 two-dimensional
     std::function<QString()> charsetText;       // the Data tab's charset label
+    // The settings rows are generated with, and whether they are verified; unset, rows keep the status
+    // the window's own generations stamp.
+    std::function<BarcodeSettings()> settings = {};
+    std::function<bool()> verifying = {};
 };
 
 // The data list's behaviour on the main window's behalf: adding codes, stamping generation results,
@@ -64,6 +69,12 @@ public:
     void updateDataListVerdict(Verdict verdict);
     // Verification was turned off: no row keeps a verdict.
     void clearDataListVerdicts();
+    // Gives every row the status and verdict of the host's current settings, generating in the background
+    // (BackgroundRowGenerator) the rows not generated yet, or every row once the settings differ from those
+    // of the last run. Cheap when nothing changed: the window calls it after every generation.
+    void refreshStatuses();
+    // True while rows wait for or are in a background generation.
+    bool isRefreshingStatuses() const { return m_statusRun.isBusy() || m_statusRefreshQueued; }
 
     // The commands; each runs synchronously and shows its own messages.
     void addInputToList();
@@ -78,7 +89,8 @@ public:
     void importTextFile();
     // Imports the file at `path` as the import does (also Recent Imports and drops): a text list with its
     // progress and cancel, or a .csv file through the CSV import dialog; a file that cannot be read is shown
-    // in an error box and adds nothing. A file read goes to Recent Imports and its folder is remembered.
+    // in an error box (a text list keeps the rows read before the fault). A file opened goes to Recent
+    // Imports and its folder is remembered.
     void importTextFileFrom(const QString& path);
 
 protected:
@@ -96,6 +108,9 @@ private:
     // Adds one batch of addAll; returns the row to select after it, -1 for none, given the row to select
     // before it.
     int addBatch(const QStringList& codes, const QStringList& names, int rowToSelect);
+    // Imports a text list line by line as its pieces are read, with progress and cancel from the start.
+    // Throws AppError when the file cannot be read; the rows added until then stay.
+    void importTextList(const QString& path);
     // Imports a CSV file: its data column and optional name column picked in a dialog when it has several.
     // False when that dialog was cancelled and nothing was read.
     bool importCsvFile(const QString& fileName);
@@ -109,6 +124,15 @@ private:
     // Runs a command that reads or writes files; a failure is shown in an error box.
     void runReporting(const std::function<void()>& command);
 
+    struct StatusSettings {
+        BarcodeSettings settings;
+        bool verify = false;
+        bool operator==(const StatusSettings&) const = default;
+    };
+    // Starts a background run over the list's codes, or only those of rows not generated yet.
+    void startStatusRun(bool ungeneratedOnly);
+    void queueStatusRefresh();
+
     QTableView* m_view;
     CodeInput& m_input;
     DataListHost m_host;
@@ -117,4 +141,8 @@ private:
     bool m_ignoreSelection = false;
     bool m_bulk = false;
     std::optional<QString> m_pendingLoad; // in a bulk change: the code to load into the input at its end
+    BackgroundRowGenerator m_statusRun;
+    std::optional<StatusSettings> m_statusSettings; // of the statuses the rows show or are getting
+    bool m_ungeneratedRows = false;                 // rows came in since the last run was started
+    bool m_statusRefreshQueued = false;
 };

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -387,14 +388,24 @@ void LabelSheetDialog::savePdf() {
     if (!name)
         return;
     saveSettings();
-    ProgressObserver observer(this, QStringLiteral("Writing the label sheets..."), m_codes.count);
-    try {
-        const LabelRunResult result = writeLabelSheetPdf(*name, labelSettings(), m_codes, labelLayout(), observer);
-        showSummary(result, result.cancelled ? QStringLiteral("Cancelled: no file was written.")
-                                             : QStringLiteral("Saved %1.").arg(*name));
-    } catch (const AppError& error) {
-        prompts().showMessage(this, MessageKind::Error, error.text(), MessageButtons::Ok);
+    // The progress dialog goes before any message: left open, it would show over the message box, modal,
+    // and take the clicks meant for it.
+    std::optional<LabelRunResult> result;
+    QString failure;
+    {
+        ProgressObserver observer(this, QStringLiteral("Writing the label sheets..."), m_codes.count);
+        try {
+            result = writeLabelSheetPdf(*name, labelSettings(), m_codes, labelLayout(), observer);
+        } catch (const AppError& error) {
+            failure = error.text();
+        }
     }
+    if (!result) {
+        prompts().showMessage(this, MessageKind::Error, failure, MessageButtons::Ok);
+        return;
+    }
+    showSummary(*result, result->cancelled ? QStringLiteral("Cancelled: no file was written.")
+                                           : QStringLiteral("Saved %1.").arg(*name));
 }
 
 void LabelSheetDialog::print() {

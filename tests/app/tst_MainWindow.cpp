@@ -6,21 +6,28 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -524,18 +531,22 @@ TEST_F(MainWindowTest, ViewDataListShowsTheDataListTab) {
 TEST_F(MainWindowTest, ActionsCarryTheirCaptionsAndHints) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"clearAction", "&Clear", "Clear input."},
-        {"exportBmpAction", "BMP", "Export to BMP format."},
-        {"exportPsAction", "PS (Postscript)", "Export to PS (Postscript) format."},
-        {"exportAllAction", "Export All", "Export all barcodes from data list."},
-        {"copyToClipboardAction", "Save to clipboard", "Save to clipboard."},
+        {"exportBmpAction", "&BMP", "Export to BMP format."},
+        {"exportPsAction", "PS (P&ostscript)", "Export to PS (Postscript) format."},
+        {"exportPdfAction", "P&DF", "Export to PDF format."},
+        {"exportAllAction", "Export &All", "Export all barcodes from data list."},
+        {"copyToClipboardAction", "&Save to clipboard", "Save to clipboard."},
         {"exitAction", "E&xit", "Exit."},
-        {"showTextAction", "Show text", "Show\\Hide text."},
-        {"borderTopBottomAction", "Top and bottom", "Border top and bottom."},
-        {"rotateLeftAction", "Left", "Rotate image left."},
-        {"backgroundColorAction", "Set background color", "Choose background color."},
-        {"viewDataListAction", "View", "View DataList."},
-        {"exportTextFileAction", "Export Data List to .txt file", "Export Data List (simple txt)."},
-        {"visitWebsiteAction", "Visit Website", "Visit program website."},
+        {"showTextAction", "&Show text", "Show\\Hide text."},
+        {"borderTopBottomAction", "&Top and bottom", "Border top and bottom."},
+        {"rotateLeftAction", "&Left", "Rotate image left."},
+        {"backgroundColorAction", "Set back&ground color", "Choose background color."},
+        {"viewDataListAction", "&View", "View DataList."},
+        {"exportTextFileAction", "E&xport Data List to Text or CSV File...",
+         "Export Data List (simple txt)."},
+        {"importTextFileAction", "&Import Data List from Text or CSV File...",
+         "Import Data List from a text file, one code per line, or from a CSV file."},
+        {"visitWebsiteAction", "Visit &Website", "Visit program website."},
         {"zoomOutAction", "", "Decrease size."},
     };
     for (const auto& [name, caption, hint] : cases) {
@@ -570,6 +581,68 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
     for (const char* button : {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
         EXPECT_TRUE(find<QToolButton>(button)->autoRaise()) << button;
         EXPECT_FALSE(find<QToolButton>(button)->icon().isNull()) << button;
+    }
+}
+
+// Every entry of every menu, the menu bar's included, has a mnemonic no other entry of its menu has; the
+// tool bar's buttons take none, so Alt+E opens Edit.
+TEST_F(MainWindowTest, EveryMenuEntryHasAMnemonicOfItsOwn) {
+    QList<QWidget*> menus{m_form.menuBar()};
+    for (QMenu* menu : m_form.findChildren<QMenu*>())
+        menus << menu;
+    int checked = 0;
+    for (QWidget* menu : menus) {
+        if (auto* popup = qobject_cast<QMenu*>(menu))
+            emit popup->aboutToShow(); // lists the recent files
+        QString taken;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible() ||
+                action->text() == QStringLiteral("No recent files"))
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            ASSERT_FALSE(mnemonic.isEmpty())
+                << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            const QString letter = mnemonic.toString(QKeySequence::PortableText).toLower();
+            EXPECT_FALSE(taken.split(QLatin1Char(' ')).contains(letter))
+                << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            taken += QLatin1Char(' ') + letter;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 45) << "every menu was looked at";
+    for (QToolButton* button : m_form.findChildren<QToolButton*>())
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << button->objectName().toStdString();
+}
+
+// The usual shortcuts are bound, shown beside their entries, and a key press triggers its action. The
+// actions are cut off from their commands here: the test asks which action a key reaches, not what it does.
+TEST_F(MainWindowTest, TheUsualShortcutsTriggerTheirActions) {
+    chooseSymbology("QR Code (ISO 18004)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"loadAction", "Ctrl+O"},
+        {"exportPngAction", "Ctrl+E"},
+        {"exportAllAction", "Ctrl+Shift+E"},
+        {"copyToClipboardAction", "Ctrl+Shift+C"},
+        {"printAction", "Ctrl+P"},
+        {"printPreviewAction", "Ctrl+Shift+P"},
+        {"exitAction", "Ctrl+Q"},
+        {"importTextFileAction", "Ctrl+I"},
+        {"visitWebsiteAction", "F1"},
+        {"zoomInAction", "Ctrl++"},
+        {"zoomOutAction", "Ctrl+-"},
+    };
+    QApplication::setActiveWindow(&m_form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    for (const auto& [name, keys] : cases) {
+        QAction* action = m_form.actionNamed(name);
+        ASSERT_NE(action, nullptr) << name;
+        const QKeySequence sequence(QString::fromLatin1(keys), QKeySequence::PortableText);
+        EXPECT_EQ(action->shortcut(), sequence) << name;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        int triggered = 0;
+        QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+        QTest::keySequence(&m_form, sequence);
+        EXPECT_EQ(triggered, 1) << name << " " << keys;
     }
 }
 
@@ -610,14 +683,15 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
         for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
             m_form.resize(size);
             QCoreApplication::processEvents();
-            const QRect bar = find<QWidget>("statusBar")->rect();
             std::vector<QRect> drawn;
             for (const char* name :
                  {"statusMessage", "imageSizeLabel", "printedSizeLabel", "inputLengthLabel", "fillerLabel"}) {
                 auto* panel = find<StatusPanel>(name);
                 const std::string where = std::string(name) + " at " + std::to_string(size.width());
-                const QRect rect = panel->geometry();
-                EXPECT_TRUE(bar.contains(rect)) << where;
+                // The message has the line above the status bar; the others share the bar.
+                const QWidget* line = panel->parentWidget();
+                const QRect rect(panel->mapTo(&m_form, QPoint(0, 0)), panel->size());
+                EXPECT_TRUE(QRect(line->mapTo(&m_form, QPoint(0, 0)), line->size()).contains(rect)) << where;
                 for (const QRect& other : drawn)
                     EXPECT_FALSE(rect.intersects(other)) << where;
                 drawn.push_back(rect);
@@ -655,6 +729,21 @@ protected:
 
     bool waitForVerdict() {
         return QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000);
+    }
+    // Until the data list's background generation has stamped every row.
+    bool waitForRowStatuses() {
+        return QTest::qWaitFor([this] { return !m_form.dataList().isRefreshingStatuses(); }, 60000);
+    }
+    // Each row's status and verdict (-1 without one), as the list's icons show them.
+    std::vector<std::pair<int, int>> rowMarks() {
+        const DataListModel& model = m_form.dataList().model();
+        std::vector<std::pair<int, int>> marks;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex status = model.index(row, DataListModel::StatusColumn);
+            marks.emplace_back(model.data(status, DataListModel::StatusRole).toInt(),
+                               model.data(status, DataListModel::VerdictRole).toInt());
+        }
+        return marks;
     }
     QAction* verifyAction() { return m_form.actionNamed("verifyAction"); }
 
@@ -709,7 +798,7 @@ TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip
     ASSERT_TRUE(waitForVerdict());
     QCoreApplication::processEvents();
     auto* panel = find<StatusPanel>("verdictLabel");
-    EXPECT_LE(panel->width(), 260);
+    EXPECT_LE(panel->width(), find<QWidget>("messageLine")->width());
     const bool whole = panel->shownText() == panel->text();
     EXPECT_EQ(panel->toolTip(), whole ? QString() : panel->text());
 }
@@ -784,7 +873,8 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
     const auto verdictOf = [&model] {
         return model.data(model.index(0, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
     };
-    EXPECT_EQ(verdictOf(), -1); // "To List" adds the row without generating it
+    ASSERT_TRUE(waitForRowStatuses());
+    EXPECT_EQ(verdictOf(), int(Verdict::Verified)); // "To List" adds the row, generated in the background
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified));
@@ -825,4 +915,63 @@ TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarning
     EXPECT_EQ(verdictOf(1), int(Verdict::VerifiedWithWarnings));
     EXPECT_EQ(model.data(model.index(1, DataListModel::StatusColumn), Qt::ToolTipRole).toString(),
               QStringLiteral("Verified with warnings"));
+}
+
+// An imported list gets every row's status and mark in the background, not only the row the input shows.
+TEST_F(MainWindowVerifyTest, ImportedRowsAreGeneratedAndMarkedInTheBackground) {
+    chooseSymbology("Code 128 (ISO 15417)");
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("codes.txt"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("GOOD-1\nGOOD-2\n\u041f\u0440\u0438\u0432\u0435\u0442\nGOOD-3\nGOOD-4\n")
+                       .toUtf8());
+    }
+    m_form.dataList().importTextFileFrom(list);
+    ASSERT_TRUE(waitForRowStatuses());
+    ASSERT_TRUE(waitForVerdict());
+    const std::pair<int, int> good{dlsOk, int(Verdict::Verified)};
+    EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>{good, good, {dlsError, -1}, good, good}));
+    const DataListModel& model = m_form.dataList().model();
+    EXPECT_TRUE(model.info(2).message.startsWith(QStringLiteral("Error 204")))
+        << model.info(2).message.toStdString();
+}
+
+// A setting that changes the verdicts or statuses of rows changes those of every row, not only the one in
+// the input: yellow bars on white do not read back, and EAN takes no letters.
+TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
+    const std::pair<int, int> good{dlsOk, int(Verdict::Verified)};
+    const std::pair<int, int> unreadable{dlsOk, int(Verdict::DoesNotReadBack)};
+    const std::pair<int, int> failed{dlsError, -1};
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {"yellow bars",
+         [this] {
+             ScriptedPrompts prompts;
+             prompts.colors = {QColor(0xFF, 0xCC, 0x00)};
+             m_form.actionNamed("foregroundColorAction")->trigger();
+         },
+         unreadable},
+        {"EAN", [this] { chooseSymbology("European Article Number (EAN)"); }, failed},
+    };
+    for (const auto& [name, change, expected] : cases) {
+        SCOPED_TRACE(name);
+        m_form.dataList().deleteAllCodes();
+        m_form.settings().foregroundColor = 0x000000;
+        chooseSymbology("Code 128 (ISO 15417)");
+        for (const char* code : {"ROW-1", "ROW-2", "ROW-3"})
+            m_form.dataList().addToDataList(QString::fromLatin1(code), false);
+        ASSERT_TRUE(waitForRowStatuses());
+        ASSERT_TRUE(waitForVerdict());
+        ASSERT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, good)));
+
+        change();
+        ASSERT_TRUE(waitForRowStatuses());
+        ASSERT_TRUE(waitForVerdict());
+        EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, expected)));
+    }
 }

@@ -74,10 +74,11 @@ TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
     ScriptedPrompts prompts;
     QAction* labels = m_form.actionNamed("labelSheetAction");
     ASSERT_NE(labels, nullptr);
-    EXPECT_EQ(labels->text(), QStringLiteral("Labels..."));
+    EXPECT_EQ(labels->text(), QStringLiteral("&Labels..."));
     const QList<QAction*> menus = m_form.menuBar()->actions();
-    const auto dataList = std::find_if(menus.begin(), menus.end(),
-                                       [](QAction* menu) { return menu->text() == QStringLiteral("Data List"); });
+    const auto dataList = std::find_if(menus.begin(), menus.end(), [](QAction* menu) {
+        return menu->text() == QStringLiteral("&Data List");
+    });
     ASSERT_NE(dataList, menus.end());
     EXPECT_TRUE((*dataList)->menu()->actions().contains(labels));
     labels->trigger();

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -135,8 +136,8 @@ protected:
         m_form.actionNamed("backgroundColorAction")->trigger();
         m_form.actionNamed("foregroundColorAction")->trigger();
         m_form.actionNamed("verifyAction")->setChecked(false);
-        m_form.resize(900, 640);
-        find<QSplitter>("topSplitter")->setSizes({350, 500});
+        m_form.resize(760, 640); // within the offscreen screen, with room for a frame
+        find<QSplitter>("topSplitter")->setSizes({350, 410});
         find<QSplitter>("mainSplitter")->setSizes({300, 250});
     }
 
@@ -148,18 +149,22 @@ protected:
         return path;
     }
 
-    // The entries a submenu shows when it opens.
+    // The entries a submenu shows when it opens, without their numbers.
+    static QString entryText(const QAction* action) {
+        static const QRegularExpression number(QStringLiteral("^&\\d+ "));
+        return QString(action->text()).remove(number);
+    }
     static QStringList entries(QMenu* menu) {
         emit menu->aboutToShow();
         QStringList texts;
         for (const QAction* action : menu->actions())
-            texts << action->text();
+            texts << entryText(action);
         return texts;
     }
     static void chooseEntry(QMenu* menu, const QString& text) {
         emit menu->aboutToShow();
         for (QAction* action : menu->actions())
-            if (action->text() == text)
+            if (entryText(action) == text)
                 return action->trigger();
         ADD_FAILURE() << "no entry " << text.toStdString();
     }
@@ -183,8 +188,9 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheStartValues) {
     EXPECT_NEAR(state.moduleMm, 0.53, 0.005);
     EXPECT_TRUE(state.verify);
     EXPECT_TRUE(state.fillPane);
-    // Today's size, or the least the options panel with its size controls needs.
-    const QSize start(717, 523 + m_form.menuBar()->sizeHint().height());
+    // Today's size with the message line, or the least the window needs.
+    const QSize start(717, 523 + m_form.menuBar()->sizeHint().height() +
+                               m_form.findChild<QWidget*>(QStringLiteral("messageLine"))->height());
     EXPECT_EQ(state.size, start.expandedTo(m_form.minimumSizeHint()));
     EXPECT_EQ(state.settings, settingsText(BarcodeSettings()));
     EXPECT_TRUE(QSettings().allKeys().isEmpty()) << "a start stores nothing";
@@ -258,7 +264,7 @@ TEST_F(WindowSettingsTest, EveryOfferedSymbologyComesBackWithItsRotation) {
         EXPECT_EQ(next.settings().symbology, entry.symbology);
         EXPECT_EQ(next.settings().rotation, 180);
         EXPECT_EQ(next.inputEdit().type(), entry.kind);
-        EXPECT_EQ(child<QMenu>(next, "recentFilesMenu")->isEnabled(), entry.kind == TwoDimensional);
+        EXPECT_EQ(next.actionNamed("loadAction")->isEnabled(), entry.kind == TwoDimensional);
     }
 }
 
@@ -322,9 +328,37 @@ TEST_F(WindowSettingsTest, LoadedFilesAreListedUnderRecentFiles) {
               QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(second));
     EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("one\n"));
     EXPECT_EQ(entries(recent), QStringList({first}));
+}
 
-    chooseSymbology("Code 128 (ISO 15417)");
-    EXPECT_FALSE(recent->isEnabled()) << "a single-line input loads no file, as Load is hidden";
+// Recent Files is always enabled, so the File menu's arrow keys land on the same items every time; its
+// entries are greyed where there is nothing to load or the input is a single line, as Load is hidden then.
+TEST_F(WindowSettingsTest, RecentFilesStaysEnabledAndGreysItsEntries) {
+    const QString loaded = file("loaded.txt", "one\n");
+    const struct {
+        const char* symbology;
+        bool withFile;
+        bool entriesEnabled;
+    } cases[] = {
+        {"Code 128 (ISO 15417)", false, false},
+        {"QR Code (ISO 18004)", false, false},
+        {"Code 128 (ISO 15417)", true, false},
+        {"QR Code (ISO 18004)", true, true},
+    };
+    auto* recent = find<QMenu>("recentFilesMenu");
+    for (const auto& [symbology, withFile, entriesEnabled] : cases) {
+        SCOPED_TRACE(std::string(symbology) + (withFile ? " with a file" : " without files"));
+        if (withFile)
+            RecentFiles(RecentFiles::kLoadedKey).add(loaded);
+        else
+            QSettings().remove(QString::fromLatin1(RecentFiles::kLoadedKey));
+        chooseSymbology(symbology);
+        EXPECT_TRUE(recent->isEnabled());
+        EXPECT_TRUE(recent->menuAction()->isEnabled());
+        EXPECT_EQ(entries(recent),
+                  withFile ? QStringList({loaded}) : QStringList({QStringLiteral("No recent files")}));
+        for (const QAction* entry : recent->actions())
+            EXPECT_EQ(entry->isEnabled(), entriesEnabled) << entry->text().toStdString();
+    }
 }
 
 TEST_F(WindowSettingsTest, ImportedFilesAreListedUnderRecentImports) {

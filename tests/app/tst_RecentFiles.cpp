@@ -97,7 +97,8 @@ TEST_F(RecentFilesTest, TheMenuOpensPresentFilesAndDropsMissingOnes) {
     emit menu.aboutToShow();
     ASSERT_EQ(menu.actions().size(), 3);
     EXPECT_EQ(menu.actions()[0]->text(),
-              QString(ampersand).replace(QStringLiteral("&"), QStringLiteral("&&")));
+              QStringLiteral("&1 ") + QString(ampersand).replace(QStringLiteral("&"), QStringLiteral("&&")));
+    EXPECT_EQ(menu.actions()[2]->text(), QStringLiteral("&3 ") + kept) << "numbered as their mnemonics";
 
     menu.actions()[2]->trigger();
     EXPECT_EQ(opened, QStringList({kept}));

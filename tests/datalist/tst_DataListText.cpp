@@ -51,6 +51,36 @@ TEST(SplitLines, EndsLinesAtCrLfCrOrLfWithoutAnExtraEmptyLine) {
         EXPECT_EQ(splitLines(text), lines) << text.toStdString();
 }
 
+// Fed in two pieces split at every position, or one character at a time, the splitter makes the lines
+// splitLines makes of the whole text.
+TEST(LineSplitter, MakesTheLinesOfTheWholeTextWhereverThePiecesEnd) {
+    const QString texts[] = {QStringLiteral("A\r\nB\r\nC\r\n"),
+                             QStringLiteral("A\nB\nC"),
+                             QStringLiteral("A\rB\rC\r"),
+                             QStringLiteral("A\r\n\r\n  \r\nB"),
+                             QStringLiteral("\n"),
+                             QStringLiteral("\r\r\n\n\r"),
+                             QStringLiteral("long line\r"),
+                             QString()};
+    const auto feed = [](const QList<QStringView>& pieces) {
+        LineSplitter splitter;
+        QStringList lines;
+        for (const QStringView piece : pieces)
+            lines += splitter.add(piece);
+        return lines + splitter.finish();
+    };
+    for (const QString& text : texts) {
+        const QStringList whole = splitLines(text);
+        for (qsizetype at = 0; at <= text.size(); ++at)
+            EXPECT_EQ(feed({QStringView(text).left(at), QStringView(text).mid(at)}), whole)
+                << text.toStdString() << " split at " << at;
+        QList<QStringView> characters;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            characters << QStringView(text).mid(i, 1);
+        EXPECT_EQ(feed(characters), whole) << text.toStdString() << " by characters";
+    }
+}
+
 class DataListFileTest : public TempDirTest {};
 
 TEST_F(DataListFileTest, WritesCrLfLinesInUtf8WithoutMarkAndReadsThemBack) {

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <utility>
 
@@ -287,6 +289,33 @@ TEST_F(DataListFiles, CancelledImportKeepsTheRowsAddedSoFar) {
     EXPECT_EQ(selected(), QList<int>({rows - 1}));
     EXPECT_EQ(input(), lines[rows - 1]);
     EXPECT_EQ(generations - before, 1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// A large file shows its progress while it is read, not only once it has been read: Cancel stops it in
+// the middle of a long line, and the rows before that line stay.
+TEST_F(DataListFiles, ALargeImportCanBeCancelledWhileItIsRead) {
+    const QString file =
+        writeFile(QStringLiteral("large.txt"), "FIRST\n" + QByteArray(8 * 1024 * 1024, 'y') + "\nLAST\n");
+    int shownAt = -1; // the progress when the dialog was first seen
+    int maximum = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* progress = window.findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible() || shownAt >= 0)
+            return;
+        shownAt = progress->value();
+        maximum = progress->maximum();
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watcher.start(0);
+    import(file);
+    watcher.stop();
+    EXPECT_GE(shownAt, 0) << "the progress was shown";
+    EXPECT_LT(shownAt, maximum);
+    EXPECT_TRUE(codes() == QStringList({"FIRST"})) << codes().size() << " rows"; // no printing of megabytes
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 

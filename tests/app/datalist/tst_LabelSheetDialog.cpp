@@ -268,6 +268,49 @@ TEST_F(LabelSheetDialogTest, FailingRowsAreReportedInTheSummary) {
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("ean.pdf"))));
 }
 
+// Prompts that note whether a progress dialog still exists when a message box opens: left open, it
+// shows over the box, modal, and takes its clicks.
+class ProgressWatchingPrompts : public ScriptedPrompts {
+  public:
+    QList<bool> progressOpen; // per message
+    MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                              MessageButtons buttons) override {
+        progressOpen.append(parent && !parent->findChildren<QProgressDialog*>().isEmpty());
+        return ScriptedPrompts::showMessage(parent, kind, text, buttons);
+    }
+};
+
+// Every outcome of a save closes the progress dialog before its message: a folder that cannot be written,
+// a summary with failing rows and a plain success.
+TEST_F(LabelSheetDialogTest, TheProgressDialogClosesBeforeAnyMessage) {
+    const QString blocker = path(QStringLiteral("not-a-folder"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QStringList codes;
+        QString file;
+        MessageKind kind;
+    } cases[] = {
+        {numbered(3), blocker + QStringLiteral("/sheets.pdf"), MessageKind::Error},
+        {{QStringLiteral("LBL001"), QStringLiteral("\u041f")},
+         path(QStringLiteral("mixed.pdf")),
+         MessageKind::Warning},
+        {numbered(3), path(QStringLiteral("good.pdf")), MessageKind::Information},
+    };
+    for (const auto& [codes, file, kind] : cases) {
+        ProgressWatchingPrompts prompts;
+        auto dialog = open(codes);
+        choosePreset(*dialog, 0);
+        prompts.fileNames = {std::optional<QString>(file)};
+        dialog->savePdf();
+        ASSERT_EQ(prompts.messages.size(), 1) << file.toStdString();
+        EXPECT_EQ(prompts.kinds[0], kind) << prompts.messages[0].toStdString();
+        EXPECT_FALSE(prompts.progressOpen[0]) << prompts.messages[0].toStdString();
+    }
+}
+
 // The preview draws the first page's barcodes: some of its pixels are black ink.
 TEST_F(LabelSheetDialogTest, ThePreviewShowsTheFirstPage) {
     auto dialog = open(numbered(5));

@@ -1,0 +1,91 @@
+#include "BackgroundRowGenerator.h"
+
+#include "BatchFileNames.h"
+#include "BatchPipeline.h"
+#include "ExportFormats.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kDeliveryIntervalMs = 40;
+
+} // namespace
+
+BackgroundRowGenerator::BackgroundRowGenerator() {
+    m_delivery.setInterval(kDeliveryIntervalMs);
+    QObject::connect(&m_delivery, &QTimer::timeout, [this] { deliver(); });
+}
+
+BackgroundRowGenerator::~BackgroundRowGenerator() {
+    cancel();
+}
+
+void BackgroundRowGenerator::start(QStringList codes, const BarcodeSettings& settings, bool verify,
+                                   int jobs) {
+    cancel();
+    ++m_runs;
+    m_stop = false;
+    m_ended = false;
+    m_thread = std::thread(
+        [this, codes = std::move(codes), settings, verify, jobs] { run(codes, settings, verify, jobs); });
+    m_delivery.start();
+}
+
+void BackgroundRowGenerator::cancel() {
+    if (!m_thread.joinable())
+        return;
+    ++m_runs;
+    m_stop = true;
+    m_thread.join();
+    m_delivery.stop();
+    const std::lock_guard lock(m_mutex);
+    m_ready.clear();
+}
+
+void BackgroundRowGenerator::run(const QStringList& codes, const BarcodeSettings& settings, bool verify,
+                                 int jobs) {
+    BatchFileNames names(false); // names no file: the rows have none
+    qsizetype next = 0;
+    auto nextRow = [&]() -> std::optional<PipelineRow> {
+        if (m_stop || next >= codes.size())
+            return std::nullopt;
+        const qsizetype index = next++;
+        return PipelineRow{index + 1, codes.at(index), QString()};
+    };
+    auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
+        const std::lock_guard lock(m_mutex);
+        m_ready.push_back({row.code, outcome.generated, outcome.error, outcome.verification});
+        return !m_stop;
+    };
+    try {
+        runRowPipeline(settings, int(ExportFormat::PNG), jobs, names, nextRow, rowDone, verify);
+    } catch (const RowWriteError& error) {
+        // Nothing is written, so only a generation that throws lands here: its row shows why.
+        const std::lock_guard lock(m_mutex);
+        m_ready.push_back({error.row().code, false, error.text(), std::nullopt});
+    }
+    const std::lock_guard lock(m_mutex);
+    m_ended = true;
+}
+
+void BackgroundRowGenerator::deliver() {
+    std::vector<GeneratedCode> results;
+    bool ended = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        results.swap(m_ready);
+        ended = m_ended;
+    }
+    const quint64 run = m_runs;
+    if (!results.empty() && onResults)
+        onResults(results);
+    // onResults may have cancelled this run or started another.
+    if (!ended || m_runs != run || !m_thread.joinable())
+        return;
+    m_thread.join();
+    m_delivery.stop();
+    if (onFinished)
+        onFinished();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BarcodeGenerator.h"
+#include "DataListModel.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Generates data list codes with the batch pipeline's workers (runRowPipeline) on a thread of its own,
+// writing no file, so that the thread that starts a run stays free for the user. The results come back to
+// that thread (which needs an event loop) in list order, a batch at a time. A new run, or a cancel, ends
+// the one before, whose results are dropped.
+class BackgroundRowGenerator {
+  public:
+    // Called on the starting thread with the next results of the current run. Empty until set.
+    std::function<void(const std::vector<GeneratedCode>& results)> onResults;
+    // Called on the starting thread after the last results of a run that was not cancelled. Empty until set.
+    std::function<void()> onFinished;
+
+    BackgroundRowGenerator();
+    // Cancels a running run.
+    ~BackgroundRowGenerator();
+    BackgroundRowGenerator(const BackgroundRowGenerator&) = delete;
+    BackgroundRowGenerator& operator=(const BackgroundRowGenerator&) = delete;
+
+    // Generates `codes` with `settings` on `jobs` threads, decoding every generated code when `verify`.
+    void start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs);
+    // Stops the run and waits for the rows its workers hold (one each at most); none of its results is
+    // reported after this returns.
+    void cancel();
+    // From start until onFinished is called or the run is cancelled.
+    bool isBusy() const { return m_thread.joinable(); }
+
+  private:
+    void run(const QStringList& codes, const BarcodeSettings& settings, bool verify, int jobs);
+    void deliver();
+
+    QTimer m_delivery; // hands results over at a pace the list can repaint at, not row by row
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<GeneratedCode> m_ready; // guarded by m_mutex
+    bool m_ended = false;               // guarded by m_mutex: the run has made its last result
+    quint64 m_runs = 0;                 // runs started, to tell the current one
+};

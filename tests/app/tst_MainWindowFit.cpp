@@ -1,0 +1,170 @@
+// The window on small screens and at 150 %: it opens inside the screen, shrinks to fit it, and shows its
+// texts whole. tests/CMakeLists.txt runs these tests once more on each screen of tests/app/screens.
+#include "MainWindowFixture.h"
+#include "ScriptedPrompts.h"
+#include "Widgets.h"
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a user cannot read of `widget`'s text at its present size; empty when all of it shows.
+std::string clipping(QWidget* widget) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                              : label->width() < label->sizeHint().width())
+            return "label \"" + label->text().toStdString() + "\"";
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // The shown entry may be any of them.
+        for (int i = 0; i < combo->count(); ++i)
+            if (metrics.horizontalAdvance(combo->itemText(i)) > field.width())
+                return combo->objectName().toStdString() + " entry \"" + combo->itemText(i).toStdString() +
+                       "\"";
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+            return "button \"" + button->text().toStdString() + "\"";
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (group->width() < metrics.horizontalAdvance(group->title()))
+            return "group \"" + group->title().toStdString() + "\"";
+    }
+    return {};
+}
+
+std::vector<std::string> clippedTexts(QWidget* root) {
+    std::vector<std::string> clipped;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root) || widget->inherits("QComboBoxPrivateContainer"))
+            continue;
+        if (const std::string text = clipping(widget); !text.empty())
+            clipped.push_back(text + " in " + widget->parentWidget()->objectName().toStdString());
+    }
+    return clipped;
+}
+
+std::string printed(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts)
+        all += "\n  " + text;
+    return all;
+}
+
+class MainWindowFitTest : public MainWindowTest {
+  protected:
+    QRect available() const { return m_form.screen()->availableGeometry(); }
+    // The size the window has on a first start on a screen large enough for it.
+    QSize defaultSize() {
+        return QSize(717,
+                     523 + m_form.menuBar()->sizeHint().height() + find<QWidget>("messageLine")->height());
+    }
+    void showAt(QSize size) {
+        m_form.resize(size);
+        QCoreApplication::processEvents();
+    }
+    std::string where() const {
+        const QRect screen = available();
+        return "on a " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+               " screen at " + std::to_string(int(m_form.screen()->devicePixelRatio() * 100)) + " %";
+    }
+};
+
+} // namespace
+
+// The window opens inside the screen with room for its title bar, and can be made as small as the screen.
+TEST_F(MainWindowFitTest, TheWindowOpensInsideTheScreenAndShrinksToIt) {
+    const QRect screen = available();
+    const QSize frame = MainWindow::kFrameAllowance;
+    // Inside the screen, with room left for a title bar and borders the platform does not report yet.
+    EXPECT_TRUE(screen.contains(m_form.frameGeometry())) << where();
+    EXPECT_LE(m_form.width() + frame.width(), screen.width()) << where();
+    EXPECT_LE(m_form.height() + frame.height(), screen.height()) << where();
+    EXPECT_EQ(m_form.size(), defaultSize().boundedTo(screen.size() - frame)) << where();
+    const QSize least = m_form.minimumSizeHint().expandedTo(m_form.minimumSize());
+    EXPECT_LE(least.width() + frame.width(), screen.width()) << where();
+    EXPECT_LE(least.height() + frame.height(), screen.height()) << where();
+
+    // A size and place stored on a larger screen, partly off this one, come back inside it.
+    m_form.resize(1600, 1200);
+    m_form.move(-137, -87);
+    QSettings().setValue(QLatin1String(MainWindow::kGeometryKey), m_form.saveGeometry());
+    MainWindow next;
+    EXPECT_TRUE(screen.contains(next.frameGeometry()))
+        << where() << ": " << next.x() << "," << next.y() << " " << next.width() << "x" << next.height();
+    EXPECT_LE(next.height() + frame.height(), screen.height()) << where();
+    QSettings().remove(QLatin1String(MainWindow::kGeometryKey));
+}
+
+// At the default size the whole error, the whole verdict and every count are readable without a tooltip.
+TEST_F(MainWindowFitTest, TheMessageTheVerdictAndTheCountsShowWhole) {
+    struct Case {
+        const char* symbology;
+        QString input;
+        ColorValue foreground;
+        bool error;
+    };
+    const Case cases[] = {
+        {"Code 128 (ISO 15417)", QStringLiteral("123\u0416\u0416"), 0x000000, true},
+        {"European Article Number (EAN)", QStringLiteral("12345678901234567890"), 0x000000, true},
+        {"Code 128 (ISO 15417)", QStringLiteral("Korvath"), 0xCCCCCC, false},
+        {"QR Code (ISO 18004)", QStringLiteral("Korvath Vantrel"), 0x000000, false},
+    };
+    showAt(defaultSize());
+    find<QComboBox>("dpiBox")->setCurrentText(QStringLiteral("300"));
+    emit find<QComboBox>("dpiBox")->activated(0);
+    for (const Case& test : cases) {
+        const std::string label = std::string(test.symbology) + " " + test.input.toStdString();
+        m_form.settings().foregroundColor = test.foreground;
+        chooseSymbology(test.symbology);
+        m_form.inputEdit().setText(test.input);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_form.hasError(), test.error) << label;
+        EXPECT_EQ(m_form.verdictText().isEmpty(), test.error) << label;
+        for (const char* name :
+             {"statusMessage", "verdictLabel", "imageSizeLabel", "printedSizeLabel", "inputLengthLabel"}) {
+            auto* panel = find<StatusPanel>(name);
+            if (panel->isVisible()) {
+                EXPECT_EQ(panel->shownText(), panel->text()) << label << ": " << name;
+            }
+        }
+    }
+}
+
+// The longest texts the options can show fit their controls: the rounding note at 203 dpi and 0.33 mm, the
+// resolution's caption beside it, every border type and every symbology's name.
+TEST_F(MainWindowFitTest, NoPanelCutsItsTexts) {
+    showAt(defaultSize());
+    chooseSymbology("Code 128 (ISO 15417)");
+    auto* dpi = find<QComboBox>("dpiBox");
+    dpi->setCurrentText(QStringLiteral("203"));
+    emit dpi->activated(0);
+    find<QDoubleSpinBox>("moduleMmSpin")->setValue(0.33);
+    choose("borderTypeBox", QStringLiteral("Top and Bottom"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(find<QLabel>("moduleFitLabel")->text().startsWith(QStringLiteral("Rounded to")))
+        << find<QLabel>("moduleFitLabel")->text().toStdString();
+    for (const char* panel : {"barcodePanel", "inputPanel", "statusBar"})
+        EXPECT_EQ(printed(clippedTexts(find<QWidget>(panel))), "") << panel << " " << where();
+    find<QTabWidget>("inputTabs")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed(clippedTexts(find<QWidget>("inputPanel"))), "") << "the data list " << where();
+}

@@ -1,0 +1,82 @@
+#include "BackgroundRowGenerator.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+namespace {
+
+struct Outcome {
+    std::vector<GeneratedCode> results;
+    bool finished = false;
+};
+
+// Starts a run and takes its results until it reports its end.
+Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bool verify, int jobs) {
+    Outcome run;
+    generator.onResults = [&run](const std::vector<GeneratedCode>& results) {
+        run.results.insert(run.results.end(), results.begin(), results.end());
+    };
+    generator.onFinished = [&run] { run.finished = true; };
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_CODE128;
+    generator.start(codes, settings, verify, jobs);
+    EXPECT_TRUE(QTest::qWaitFor([&run] { return run.finished; }, 60000));
+    return run;
+}
+
+} // namespace
+
+// Every code comes back once, in list order, with libzint's message for one it cannot generate and, when
+// verifying, the decode of the others; on one thread or several alike.
+TEST(BackgroundRowGenerator, ReportsEveryCodeInOrderWithItsStatusAndVerdict) {
+    QStringList codes;
+    for (int i = 1; i <= 50; ++i)
+        codes << QStringLiteral("ROW-%1").arg(i);
+    codes[20] = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442");
+    for (const bool verify : {false, true}) {
+        for (const int jobs : {1, 3}) {
+            SCOPED_TRACE(std::to_string(jobs) + (verify ? " jobs, verifying" : " jobs"));
+            BackgroundRowGenerator generator;
+            const Outcome run = runToEnd(generator, codes, verify, jobs);
+            EXPECT_FALSE(generator.isBusy());
+            ASSERT_EQ(run.results.size(), std::size_t(codes.size()));
+            for (qsizetype i = 0; i < codes.size(); ++i) {
+                const GeneratedCode& result = run.results[std::size_t(i)];
+                EXPECT_EQ(result.code, codes[i]);
+                EXPECT_EQ(result.generated, i != 20) << i;
+                EXPECT_EQ(result.error.startsWith(QStringLiteral("Error 204")), i == 20) << i;
+                EXPECT_EQ(result.verification.has_value(), verify && i != 20) << i;
+                if (result.verification) {
+                    EXPECT_EQ(result.verification->verdict, Verdict::Verified) << i;
+                }
+            }
+        }
+    }
+}
+
+// A cancelled run reports nothing more, not even its end, and a new run replaces a running one.
+TEST(BackgroundRowGenerator, ACancelledRunReportsNothingMore) {
+    QStringList codes;
+    for (int i = 1; i <= 2000; ++i)
+        codes << QStringLiteral("C%1").arg(i);
+    BackgroundRowGenerator generator;
+    std::size_t reported = 0;
+    bool finished = false;
+    generator.onResults = [&reported](const std::vector<GeneratedCode>& results) {
+        reported += results.size();
+    };
+    generator.onFinished = [&finished] { finished = true; };
+    generator.start(codes, BarcodeSettings(), true, 2);
+    generator.cancel();
+    EXPECT_FALSE(generator.isBusy());
+    QTest::qWait(100);
+    EXPECT_EQ(reported, 0u);
+    EXPECT_FALSE(finished);
+
+    generator.start(codes, BarcodeSettings(), false, 2);
+    generator.start(codes.mid(0, 3), BarcodeSettings(), false, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 60000));
+    EXPECT_EQ(reported, 3u) << "only the last run's rows";
+}
