@@ -1,5 +1,7 @@
 #include "PngEncoder.h"
 
+#include "ExactPalette.h"
+
 #include <zlib.h>
 
 #include <QtEndian>
@@ -9,6 +11,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -232,11 +236,14 @@ void appendChunk(QByteArray& out, const char type[4], const QByteArray& data) {
     appendBigEndian(out, std::uint32_t(crc32(crc32(0, nullptr, 0), typed, uInt(out.size() - start))));
 }
 
-QByteArray headerChunkData(const QImage& rgb) {
+enum class ColourType : char { Truecolour = 2, Indexed = 3 };
+
+QByteArray headerChunkData(const QImage& image, int bitDepth, ColourType colourType) {
     QByteArray data;
-    appendBigEndian(data, std::uint32_t(rgb.width()));
-    appendBigEndian(data, std::uint32_t(rgb.height()));
-    const char rest[5] = {8, 2, 0, 0, 0}; // 8 bits, truecolour, deflate, adaptive filters, no interlace
+    appendBigEndian(data, std::uint32_t(image.width()));
+    appendBigEndian(data, std::uint32_t(image.height()));
+    // deflate, adaptive filters, no interlace
+    const char rest[5] = {char(bitDepth), char(colourType), 0, 0, 0};
     data.append(rest, 5);
     return data;
 }
@@ -275,12 +282,83 @@ QByteArray compressedRows(const QImage& rgb) {
     return stream;
 }
 
-} // namespace
+// The fewest bits a pixel (1, 2, 4 or 8) that index `colours` colours.
+int indexBits(std::size_t colours) {
+    int bits = 1;
+    while (colours > std::size_t(1) << bits)
+        bits *= 2;
+    return bits;
+}
 
-QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre) {
+// A deflate stream kept by each thread: making one allocates and clears a few hundred kilobytes, which would
+// cost more than compressing a barcode's indexed rows.
+class ReusedDeflateStream {
+  public:
+    ReusedDeflateStream() {
+        m_ready = deflateInit2(&m_stream, kLevel, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~ReusedDeflateStream() {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    ReusedDeflateStream(const ReusedDeflateStream&) = delete;
+    ReusedDeflateStream& operator=(const ReusedDeflateStream&) = delete;
+
+    // The zlib stream of `data`; throws std::bad_alloc when zlib has no memory.
+    QByteArray compress(const QByteArray& data) {
+        if (!m_ready || deflateReset(&m_stream) != Z_OK)
+            throw std::bad_alloc();
+        QByteArray out(qsizetype(deflateBound(&m_stream, uLong(data.size()))), Qt::Uninitialized);
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        m_stream.avail_in = uInt(data.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        m_stream.avail_out = uInt(out.size());
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+            throw std::bad_alloc();
+        out.truncate(out.size() - qsizetype(m_stream.avail_out));
+        return out;
+    }
+
+  private:
+    // The fastest level finds the repeated rows as well as the best one, within a few bytes.
+    static constexpr int kLevel = 1;
+    z_stream m_stream{};
+    bool m_ready = false;
+};
+
+// Indices packed `bits` to a pixel, the leftmost pixel in the high bits, each row starting a byte,
+// unfiltered, and deflated by zlib: a packed row is a few bytes, so zlib's repeated-row matches and Huffman
+// codes fitted to the image make the file small at little cost.
+QByteArray indexedRows(const ExactPalette& palette, int width, int height, int bits) {
+    const int rowBytes = (width * bits + 7) / 8;
+    QByteArray rows(qsizetype(rowBytes + 1) * height, 0); // each row: filter type None, then its pixels
+    auto* row = reinterpret_cast<unsigned char*>(rows.data());
+    const std::uint8_t* index = palette.indices.data();
+    for (int y = 0; y < height; ++y, row += rowBytes + 1)
+        for (int x = 0; x < width; ++x, ++index) {
+            const int bit = x * bits;
+            row[1 + bit / 8] |= static_cast<unsigned char>(*index << (8 - bits - bit % 8));
+        }
+    thread_local ReusedDeflateStream stream;
+    return stream.compress(rows);
+}
+
+QByteArray paletteChunkData(const ExactPalette& palette) {
+    QByteArray data;
+    for (const QRgb colour : palette.colours) {
+        const char entry[3] = {char(qRed(colour)), char(qGreen(colour)), char(qBlue(colour))};
+        data.append(entry, 3);
+    }
+    return data;
+}
+
+QByteArray pngSignature() {
     static const char kSignature[8] = {char(0x89), 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    QByteArray png(kSignature, 8);
-    appendChunk(png, "IHDR", headerChunkData(rgb));
+    return QByteArray(kSignature, 8);
+}
+
+// The chunks after IHDR and PLTE: the resolution, the image, the end.
+void appendResolutionDataAndEnd(QByteArray& png, int dotsPerMetre, const QByteArray& imageData) {
     if (dotsPerMetre > 0) {
         QByteArray resolution;
         appendBigEndian(resolution, std::uint32_t(dotsPerMetre));
@@ -288,7 +366,27 @@ QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre) {
         resolution.append(char(1)); // the unit is the metre
         appendChunk(png, "pHYs", resolution);
     }
-    appendChunk(png, "IDAT", compressedRows(rgb));
+    appendChunk(png, "IDAT", imageData);
     appendChunk(png, "IEND", QByteArray());
+}
+
+} // namespace
+
+QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre) {
+    QByteArray png = pngSignature();
+    appendChunk(png, "IHDR", headerChunkData(rgb, 8, ColourType::Truecolour));
+    appendResolutionDataAndEnd(png, dotsPerMetre, compressedRows(rgb));
+    return png;
+}
+
+QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre) {
+    const std::optional<ExactPalette> palette = exactPalette(rgb);
+    if (!palette || palette->colours.empty())
+        return encodePngRgb(rgb, dotsPerMetre);
+    const int bits = indexBits(palette->colours.size());
+    QByteArray png = pngSignature();
+    appendChunk(png, "IHDR", headerChunkData(rgb, bits, ColourType::Indexed));
+    appendChunk(png, "PLTE", paletteChunkData(*palette));
+    appendResolutionDataAndEnd(png, dotsPerMetre, indexedRows(*palette, rgb.width(), rgb.height(), bits));
     return png;
 }

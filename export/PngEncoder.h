@@ -9,3 +9,8 @@
 // time a general-purpose deflate takes for a file about as small.
 // With a positive `dotsPerMetre`, a pHYs chunk after IHDR carries it both ways (unit metre).
 QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre = 0);
+
+// The same pixels as an indexed PNG: a palette of the image's colours in the order they first appear and
+// 1, 2, 4 or 8 bits a pixel, the fewest that index them, which makes a two-coloured barcode a fraction of its
+// truecolour size. An image of more than 256 colours is written as encodePngRgb writes it.
+QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre = 0);

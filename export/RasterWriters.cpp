@@ -1,6 +1,7 @@
 #include "RasterWriters.h"
 
 #include "EmfWriter.h"
+#include "ExactPalette.h"
 #include "FileNames.h"
 #include "PngEncoder.h"
 
@@ -84,36 +85,16 @@ struct IndexedImage {
     std::vector<GifPixelType> pixels; // one palette index per pixel, rows top first
 };
 
-bool sameColor(const GifColorType& color, const uchar* rgb) {
-    return color.Red == rgb[0] && color.Green == rgb[1] && color.Blue == rgb[2];
-}
-
 // The image's own colours as the palette, every pixel kept; empty when it has more than 256 colours.
-std::optional<IndexedImage> exactPalette(const QImage& rgb) {
+std::optional<IndexedImage> exactGifPalette(const QImage& rgb) {
+    std::optional<ExactPalette> exact = exactPalette(rgb, kGifMaxColors);
+    if (!exact)
+        return std::nullopt;
     IndexedImage indexed;
-    indexed.pixels.resize(std::size_t(rgb.width()) * std::size_t(rgb.height()));
-    GifPixelType index = 0;
-    auto target = indexed.pixels.begin();
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar* pixel = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x, pixel += 3) {
-            // Runs are long, so the previous pixel's index is nearly always the answer.
-            if (indexed.palette.empty() || !sameColor(indexed.palette[index], pixel)) {
-                const auto found =
-                    std::find_if(indexed.palette.begin(), indexed.palette.end(),
-                                 [pixel](const GifColorType& color) { return sameColor(color, pixel); });
-                if (found != indexed.palette.end()) {
-                    index = GifPixelType(found - indexed.palette.begin());
-                } else {
-                    if (indexed.palette.size() == kGifMaxColors)
-                        return std::nullopt;
-                    index = GifPixelType(indexed.palette.size());
-                    indexed.palette.push_back({pixel[0], pixel[1], pixel[2]});
-                }
-            }
-            *target++ = index;
-        }
-    }
+    indexed.pixels = std::move(exact->indices);
+    for (const QRgb colour : exact->colours)
+        indexed.palette.push_back(
+            {GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))});
     return indexed;
 }
 
@@ -190,7 +171,7 @@ QByteArray encodeGif(const QString& fileName, const QImage& rgb, int) {
     if (rgb.width() > kGifMaxSide || rgb.height() > kGifMaxSide)
         raiseFileError(fileName,
                        QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
-    std::optional<IndexedImage> exact = exactPalette(rgb);
+    std::optional<IndexedImage> exact = exactGifPalette(rgb);
     IndexedImage indexed = exact ? std::move(*exact) : ditheredToColorCube(rgb);
     // giflib wants a power of two entries; repeating a used colour adds no colour the image lacks.
     std::size_t entries = 2;

@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
 #include <functional>
@@ -100,6 +101,68 @@ std::string keptFile(const QString& name, const QByteArray& png) {
     return " (kept in " + path.toStdString() + ")";
 }
 
+// Decoded by libpng's simplified reader into 8-bit RGB, whatever the file's colour type.
+QImage decodedByLibpng(const QByteArray& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, png.constData(), std::size_t(png.size())) == 0) {
+        ADD_FAILURE() << image.message;
+        return {};
+    }
+    image.format = PNG_FORMAT_RGB;
+    QImage rgb(int(image.width), int(image.height), QImage::Format_RGB888);
+    if (png_image_finish_read(&image, nullptr, rgb.bits(), png_int_32(rgb.bytesPerLine()), nullptr) == 0) {
+        ADD_FAILURE() << image.message;
+        return {};
+    }
+    return rgb;
+}
+
+struct Header {
+    int bitDepth;
+    int colourType;
+    qsizetype paletteEntries; // 0 without a PLTE chunk
+};
+
+Header headerOf(const QByteArray& png) {
+    Header header{png.at(24), png.at(25), 0};
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "PLTE")
+            header.paletteEntries = length / 3;
+        at += 12 + length;
+    }
+    return header;
+}
+
+// `colours` vertical stripes of distinct colours, `width` pixels wide.
+QImage stripes(int colours, int width) {
+    return filled(width, 3,
+                  [colours](int x, int) { return qRgb(x % colours % 256, x % colours / 256 * 99, 7); });
+}
+
+// A black and white image as libpng writes it with its default compression, from a palette of the two.
+QByteArray blackAndWhitePngByLibpng(const QImage& rgb) {
+    std::vector<unsigned char> indices;
+    const unsigned char colormap[6] = {0xFF, 0xFF, 0xFF, 0, 0, 0};
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            indices.push_back(rgb.pixel(x, y) == qRgb(255, 255, 255) ? 0 : 1);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(rgb.width());
+    image.height = png_uint_32(rgb.height());
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 2;
+    png_alloc_size_t size = 0;
+    png_image_write_get_memory_size(image, size, 0, indices.data(), 0, colormap);
+    QByteArray png(qsizetype(size), 0);
+    EXPECT_NE(png_image_write_to_memory(&image, png.data(), &size, 0, indices.data(), 0, colormap), 0)
+        << image.message;
+    png.truncate(qsizetype(size));
+    return png;
+}
+
 } // namespace
 
 TEST(EncodePngRgb, ReadsBackPixelForPixelForEveryKindOfImage) {
@@ -162,4 +225,71 @@ TEST(EncodePngRgb, PacksARepeatedBarcodeRowIntoAFewBytes) {
     const QImage code128 = generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f);
     // The raw rows are about 93 KB; the bars are a run of identical rows.
     EXPECT_LT(encodePngRgb(code128).size(), 4096);
+}
+
+TEST(EncodePngIndexed, DecodesToTheTruecolourFilesPixelsForEveryKindOfImage) {
+    for (const Case& c : sampleImages()) {
+        const QImage truecolour = decodedByLibpng(encodePngRgb(c.image));
+        const QByteArray indexed = encodePngIndexed(c.image, 11811);
+        EXPECT_EQ(decodedByLibpng(indexed), truecolour)
+            << c.label << keptFile(QStringLiteral("indexed.png"), indexed);
+        EXPECT_EQ(truecolour, c.image) << c.label;
+        EXPECT_EQ(readBack(indexed), c.image) << c.label;
+    }
+}
+
+TEST(EncodePngIndexed, TakesTheFewestBitsThatIndexTheColours) {
+    struct BitsCase {
+        int colours;
+        int width;
+        Header expected;
+    };
+    const std::vector<BitsCase> cases = {
+        {1, 5, {1, 3, 1}},     {2, 9, {1, 3, 2}},    {3, 7, {2, 3, 3}},    {4, 13, {2, 3, 4}},
+        {5, 5, {4, 3, 5}},     {16, 33, {4, 3, 16}}, {17, 17, {8, 3, 17}}, {256, 256, {8, 3, 256}},
+        {257, 257, {8, 2, 0}}, // more colours than a palette holds: truecolour, as encodePngRgb writes it
+    };
+    for (const BitsCase& c : cases) {
+        const QImage image = stripes(c.colours, c.width);
+        const QByteArray png = encodePngIndexed(image);
+        const Header header = headerOf(png);
+        EXPECT_EQ(header.bitDepth, c.expected.bitDepth) << c.colours << " colours";
+        EXPECT_EQ(header.colourType, c.expected.colourType) << c.colours << " colours";
+        EXPECT_EQ(header.paletteEntries, c.expected.paletteEntries) << c.colours << " colours";
+        EXPECT_EQ(decodedByLibpng(png), image) << c.colours << " colours";
+    }
+    EXPECT_EQ(encodePngIndexed(stripes(257, 257)), encodePngRgb(stripes(257, 257)));
+}
+
+TEST(EncodePngIndexed, KeepsTheResolution) {
+    const QImage code128 = generateBitmap(20, QStringLiteral("ITEM-000042"), 0x000000, 0xFFFFFF, 1.0f);
+    EXPECT_TRUE(
+        encodePngIndexed(code128, 11811).contains(QByteArray("pHYs\0\0\x2e\x23\0\0\x2e\x23\x01", 13)));
+}
+
+// Black on white, as the barcodes people print: the indexed file is no larger than libpng's own 1-bit file of
+// the same pixels (within a tenth), and a fraction of the truecolour one.
+TEST(EncodePngIndexed, WritesATwoColouredBarcodeAsSmallAsLibpngDoes) {
+    const std::vector<Case> barcodes = {
+        {"Code 128", generateBitmap(20, QStringLiteral("ITEM-000042"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"EAN-13", generateBitmap(13, QStringLiteral("400638133393"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"QR Code",
+         generateBitmap(58, QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
+                        0x000000, 0xFFFFFF, 1.0f)},
+        {"Data Matrix",
+         generateBitmap(71, QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
+                        0x000000, 0xFFFFFF, 1.0f)},
+        {"PDF417",
+         generateBitmap(55, QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
+                        0x000000, 0xFFFFFF, 1.0f)},
+    };
+    for (const Case& c : barcodes) {
+        const QImage rgb = c.image.convertToFormat(QImage::Format_RGB888);
+        const QByteArray indexed = encodePngIndexed(rgb);
+        const QByteArray reference = blackAndWhitePngByLibpng(rgb);
+        EXPECT_EQ(decodedByLibpng(reference), rgb) << c.label;
+        EXPECT_LE(indexed.size(), reference.size() * 11 / 10)
+            << c.label << ": libpng wrote " << reference.size();
+        EXPECT_LT(indexed.size() * 4, encodePngRgb(rgb).size()) << c.label;
+    }
 }
