@@ -42,7 +42,7 @@ constexpr std::array kOptions = {
     OptionSpec{"background", "RRGGBB", "Background colour."},
     OptionSpec{"no-text", nullptr, "Leave out the human-readable text."},
     OptionSpec{"rotate", "degrees", "0, 90, 180 or 270."},
-    OptionSpec{"scale", "factor", "Scale, 0.01 to 12 (2 pixels per module at 1)."},
+    OptionSpec{"scale", "factor", "Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels."},
     OptionSpec{"dpi", "N", "Resolution the files carry and print at, 10 to 4800 (default: 96)."},
     OptionSpec{"module-mm", "mm", "Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale)."},
     OptionSpec{"exact-size", nullptr, "Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %."},

@@ -361,11 +361,12 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
-    if (const float zoom = m_generator.settings.scale; wholePixelScale(zoom) != zoom)
+    const float zoom = m_generator.settings.scale;
+    if (const float written = wholePixelScale(zoom); written != zoom)
         summary += QLatin1Char('\n') + QStringLiteral("Written at scale %1, %2 px per module: the zoom's scale %3 "
                                                        "lies between whole pixels, which draw codes that do not read.")
-                                            .arg(double(wholePixelScale(zoom)))
-                                            .arg(dotsPerModule(wholePixelScale(zoom)))
+                                            .arg(double(written))
+                                            .arg(dotsPerModule(written))
                                             .arg(double(zoom), 0, 'g', 3);
     if (verified) {
         summary += QLatin1Char('\n') +

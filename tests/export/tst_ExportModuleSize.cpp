@@ -117,12 +117,14 @@ double emfFrameWidthMm(const QString& fileName) {
     return records.empty() ? 0 : records[0].rect(24)[2] / 100.0; // hundredths of a mm
 }
 
-// One label as large as the page, the code painted on it at the module the label dialog takes from the
-// window's settings; the width of its background (kPaper on a white page), in mm.
-double labelWidthMm(const BarcodeSettings& settings, const QString& data, double widthMm) {
+// One label as large as the page, room for `drawingMm` and some more, the code painted on it at the module
+// the label dialog takes from the window's settings; the width of its background (kPaper on a white page),
+// in mm.
+double labelWidthMm(const BarcodeSettings& settings, const QString& data, const QSizeF& drawingMm) {
     LabelLayout layout;
-    const double side = widthMm + 2 * layout.marginMm + 10;
-    layout.sheet = {side, side * 2, 1, 1, side, side * 2, 0, 0, side, side * 2};
+    const QSizeF label = drawingMm.grownBy(QMarginsF(1, 1, 1, 1) * (layout.marginMm + 5));
+    layout.sheet = {label.width(), label.height(), 1, 1, label.width(), label.height(), 0, 0,
+                    label.width(), label.height()};
     layout.moduleMm = moduleMmAt(settings.scale, settings.dpi);
     LabelRunObserver observer;
     LabelPageComposer composer(settings, {1, [&data](int) { return data; }}, layout, observer);
@@ -133,7 +135,8 @@ double labelWidthMm(const BarcodeSettings& settings, const QString& data, double
         return 0;
     }
     const double perMm = settings.dpi / kMmPerInch;
-    QImage page(int(std::ceil(side * perMm)), int(std::ceil(side * 2 * perMm)), QImage::Format_RGB32);
+    QImage page(int(std::ceil(label.width() * perMm)), int(std::ceil(label.height() * perMm)),
+                QImage::Format_RGB32);
     page.setDotsPerMeterX(dotsPerMetre(settings.dpi));
     page.setDotsPerMeterY(dotsPerMetre(settings.dpi));
     page.fill(Qt::white);
@@ -193,15 +196,16 @@ TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
             const RasterModule png = measurePng(write(ExportFormat::PNG));
             ASSERT_EQ(png.dpi, resolution.dpi);
             const double pngWidthMm = png.widthPixels * kMmPerInch / png.dpi;
-            const double drawingModules = SymbolPainter(*symbol, 0, 1.0).size().width();
+            const QSizeF drawingInModules = SymbolPainter(*symbol, 0, 1.0).size();
+            const double drawingModules = drawingInModules.width();
             const VectorWidth documents[] = {
                 {"SVG", svgWidthMm(write(ExportFormat::SVG)), drawingModules, 0.001},
                 {"EPS", epsWidthMm(write(ExportFormat::PS)), drawingModules, kMmPerInch / kPointsPerInch},
                 {"PDF", pdfWidthMm(write(ExportFormat::PDF)), drawingModules, kMmPerInch / kPointsPerInch},
                 // The EMF holds the raster.
                 {"EMF frame", emfFrameWidthMm(write(ExportFormat::EMF)), png.modulesAcross(), 0.011},
-                {"label sheet", labelWidthMm(settings, sample.data, pngWidthMm), drawingModules,
-                 2 * kMmPerInch / resolution.dpi},
+                {"label sheet", labelWidthMm(settings, sample.data, drawingInModules * png.moduleMm()),
+                 drawingModules, 2 * kMmPerInch / resolution.dpi},
             };
             for (const VectorWidth& document : documents) {
                 EXPECT_NEAR(document.widthMm / document.modules, png.moduleMm(),
