@@ -326,6 +326,27 @@ TEST_P(BatchRunHeldPipe, WritesRowsAsTheirLineEndsArrive) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, BatchRunHeldPipe, ::testing::Values(1, 2, 4));
 
+// Standard input redirected from a file is read as that file: Windows-1252 is told from its bytes, where
+// a pipe's bytes must be UTF-8.
+TEST_F(BatchRunFaults, ReadsStandardInputFromAFileAsTheFile) {
+    writeBytes(path(QStringLiteral("list.txt")), "caf\xe9\n");
+    QProcess redirected;
+    redirected.setWorkingDirectory(dir());
+    redirected.setStandardInputFile(path(QStringLiteral("list.txt")));
+    redirected.start(QStringLiteral(VANTREL_BATCH_EXE), {QStringLiteral("--names"), QStringLiteral("data"),
+                                                         QStringLiteral("--out"), QStringLiteral("out"),
+                                                         QStringLiteral("-")});
+    const BatchFinished fromFile = finishBatchProcess(redirected);
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.errors.toStdString();
+    EXPECT_EQ(out(), QStringList{QStringLiteral("caf\u00e9.png")});
+
+    const BatchFinished fromPipe = runWithInput({QStringLiteral("--out"), QStringLiteral("piped"), QStringLiteral("-")},
+                                                "caf\xe9\n");
+    EXPECT_EQ(fromPipe.exitCode, 2);
+    EXPECT_TRUE(fromPipe.errors.startsWith(QLatin1String("vantrel-batch: Line 1: The text is not UTF-8.")))
+        << fromPipe.errors.toStdString();
+}
+
 // --- SIGINT and SIGTERM: the rows in flight are finished and reported --------------------------------
 
 struct SignalCase {
