@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -162,6 +163,9 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     qint64 failed = 0;
     qint64 mismatches = 0;
     QList<qint64> firstMismatchRows; // only those the summary names, so memory stays flat
+    // How far the input was read when each row in flight was taken: the workers read ahead, so the reader's
+    // own position would show a short list done from its first row.
+    std::deque<double> takenAt;
     auto recordRow = [&](qint64 number, const QString& file, QString error, std::optional<Verdict> readsBack) {
         ++done;
         if (file.isEmpty()) {
@@ -175,7 +179,12 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             firstMismatchRows.append(number);
         if (report)
             report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, readsBack);
-        progress.update(done, failed, rows->fraction());
+        double fraction = rows->fraction();
+        if (!takenAt.empty()) {
+            fraction = takenAt.front();
+            takenAt.pop_front();
+        }
+        progress.update(done, failed, fraction);
     };
     // A stop signal ends the input: the rows taken before it are finished and reported.
     auto nextRow = [&]() -> std::optional<PipelineRow> {
@@ -192,6 +201,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                               command.folder + name + extensionFor(int(command.format)), row->failure};
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;
+            takenAt.push_back(rows->fraction());
             return taken;
         }
         return std::nullopt;

@@ -553,3 +553,36 @@ TEST_F(BatchRunFaults, SaysWhyAFileDidNotFitOnTheDisk) {
 }
 
 } // namespace
+
+namespace {
+
+// The progress line on a terminal (util-linux's script gives the command one): the share of the list is
+// that of the rows done, not of what the workers have read ahead.
+TEST_F(BatchRunFaults, ProgressShowsTheShareOfTheRowsDone) {
+    writeBytes(path(QStringLiteral("list.txt")), "AAA\nBBB\nCCC\nDDD\n");
+    for (const char* jobs : {"1", "2"}) {
+        QProcess terminal;
+        terminal.setWorkingDirectory(dir());
+        terminal.start(QStringLiteral("script"),
+                       {QStringLiteral("-qefc"),
+                        QStringLiteral("'%1' --jobs %2 --out out list.txt").arg(QStringLiteral(VANTREL_BATCH_EXE), jobs),
+                        QStringLiteral("/dev/null")});
+        ASSERT_TRUE(terminal.waitForFinished(300000));
+        if (terminal.exitStatus() != QProcess::NormalExit || terminal.error() == QProcess::FailedToStart)
+            GTEST_SKIP() << "script (util-linux) cannot give the command a terminal here";
+        EXPECT_EQ(terminal.exitCode(), 0);
+        QStringList drawn;
+        for (const QString& line : QString::fromLocal8Bit(terminal.readAllStandardOutput()).split(QLatin1Char('\r'))) {
+            if (!line.trimmed().isEmpty())
+                drawn << line.trimmed();
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_TRUE(drawn.first().startsWith(QLatin1String("1 row"))) << drawn.first().toStdString();
+        EXPECT_TRUE(drawn.first().contains(QLatin1String(", 25%"))) << jobs << ": " << drawn.first().toStdString();
+        EXPECT_TRUE(drawn.last().startsWith(QLatin1String("4 rows"))) << drawn.last().toStdString();
+        EXPECT_TRUE(drawn.last().contains(QLatin1String(", 100%"))) << drawn.last().toStdString();
+        QDir(path(QStringLiteral("out"))).removeRecursively();
+    }
+}
+
+} // namespace
