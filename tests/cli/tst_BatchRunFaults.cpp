@@ -567,9 +567,9 @@ TEST_F(BatchRunFaults, ProgressShowsTheShareOfTheRowsDone) {
                        {QStringLiteral("-qefc"),
                         QStringLiteral("'%1' --jobs %2 --out out list.txt").arg(QStringLiteral(VANTREL_BATCH_EXE), jobs),
                         QStringLiteral("/dev/null")});
+        if (!terminal.waitForStarted(60000))
+            GTEST_SKIP() << "script (util-linux) is not installed here";
         ASSERT_TRUE(terminal.waitForFinished(300000));
-        if (terminal.exitStatus() != QProcess::NormalExit || terminal.error() == QProcess::FailedToStart)
-            GTEST_SKIP() << "script (util-linux) cannot give the command a terminal here";
         EXPECT_EQ(terminal.exitCode(), 0);
         QStringList drawn;
         for (const QString& line : QString::fromLocal8Bit(terminal.readAllStandardOutput()).split(QLatin1Char('\r'))) {
