@@ -17,8 +17,8 @@
 
 namespace {
 
-// Standard input read by single read() calls: a pipe's bytes are handed on as they arrive, where QFile
-// waits for a whole chunk. A stop signal ends the input, so a run waiting for rows can finish.
+// Standard input from a pipe or terminal, read by single read() calls so that its bytes are handed on as
+// they arrive. A stop signal ends the input, so a run waiting for rows that may never come can finish.
 class StandardInput : public QIODevice {
   public:
     StandardInput() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
