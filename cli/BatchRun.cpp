@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -164,6 +165,9 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     QList<qint64> firstMismatchRows; // only those the summary names, so memory stays flat
     ListedRows changed;
     ListedRows warned;
+    // How far the input was read when each row in flight was taken: the workers read ahead, so the reader's
+    // own position would show a short list done from its first row.
+    std::deque<double> takenAt;
     auto recordRow = [&](qint64 number, const QString& file, QString error,
                          const std::optional<Verification>& verification) {
         ++done;
@@ -183,7 +187,12 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             warned.add(number);
         if (report)
             report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, verification);
-        progress.update(done, failed, rows->fraction());
+        double fraction = rows->fraction();
+        if (!takenAt.empty()) {
+            fraction = takenAt.front();
+            takenAt.pop_front();
+        }
+        progress.update(done, failed, fraction);
     };
     // A stop signal ends the input: the rows taken before it are finished and reported.
     auto nextRow = [&]() -> std::optional<PipelineRow> {
@@ -200,6 +209,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                               command.folder + name + extensionFor(int(command.format)), row->failure};
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;
+            takenAt.push_back(rows->fraction());
             return taken;
         }
         return std::nullopt;

@@ -12,12 +12,13 @@
 #include <cstring>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Standard input read by single read() calls: a pipe's bytes are handed on as they arrive, where QFile
-// waits for a whole chunk. A stop signal ends the input, so a run waiting for rows can finish.
+// Standard input from a pipe or terminal, read by single read() calls so that its bytes are handed on as
+// they arrive. A stop signal ends the input, so a run waiting for rows that may never come can finish.
 class StandardInput : public QIODevice {
   public:
     StandardInput() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
@@ -60,11 +61,24 @@ QString nulFailure(bool csv) {
                : QStringLiteral("The line contains a NUL character.");
 }
 
+// Standard input redirected from a file: read as that file, with its size for the progress and its
+// encoding told from all of its bytes.
+bool isRegularFile(int descriptor) {
+    struct stat info;
+    return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 } // namespace
 
 InputRows::InputRows(const QString& path, bool csv, CsvDelimiter delimiter) {
-    if (path == QLatin1String("-")) {
+    if (path == QLatin1String("-") && !isRegularFile(STDIN_FILENO)) {
         m_device = std::make_unique<StandardInput>();
+    } else if (path == QLatin1String("-")) {
+        auto file = std::make_unique<QFile>();
+        if (!file->open(stdin, QIODevice::ReadOnly))
+            throw AppError(QStringLiteral("Cannot open input \"-\". %1").arg(file->errorString()));
+        m_size = file->size();
+        m_device = std::move(file);
     } else {
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly))

@@ -326,6 +326,27 @@ TEST_P(BatchRunHeldPipe, WritesRowsAsTheirLineEndsArrive) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, BatchRunHeldPipe, ::testing::Values(1, 2, 4));
 
+// Standard input redirected from a file is read as that file: Windows-1252 is told from its bytes, where
+// a pipe's bytes must be UTF-8.
+TEST_F(BatchRunFaults, ReadsStandardInputFromAFileAsTheFile) {
+    writeBytes(path(QStringLiteral("list.txt")), "caf\xe9\n");
+    QProcess redirected;
+    redirected.setWorkingDirectory(dir());
+    redirected.setStandardInputFile(path(QStringLiteral("list.txt")));
+    redirected.start(QStringLiteral(VANTREL_BATCH_EXE), {QStringLiteral("--names"), QStringLiteral("data"),
+                                                         QStringLiteral("--out"), QStringLiteral("out"),
+                                                         QStringLiteral("-")});
+    const BatchFinished fromFile = finishBatchProcess(redirected);
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.errors.toStdString();
+    EXPECT_EQ(out(), QStringList{QStringLiteral("caf\u00e9.png")});
+
+    const BatchFinished fromPipe = runWithInput({QStringLiteral("--out"), QStringLiteral("piped"), QStringLiteral("-")},
+                                                "caf\xe9\n");
+    EXPECT_EQ(fromPipe.exitCode, 2);
+    EXPECT_TRUE(fromPipe.errors.startsWith(QLatin1String("vantrel-batch: Line 1: The text is not UTF-8.")))
+        << fromPipe.errors.toStdString();
+}
+
 // --- SIGINT and SIGTERM: the rows in flight are finished and reported --------------------------------
 
 struct SignalCase {
@@ -528,6 +549,39 @@ TEST_F(BatchRunFaults, SaysWhyAFileDidNotFitOnTheDisk) {
                 << format << ": " << last.toStdString();
             EXPECT_TRUE(filesIn(path(folder)).isEmpty()) << format;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The progress line on a terminal (util-linux's script gives the command one): the share of the list is
+// that of the rows done, not of what the workers have read ahead.
+TEST_F(BatchRunFaults, ProgressShowsTheShareOfTheRowsDone) {
+    writeBytes(path(QStringLiteral("list.txt")), "AAA\nBBB\nCCC\nDDD\n");
+    for (const char* jobs : {"1", "2"}) {
+        QProcess terminal;
+        terminal.setWorkingDirectory(dir());
+        terminal.start(QStringLiteral("script"),
+                       {QStringLiteral("-qefc"),
+                        QStringLiteral("'%1' --jobs %2 --out out list.txt").arg(QStringLiteral(VANTREL_BATCH_EXE), jobs),
+                        QStringLiteral("/dev/null")});
+        if (!terminal.waitForStarted(60000))
+            GTEST_SKIP() << "script (util-linux) is not installed here";
+        ASSERT_TRUE(terminal.waitForFinished(300000));
+        EXPECT_EQ(terminal.exitCode(), 0);
+        QStringList drawn;
+        for (const QString& line : QString::fromLocal8Bit(terminal.readAllStandardOutput()).split(QLatin1Char('\r'))) {
+            if (!line.trimmed().isEmpty())
+                drawn << line.trimmed();
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_TRUE(drawn.first().startsWith(QLatin1String("1 row"))) << drawn.first().toStdString();
+        EXPECT_TRUE(drawn.first().contains(QLatin1String(", 25%"))) << jobs << ": " << drawn.first().toStdString();
+        EXPECT_TRUE(drawn.last().startsWith(QLatin1String("4 rows"))) << drawn.last().toStdString();
+        EXPECT_TRUE(drawn.last().contains(QLatin1String(", 100%"))) << drawn.last().toStdString();
+        QDir(path(QStringLiteral("out"))).removeRecursively();
     }
 }
 
