@@ -90,9 +90,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
     setCentralWidget(central);
     buildStatusBar();
     connectActions();
-    applyDefaultGeometry();
 
     setInitialState();
+    // Once the input editor is in: its height is part of what the default size makes room for.
+    applyDefaultGeometry();
     restoreSettings();
 }
 

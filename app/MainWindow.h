@@ -140,6 +140,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -173,6 +174,9 @@ private:
     void applyDefaultGeometry();
     // Moves the window to the middle of `available`, its top left corner inside it.
     void moveInside(const QRect& available);
+    // Splits the default window between the options and the input panel, the window made higher for the
+    // input's least height where the screen has room.
+    void fitDefaultSplit();
     void restoreSettings();
     // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
     // A copy: the generations on the way store settings and may change the caller's.
@@ -297,4 +301,5 @@ private:
     bool m_verdictIsFailure = false;
     bool m_previewIsBarcode = false; // false while the preview shows "No image", which is never magnified
     BarcodeSettings m_storedSettings; // as stored last
+    bool m_fitSplitOnShow = false;    // the default geometry waits for the first show to measure again
 };

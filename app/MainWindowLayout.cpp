@@ -511,8 +511,11 @@ QWidget* MainWindow::buildInputPanel() {
     m_exampleLink->setObjectName(QStringLiteral("exampleLink"));
     m_exampleLabel = new QLabel(symbologyTexts);
     m_exampleLabel->setObjectName(QStringLiteral("exampleLabel"));
-    for (QLabel* label : {m_charsetLabel, m_exampleLabel})
+    for (QLabel* label : {m_charsetLabel, m_exampleLabel}) {
         label->setForegroundRole(QPalette::Highlight);
+        // A line high also while empty, so that the panel's least height does not wait for the texts.
+        label->setMinimumHeight(label->fontMetrics().height());
+    }
     QPalette navy = m_exampleLink->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     m_exampleLink->setPalette(navy);

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -20,30 +21,53 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void MainWindow::applyDefaultGeometry() {
-    const int menuHeight = menuBar()->sizeHint().height();
-    const int messageLineHeight = findChild<QWidget*>(QStringLiteral("messageLine"))->height();
     if (isMaximized() || isFullScreen())
         showNormal();
-    QSize size(717, 523 + menuHeight + messageLineHeight);
+    // The options as wide and high as their texts need, beside a scroll bar should a low screen need one,
+    // over the input panel at its least; the window as high as both take, or as it always was. The group
+    // boxes' titles take their room only once shown: the first show measures again (fitDefaultSplit).
+    resize(717, 523 + menuBar()->sizeHint().height() +
+                    findChild<QWidget*>(QStringLiteral("messageLine"))->height());
+    fitDefaultSplit();
+    m_fitSplitOnShow = !isVisible();
+}
+
+void MainWindow::fitDefaultSplit() {
+    // Least sizes as the latest changes of the panels make them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize options = findChild<QWidget*>(QStringLiteral("barcodePanel"))->minimumSizeHint();
+    const int optionsWidth = options.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int top = std::max(523 - 29 - 19 - 232, options.height());
+    const int input = findChild<QWidget*>(QStringLiteral("inputPanel"))->minimumSizeHint().height();
+    const int around = menuBar()->sizeHint().height() +
+                       findChild<QWidget*>(QStringLiteral("messageLine"))->height() +
+                       m_mainToolBar->height() + statusBar()->height() + m_mainSplitter->handleWidth();
+    QSize size(width(), std::max(height(), around + top + input));
     const QScreen* screen = this->screen();
     if (screen)
         size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance)
                    .expandedTo(minimumSizeHint());
     resize(size);
-    // The options as wide as their longest texts need, beside a scroll bar should a low screen need one.
-    const int optionsWidth = findChild<QWidget*>(QStringLiteral("barcodePanel"))->minimumSizeHint().width() +
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_topSplitter->setSizes({std::max(280, optionsWidth), 437});
-    m_mainSplitter->setSizes({523 - 29 - 19 - 232, 232});
+    m_topSplitter->setSizes({std::max(280, optionsWidth), size.width() - std::max(280, optionsWidth)});
+    m_mainSplitter->setSizes({top, std::max(size.height() - around - top, 0)});
     if (screen)
         moveInside(screen->availableGeometry());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (std::exchange(m_fitSplitOnShow, false))
+        fitDefaultSplit();
 }
 
 void MainWindow::moveInside(const QRect& available) {
@@ -55,7 +79,8 @@ void MainWindow::moveInside(const QRect& available) {
 void MainWindow::restoreSettings() {
     const QSettings store;
     // Qt checks the saved states and ignores data it cannot read.
-    restoreGeometry(store.value(QLatin1String(kGeometryKey)).toByteArray());
+    if (restoreGeometry(store.value(QLatin1String(kGeometryKey)).toByteArray()))
+        m_fitSplitOnShow = false; // the user's own size and split
     // A window stored on a larger screen comes back inside this one.
     if (const QScreen* screen = this->screen(); screen && !isMaximized() && !isFullScreen()) {
         const QRect available = screen->availableGeometry();

@@ -54,8 +54,11 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     m_moduleMmSpin->setToolTip(QStringLiteral("Module width (X-dimension)"));
     m_moduleFitLabel = new QLabel(panel);
     m_moduleFitLabel->setObjectName(QStringLiteral("moduleFitLabel"));
-    // The rounding note can be longer than the panel is wide: it wraps rather than being cut.
+    // The rounding warning can be longer than the panel is wide: it wraps onto a second line, whose room
+    // is kept, so that the panels below do not move when it comes and goes.
     m_moduleFitLabel->setWordWrap(true);
+    m_moduleFitLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_moduleFitLabel->setMinimumHeight(2 * m_moduleFitLabel->fontMetrics().lineSpacing());
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setVerticalSpacing(2);
@@ -146,9 +149,6 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
         m_moduleFitLabel->setToolTip(QString());
     }
     m_moduleFitLabel->setPalette(palette);
-    // The warning wraps onto a second line in a narrow panel; the layout is given that line's room up front.
-    m_moduleFitLabel->setMinimumHeight(fit.roundedFar() ? 2 * m_moduleFitLabel->fontMetrics().lineSpacing()
-                                                        : 0);
 }
 
 QString MainWindow::printedSizeText(int width, int height) const {

@@ -2,19 +2,23 @@
 // against a bare generateBarcode of the same code and against the same import into a model without a
 // window; and importing one very long line. Run the long-line cases alone (--benchmark_filter=LongLine/...)
 // to read their peak memory: the figure printed is the process's peak so far.
-#include "RatioReporter.h"
-#include "MainWindow.h"
+#include "BatchExport.h"
 #include "DataListController.h"
 #include "DataListModel.h"
 #include "DataListText.h"
+#include "ExportFormats.h"
+#include "MainWindow.h"
 #include "Prompts.h"
+#include "RatioReporter.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -157,6 +161,69 @@ void importLongLine(benchmark::State& state, const QString& symbology) {
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
+// Wall seconds per row from the import's start until the background generation has given every row its
+// status and mark (verification on, as on a first start), against the batch export of the same codes to
+// PNG files, verified, on as many threads: the list gets its statuses without a window's own generation.
+void importWithStatuses(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    BenchPrompts prompts;
+    prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
+    writeTextFile(prompts.fileName, sequenceOf(count));
+    setPrompts(&prompts);
+    for (auto _ : state) {
+        const auto window = newWindow();
+        QElapsedTimer timer;
+        timer.start();
+        window->dataList().importTextFile();
+        while (window->dataList().isRefreshingStatuses())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const double perRow = double(timer.nsecsElapsed()) * 1e-9 / count;
+        const DataListModel& model = window->dataList().model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.info(row).status == dlsNone || !model.info(row).verdict)
+                state.SkipWithError("a row has no status or mark");
+        state.SetIterationTime(perRow);
+        g_perRow["ImportWithStatuses/" + std::to_string(count)] = perRow;
+    }
+    setPrompts(nullptr);
+}
+
+void batchRows(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const QStringList codes = sequenceOf(count);
+    BarcodeGenerator generator;
+    generator.settings.symbology = 20;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        BatchOptions options;
+        options.folder = folderWithDelimiter(dir.path());
+        options.format = int(ExportFormat::PNG);
+        options.verify = true;
+        options.jobs = QThread::idealThreadCount();
+        BatchObserver quiet;
+        QElapsedTimer timer;
+        timer.start();
+        const BatchCounts counts = runBatchExport(generator, codesFromList(codes), options, quiet);
+        const double perRow = double(timer.nsecsElapsed()) * 1e-9 / count;
+        if (counts.saved != count)
+            state.SkipWithError("the batch did not write every row");
+        state.SetIterationTime(perRow);
+        g_perRow["BatchRows/" + std::to_string(count)] = perRow;
+    }
+}
+
+void printStatusesAgainstBatch() {
+    std::printf("\n%-30s %14s %14s %10s\n", "statuses", "window us/row", "batch us/row", "ratio");
+    for (const int count : {10'000, 100'000}) {
+        const std::string window = "ImportWithStatuses/" + std::to_string(count);
+        const std::string batch = "BatchRows/" + std::to_string(count);
+        if (g_perRow.count(window) && g_perRow.count(batch))
+            std::printf("%-30s %14.2f %14.2f %10.2f\n", window.c_str(), g_perRow[window] * 1e6,
+                        g_perRow[batch] * 1e6, g_perRow[window] / g_perRow[batch]);
+    }
+}
+
 void sequence(benchmark::State& state) {
     BenchPrompts prompts;
     setPrompts(&prompts);
@@ -255,6 +322,8 @@ int main(int argc, char** argv) {
     registerBenchmark("ImportModel", importModel, {10'000, 100'000, 1'000'000});
     registerBenchmark("ImportAztec", importAztec, {10'000, 100'000, 1'000'000});
     registerBenchmark("Sequence", sequence);
+    registerBenchmark("ImportWithStatuses", importWithStatuses);
+    registerBenchmark("BatchRows", batchRows);
     registerLongLine("LongLine/Aztec", kAztec);
     registerLongLine("LongLine/Code128", kCode128);
     benchmark::Initialize(&argc, argv);
@@ -263,6 +332,7 @@ int main(int argc, char** argv) {
     reporter.printRatios();
     printScaling();
     printWindowAgainstModel();
+    printStatusesAgainstBatch();
     benchmark::Shutdown();
     return 0;
 }

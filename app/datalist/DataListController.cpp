@@ -437,6 +437,7 @@ void DataListController::importTextList(const QString& path) {
     progress.setWindowTitle(window()->windowTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(file.size() >= kImportProgressAtOnceBytes ? 0 : kProgressDelayMs);
+    progress.setAutoReset(false); // a reset at the last byte would forget a cancel of the last lines
     progress.setValue(0);
     TextStreamDecoder decoder(file);
     LineSplitter splitter;

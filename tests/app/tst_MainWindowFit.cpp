@@ -97,7 +97,10 @@ TEST_F(MainWindowFitTest, TheWindowOpensInsideTheScreenAndShrinksToIt) {
     EXPECT_TRUE(screen.contains(m_form.frameGeometry())) << where();
     EXPECT_LE(m_form.width() + frame.width(), screen.width()) << where();
     EXPECT_LE(m_form.height() + frame.height(), screen.height()) << where();
-    EXPECT_EQ(m_form.size(), defaultSize().boundedTo(screen.size() - frame)) << where();
+    // Higher than the default where the input panel needs it and the screen has room.
+    const QSize start = defaultSize().boundedTo(screen.size() - frame);
+    EXPECT_EQ(m_form.width(), start.width()) << where();
+    EXPECT_GE(m_form.height(), start.height()) << where();
     const QSize least = m_form.minimumSizeHint().expandedTo(m_form.minimumSize());
     EXPECT_LE(least.width() + frame.width(), screen.width()) << where();
     EXPECT_LE(least.height() + frame.height(), screen.height()) << where();

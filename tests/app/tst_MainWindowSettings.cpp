@@ -191,7 +191,8 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheStartValues) {
     // Today's size with the message line, or the least the window needs.
     const QSize start(717, 523 + m_form.menuBar()->sizeHint().height() +
                                m_form.findChild<QWidget*>(QStringLiteral("messageLine"))->height());
-    EXPECT_EQ(state.size, start.expandedTo(m_form.minimumSizeHint()));
+    EXPECT_EQ(state.size.width(), start.width());
+    EXPECT_GE(state.size.height(), start.height()) << "higher where the input panel needs it";
     EXPECT_EQ(state.settings, settingsText(BarcodeSettings()));
     EXPECT_TRUE(QSettings().allKeys().isEmpty()) << "a start stores nothing";
 }

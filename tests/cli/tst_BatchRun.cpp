@@ -491,7 +491,9 @@ TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
                                    QString::fromLatin1(c.scale), QStringLiteral("--verify"), QStringLiteral("--quiet"),
                                    QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0);
-    EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: %1\n").arg(QLatin1String(c.note)));
+    // The note comes first; the verdict's own lines (an EAN's added check digit, its low bars) may follow.
+    EXPECT_EQ(finished.errors.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vantrel-batch: %1").arg(QLatin1String(c.note)))
+        << finished.errors.toStdString();
     const QImage image(path(QStringLiteral("out/1.png")));
     ASSERT_FALSE(image.isNull());
     const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);

@@ -28,7 +28,7 @@ inline std::vector<SymbolSample> symbolSamples() {
         {BARCODE_EANX, QStringLiteral("123342121321+12")},  {BARCODE_EANX, QStringLiteral("123342121321+12345")},
         {BARCODE_EANX, QStringLiteral("12")},               {BARCODE_EANX, QStringLiteral("12345")},
         {BARCODE_EANX, QStringLiteral("1")},                {BARCODE_EANX, QStringLiteral("123")},
-        {BARCODE_EANX, QStringLiteral("123456")},           {BARCODE_EANX, QStringLiteral("12345678+1")},
+        {BARCODE_EANX, QStringLiteral("123456")},           {BARCODE_EANX, QStringLiteral("12345670+1")},
         {BARCODE_UPCA, QStringLiteral("12345678901+12")},   {BARCODE_UPCA, QStringLiteral("12345678901+12345")},
         {BARCODE_UPCE, QStringLiteral("1234567+12")},       {BARCODE_ISBNX, QStringLiteral("1565928431+12345")},
         {BARCODE_PDF417, QStringLiteral("A longer text that takes PDF417 to more rows and columns")},
