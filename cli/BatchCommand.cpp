@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "BatchExport.h"
 #include "BatchFileNames.h"
+#include "ReportFile.h"
 #include "SymbologyCatalogue.h"
 
 #include <QCommandLineParser>
@@ -21,19 +22,21 @@ struct OptionSpec {
     const char* name;
     const char* valueName; // nullptr for a flag
     const char* description;
+    const char* shortName = nullptr; // the one-letter form of the options people type most
 };
 
 constexpr std::array kOptions = {
-    OptionSpec{"help", nullptr, "Show this help."},
+    OptionSpec{"help", nullptr, "Show this help.", "h"},
+    OptionSpec{"version", nullptr, "Show the program's name and version.", "V"},
     OptionSpec{"list-symbologies", nullptr, "Print the symbologies and their numbers."},
     OptionSpec{"csv", nullptr, "Read the input as CSV with a header row (implied by a .csv name)."},
     OptionSpec{"delimiter", "comma|semicolon|tab",
                "CSV: what separates the fields (default: detected from the header)."},
     OptionSpec{"data-column", "name", "CSV: the column with the data (default: the first)."},
     OptionSpec{"name-column", "name", "CSV: the column that names the files (implies --names column)."},
-    OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number."},
-    OptionSpec{"format", "format", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png)."},
-    OptionSpec{"out", "dir", "The folder to write into; made when missing."},
+    OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number.", "s"},
+    OptionSpec{"format", "format", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).", "f"},
+    OptionSpec{"out", "dir", "The folder to write into; made when missing.", "o"},
     OptionSpec{"height", "modules", "Bar height, 1 to 150."},
     OptionSpec{"whitespace", "modules", "Quiet zone, 0 to 20."},
     OptionSpec{"border", "none|bind|box", "Border kind."},
@@ -51,10 +54,11 @@ constexpr std::array kOptions = {
     OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
     OptionSpec{"shard", "K/N|slurm",
                "Take only the rows whose number mod N is K; slurm: this array task's share."},
-    OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores)."},
+    OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores).", "j"},
     OptionSpec{"verify", nullptr, "Decode every file written; a file that does not read back makes the exit status 1."},
-    OptionSpec{"quiet", nullptr, "No progress line."},
-    OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads back,warning."},
+    OptionSpec{"quiet", nullptr, "No progress line.", "q"},
+    OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads_back,warning; - for standard output.",
+               "r"},
     OptionSpec{"resume", "report",
                "Skip the rows an earlier run's report lists as written and rows whose files exist."},
 };
@@ -62,7 +66,10 @@ constexpr std::array kOptions = {
 void addOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Writes one barcode file per row of a list."));
     for (const OptionSpec& spec : kOptions) {
-        QCommandLineOption option(QString::fromLatin1(spec.name), QString::fromLatin1(spec.description));
+        QStringList names{QString::fromLatin1(spec.name)};
+        if (spec.shortName)
+            names.prepend(QString::fromLatin1(spec.shortName));
+        QCommandLineOption option(names, QString::fromLatin1(spec.description));
         if (spec.valueName)
             option.setValueName(QString::fromLatin1(spec.valueName));
         parser.addOption(option);
@@ -171,6 +178,8 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
         settings.whitespace = wholeNumber(parser, QStringLiteral("whitespace"), BarcodeSettings::kWhitespaceRange);
     if (parser.isSet(QStringLiteral("border")))
         settings.borderFlags = borderFrom(parser.value(QStringLiteral("border")));
+    if (parser.isSet(QStringLiteral("border-width")) && settings.borderFlags == 0)
+        fail(QStringLiteral("--border-width applies only with --border bind or --border box."));
     if (parser.isSet(QStringLiteral("border-width")))
         settings.borderWidth = wholeNumber(parser, QStringLiteral("border-width"), BarcodeSettings::kBorderWidthRange);
     if (parser.isSet(QStringLiteral("foreground")))
@@ -261,9 +270,16 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         fail(parser.errorText());
     BatchCommand command;
     command.showHelp = parser.isSet(QStringLiteral("help"));
+    command.showVersion = parser.isSet(QStringLiteral("version"));
     command.listSymbologies = parser.isSet(QStringLiteral("list-symbologies"));
-    if (command.showHelp || command.listSymbologies)
+    if (command.showHelp || command.showVersion || command.listSymbologies)
         return command;
+    // A second value would silently win over the first: a script's mistake is said, not guessed.
+    for (const OptionSpec& spec : kOptions) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (spec.valueName && parser.values(name).size() > 1)
+            fail(QStringLiteral("--%1 is given %2 times: give it once.").arg(name).arg(parser.values(name).size()));
+    }
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
@@ -308,6 +324,9 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.reportFile = parser.value(QStringLiteral("report"));
         if (command.reportFile.trimmed().isEmpty())
             fail(QStringLiteral("--report is empty: give the file to write the report into."));
+        if (command.reportFile == kReportToStandardOutput && command.input == QLatin1String("-"))
+            fail(QStringLiteral("--report - and the input - cannot both be used: give the input or the report "
+                                "as a file."));
     }
     if (parser.isSet(QStringLiteral("resume"))) {
         command.resumeReport = parser.value(QStringLiteral("resume"));
@@ -320,8 +339,12 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
 QString batchCommandHelp() {
     QCommandLineParser parser;
     addOptions(parser);
-    return parser.helpText();
+    const QString help = parser.helpText();
+    // Without an application object Qt would name the program "<executable_name>".
+    return QStringLiteral("Usage: vantrel-batch [options] input") + help.mid(help.indexOf(QLatin1Char('\n')));
 }
+
+QString versionText() { return QStringLiteral("vantrel-batch %1").arg(QLatin1String(VANTREL_VERSION)); }
 
 QString symbologyListing() {
     QString listing;

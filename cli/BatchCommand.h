@@ -12,6 +12,7 @@
 // The options of vantrel-batch, parsed and checked, so that a run only reads rows and writes files.
 struct BatchCommand {
     bool showHelp = false;
+    bool showVersion = false;
     bool listSymbologies = false;
 
     QString input;     // a file path, or "-" for standard input
@@ -43,6 +44,9 @@ BatchCommand parseBatchCommand(const QStringList& arguments);
 
 // The text --help prints.
 QString batchCommandHelp();
+
+// The line --version prints: the program's name and version.
+QString versionText();
 
 // The catalogue as --list-symbologies prints it: "<libzint number>\t<name>" per line, in list order.
 QString symbologyListing();

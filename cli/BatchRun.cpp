@@ -113,7 +113,7 @@ struct RunSetUp {
 // Makes the folder and opens the input, the names and the report; false after printing why it cannot.
 // Nothing is written before the checks that keep the input and the report apart have passed.
 bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
-    if (!command.reportFile.isEmpty()) {
+    if (!command.reportFile.isEmpty() && command.reportFile != kReportToStandardOutput) {
         if (const QString problem = reportProblem(command); !problem.isEmpty()) {
             printLine(errors, problem);
             return false;
@@ -140,8 +140,8 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
         }))
         return false;
     // Resuming into the report it reads adds to it: together its records list every row written.
-    const bool append =
-        !command.resumeReport.isEmpty() && sameFile(fileAt(command.resumeReport), fileAt(command.reportFile));
+    const bool append = !command.resumeReport.isEmpty() && command.reportFile != kReportToStandardOutput &&
+                        sameFile(fileAt(command.resumeReport), fileAt(command.reportFile));
     return command.reportFile.isEmpty() || checked(errors, {}, [&] {
                run.report = std::make_unique<ReportFile>(command.reportFile, append);
            });

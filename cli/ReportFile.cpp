@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -14,25 +16,29 @@ namespace {
 // Large enough that writing costs one system call per many rows.
 constexpr qsizetype kBufferBytes = 16 * 1024;
 
-// The size of the file at `path` up to the end of its last whole record (records end with CR LF; a field
-// may hold an LF): what a killed run left of its report without the record it cut off. 0 for a missing
-// file or one without a whole record.
-qint64 wholeLinesSize(const QString& path) {
+// The size of the file at `path` up to the end of its last whole record (an LF outside quotes; a quoted
+// field may hold an LF): what a killed run left of its report without the record it cut off. 0 for a
+// missing file or one without a whole record.
+qint64 wholeRecordsSize(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    for (qint64 end = file.size(); end > 0;) {
-        const qint64 start = std::max<qint64>(0, end - kBufferBytes);
-        if (!file.seek(start))
-            return 0;
-        const QByteArray block = file.read(end - start);
-        if (const qsizetype recordEnd = block.lastIndexOf("\r\n"); recordEnd >= 0)
-            return start + recordEnd + 2;
-        if (start == 0)
+    qint64 wholeRecords = 0;
+    qint64 position = 0;
+    bool quoted = false;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(kBufferBytes);
+        if (block.isEmpty())
             break;
-        end = start + 1; // a CR LF across two blocks is found in the next one
+        for (const char c : block) {
+            ++position;
+            if (c == '"')
+                quoted = !quoted; // a doubled quote inside a field toggles twice
+            else if (c == '\n' && !quoted)
+                wholeRecords = position;
+        }
     }
-    return 0;
+    return wholeRecords;
 }
 
 QString readsBackField(const Verification& verification) {
@@ -52,8 +58,14 @@ QString readsBackField(const Verification& verification) {
 
 } // namespace
 
-ReportFile::ReportFile(const QString& path, bool append) : m_file(path) {
-    const qint64 kept = append ? wholeLinesSize(path) : 0;
+ReportFile::ReportFile(const QString& path, bool append) : m_file(path == kReportToStandardOutput ? QString() : path) {
+    if (path == kReportToStandardOutput) {
+        if (!m_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw AppError(QStringLiteral("--report: cannot write to standard output. %1").arg(m_file.errorString()));
+        writeHeader();
+        return;
+    }
+    const qint64 kept = append ? wholeRecordsSize(path) : 0;
     const QIODevice::OpenMode mode =
         kept > 0 ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Truncate;
     // A record a killed run cut off gives way to the rows that follow.
@@ -62,11 +74,14 @@ ReportFile::ReportFile(const QString& path, bool append) : m_file(path) {
         throw AppError(
             QStringLiteral("--report: cannot write \"%1\". %2")
                 .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
-    // The header goes out at once, so that even a run killed before its first records leaves a report.
-    if (kept == 0) {
-        write("row,file,status,error,reads back,warning\r\n");
-        writeBuffer();
-    }
+    if (kept == 0)
+        writeHeader();
+}
+
+// The header goes out at once, so that even a run killed before its first records leaves a report.
+void ReportFile::writeHeader() {
+    write("row,file,status,error,reads_back,warning\n");
+    writeBuffer();
 }
 
 void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error,
@@ -76,16 +91,21 @@ void ReportFile::add(qint64 row, const QString& file, bool written, const QStrin
     const QString record = QString::number(row) + QLatin1Char(',') + csvField(file) + QLatin1Char(',') +
                            (written ? QLatin1String("written") : QLatin1String("failed")) + QLatin1Char(',') +
                            csvField(error) + QLatin1Char(',') + csvField(readsBack) + QLatin1Char(',') +
-                           csvField(warning) + QLatin1String("\r\n");
+                           csvField(warning) + QLatin1Char('\n');
     write(record.toUtf8());
 }
 
 void ReportFile::close() {
     writeBuffer();
     if (!m_file.flush())
-        throw AppError(QStringLiteral("Cannot write the report \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()), m_file.errorString()));
+        throw AppError(QStringLiteral("Cannot write the report %1. %2").arg(shownName(), m_file.errorString()));
     m_file.close();
+}
+
+QString ReportFile::shownName() const {
+    if (m_file.fileName().isEmpty())
+        return QStringLiteral("to standard output");
+    return QLatin1Char('"') + QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()) + QLatin1Char('"');
 }
 
 void ReportFile::write(const QByteArray& bytes) {
@@ -97,8 +117,7 @@ void ReportFile::write(const QByteArray& bytes) {
 void ReportFile::writeBuffer() {
     const QByteArray bytes = std::exchange(m_buffer, QByteArray());
     if (m_file.write(bytes) != bytes.size())
-        throw AppError(QStringLiteral("Cannot write the report \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()), m_file.errorString()));
+        throw AppError(QStringLiteral("Cannot write the report %1. %2").arg(shownName(), m_file.errorString()));
 }
 
 QString csvField(const QString& field) {

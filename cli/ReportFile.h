@@ -7,16 +7,21 @@
 
 #include <optional>
 
-// The --report file: a CSV with the header "row,file,status,error,reads back,warning" and one record per
-// row taken, written as the run goes so that a run stopped part way still tells what it did. Records reach
-// the file whole, a buffer's worth at a time, so that even a killed run leaves no record cut off.
+// The --report file: an RFC 4180 CSV with LF line ends, the header "row,file,status,error,reads_back,warning"
+// and one record per row taken, written as the run goes so that a run stopped part way still tells what it
+// did. Records reach the file whole, a buffer's worth at a time, so that even a killed run leaves no record
+// cut off.
+// `--report -`: the report goes to standard output.
+inline const QString kReportToStandardOutput = QStringLiteral("-");
+
 class ReportFile {
 public:
     // Creates `path`, replacing an older report; with `append`, adds to the report `path` holds (--resume
-    // into the same report). Throws AppError naming --report and the reason.
+    // into the same report). kReportToStandardOutput writes to standard output. Throws AppError naming
+    // --report and the reason.
     explicit ReportFile(const QString& path, bool append = false);
 
-    // `file` is empty for a row without a file. `verification` is the verdict of --verify: "reads back" is
+    // `file` is empty for a row without a file. `verification` is the verdict of --verify: "reads_back" is
     // "yes", "as <text>" (read back as the symbology's rules change the data), "no" or "not verifiable", and
     // "warning" its warnings joined by "; "; none leaves both fields empty. Throws AppError when the report
     // cannot be written.
@@ -27,6 +32,8 @@ public:
     void close();
 
 private:
+    void writeHeader();
+    QString shownName() const; // the quoted path, or "to standard output"
     void write(const QByteArray& bytes);
     void writeBuffer();
 

@@ -42,6 +42,10 @@ int main(int argc, char* argv[]) {
         std::fputs(batchCommandHelp().toLocal8Bit().constData(), stdout);
         return AllWritten;
     }
+    if (command.showVersion) {
+        std::puts(versionText().toLocal8Bit().constData());
+        return AllWritten;
+    }
     if (command.listSymbologies) {
         std::fputs(symbologyListing().toLocal8Bit().constData(), stdout);
         return AllWritten;

@@ -52,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         GoodCase{"--symbology 20 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_CODE128; }},
         GoodCase{"--symbology qr --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_QRCODE; }},
-        GoodCase{"--symbology DATA --symbology data&matrix --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_DATAMATRIX; }},
+        GoodCase{"--symbology data&matrix --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_DATAMATRIX; }},
         GoodCase{"--format JPEG --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::JPG; }},
         GoodCase{"--format tiff --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::TIFF; }},
         GoodCase{"--format eps --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::PS; }},
         GoodCase{"--format Pdf --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::PDF; }},
-        GoodCase{"--height 150 --whitespace 20 --border-width 10 --scale 0.01 --out /tmp/o l",
+        GoodCase{"--height 150 --whitespace 20 --border bind --border-width 10 --scale 0.01 --out /tmp/o l",
                  [](const BatchCommand& c) {
                      return c.settings.barHeight == 150 && c.settings.whitespace == 20 && c.settings.borderWidth == 10 &&
                             c.settings.scale == 0.01f;
@@ -138,7 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"--out /tmp/o l", [](const BatchCommand& c) { return c.jobs >= 1 && !c.verify; }},
         GoodCase{"--verify --out /tmp/o l", [](const BatchCommand& c) { return c.verify; }},
         GoodCase{"--list-symbologies", [](const BatchCommand& c) { return c.listSymbologies; }},
-        GoodCase{"--help", [](const BatchCommand& c) { return c.showHelp; }}));
+        GoodCase{"--help", [](const BatchCommand& c) { return c.showHelp; }},
+        GoodCase{"-h", [](const BatchCommand& c) { return c.showHelp; }},
+        GoodCase{"--version", [](const BatchCommand& c) { return c.showVersion && !c.showHelp; }},
+        GoodCase{"-V", [](const BatchCommand& c) { return c.showVersion; }},
+        // The short forms of the options people type most, and long options with "=".
+        GoodCase{"-s 58 -f svg -o /tmp/o -j 2 -q -r r.csv l",
+                 [](const BatchCommand& c) {
+                     return c.settings.symbology == BARCODE_QRCODE && c.format == ExportFormat::SVG &&
+                            c.folder == QLatin1String("/tmp/o/") && c.jobs == 2 && c.quiet &&
+                            c.reportFile == QLatin1String("r.csv");
+                 }},
+        GoodCase{"--symbology=58 --format=svg --out=/tmp/o --jobs=2 --report=r.csv --border=box --border-width=3 l",
+                 [](const BatchCommand& c) {
+                     return c.settings.symbology == BARCODE_QRCODE && c.format == ExportFormat::SVG &&
+                            c.folder == QLatin1String("/tmp/o/") && c.jobs == 2 &&
+                            c.reportFile == QLatin1String("r.csv") && c.settings.borderWidth == 3;
+                 }},
+        GoodCase{"--report - --out /tmp/o l", [](const BatchCommand& c) { return c.reportFile == QLatin1String("-"); }},
+        // A flag said twice says nothing new.
+        GoodCase{"--quiet -q --out /tmp/o l", [](const BatchCommand& c) { return c.quiet; }}));
 
 TEST(GoodOptions, MakeARelativeOutFolderAbsolute) {
     const BatchCommand command = parseBatchCommand(split("--out sub/../out l"));
@@ -186,7 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--height 151 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"151\"."},
         BadCase{"--height 5.5 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"5.5\"."},
         BadCase{"--whitespace 21 --out /tmp/o l", "--whitespace must be a whole number from 0 to 20, not \"21\"."},
-        BadCase{"--border-width 0 --out /tmp/o l", "--border-width must be a whole number from 1 to 10, not \"0\"."},
+        BadCase{"--border box --border-width 0 --out /tmp/o l",
+                "--border-width must be a whole number from 1 to 10, not \"0\"."},
+        BadCase{"--border-width 2 --out /tmp/o l", "--border-width applies only with --border bind or --border box."},
+        BadCase{"--border none --border-width 2 --out /tmp/o l",
+                "--border-width applies only with --border bind or --border box."},
+        // A second value would otherwise win silently.
+        BadCase{"--symbology DATA --symbology data&matrix --out /tmp/o l", "--symbology is given 2 times: give it once."},
+        BadCase{"-f png --format=svg --out /tmp/o l", "--format is given 2 times: give it once."},
+        BadCase{"--out a -o b -o c l", "--out is given 3 times: give it once."},
+        BadCase{"--report - --out /tmp/o -",
+                "--report - and the input - cannot both be used: give the input or the report as a file."},
         BadCase{"--border frame --out /tmp/o l", "--border must be none, bind or box, not \"frame\"."},
         BadCase{"--foreground red --out /tmp/o l",
                 "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"red\"."},

@@ -206,7 +206,7 @@ TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
     CsvReader report(reportFile);
     EXPECT_EQ(report.header(), (QStringList{QStringLiteral("row"), QStringLiteral("file"),
                                             QStringLiteral("status"), QStringLiteral("error"),
-                                            QStringLiteral("reads back"), QStringLiteral("warning")}));
+                                            QStringLiteral("reads_back"), QStringLiteral("warning")}));
     QStringList rows;
     while (const std::optional<CsvRecord> record = report.next())
         rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) + (record->fields.at(3).isEmpty() ? "" : " +error");
@@ -290,7 +290,7 @@ TEST_P(BatchRunVerify, ReportsWhetherEveryFileReadsBack) {
     QFile reportFile(path(QStringLiteral("report.csv")));
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
     CsvReader report(reportFile);
-    EXPECT_EQ(report.header().at(4), QStringLiteral("reads back"));
+    EXPECT_EQ(report.header().at(4), QStringLiteral("reads_back"));
     QStringList readsBack;
     while (const std::optional<CsvRecord> record = report.next())
         readsBack << record->fields.at(4);
@@ -346,7 +346,7 @@ TEST_P(BatchRunVerdict, ReportsWhatTheFileReadsBackAs) {
     QFile reportFile(path(QStringLiteral("report.csv")));
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
     CsvReader report(reportFile);
-    EXPECT_EQ(report.header().mid(4), (QStringList{QStringLiteral("reads back"), QStringLiteral("warning")}));
+    EXPECT_EQ(report.header().mid(4), (QStringList{QStringLiteral("reads_back"), QStringLiteral("warning")}));
     const std::optional<CsvRecord> record = report.next();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->fields.mid(4),

@@ -40,7 +40,7 @@ TEST_F(ReportFileTest, ReadsBackAsTheRowsWritten) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     CsvReader reader(written);
     EXPECT_EQ(reader.header().join(QLatin1Char('|')),
-              QStringLiteral("row|file|status|error|reads back|warning"));
+              QStringLiteral("row|file|status|error|reads_back|warning"));
     const std::optional<CsvRecord> first = reader.next();
     const std::optional<CsvRecord> second = reader.next();
     ASSERT_TRUE(first && second);
@@ -143,10 +143,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 // Resuming into the same report adds to it; the record a killed run cut off gives way, so that the report
 // reads as CSV again from its header to its last row.
 TEST_F(ReportFileTest, AppendsAfterTheLastWholeRecord) {
-    const QByteArray header = "row,file,status,error,reads back\r\n";
-    const QByteArray first = "1,1.png,written,,\r\n";
-    const QByteArray lineBreakInError = "2,,failed,\"Error 1: bad,\nvery bad\",\r\n";
-    const QByteArray added = "3,3.png,written,,\r\n";
+    const QByteArray header = "row,file,status,error,reads_back,warning\n";
+    const QByteArray first = "1,1.png,written,,,\n";
+    const QByteArray lineBreakInError = "2,,failed,\"Error 1: bad,\nvery bad\",,\n";
+    const QByteArray quotedQuote = "2,,failed,\"Error 1: \"\"a\nb\"\"\",,\n";
+    const QByteArray added = "3,3.png,written,,,\n";
     const struct {
         const char* label;
         QByteArray before;
@@ -158,6 +159,9 @@ TEST_F(ReportFileTest, AppendsAfterTheLastWholeRecord) {
         {"cut after an LF inside a field", header + first + "2,,failed,\"Error 1: bad,\n",
          header + first + added},
         {"a field's LF before the last record", header + lineBreakInError, header + lineBreakInError + added},
+        {"a doubled quote before a field's LF", header + quotedQuote, header + quotedQuote + added},
+        {"cut inside a field after a doubled quote", header + first + "2,,failed,\"Error 1: \"\"a\n",
+         header + first + added},
         {"the header cut off", "row,fi", header + added},
     };
     for (const auto& c : cases) {
@@ -175,10 +179,10 @@ TEST_F(ReportFileTest, AppendsAfterTheLastWholeRecord) {
 // Without --resume an earlier report is replaced.
 TEST_F(ReportFileTest, ReplacesAnEarlierReport) {
     const QString file = path(QStringLiteral("report.csv"));
-    writeBytes(file, "row,file,status,error,reads back\r\n1,1.png,written,,\r\n");
+    writeBytes(file, "row,file,status,error,reads_back,warning\n1,1.png,written,,,\n");
     ReportFile report(file);
     report.close();
-    EXPECT_EQ(contents(file), QByteArray("row,file,status,error,reads back\r\n"));
+    EXPECT_EQ(contents(file), QByteArray("row,file,status,error,reads_back,warning\n"));
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kHelp = "Usage: vantrel [options]\n"
+                              "Vantrel: generate barcodes and save them at their printed size. Without options\n"
+                              "it opens its window; vantrel-batch writes files from a list without one.\n"
+                              "\n"
+                              "Options:\n"
+                              "  -h, --help     Show this help.\n"
+                              "  -V, --version  Show the program's name and version.\n"
+                              "\n"
+                              "Qt's own options, such as -platform offscreen or -style fusion, are taken too.\n";
+
+bool isOneOf(const char* argument, const char* shortName, const char* longName) {
+    return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
+}
+
+} // namespace
+
+std::optional<int> answerInformationRequest(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (isOneOf(argv[i], "-h", "--help")) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (isOneOf(argv[i], "-V", "--version")) {
+            std::puts("vantrel " VANTREL_VERSION);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
