@@ -30,14 +30,15 @@ QString folderWithDelimiter(const QString& path) {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format, BarcodeGenerator& generator,
-                  const QString& code) {
-    writeImageFile(batchFormat(format.format), file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation, code, generator.settings.dpi, format.pngColours);
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format,
+                  BarcodeGenerator& generator, const QString& code) {
+    writeImageFile(batchFormat(format.format), file, bitmap, generator.symbol.get(),
+                   generator.settings.symbology, generator.settings.rotation, code, generator.settings.dpi,
+                   format.pngColours);
 }
 
-PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                       RowFileFormat format, bool verify) {
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
+                       const QString& file, RowFileFormat format, bool verify) {
     // Every writer reads libzint's raster where it lies, which a copy would only duplicate; the vector
     // writers read the symbol only, and drawing a linear code's text costs more than the rest of its row.
     const bool writes = !file.isEmpty();

@@ -31,7 +31,7 @@ BatchCodes codesFromList(const QStringList& codes);
 
 // What a run writes each row as.
 struct RowFileFormat {
-    int format = int(ExportFormat::PNG); // ExportFormat number; any other number writes BMP
+    int format = int(ExportFormat::PNG);                  // ExportFormat number; any other number writes BMP
     PngColourType pngColours = PngColourType::Truecolour; // PNG only
 };
 
@@ -81,8 +81,8 @@ QString folderWithDelimiter(const QString& path);
 // Writes one row's file by the format table: raster formats from `bitmap`, SVG, EPS and PDF from the symbol
 // the generator made last (the row's own, made of `code`, which a PDF keeps as its title). Throws AppError as
 // the writers do.
-void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format, BarcodeGenerator& generator,
-                  const QString& code);
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format,
+                  BarcodeGenerator& generator, const QString& code);
 
 // One row's result: the name its file took, or why it has none.
 struct RowOutcome {
@@ -104,8 +104,8 @@ struct PreparedRow {
 // nothing. SVG, EPS and PDF are drawn from the symbol, so their rows (and those that write nothing) are
 // generated without a raster unless `verify` needs one to decode.
 // Throws AppError as the writers do.
-PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                       RowFileFormat format, bool verify);
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
+                       const QString& file, RowFileFormat format, bool verify);
 
 // Generates and writes every code into options.folder with the generator's settings, its scale snapped by
 // wholePixelScale, on options.jobs worker threads (runRowPipeline), named by BatchFileNames in list order:

@@ -25,7 +25,8 @@ struct Result {
 };
 
 // Generates and writes one row unnamed; with `verify`, reads back the raster while `bitmap` still holds it.
-Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, RowFileFormat format, bool verify) {
+Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, RowFileFormat format,
+                   bool verify) {
     Result result{std::move(row), {}, nullptr};
     if (!result.row.failure.isEmpty()) {
         result.prepared.error = result.row.failure;
@@ -75,7 +76,8 @@ bool finishRow(Result result, BatchFileNames& names,
 // and none waits for a core the namer holds.
 class Workers {
 public:
-    Workers(const BarcodeSettings& settings, RowFileFormat format, int jobs, bool verify) : m_format(format), m_verify(verify) {
+    Workers(const BarcodeSettings& settings, RowFileFormat format, int jobs, bool verify)
+        : m_format(format), m_verify(verify) {
         m_callerGenerator.settings = settings;
         for (int i = 1; i < jobs; ++i)
             m_threads.emplace_back([this, settings] { work(settings); });
