@@ -173,6 +173,12 @@ TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIs
 // "Indexed colours" is a choice for PNG alone, however the format was picked, and off while a run goes on.
 TEST_F(ExportDialogTest, IndexedColoursAreOfferedForPngOnly) {
     BatchExportDialog& dialog = open({"A"});
+    // Beside the format, whole, and clear of the names.
+    const QRect check = dialog.indexedPngCheck->geometry();
+    EXPECT_GE(check.width(), dialog.indexedPngCheck->sizeHint().width());
+    EXPECT_GT(check.top(), dialog.formatBox->geometry().top());
+    EXPECT_FALSE(check.intersects(dialog.namingGroup->geometry()));
+    EXPECT_FALSE(check.intersects(dialog.overwriteCheck->geometry()));
     EXPECT_FALSE(dialog.indexedPngCheck->isEnabled()); // BMP comes first
     for (int format = 0; format < dialog.formatBox->count(); ++format) {
         dialog.formatBox->setCurrentIndex(format);
