@@ -137,6 +137,8 @@ void MainWindow::connectActions() {
     connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
     connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
     connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
+    connect(actionNamed("indexedPngAction"), &QAction::toggled, this,
+            [](bool checked) { QSettings().setValue(QLatin1String(kIndexedPngSettingKey), checked); });
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};

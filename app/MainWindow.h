@@ -58,6 +58,8 @@ public:
     static constexpr const char* kMainSplitterKey = "window/mainSplitter";
     // The file name the export's save dialog offered last.
     static constexpr const char* kExportNameKey = "folders/exportFile";
+    // Whether PNG exports are indexed (a palette of the barcode's colours), remembered; off when never set.
+    static constexpr const char* kIndexedPngSettingKey = "export/indexedPng";
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -149,6 +151,8 @@ private:
     // Writes the shown code generated again at `scale`, a whole number of pixels per module that the zoom
     // missed, and says so.
     void exportAtWholePixels(ExportFormat format, const QString& fileName, float scale);
+    // How PNG exports store their pixels, as "Indexed colours" says.
+    PngColourType pngColours() const;
 
     // Building the window (MainWindowLayout.cpp).
     void buildActions();

@@ -59,7 +59,8 @@ void MainWindow::exportToFile(ExportFormat format) {
     if (fileScale != m_generator.settings.scale)
         return exportAtWholePixels(format, *name, fileScale);
     writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,
-                   m_generator.settings.rotation, m_inputEdit->text(), m_generator.settings.dpi);
+                   m_generator.settings.rotation, m_inputEdit->text(), m_generator.settings.dpi,
+                   pngColours());
 }
 
 // The zoom strip may stop between whole pixels per module, where libzint spreads the rounding over the bars
@@ -76,7 +77,7 @@ void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileNam
         return;
     }
     writeImageFile(format, fileName, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation, text, generator.settings.dpi);
+                   generator.settings.rotation, text, generator.settings.dpi, pngColours());
     prompts().showMessage(this, MessageKind::Information,
                           QStringLiteral("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
                                          "whole pixels, which draw codes that do not read.")
@@ -84,6 +85,10 @@ void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileNam
                               .arg(dotsPerModule(scale))
                               .arg(double(m_generator.settings.scale), 0, 'g', 3),
                           MessageButtons::Ok);
+}
+
+PngColourType MainWindow::pngColours() const {
+    return actionNamed("indexedPngAction")->isChecked() ? PngColourType::Indexed : PngColourType::Truecolour;
 }
 
 void MainWindow::copyToClipboard() {

@@ -169,6 +169,13 @@ void MainWindow::buildActions() {
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
+    QAction* indexedPng = newAction(
+        "indexedPngAction", QStringLiteral("&Indexed colours (smaller files)"),
+        QStringLiteral(
+            "Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
+        QIcon());
+    indexedPng->setCheckable(true);
+    indexedPng->setChecked(QSettings().value(QLatin1String(kIndexedPngSettingKey), false).toBool());
     newAction("resetSettingsAction", QStringLiteral("Reset to &Defaults"),
               QStringLiteral("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
@@ -196,8 +203,11 @@ void MainWindow::buildMenus() {
     m_exportMenu = file->addMenu(themedIcon("document-save-as"), QStringLiteral("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
     m_exportMenu->setToolTip(QStringLiteral("Export"));
-    for (const ExportFormatInfo& format : kExportFormats)
+    for (const ExportFormatInfo& format : kExportFormats) {
         m_exportMenu->addAction(actionNamed(format.actionName));
+        if (format.format == ExportFormat::PNG)
+            m_exportMenu->addAction(actionNamed("indexedPngAction"));
+    }
     giveMnemonics(m_exportMenu);
     file->addAction(actionNamed("exportAllAction"));
     file->addAction(actionNamed("copyToClipboardAction"));

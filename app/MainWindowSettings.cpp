@@ -164,6 +164,7 @@ void MainWindow::resetToDefaults() {
         return;
     actionNamed("verifyAction")->setChecked(true);
     actionNamed("fillPreviewAction")->setChecked(true);
+    actionNamed("indexedPngAction")->setChecked(false);
     applyBarcodeSettings(BarcodeSettings());
     applyDefaultGeometry();
     m_saveDialogName.clear();

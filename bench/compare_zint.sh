@@ -143,9 +143,11 @@ run() {
     floor)
       read -r wall cpu < <(timed "$FLOOR" "$number" "$format" "$input" "$WORK/out/0" "$4" 2) ;;
     *)
-      local png=indexed jobs="${side#j}"
-      [ "$side" = j2rgb ] && png=truecolour
-      read -r wall cpu < <(timed "$OURS" --symbology "$number" --format "$format" --png "$png" --height 50 \
+      # --png is refused with any other format.
+      local png=() jobs="${side#j}"
+      [ "$format" = png ] && png=(--png indexed)
+      [ "$side" = j2rgb ] && png=(--png truecolour)
+      read -r wall cpu < <(timed "$OURS" --symbology "$number" --format "$format" "${png[@]}" --height 50 \
         --scale 1 --jobs "${jobs%rgb}" --quiet --out "$WORK/out/0" "$input") ;;
   esac
   written "$ROWS" "$side"

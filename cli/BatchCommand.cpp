@@ -36,6 +36,9 @@ constexpr std::array kOptions = {
     OptionSpec{"name-column", "name", "CSV: the column that names the files (implies --names column)."},
     OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number.", "s"},
     OptionSpec{"format", "format", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).", "f"},
+    OptionSpec{"png", "truecolour|indexed",
+               "PNG pixels as RGB, or indexed: a palette of the image's colours, the same pixels in fewer bytes "
+               "(default: truecolour)."},
     OptionSpec{"out", "dir", "The folder to write into; made when missing.", "o"},
     OptionSpec{"height", "modules", "Bar height, 1 to 150."},
     OptionSpec{"whitespace", "modules", "Quiet zone, 0 to 20."},
@@ -255,6 +258,19 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
         fail(QStringLiteral("--name-column needs a CSV input (a .csv file or --csv)."));
 }
 
+// --png: only a PNG has a colour type to choose.
+PngColourType pngColoursFrom(const QCommandLineParser& parser, ExportFormat format) {
+    const QString text = parser.value(QStringLiteral("png"));
+    if (format != ExportFormat::PNG)
+        fail(QStringLiteral("--png applies to PNG files only, not to --format %1.")
+                 .arg(printableText(parser.value(QStringLiteral("format")))));
+    if (text.compare(QLatin1String("truecolour"), Qt::CaseInsensitive) == 0)
+        return PngColourType::Truecolour;
+    if (text.compare(QLatin1String("indexed"), Qt::CaseInsensitive) == 0)
+        return PngColourType::Indexed;
+    fail(QStringLiteral("--png must be truecolour or indexed, not \"%1\".").arg(printableText(text)));
+}
+
 Shard shardFrom(const QString& text) {
     if (text.compare(QLatin1String("slurm"), Qt::CaseInsensitive) != 0)
         return Shard::parse(text);
@@ -311,6 +327,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));
+    if (parser.isSet(QStringLiteral("png")))
+        command.pngColours = pngColoursFrom(parser, command.format);
     command.folder = folderFrom(parser);
     namingFrom(parser, command);
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));

@@ -24,6 +24,7 @@ struct BatchCommand {
     BarcodeSettings settings;
     QStringList sizeNotes; // how the size asked for was rounded to whole pixels, one line each for stderr
     ExportFormat format = ExportFormat::PNG;
+    PngColourType pngColours = PngColourType::Truecolour; // --png
     QString folder; // absolute, ending with "/"
 
     NameSource names = NameSource::Number;

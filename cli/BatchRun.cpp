@@ -219,7 +219,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     try {
         try {
             runRowPipeline(
-                command.settings, int(command.format), command.jobs, names, nextRow,
+                command.settings, {int(command.format), command.pngColours}, command.jobs, names, nextRow,
                 [&](const PipelineRow& row, const RowOutcome& outcome) {
                     recordRow(row.number, outcome.file, outcome.error, outcome.verification);
                     return true;

@@ -2,7 +2,6 @@
 
 #include "BatchFileNames.h"
 #include "BatchPipeline.h"
-#include "ExportFormats.h"
 
 #include <optional>
 #include <utility>
@@ -60,7 +59,7 @@ void BackgroundRowGenerator::run(const QStringList& codes, const BarcodeSettings
         return !m_stop;
     };
     try {
-        runRowPipeline(settings, int(ExportFormat::PNG), jobs, names, nextRow, rowDone, verify);
+        runRowPipeline(settings, RowFileFormat{}, jobs, names, nextRow, rowDone, verify);
     } catch (const RowWriteError& error) {
         // Nothing is written, so only a generation that throws lands here: its row shows why.
         const std::lock_guard lock(m_mutex);

@@ -30,18 +30,19 @@ QString folderWithDelimiter(const QString& path) {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
-                  const QString& code) {
-    writeImageFile(batchFormat(format), file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation, code, generator.settings.dpi);
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format,
+                  BarcodeGenerator& generator, const QString& code) {
+    writeImageFile(batchFormat(format.format), file, bitmap, generator.symbol.get(),
+                   generator.settings.symbology, generator.settings.rotation, code, generator.settings.dpi,
+                   format.pngColours);
 }
 
-PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                       int format, bool verify) {
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
+                       const QString& file, RowFileFormat format, bool verify) {
     // Every writer reads libzint's raster where it lies, which a copy would only duplicate; the vector
     // writers read the symbol only, and drawing a linear code's text costs more than the rest of its row.
     const bool writes = !file.isEmpty();
-    const bool drawnFromSymbol = !writes || formatInfo(batchFormat(format)).isVector;
+    const bool drawnFromSymbol = !writes || formatInfo(batchFormat(format.format)).isVector;
     const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
     PreparedRow prepared;
     prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, raster);
@@ -86,6 +87,7 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
     // A zoom between whole pixels per module draws bars that decoders fail to read: files never take it.
     BarcodeSettings settings = generator.settings;
     settings.scale = wholePixelScale(settings.scale);
-    runRowPipeline(settings, options.format, options.jobs, names, nextRow, rowDone, options.verify);
+    runRowPipeline(settings, {options.format, options.pngColours}, options.jobs, names, nextRow, rowDone,
+                   options.verify);
     return counts;
 }

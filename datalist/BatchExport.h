@@ -2,6 +2,7 @@
 
 #include "BarcodeGenerator.h"
 #include "BatchFileNames.h"
+#include "ExportFormats.h"
 #include "NameTemplate.h"
 #include "Verifier.h"
 
@@ -28,6 +29,12 @@ struct BatchCodes {
 };
 BatchCodes codesFromList(const QStringList& codes);
 
+// What a run writes each row as.
+struct RowFileFormat {
+    int format = int(ExportFormat::PNG);                  // ExportFormat number; any other number writes BMP
+    PngColourType pngColours = PngColourType::Truecolour; // PNG only
+};
+
 struct BatchOptions {
     QString folder;            // ends with "/" (folderWithDelimiter)
     int format = 0;            // ExportFormat number; any other number writes BMP
@@ -37,6 +44,7 @@ struct BatchOptions {
     int jobs = 1;        // worker threads that generate and write rows
     // Names the files instead of namesFromData when set; its {column:...} fields take BatchCodes::nameAt.
     std::optional<NameTemplate> naming = std::nullopt;
+    PngColourType pngColours = PngColourType::Truecolour; // how PNG files store their pixels
 };
 
 struct BatchCounts {
@@ -73,8 +81,8 @@ QString folderWithDelimiter(const QString& path);
 // Writes one row's file by the format table: raster formats from `bitmap`, SVG, EPS and PDF from the symbol
 // the generator made last (the row's own, made of `code`, which a PDF keeps as its title). Throws AppError as
 // the writers do.
-void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, int format, BarcodeGenerator& generator,
-                  const QString& code);
+void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format,
+                  BarcodeGenerator& generator, const QString& code);
 
 // One row's result: the name its file took, or why it has none.
 struct RowOutcome {
@@ -96,8 +104,8 @@ struct PreparedRow {
 // nothing. SVG, EPS and PDF are drawn from the symbol, so their rows (and those that write nothing) are
 // generated without a raster unless `verify` needs one to decode.
 // Throws AppError as the writers do.
-PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code, const QString& file,
-                       int format, bool verify);
+PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
+                       const QString& file, RowFileFormat format, bool verify);
 
 // Generates and writes every code into options.folder with the generator's settings, its scale snapped by
 // wholePixelScale, on options.jobs worker threads (runRowPipeline), named by BatchFileNames in list order:

@@ -25,7 +25,8 @@ struct Result {
 };
 
 // Generates and writes one row unnamed; with `verify`, reads back the raster while `bitmap` still holds it.
-Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, int format, bool verify) {
+Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, RowFileFormat format,
+                   bool verify) {
     Result result{std::move(row), {}, nullptr};
     if (!result.row.failure.isEmpty()) {
         result.prepared.error = result.row.failure;
@@ -75,7 +76,8 @@ bool finishRow(Result result, BatchFileNames& names,
 // and none waits for a core the namer holds.
 class Workers {
 public:
-    Workers(const BarcodeSettings& settings, int format, int jobs, bool verify) : m_format(format), m_verify(verify) {
+    Workers(const BarcodeSettings& settings, RowFileFormat format, int jobs, bool verify)
+        : m_format(format), m_verify(verify) {
         m_callerGenerator.settings = settings;
         for (int i = 1; i < jobs; ++i)
             m_threads.emplace_back([this, settings] { work(settings); });
@@ -148,7 +150,7 @@ private:
         }
     }
 
-    const int m_format;
+    const RowFileFormat m_format;
     const bool m_verify;
     BarcodeGenerator m_callerGenerator;
     BarcodeBitmap m_callerBitmap;
@@ -163,7 +165,7 @@ private:
 };
 
 // One job runs on the calling thread: a worker would only add a hand-off and two thread switches per row.
-void runRowsInline(const BarcodeSettings& settings, int format, BatchFileNames& names,
+void runRowsInline(const BarcodeSettings& settings, RowFileFormat format, BatchFileNames& names,
                    const std::function<std::optional<PipelineRow>()>& nextRow,
                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify) {
     BarcodeGenerator generator;
@@ -177,7 +179,7 @@ void runRowsInline(const BarcodeSettings& settings, int format, BatchFileNames& 
 
 } // namespace
 
-void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
+void runRowPipeline(const BarcodeSettings& settings, RowFileFormat format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,
                     const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify,
                     const std::function<bool()>& inputWaits) {

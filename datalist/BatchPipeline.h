@@ -44,7 +44,7 @@ private:
 // row's raster (verifyBarcode) while it still holds it, and the outcome carries the verification.
 // `inputWaits`, when set, tells whether `nextRow` would wait for its input (a pipe held open): rows in
 // flight are then finished first, so that they do not wait for rows yet to come.
-void runRowPipeline(const BarcodeSettings& settings, int format, int jobs, BatchFileNames& names,
+void runRowPipeline(const BarcodeSettings& settings, RowFileFormat format, int jobs, BatchFileNames& names,
                     const std::function<std::optional<PipelineRow>()>& nextRow,
                     const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone,
                     bool verify = false, const std::function<bool()>& inputWaits = {});

@@ -7,14 +7,15 @@
 #include "TiffWriter.h"
 
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data, int dpi) {
+                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data, int dpi,
+                    PngColourType pngColours) {
     switch (format) {
     case ExportFormat::BMP:
         return saveAsBmp(fileName, bitmap, dpi);
     case ExportFormat::JPG:
         return saveAsJpg(fileName, bitmap, dpi);
     case ExportFormat::PNG:
-        return saveAsPng(fileName, bitmap, dpi);
+        return saveAsPng(fileName, bitmap, dpi, pngColours);
     case ExportFormat::GIF:
         return saveAsGif(fileName, bitmap);
     case ExportFormat::TIFF:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarcodeGenerator.h"
+#include "PngEncoder.h"
 
 #include <QString>
 
@@ -46,7 +47,7 @@ inline QString filterText(ExportFormat format) {
 // that the bitmap was generated from; `currentSymbology` and `rotation` are the settings it was made with).
 // PDF alone turns the drawing by `rotation`, as a print does, and takes `data` as its title (the symbol's
 // text when empty). Every format but GIF carries `dpi`: raster files as their resolution, SVG, EPS and PDF as
-// the physical size the raster prints at. Throws AppError as the writers do.
+// the physical size the raster prints at; PNG alone takes `pngColours`. Throws AppError as the writers do.
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
                     zint_symbol* symbol, int currentSymbology, int rotation, const QString& data = QString(),
-                    int dpi = kDefaultDpi);
+                    int dpi = kDefaultDpi, PngColourType pngColours = PngColourType::Truecolour);

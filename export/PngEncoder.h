@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 
+// How a PNG stores its pixels: three samples a pixel, or indices into a palette of the image's colours.
+enum class PngColourType { Truecolour, Indexed };
+
 // A truecolour PNG (8 bits per sample, no alpha) of an RGB888 image. Rows are Up-filtered and deflated
 // with run-length matches against the previous byte or pixel, which suits barcodes: a row equal to the
 // one above costs a few codes without being scanned, so a linear barcode is encoded in a fraction of the

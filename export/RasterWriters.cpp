@@ -74,6 +74,9 @@ QByteArray encodeJpg(const QString& fileName, const QImage& source, int dpi) {
 // ---- PNG
 
 QByteArray encodePng(const QString&, const QImage& rgb, int dpi) { return encodePngRgb(rgb, dotsPerMetre(dpi)); }
+QByteArray encodeIndexedPng(const QString&, const QImage& rgb, int dpi) {
+    return encodePngIndexed(rgb, dotsPerMetre(dpi));
+}
 
 // ---- GIF
 
@@ -216,8 +219,9 @@ void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
     saveEncoded(fileName, bitmap, "default.jpg", ".jpg", encodeJpg, dpi);
 }
 
-void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
-    saveEncoded(fileName, bitmap, "default.png", ".png", encodePng, dpi);
+void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi, PngColourType colourType) {
+    saveEncoded(fileName, bitmap, "default.png", ".png",
+                colourType == PngColourType::Indexed ? encodeIndexedPng : encodePng, dpi);
 }
 
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarcodeGenerator.h"
+#include "PngEncoder.h"
 
 #include <QString>
 
@@ -12,7 +13,9 @@
 // density, the EMF frame in mm); GIF has no field for it. Without `dpi`, kDefaultDpi.
 void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap, int dpi); // "default.bmp", ".bmp"
 void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap, int dpi); // "default.jpg", ".jpg", quality 100
-void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi); // "default.png", ".png", RGB 8-bit
+// "default.png", ".png", RGB 8-bit; indexed, the same pixels with a palette (encodePngIndexed)
+void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi,
+               PngColourType colourType = PngColourType::Truecolour);
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap);          // "default.gif", ".gif"
 void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap, int dpi); // "default.emf", ".emf"
 inline void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap) { saveAsBmp(fileName, bitmap, kDefaultDpi); }

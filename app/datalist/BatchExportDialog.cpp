@@ -40,6 +40,7 @@ constexpr int kFormatBoxWidth = 69;
 const QString kVerifySetting = QStringLiteral("batch/verify");
 const QString kNamesSetting = QStringLiteral("batch/names");
 const QString kTemplateSetting = QStringLiteral("batch/nameTemplate");
+const QString kIndexedPngSetting = QStringLiteral("batch/indexedPng");
 const QString kDefaultTemplate = QStringLiteral("{row:05}-{data}");
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
@@ -85,6 +86,8 @@ void BatchExportDialog::buildControls() {
     formatBox->setEditable(true);
     formatBox->setInsertPolicy(QComboBox::NoInsert);
     formatBox->setFixedWidth(kFormatBoxWidth);
+    indexedPngCheck = named(new QCheckBox(QStringLiteral("Indexed colours"), this), "indexedPngCheck",
+                            "PNG: a palette of the barcode's colours, the same pixels in a smaller file.");
     overwriteCheck = named(new QCheckBox(QStringLiteral("Overwrite if exists"), this), "overwriteCheck",
                                 "Will be overwrite existing files if checked.");
     verifyCheck = named(new QCheckBox(QStringLiteral("Verify every file"), this), "verifyCheck",
@@ -136,6 +139,9 @@ void BatchExportDialog::buildControls() {
     connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
     connect(verifyCheck, &QCheckBox::toggled, this, [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
+    connect(indexedPngCheck, &QCheckBox::toggled, this,
+            [](bool checked) { QSettings().setValue(kIndexedPngSetting, checked); });
+    connect(formatBox, &QComboBox::currentTextChanged, this, &BatchExportDialog::updatePngControls);
     for (QRadioButton* option : {numberNamesRadio, dataNamesRadio, columnNamesRadio, templateNamesRadio})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
@@ -156,6 +162,7 @@ void BatchExportDialog::layOutControls() {
     auto* formatColumn = new QVBoxLayout;
     formatColumn->addWidget(formatLabel);
     formatColumn->addWidget(formatBox);
+    formatColumn->addWidget(indexedPngCheck);
     formatColumn->addStretch();
     formatColumn->addWidget(overwriteCheck);
     auto* buttons = new QHBoxLayout;
@@ -186,6 +193,7 @@ void BatchExportDialog::setInitialState() {
     setBusy(false);
     m_cancelRequested = false;
     verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
+    indexedPngCheck->setChecked(QSettings().value(kIndexedPngSetting, false).toBool());
     restoreNaming();
     const QString lastFolder = rememberedFolder(RememberedFolder::BatchExport);
     folderEdit->setText(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
@@ -203,6 +211,7 @@ void BatchExportDialog::setBusy(bool busy) {
     else if (!busy && m_busy)
         QApplication::restoreOverrideCursor();
     m_busy = busy;
+    updatePngControls();
 }
 
 void BatchExportDialog::restoreNaming() {
@@ -292,6 +301,10 @@ void BatchExportDialog::confirmOverwrite(bool checked) {
         overwriteCheck->setChecked(false);
 }
 
+void BatchExportDialog::updatePngControls() {
+    indexedPngCheck->setEnabled(!m_busy && selectedFormat() == int(ExportFormat::PNG));
+}
+
 int BatchExportDialog::selectedFormat() const {
     const int index = formatBox->findText(formatBox->currentText());
     return index < 0 ? -1 : formatBox->itemData(index).toInt();
@@ -337,6 +350,7 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 
     BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
     options.verify = verifyCheck->isChecked();
+    options.pngColours = indexedPngCheck->isChecked() ? PngColourType::Indexed : PngColourType::Truecolour;
     options.jobs = std::max(1, QThread::idealThreadCount());
     options.naming = chosenNaming();
     setBusy(true);

@@ -20,7 +20,7 @@ class QTimer;
 
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
 // per code with the generator's current settings on every core, showing progress, and ends with a summary.
-// The naming rule, the template and the verify choice are remembered between runs.
+// The naming rule, the template, the PNG colour type and the verify choice are remembered between runs.
 class BatchExportDialog : public QDialog, private BatchObserver {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ public:
     QPushButton* browseButton;
     QLabel* formatLabel;
     QComboBox* formatBox;
+    QCheckBox* indexedPngCheck; // PNG files with a palette; enabled for PNG only, remembered between runs
     QGroupBox* namingGroup;
     QRadioButton* numberNamesRadio;
     QRadioButton* dataNamesRadio;
@@ -78,6 +79,7 @@ private:
     void runExport(const QString& folder, int format);
     // The naming of the chosen rule; nothing for numbers and data, which BatchOptions::namesFromData tells.
     std::optional<NameTemplate> chosenNaming() const;
+    void updatePngControls();
     void restoreNaming();
     void rememberNaming();
     void updateNamingControls();

@@ -564,9 +564,11 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
     QStringList exportNames;
     for (QAction* action : exportButton->menu()->actions())
         exportNames << action->objectName();
-    EXPECT_EQ(exportNames, QStringList({"exportBmpAction", "exportJpgAction", "exportPngAction", "exportGifAction",
-                                        "exportTiffAction", "exportEmfAction", "exportSvgAction", "exportPsAction",
-                                        "exportPdfAction"}));
+    EXPECT_EQ(exportNames,
+              QStringList({"exportBmpAction", "exportJpgAction", "exportPngAction", "indexedPngAction",
+                           "exportGifAction", "exportTiffAction", "exportEmfAction", "exportSvgAction",
+                           "exportPsAction", "exportPdfAction"}));
+    EXPECT_TRUE(m_form.actionNamed("indexedPngAction")->isCheckable());
     EXPECT_EQ(find<QToolButton>("borderToolButton")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(find<QToolButton>("borderToolButton")->menu()->actions().size(), 3);
     EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(), m_form.actionNamed("rotateRightAction"));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "PngPixels.h"
 #include "ScriptedPrompts.h"
 
 #include <QClipboard>
@@ -98,6 +99,29 @@ TEST_F(ExportTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
         const QString svg = QString::fromLatin1(contents(name + QStringLiteral(".svg")));
         const int dots = int(dotsPerModule(c.fileScale));
         EXPECT_TRUE(svg.contains(QStringLiteral(" width=\"%1.00\" height=").arg(dots))) << "a one-module bar";
+    }
+}
+
+// "Indexed colours" writes the window's PNG as a palette image: the truecolour file's pixels by libpng in
+// fewer bytes, read by both decoders, on whole pixels and at a zoom between them; other formats are
+// untouched.
+TEST_F(ExportTest, IndexedColoursWriteTheTruecolourPixelsInFewerBytes) {
+    for (const int position : {100, 130}) { // scale 1, and 0.7 written at 0.5
+        SCOPED_TRACE(position);
+        find<QSlider>("zoomSlider")->setValue(position);
+        const QString truecolour = m_dir.filePath(QStringLiteral("truecolour%1").arg(position));
+        const QString indexed = m_dir.filePath(QStringLiteral("indexed%1").arg(position));
+        for (const auto& [name, checked] : {std::pair{truecolour, false}, std::pair{indexed, true}}) {
+            m_form.actionNamed("indexedPngAction")->setChecked(checked);
+            for (const char* format : {"exportPngAction", "exportBmpAction"}) {
+                m_prompts.fileNames = {std::optional<QString>(name)};
+                m_form.actionNamed(format)->trigger();
+            }
+        }
+        const QByteArray png = contents(indexed + QStringLiteral(".png"));
+        expectIndexedTwin(png, contents(truecolour + QStringLiteral(".png")), "PNG");
+        expectDecodersRead(png, QStringLiteral("123"), true, "PNG");
+        EXPECT_EQ(contents(indexed + QStringLiteral(".bmp")), contents(truecolour + QStringLiteral(".bmp")));
     }
 }
 

@@ -37,6 +37,7 @@ struct WindowState {
     double moduleMm;
     bool verify;
     bool fillPane;
+    bool indexedPng;
     bool loadShown;
     bool recentFilesEnabled;
     QSize size;
@@ -59,11 +60,11 @@ void PrintTo(const WindowState& state, std::ostream* out) {
          << state.whitespace << " border " << state.borderType << "/" << state.borderWidth
          << (state.borderWidthEnabled ? "+" : "-") << " text " << state.showTextChecked
          << state.showTextActionChecked << " zoom " << state.zoom << " dpi " << state.dpi.toStdString()
-         << " module " << state.moduleMm << " verify " << state.verify << " fill " << state.fillPane << " load "
-         << state.loadShown << state.recentFilesEnabled << " size " << state.size.width() << "x"
-         << state.size.height() << " splitters " << sizes(state.topSplitter) << " "
-         << sizes(state.mainSplitter) << " " << state.imageSize.toStdString() << " "
-         << state.settings.toStdString();
+         << " module " << state.moduleMm << " verify " << state.verify << " fill " << state.fillPane
+         << " indexed PNG " << state.indexedPng << " load " << state.loadShown << state.recentFilesEnabled
+         << " size " << state.size.width() << "x" << state.size.height() << " splitters "
+         << sizes(state.topSplitter) << " " << sizes(state.mainSplitter) << " "
+         << state.imageSize.toStdString() << " " << state.settings.toStdString();
 }
 
 QByteArray settingsText(const BarcodeSettings& settings) {
@@ -102,6 +103,7 @@ WindowState stateOf(MainWindow& window) {
             child<QDoubleSpinBox>(window, "moduleMmSpin")->value(),
             window.actionNamed("verifyAction")->isChecked(),
             window.actionNamed("fillPreviewAction")->isChecked(),
+            window.actionNamed("indexedPngAction")->isChecked(),
             child<QPushButton>(window, "loadButton")->isVisibleTo(&window),
             child<QMenu>(window, "recentFilesMenu")->isEnabled(),
             window.size(),
@@ -132,6 +134,7 @@ protected:
         emit find<QComboBox>("dpiBox")->lineEdit()->editingFinished();
         find<QSlider>("zoomSlider")->setValue(70);
         m_form.actionNamed("fillPreviewAction")->setChecked(false);
+        m_form.actionNamed("indexedPngAction")->trigger();
         m_prompts.colors = {QColor(Qt::yellow), QColor(Qt::darkBlue)};
         m_form.actionNamed("backgroundColorAction")->trigger();
         m_form.actionNamed("foregroundColorAction")->trigger();
@@ -188,6 +191,7 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheStartValues) {
     EXPECT_NEAR(state.moduleMm, 0.53, 0.005);
     EXPECT_TRUE(state.verify);
     EXPECT_TRUE(state.fillPane);
+    EXPECT_FALSE(state.indexedPng);
     // Today's size with the message line, or the least the window needs.
     const QSize start(717, 523 + m_form.menuBar()->sizeHint().height() +
                                m_form.findChild<QWidget*>(QStringLiteral("messageLine"))->height());
@@ -205,6 +209,7 @@ TEST_F(WindowSettingsTest, EverythingChangedComesBackInTheNextRun) {
         next.show();
         EXPECT_EQ(settingsText(next.settings()), settingsText(m_form.settings()));
         EXPECT_FALSE(next.actionNamed("verifyAction")->isChecked());
+        EXPECT_TRUE(next.actionNamed("indexedPngAction")->isChecked());
     }
     ASSERT_TRUE(m_form.close());
     const WindowState changed = stateOf(m_form);

@@ -116,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                      return c.settings.foregroundColor == 0x3C2A1F && c.settings.backgroundColor == 0xFFFFFF;
                  }},
         GoodCase{"--out /tmp/o l.csv", [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Detect; }},
+        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) { return c.pngColours == PngColourType::Truecolour; }},
+        GoodCase{"--png indexed --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.pngColours == PngColourType::Indexed; }},
+        GoodCase{"--format png --png Indexed --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.pngColours == PngColourType::Indexed; }},
+        GoodCase{"--png indexed --png truecolour --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.pngColours == PngColourType::Truecolour; }},
         GoodCase{"--delimiter semicolon --out /tmp/o l.csv",
                  [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Semicolon; }},
         GoodCase{"--csv --delimiter TAB --out /tmp/o l", [](const BatchCommand& c) { return c.delimiter == CsvDelimiter::Tab; }},
@@ -234,6 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"##123456\"."},
         BadCase{"--delimiter pipe --out /tmp/o l.csv", "--delimiter must be comma, semicolon or tab, not \"pipe\"."},
         BadCase{"--delimiter comma --out /tmp/o l", "--delimiter needs a CSV input (a .csv file or --csv)."},
+        BadCase{"--png palette --out /tmp/o l", "--png must be truecolour or indexed, not \"palette\"."},
+        BadCase{"--format gif --png indexed --out /tmp/o l",
+                "--png applies to PNG files only, not to --format gif."},
+        BadCase{"--png truecolour --format SVG --out /tmp/o l",
+                "--png applies to PNG files only, not to --format SVG."},
         BadCase{"--rotate 45 --out /tmp/o l", "--rotate must be 0, 90, 180 or 270, not \"45\"."},
         BadCase{"--scale 12.5 --out /tmp/o l", "--scale must be a number from 0.01 to 12, not \"12.5\"."},
         BadCase{"--scale nan --out /tmp/o l", "--scale must be a number from 0.01 to 12, not \"nan\"."},
@@ -291,6 +303,7 @@ TEST(BadOptions, QuoteLineBreaksSoThatTheMessageStaysOneLine) {
         {{"--jobs", "2\n3"}, "--jobs must be a whole number from 1 to 64, not \"2\\n3\"."},
         {{"--format", "p\nng"}, "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"p\\nng\"."},
         {{"--delimiter", ";\n", "--csv"}, "--delimiter must be comma, semicolon or tab, not \";\\n\"."},
+        {{"--png", "indexed\n"}, "--png must be truecolour or indexed, not \"indexed\\n\"."},
     };
     for (const auto& [arguments, message] : cases) {
         try {

@@ -3,6 +3,7 @@
 #include "ExportFormats.h"
 #include "Decoder.h"
 #include "FileContents.h"
+#include "PngPixels.h"
 #include "TempDir.h"
 
 #include <QBuffer>
@@ -567,7 +568,16 @@ TEST_F(BatchRunTest, WritesEachFileWithFourSystemCalls) {
 }
 
 // The command and the batch dialog's engine write the same bytes for the same list and settings.
-class BatchRunLikeEngine : public BatchRunTest, public ::testing::WithParamInterface<ExportFormat> {};
+struct EngineCase {
+    ExportFormat format;
+    PngColourType pngColours = PngColourType::Truecolour;
+};
+
+void PrintTo(const EngineCase& test, std::ostream* stream) {
+    *stream << formatInfo(test.format).caption << (test.pngColours == PngColourType::Indexed ? " indexed" : "");
+}
+
+class BatchRunLikeEngine : public BatchRunTest, public ::testing::WithParamInterface<EngineCase> {};
 
 TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     const QStringList codes{QStringLiteral("Vantrel 1"), QStringLiteral("second, row"), QStringLiteral("3")};
@@ -584,21 +594,24 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     generator.settings.dpi = 300;
     QDir(dir()).mkdir(QStringLiteral("engine"));
     BatchObserver observer;
-    const BatchCounts counts = runBatchExport(
-        generator, codesFromList(codes), {folderWithDelimiter(path(QStringLiteral("engine"))), int(GetParam()), true, false},
-        observer);
+    BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), int(GetParam().format), true, false};
+    options.pngColours = GetParam().pngColours;
+    const BatchCounts counts = runBatchExport(generator, codesFromList(codes), options, observer);
     EXPECT_EQ(counts.saved, 3);
 
-    const QString format = QString::fromLatin1(formatInfo(GetParam()).extension + 1);
-    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("71"), QStringLiteral("--whitespace"),
-                                   QStringLiteral("2"), QStringLiteral("--border"), QStringLiteral("box"),
-                                   QStringLiteral("--border-width"), QStringLiteral("3"), QStringLiteral("--foreground"),
-                                   QStringLiteral("1F2A3C"), QStringLiteral("--background"), QStringLiteral("FFF0E0"),
-                                   QStringLiteral("--rotate"), QStringLiteral("90"), QStringLiteral("--scale"),
-                                   QStringLiteral("1.5"), QStringLiteral("--dpi"), QStringLiteral("300"),
-                                   QStringLiteral("--names"), QStringLiteral("data"),
-                                   QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("command"),
-                                   QStringLiteral("list.txt")});
+    const QString format = QString::fromLatin1(formatInfo(GetParam().format).extension + 1);
+    QStringList arguments{QStringLiteral("--symbology"), QStringLiteral("71"), QStringLiteral("--whitespace"),
+                          QStringLiteral("2"), QStringLiteral("--border"), QStringLiteral("box"),
+                          QStringLiteral("--border-width"), QStringLiteral("3"), QStringLiteral("--foreground"),
+                          QStringLiteral("1F2A3C"), QStringLiteral("--background"), QStringLiteral("FFF0E0"),
+                          QStringLiteral("--rotate"), QStringLiteral("90"), QStringLiteral("--scale"),
+                          QStringLiteral("1.5"), QStringLiteral("--dpi"), QStringLiteral("300"),
+                          QStringLiteral("--names"), QStringLiteral("data"),
+                          QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("command"),
+                          QStringLiteral("list.txt")};
+    if (GetParam().pngColours == PngColourType::Indexed)
+        arguments += {QStringLiteral("--png"), QStringLiteral("indexed")};
+    const Finished finished = run(arguments);
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     const auto written = folderContents(path(QStringLiteral("command")));
     EXPECT_EQ(written.size(), 3u);
@@ -606,8 +619,64 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BatchRunLikeEngine,
-                         ::testing::Values(ExportFormat::BMP, ExportFormat::JPG, ExportFormat::PNG, ExportFormat::GIF,
-                                           ExportFormat::TIFF, ExportFormat::EMF, ExportFormat::SVG, ExportFormat::PS,
-                                           ExportFormat::PDF));
+                         ::testing::Values(EngineCase{ExportFormat::BMP}, EngineCase{ExportFormat::JPG},
+                                           EngineCase{ExportFormat::PNG},
+                                           EngineCase{ExportFormat::PNG, PngColourType::Indexed},
+                                           EngineCase{ExportFormat::GIF}, EngineCase{ExportFormat::TIFF},
+                                           EngineCase{ExportFormat::EMF}, EngineCase{ExportFormat::SVG},
+                                           EngineCase{ExportFormat::PS}, EngineCase{ExportFormat::PDF}));
+
+// --png indexed writes every row as a palette image of the truecolour file's pixels, smaller, which both
+// decoders read where they know the symbology; with any number of jobs.
+struct IndexedCase {
+    const char* name;
+    QStringList arguments;
+    const char* data;
+    const char* decoded;
+    bool zbarReads;
+};
+
+void PrintTo(const IndexedCase& test, std::ostream* stream) { *stream << test.name; }
+
+class BatchRunIndexedPng : public BatchRunTest, public ::testing::WithParamInterface<IndexedCase> {};
+
+TEST_P(BatchRunIndexedPng, WritesTheTruecolourPixelsInFewerBytes) {
+    const IndexedCase& c = GetParam();
+    writeFile(path(QStringLiteral("list.txt")), QByteArray(c.data) + "\n" + QByteArray(c.data) + "\n");
+    const QStringList common = c.arguments + QStringList{QStringLiteral("--quiet"), QStringLiteral("list.txt")};
+    const Finished truecolour = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"),
+                                                         QStringLiteral("--out"), QStringLiteral("truecolour")});
+    EXPECT_EQ(truecolour.exitCode, 0) << truecolour.errors.toStdString();
+    for (const char* jobs : {"1", "2"}) {
+        const QString folder = QStringLiteral("indexed-") + QLatin1String(jobs);
+        const Finished indexed = run(common + QStringList{QStringLiteral("--png"), QStringLiteral("indexed"),
+                                                          QStringLiteral("--jobs"), QString::fromLatin1(jobs),
+                                                          QStringLiteral("--out"), folder});
+        EXPECT_EQ(indexed.exitCode, 0) << indexed.errors.toStdString();
+        EXPECT_EQ(fileNames(path(folder)), QStringList({QStringLiteral("1.png"), QStringLiteral("2.png")}));
+        for (const QString& name : fileNames(path(folder))) {
+            const std::string label = std::string(c.name) + " " + jobs + " jobs " + name.toStdString();
+            const QByteArray bytes = readFile(path(folder + QLatin1Char('/') + name));
+            expectIndexedTwin(bytes, readFile(path(QStringLiteral("truecolour/") + name)), label);
+            expectDecodersRead(bytes, QString::fromUtf8(c.decoded), c.zbarReads, label);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunIndexedPng,
+    ::testing::Values(
+        IndexedCase{"code128", {"--symbology", "20"}, "ITEM-000042", "ITEM-000042", true},
+        IndexedCase{"ean13WithText", {"--symbology", "13", "--scale", "1.5"}, "400638133393", "4006381333931", true},
+        IndexedCase{"qrColoured", {"--symbology", "58", "--foreground", "1F2A3C", "--background", "FFF0E0"},
+                    "https://shop.example.com/p/ITEM-000042", "https://shop.example.com/p/ITEM-000042", true},
+        IndexedCase{"dataMatrixRotatedInBlue", {"--symbology", "71", "--rotate", "90", "--foreground", "003366"},
+                    "DM-0001", "DM-0001", false},
+        IndexedCase{"code39BoxedAt600Dpi", {"--symbology", "8", "--whitespace", "10", "--border", "box", "--border-width", "2", "--dpi", "600"},
+                    "VANTREL-42", "VANTREL-42", true},
+        IndexedCase{"pdf417", {"--symbology", "55"}, "Korvath Vantrel 417", "Korvath Vantrel 417", false},
+        IndexedCase{"aztecAt300Dpi", {"--symbology", "92", "--dpi", "300", "--module-mm", "0.5"}, "Korvath Vantrel",
+                    "Korvath Vantrel", false}),
+    [](const ::testing::TestParamInfo<IndexedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -452,7 +452,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
         QString error;
         ASSERT_TRUE(reference.generateBarcode(copied, c.code, c.settings, error)) << c.label;
         const QString expectedFile = path(QStringLiteral("expected") + extensionFor(format));
-        writeRowFile(copied, expectedFile, format, reference, c.code);
+        writeRowFile(copied, expectedFile, {format}, reference, c.code);
         const QByteArray expected = withoutPdfCreationTime(readAll(expectedFile));
         ASSERT_FALSE(expected.isEmpty()) << c.label;
 

@@ -1,4 +1,6 @@
 #include "Decoder.h"
+#include "FileContents.h"
+#include "PngPixels.h"
 #include "TempDir.h"
 #include "BarcodeGenerator.h"
 #include "ExportFormats.h"
@@ -100,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
         RotatedVectorCase{BARCODE_MAXICODE, QStringLiteral("Korvath Vantrel"), QString(), QSize(304, 296),
                           "maxicode"}),
     [](const ::testing::TestParamInfo<RotatedVectorCase>& info) { return info.param.label; });
+
+// The PNG colour type is PNG's alone: an indexed PNG holds the truecolour file's pixels, every other format
+// writes the same bytes whichever is asked for.
+TEST_F(TempDirTest, IndexedColoursChangeOnlyPngFiles) {
+    BarcodeGenerator generator;
+    generator.settings.symbology = BARCODE_QRCODE;
+    generator.settings.foregroundColor = 0x3C2A1F;
+    generator.settings.rotation = 90;
+    BarcodeBitmap bitmap;
+    ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, QStringLiteral("Korvath Vantrel")));
+    for (const ExportFormatInfo& info : kExportFormats) {
+        QByteArray written[2];
+        for (const PngColourType colours : {PngColourType::Truecolour, PngColourType::Indexed}) {
+            const QString file = path(QString::number(int(colours)) + QString::fromLatin1(info.extension));
+            writeImageFile(info.format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
+                           generator.settings.rotation, QStringLiteral("Korvath Vantrel"), 300, colours);
+            written[int(colours)] = withoutPdfCreationTime(readFile(file));
+        }
+        if (info.format == ExportFormat::PNG)
+            expectIndexedTwin(written[1], written[0], info.caption);
+        else
+            EXPECT_EQ(written[1], written[0]) << info.caption;
+    }
+}
 
 // Bars as low as generation allows with an add-on (it raises 1 to 3 to 4): the add-on bars start lower
 // than the row's bars and would end above their own top. Every document must stay valid and render.

@@ -1,6 +1,7 @@
 #include "RasterSamples.h"
 #include "BarcodeGenerator.h"
 #include "PngEncoder.h"
+#include "PngPixels.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -99,23 +100,6 @@ std::string keptFile(const QString& name, const QByteArray& png) {
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
         return " (could not keep the file)";
     return " (kept in " + path.toStdString() + ")";
-}
-
-// Decoded by libpng's simplified reader into 8-bit RGB, whatever the file's colour type.
-QImage decodedByLibpng(const QByteArray& png) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, png.constData(), std::size_t(png.size())) == 0) {
-        ADD_FAILURE() << image.message;
-        return {};
-    }
-    image.format = PNG_FORMAT_RGB;
-    QImage rgb(int(image.width), int(image.height), QImage::Format_RGB888);
-    if (png_image_finish_read(&image, nullptr, rgb.bits(), png_int_32(rgb.bytesPerLine()), nullptr) == 0) {
-        ADD_FAILURE() << image.message;
-        return {};
-    }
-    return rgb;
 }
 
 struct Header {

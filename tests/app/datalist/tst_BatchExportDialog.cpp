@@ -6,6 +6,7 @@
 #include "BatchFileNames.h"
 #include "CsvReader.h"
 #include "DataListText.h"
+#include "PngPixels.h"
 #include "RememberedFolders.h"
 
 #include <QApplication>
@@ -167,6 +168,62 @@ TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIs
     EXPECT_TRUE(open({"A"}).verifyCheck->isChecked());
     m_dialog->verifyCheck->setChecked(false);
     EXPECT_FALSE(open({"A"}).verifyCheck->isChecked());
+}
+
+// "Indexed colours" is a choice for PNG alone, however the format was picked, and off while a run goes on.
+TEST_F(ExportDialogTest, IndexedColoursAreOfferedForPngOnly) {
+    BatchExportDialog& dialog = open({"A"});
+    // Beside the format, whole, and clear of the names.
+    const QRect check = dialog.indexedPngCheck->geometry();
+    EXPECT_GE(check.width(), dialog.indexedPngCheck->sizeHint().width());
+    EXPECT_GT(check.top(), dialog.formatBox->geometry().top());
+    EXPECT_FALSE(check.intersects(dialog.namingGroup->geometry()));
+    EXPECT_FALSE(check.intersects(dialog.overwriteCheck->geometry()));
+    EXPECT_FALSE(dialog.indexedPngCheck->isEnabled()); // BMP comes first
+    for (int format = 0; format < dialog.formatBox->count(); ++format) {
+        dialog.formatBox->setCurrentIndex(format);
+        EXPECT_EQ(dialog.indexedPngCheck->isEnabled(), format == kFormatPng) << format;
+    }
+    dialog.formatBox->setCurrentIndex(kFormatPng);
+    dialog.setBusy(true);
+    EXPECT_FALSE(dialog.indexedPngCheck->isEnabled());
+    dialog.setBusy(false);
+    EXPECT_TRUE(dialog.indexedPngCheck->isEnabled());
+    dialog.formatBox->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.formatBox->lineEdit(), QStringLiteral("PNGX")); // no format: writes BMP
+    EXPECT_FALSE(dialog.indexedPngCheck->isEnabled());
+    QTest::keyClick(dialog.formatBox->lineEdit(), Qt::Key_Backspace);
+    EXPECT_TRUE(dialog.indexedPngCheck->isEnabled());
+}
+
+TEST_F(ExportDialogTest, IndexedColoursAreRemembered) {
+    EXPECT_FALSE(open({"A"}).indexedPngCheck->isChecked());
+    m_dialog->formatBox->setCurrentIndex(kFormatPng);
+    m_dialog->indexedPngCheck->click();
+    EXPECT_TRUE(open({"A"}).indexedPngCheck->isChecked());
+    m_dialog->formatBox->setCurrentIndex(kFormatPng);
+    m_dialog->indexedPngCheck->click();
+    EXPECT_FALSE(open({"A"}).indexedPngCheck->isChecked());
+}
+
+// Indexed files hold the truecolour files' pixels in fewer bytes, and both decoders read them.
+TEST_F(ExportDialogTest, IndexedRunWritesTheTruecolourPixelsInFewerBytes) {
+    const QStringList codes = {"ONE-1", "TWO-2", "THREE-3"};
+    for (const bool indexed : {false, true}) {
+        const QString folder = indexed ? QStringLiteral("indexed") : QStringLiteral("truecolour");
+        BatchExportDialog& dialog = open(codes, path(folder));
+        prompts.answers.push_back(MessageAnswer::Yes); // create the folder
+        dialog.formatBox->setCurrentIndex(kFormatPng);
+        dialog.indexedPngCheck->setChecked(indexed);
+        EXPECT_EQ(run(dialog), QStringLiteral("Was saved 3 from 3 barcodes."));
+    }
+    EXPECT_EQ(files(path("indexed")), QStringList({"1.png", "2.png", "3.png"}));
+    for (int row = 1; row <= 3; ++row) {
+        const QString name = QStringLiteral("%1.png").arg(row);
+        const QByteArray indexed = readAll(path(QStringLiteral("indexed/") + name));
+        expectIndexedTwin(indexed, readAll(path(QStringLiteral("truecolour/") + name)), name.toStdString());
+        expectDecodersRead(indexed, codes[row - 1], true, name.toStdString());
+    }
 }
 
 TEST_F(ExportDialogTest, EnterAndEscapeNeitherRunNorClose) {
@@ -631,6 +688,7 @@ struct CommandNaming {
     QStringList arguments;
     int format;
     QStringList files; // besides the one from before the run; empty to compare with the command only
+    bool indexedPng = false;
 };
 
 std::map<QString, QByteArray> folderContents(const QString& folder) {
@@ -675,6 +733,7 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
          {"L-.svg", "L-a b.svg", "L-a, b.svg", "L-a, b_1.svg", "L-line.svg", "L-xy.svg"}},
         {"row and data", "templateNamesRadio", QStringLiteral("{row:05}-{data}"),
          {"--names", "template", "--template", "{row:05}-{data}"}, kFormatPng, {}},
+        {"indexed", "numberNamesRadio", QString(), {"--names", "number", "--png", "indexed"}, kFormatPng, {}, true},
     };
     for (const CommandNaming& test : cases) {
         const QString extension = test.format == kFormatSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
@@ -694,6 +753,7 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
         dialog.folderEdit->setText(path(QString::fromLatin1(test.label) + QStringLiteral("-dialog")));
         dialog.show();
         dialog.formatBox->setCurrentIndex(test.format);
+        dialog.indexedPngCheck->setChecked(test.indexedPng);
         dialog.findChild<QRadioButton*>(QString::fromLatin1(test.radio))->click();
         if (!test.templateText.isEmpty()) {
             dialog.templateEdit->selectAll();
