@@ -173,7 +173,7 @@ void MainWindow::buildActions() {
         "indexedPngAction", QStringLiteral("&Indexed colours (smaller files)"),
         QStringLiteral(
             "Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
-        QIcon());
+        themedIcon("vantrel-indexed-colours"));
     indexedPng->setCheckable(true);
     indexedPng->setChecked(QSettings().value(QLatin1String(kIndexedPngSettingKey), false).toBool());
     newAction("resetSettingsAction", QStringLiteral("Reset to &Defaults"),
