@@ -2,8 +2,9 @@
 # vantrel-batch against `zint --batch`: the same list, data, bar height (50) and scale (1) into an empty folder,
 # for Code 128, QR Code, Data Matrix, EAN-13 and PDF417 in PNG, SVG and EPS. The sides:
 #   zint    one `zint --batch` process, as a user runs it;
-#   zint2   two `zint --batch` processes on the two halves of the list (GNU parallel), what a user with two
-#           cores runs;
+#   zint2   two `zint --batch` processes on the two halves of the list, what a user with two cores runs
+#           (GNU parallel does it; here the shell starts them, so that Perl's start-up is not counted against
+#           the peer);
 #   j1, j2  ours with --jobs 1 and --jobs 2, PNG as --png indexed;
 #   j2rgb   ours with --jobs 2 and truecolour PNG (PNG only);
 #   floor   libzint's encoding (with its raster for PNG) plus creating and writing a file of our size, on two
@@ -58,9 +59,7 @@ FLOOR="${RACE_FLOOR:-$HERE/race_floor}"
 for program in "$OURS" "$ENGINE" "$FLOOR"; do
   [ -x "$program" ] || { echo "compare_zint: $program is not built" >&2; exit 1; }
 done
-for tool in zint parallel; do
-  command -v "$tool" >/dev/null || { echo "compare_zint: $tool is not installed (Debian package $tool)" >&2; exit 1; }
-done
+command -v zint >/dev/null || { echo "compare_zint: the zint tool is not installed (Debian package zint)" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "compare_zint: GNU time (/usr/bin/time) is not installed" >&2; exit 1; }
 
 WORK="$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/compare_zint.XXXXXX")"
@@ -113,11 +112,14 @@ written() {
 
 bytes_per_file() { find "$WORK/out" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f", s / NR }'; }
 
-# timed COMMAND...: runs it under GNU time, its output kept in $WORK/stdout; prints "wall_seconds
-# cpu_seconds" (children included).
+# timed COMMAND...: runs it, its output kept in $WORK/stdout; prints "wall_seconds cpu_seconds", the CPU
+# time from GNU time (children included), whose wall clock counts only hundredths.
 timed() {
-  /usr/bin/time -f '%e %U %S' -o "$WORK/time" "$@" >"$WORK/stdout"
-  awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$WORK/time"
+  local start end
+  start=$(date +%s.%N)
+  /usr/bin/time -f '%U %S' -o "$WORK/time" "$@" >"$WORK/stdout"
+  end=$(date +%s.%N)
+  awk -v s="$start" -v e="$end" '{ printf "%.4f %.2f\n", e - s, $1 + $2 }' "$WORK/time"
 }
 
 # zint_half HALF INPUT FORMAT NUMBER: one zint process on one half of the list, into its own folder.
@@ -139,7 +141,8 @@ run() {
       read -r wall cpu < <(timed zint -b "$number" --height=50 --scale=1 --batch -i "$input" \
         -o "$WORK/out/0/$(printf '~%.0s' $(seq "${#ROWS}")).$format") ;;
     zint2)
-      read -r wall cpu < <(timed parallel --will-cite zint_half {} "$input" "$format" "$number" ::: 0 1) ;;
+      read -r wall cpu < <(timed bash -c 'zint_half 0 "$@" & zint_half 1 "$@" & wait' _ "$input" "$format" \
+        "$number") ;;
     floor)
       read -r wall cpu < <(timed "$FLOOR" "$number" "$format" "$input" "$WORK/out/0" "$4" 2) ;;
     *)

@@ -295,7 +295,7 @@ int indexBits(std::size_t colours) {
 class ReusedDeflateStream {
   public:
     ReusedDeflateStream() {
-        m_ready = deflateInit2(&m_stream, kLevel, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ready = deflateInit2(&m_stream, kLevel, Z_DEFLATED, 15, kMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~ReusedDeflateStream() {
         if (m_ready)
@@ -322,6 +322,8 @@ class ReusedDeflateStream {
   private:
     // The fastest level finds the repeated rows as well as the best one, within a few bytes.
     static constexpr int kLevel = 1;
+    // A hash table of 2,048 entries, which every file clears: a barcode's packed rows are a few kilobytes.
+    static constexpr int kMemoryLevel = 4;
     z_stream m_stream{};
     bool m_ready = false;
 };
@@ -330,15 +332,21 @@ class ReusedDeflateStream {
 // unfiltered, and deflated by zlib: a packed row is a few bytes, so zlib's repeated-row matches and Huffman
 // codes fitted to the image make the file small at little cost.
 QByteArray indexedRows(const ExactPalette& palette, int width, int height, int bits) {
-    const int rowBytes = (width * bits + 7) / 8;
+    const qsizetype rowBytes = (qsizetype(width) * bits + 7) / 8;
     QByteArray rows(qsizetype(rowBytes + 1) * height, 0); // each row: filter type None, then its pixels
     auto* row = reinterpret_cast<unsigned char*>(rows.data());
     const std::uint8_t* index = palette.indices.data();
-    for (int y = 0; y < height; ++y, row += rowBytes + 1)
-        for (int x = 0; x < width; ++x, ++index) {
-            const int bit = x * bits;
-            row[1 + bit / 8] |= static_cast<unsigned char>(*index << (8 - bits - bit % 8));
+    for (int y = 0; y < height; ++y, row += rowBytes + 1, index += width) {
+        // A row like the one above is packed already.
+        if (y > 0 && std::memcmp(index, index - width, std::size_t(width)) == 0) {
+            std::memcpy(row + 1, row - rowBytes, std::size_t(rowBytes));
+            continue;
         }
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bits;
+            row[1 + bit / 8] |= static_cast<unsigned char>(index[x] << (8 - bits - bit % 8));
+        }
+    }
     thread_local ReusedDeflateStream stream;
     return stream.compress(rows);
 }
