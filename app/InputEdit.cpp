@@ -3,6 +3,7 @@
 #include "DataListText.h"
 #include "FileDropFilter.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -125,7 +126,7 @@ void InputEdit::setControlText(const QString& text) {
         edit->setText(shown);
     }
     const QString partShownHint =
-        QStringLiteral("The text has %1 characters; only the first %2 are shown, and it cannot be edited here.");
+        QCoreApplication::translate("InputEdit", "The text has %1 characters; only the first %2 are shown, and it cannot be edited here.");
     m_control->setToolTip(m_partShown ? partShownHint.arg(text.size()).arg(shown.size()) : QString());
     // Two long texts may share the part shown, so the control need not report the change itself.
     controlChanged();

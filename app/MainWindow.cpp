@@ -207,7 +207,7 @@ void MainWindow::regenerateBarcode() {
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
     m_statusLabels[1]->setText(
-        QStringLiteral("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
+        tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
         showImage();
         drawCornerMarks(m_previewImage);
@@ -223,7 +223,7 @@ void MainWindow::regenerateBarcode() {
 
 void MainWindow::showNoImage() {
     m_previewIsBarcode = false;
-    const QString text = QStringLiteral("No image");
+    const QString text = tr("No image");
     QFont font = this->font();
     font.setBold(true);
     font.setPointSize(18);
@@ -243,7 +243,7 @@ void MainWindow::showNoImage() {
 
 void MainWindow::showStatusMessage(const QString& message) {
     m_hasError = !message.isEmpty();
-    m_statusMessage->setText(m_hasError ? message : QStringLiteral("Ready"));
+    m_statusMessage->setText(m_hasError ? message : tr("Ready"));
     if (onGenerated)
         onGenerated(m_hasError, message);
 }
@@ -298,7 +298,7 @@ QString MainWindow::statusText(int panel) const {
 
 void MainWindow::showImageSize(int width, int height) {
     const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
-    m_statusLabels[0]->setText(QStringLiteral("%1x%2 px (scale: %3)")
+    m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)")
                                  .arg(width)
                                  .arg(height)
                                  .arg(QLocale().toString(scale, 'g', QLocale::FloatingPointShortest)));
@@ -414,7 +414,7 @@ void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
     QString message = problem;
     if (message.isEmpty() && m_inputEdit->type() != SymbologyKind::TwoDimensional)
         message =
-            QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
+            tr("Only a two-dimensional symbology loads its data from a file: choose one first.");
     if (message.isEmpty()) {
         try {
             loadInputFile(path);

@@ -44,7 +44,7 @@ QString keptNameFor(const QString& name, const ExportFormatInfo& format) {
 
 void MainWindow::exportToFile(ExportFormat format) {
     if (m_hasError) {
-        prompts().showMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Error, tr("No image!"), MessageButtons::Ok);
         return;
     }
     const ExportFormatInfo& info = formatInfo(format);
@@ -78,7 +78,7 @@ void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileNam
     writeImageFile(format, fileName, bitmap, generator.symbol.get(), generator.settings.symbology,
                    generator.settings.rotation, text, generator.settings.dpi);
     prompts().showMessage(this, MessageKind::Information,
-                          QStringLiteral("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
+                          tr("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
                                          "whole pixels, which draw codes that do not read.")
                               .arg(double(scale))
                               .arg(dotsPerModule(scale))
@@ -88,7 +88,7 @@ void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileNam
 
 void MainWindow::copyToClipboard() {
     if (m_hasError) {
-        prompts().showMessage(this, MessageKind::Plain, QStringLiteral("No image."), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Plain, tr("No image."), MessageButtons::Ok);
         return;
     }
     bool copied = false;
@@ -102,6 +102,6 @@ void MainWindow::copyToClipboard() {
         copied = false;
     }
     if (!copied)
-        prompts().showMessage(this, MessageKind::Error, QStringLiteral("Failed copy to clipboard!"),
+        prompts().showMessage(this, MessageKind::Error, tr("Failed copy to clipboard!"),
                               MessageButtons::Ok);
 }

@@ -157,7 +157,7 @@ void MainWindow::loadInputFile(const QString& path) {
 
 void MainWindow::resetToDefaults() {
     const QString question =
-        QStringLiteral("Reset every setting to its default? Remembered folders and recent "
+        tr("Reset every setting to its default? Remembered folders and recent "
                        "files are forgotten too.");
     if (prompts().showMessage(this, MessageKind::Confirmation, question, MessageButtons::YesNo) !=
         MessageAnswer::Yes)

@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -115,7 +116,7 @@ std::optional<QString> askSaveFileNameConfirmingOverwrite(
     };
     std::optional<QString> name = ask();
     while (name && QFileInfo::exists(*name)) {
-        const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
+        const QString question = QCoreApplication::translate("Prompts", "File %1 is exists. Ovewrite?").arg(*name);
         const MessageAnswer answer =
             prompts().showMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
         switch (answer) {

@@ -2,6 +2,7 @@
 
 #include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -47,7 +48,7 @@ void openRecent(RecentFiles files, const QString& path, QWidget* parent,
         files.remove(path);
         prompts().showMessage(
             parent, MessageKind::Error,
-            QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(path),
+            QCoreApplication::translate("RecentFiles", "File %1 no longer exists; it was removed from the list.").arg(path),
             MessageButtons::Ok);
         return;
     }
@@ -74,6 +75,6 @@ void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* paren
                              });
                          }
                          if (paths.isEmpty())
-                             menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+                             menu->addAction(QCoreApplication::translate("RecentFiles", "No recent files"))->setEnabled(false);
                      });
 }

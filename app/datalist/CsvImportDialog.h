@@ -47,6 +47,7 @@ public:
     QDialogButtonBox* buttons;
 
 private:
+    static QString detectedName(CsvDelimiter delimiter);
     void fillDelimiters();
     void readColumns();
     void fillColumns();
