@@ -22,7 +22,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     m_descriptionLabel = new QLabel(tr("Vantrel is efficient to generate barcodes \n"
                                        "comprises of linear and 2 dimensional symbologies"),
-                        this);
+                                    this);
     m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
     m_descriptionLabel->setMinimumSize(267, 39);
     m_descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,4 +1,5 @@
 #include "BarcodePrinter.h"
+#include "ReadableNumber.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -9,7 +10,8 @@
 namespace {
 
 QString millimetres(const QSizeF& size) {
-    return QCoreApplication::translate("BarcodePrinter", "%1 x %2 mm").arg(size.width(), 0, 'f', 1).arg(size.height(), 0, 'f', 1);
+    return QCoreApplication::translate("BarcodePrinter", "%1 x %2 mm")
+        .arg(readableNumber(size.width(), 'f', 1), readableNumber(size.height(), 'f', 1));
 }
 
 } // namespace
@@ -20,8 +22,10 @@ QString barcodePrintProblem(const QPrinter& printer, zint_symbol& symbol, int ro
         return drawing.error();
     const QSizeF page = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
     if (drawing.size().width() > page.width() || drawing.size().height() > page.height())
-        return QCoreApplication::translate("BarcodePrinter", "The barcode (%1) does not fit the printable area of the page (%2). Choose a "
-                              "larger page or a smaller barcode.")
+        return QCoreApplication::translate(
+                   "BarcodePrinter",
+                   "The barcode (%1) does not fit the printable area of the page (%2). Choose a "
+                   "larger page or a smaller barcode.")
             .arg(millimetres(drawing.size()), millimetres(page));
     return {};
 }

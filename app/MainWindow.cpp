@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ReadableNumber.h"
 
 #include "AboutDialog.h"
 #include "AppError.h"
@@ -20,7 +21,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -206,8 +206,7 @@ void MainWindow::regenerateBarcode() {
     const bool generated = m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
-    m_statusLabels[1]->setText(
-        tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
+    m_statusLabels[1]->setText(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
         showImage();
         drawCornerMarks(m_previewImage);
@@ -298,10 +297,7 @@ QString MainWindow::statusText(int panel) const {
 
 void MainWindow::showImageSize(int width, int height) {
     const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
-    m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)")
-                                 .arg(width)
-                                 .arg(height)
-                                 .arg(QLocale().toString(scale, 'g', QLocale::FloatingPointShortest)));
+    m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)").arg(width).arg(height).arg(readableNumber(scale)));
     m_printedSizeLabel->setText(printedSizeText(width, height));
 }
 
@@ -413,8 +409,7 @@ void MainWindow::loadInputFromFile() {
 void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
     QString message = problem;
     if (message.isEmpty() && m_inputEdit->type() != SymbologyKind::TwoDimensional)
-        message =
-            tr("Only a two-dimensional symbology loads its data from a file: choose one first.");
+        message = tr("Only a two-dimensional symbology loads its data from a file: choose one first.");
     if (message.isEmpty()) {
         try {
             loadInputFile(path);

@@ -1,5 +1,6 @@
 // Saving the shown barcode to a file and copying it to the clipboard.
 #include "MainWindow.h"
+#include "ReadableNumber.h"
 
 #include "FileNames.h"
 #include "InputEdit.h"
@@ -79,10 +80,10 @@ void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileNam
                    generator.settings.rotation, text, generator.settings.dpi);
     prompts().showMessage(this, MessageKind::Information,
                           tr("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
-                                         "whole pixels, which draw codes that do not read.")
-                              .arg(double(scale))
+                             "whole pixels, which draw codes that do not read.")
+                              .arg(readableNumber(double(scale)))
                               .arg(dotsPerModule(scale))
-                              .arg(double(m_generator.settings.scale), 0, 'g', 3),
+                              .arg(readableNumber(double(m_generator.settings.scale), 'g', 3)),
                           MessageButtons::Ok);
 }
 
@@ -102,6 +103,5 @@ void MainWindow::copyToClipboard() {
         copied = false;
     }
     if (!copied)
-        prompts().showMessage(this, MessageKind::Error, tr("Failed copy to clipboard!"),
-                              MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Error, tr("Failed copy to clipboard!"), MessageButtons::Ok);
 }

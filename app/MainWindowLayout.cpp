@@ -5,11 +5,11 @@
 #include "Icons.h"
 #include "RecentFiles.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -44,38 +44,62 @@ struct ActionRow {
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"clearAction", QT_TRANSLATE_NOOP("MainWindow", "&Clear"), QT_TRANSLATE_NOOP("MainWindow", "Clear input."), "edit-clear", ""},
-    {"loadAction", QT_TRANSLATE_NOOP("MainWindow", "&Load..."), QT_TRANSLATE_NOOP("MainWindow", "Load data from file."), "document-open", "Ctrl+O"},
-    {"printAction", QT_TRANSLATE_NOOP("MainWindow", "&Print..."), QT_TRANSLATE_NOOP("MainWindow", "Print the barcode at its physical size."), "document-print", "Ctrl+P"},
-    {"printPreviewAction", QT_TRANSLATE_NOOP("MainWindow", "Print Pre&view..."), QT_TRANSLATE_NOOP("MainWindow", "Preview the printed page."), "document-print-preview",
-     "Ctrl+Shift+P"},
-    {"exportAllAction", QT_TRANSLATE_NOOP("MainWindow", "Export &All"), QT_TRANSLATE_NOOP("MainWindow", "Export all barcodes from data list."), "document-save-all",
+    {"clearAction", QT_TRANSLATE_NOOP("MainWindow", "&Clear"),
+     QT_TRANSLATE_NOOP("MainWindow", "Clear input."), "edit-clear", ""},
+    {"loadAction", QT_TRANSLATE_NOOP("MainWindow", "&Load..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Load data from file."), "document-open", "Ctrl+O"},
+    {"printAction", QT_TRANSLATE_NOOP("MainWindow", "&Print..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Print the barcode at its physical size."), "document-print", "Ctrl+P"},
+    {"printPreviewAction", QT_TRANSLATE_NOOP("MainWindow", "Print Pre&view..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Preview the printed page."), "document-print-preview", "Ctrl+Shift+P"},
+    {"exportAllAction", QT_TRANSLATE_NOOP("MainWindow", "Export &All"),
+     QT_TRANSLATE_NOOP("MainWindow", "Export all barcodes from data list."), "document-save-all",
      "Ctrl+Shift+E"},
-    {"copyToClipboardAction", QT_TRANSLATE_NOOP("MainWindow", "&Save to clipboard"), QT_TRANSLATE_NOOP("MainWindow", "Save to clipboard."), "edit-copy", "Ctrl+Shift+C"},
-    {"exitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QT_TRANSLATE_NOOP("MainWindow", "Exit."), "application-exit", "Ctrl+Q"},
-    {"showTextAction", QT_TRANSLATE_NOOP("MainWindow", "&Show text"), QT_TRANSLATE_NOOP("MainWindow", "Show\\Hide text."), "insert-text", ""},
-    {"borderNoneAction", QT_TRANSLATE_NOOP("MainWindow", "&None"), QT_TRANSLATE_NOOP("MainWindow", "No border."), "vantrel-border-none", ""},
-    {"borderTopBottomAction", QT_TRANSLATE_NOOP("MainWindow", "&Top and bottom"), QT_TRANSLATE_NOOP("MainWindow", "Border top and bottom."), "vantrel-border-top-bottom", ""},
-    {"borderAllAction", QT_TRANSLATE_NOOP("MainWindow", "&All"), QT_TRANSLATE_NOOP("MainWindow", "Border top, bottom, left and right."), "vantrel-border-all", ""},
-    {"rotateLeftAction", QT_TRANSLATE_NOOP("MainWindow", "&Left"), QT_TRANSLATE_NOOP("MainWindow", "Rotate image left."), "object-rotate-left", ""},
-    {"rotateRightAction", QT_TRANSLATE_NOOP("MainWindow", "&Right"), QT_TRANSLATE_NOOP("MainWindow", "Rotate image right."), "object-rotate-right", ""},
-    {"backgroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set back&ground color"), QT_TRANSLATE_NOOP("MainWindow", "Choose background color."), "vantrel-color-background",
-     ""},
-    {"foregroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set &foreground color"), QT_TRANSLATE_NOOP("MainWindow", "Choose foreground color."), "vantrel-color-foreground",
-     ""},
-    {"viewDataListAction", QT_TRANSLATE_NOOP("MainWindow", "&View"), QT_TRANSLATE_NOOP("MainWindow", "View DataList."), "view-list-details", ""},
-    {"addCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Add Code"), QT_TRANSLATE_NOOP("MainWindow", "Add Code."), "list-add", ""},
-    {"editCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Edit Code"), QT_TRANSLATE_NOOP("MainWindow", "Edit Code."), "document-edit", ""},
-    {"deleteCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Delete Code"), QT_TRANSLATE_NOOP("MainWindow", "Delete Code."), "list-remove", ""},
-    {"addSequenceAction", QT_TRANSLATE_NOOP("MainWindow", "Add &Sequence"), QT_TRANSLATE_NOOP("MainWindow", "Add Sequence."), "vantrel-list-sequence", ""},
-    {"deleteAllCodesAction", QT_TRANSLATE_NOOP("MainWindow", "Dele&te All"), QT_TRANSLATE_NOOP("MainWindow", "Delete All."), "edit-delete", ""},
-    {"labelSheetAction", QT_TRANSLATE_NOOP("MainWindow", "&Labels..."), QT_TRANSLATE_NOOP("MainWindow", "Print the data list on label sheets or save them as PDF."),
+    {"copyToClipboardAction", QT_TRANSLATE_NOOP("MainWindow", "&Save to clipboard"),
+     QT_TRANSLATE_NOOP("MainWindow", "Save to clipboard."), "edit-copy", "Ctrl+Shift+C"},
+    {"exitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QT_TRANSLATE_NOOP("MainWindow", "Exit."),
+     "application-exit", "Ctrl+Q"},
+    {"showTextAction", QT_TRANSLATE_NOOP("MainWindow", "&Show text"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show\\Hide text."), "insert-text", ""},
+    {"borderNoneAction", QT_TRANSLATE_NOOP("MainWindow", "&None"),
+     QT_TRANSLATE_NOOP("MainWindow", "No border."), "vantrel-border-none", ""},
+    {"borderTopBottomAction", QT_TRANSLATE_NOOP("MainWindow", "&Top and bottom"),
+     QT_TRANSLATE_NOOP("MainWindow", "Border top and bottom."), "vantrel-border-top-bottom", ""},
+    {"borderAllAction", QT_TRANSLATE_NOOP("MainWindow", "&All"),
+     QT_TRANSLATE_NOOP("MainWindow", "Border top, bottom, left and right."), "vantrel-border-all", ""},
+    {"rotateLeftAction", QT_TRANSLATE_NOOP("MainWindow", "&Left"),
+     QT_TRANSLATE_NOOP("MainWindow", "Rotate image left."), "object-rotate-left", ""},
+    {"rotateRightAction", QT_TRANSLATE_NOOP("MainWindow", "&Right"),
+     QT_TRANSLATE_NOOP("MainWindow", "Rotate image right."), "object-rotate-right", ""},
+    {"backgroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set back&ground color"),
+     QT_TRANSLATE_NOOP("MainWindow", "Choose background color."), "vantrel-color-background", ""},
+    {"foregroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set &foreground color"),
+     QT_TRANSLATE_NOOP("MainWindow", "Choose foreground color."), "vantrel-color-foreground", ""},
+    {"viewDataListAction", QT_TRANSLATE_NOOP("MainWindow", "&View"),
+     QT_TRANSLATE_NOOP("MainWindow", "View DataList."), "view-list-details", ""},
+    {"addCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Add Code"),
+     QT_TRANSLATE_NOOP("MainWindow", "Add Code."), "list-add", ""},
+    {"editCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Edit Code"),
+     QT_TRANSLATE_NOOP("MainWindow", "Edit Code."), "document-edit", ""},
+    {"deleteCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Delete Code"),
+     QT_TRANSLATE_NOOP("MainWindow", "Delete Code."), "list-remove", ""},
+    {"addSequenceAction", QT_TRANSLATE_NOOP("MainWindow", "Add &Sequence"),
+     QT_TRANSLATE_NOOP("MainWindow", "Add Sequence."), "vantrel-list-sequence", ""},
+    {"deleteAllCodesAction", QT_TRANSLATE_NOOP("MainWindow", "Dele&te All"),
+     QT_TRANSLATE_NOOP("MainWindow", "Delete All."), "edit-delete", ""},
+    {"labelSheetAction", QT_TRANSLATE_NOOP("MainWindow", "&Labels..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Print the data list on label sheets or save them as PDF."),
      "document-print", ""},
-    {"exportTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "E&xport Data List to Text or CSV File..."), QT_TRANSLATE_NOOP("MainWindow", "Export Data List (simple txt)."),
-     "document-save", ""},
-    {"importTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "&Import Data List from Text or CSV File..."), QT_TRANSLATE_NOOP("MainWindow", "Import Data List from a text file, one code per line, or from a CSV file."), "document-open", "Ctrl+I"},
-    {"visitWebsiteAction", QT_TRANSLATE_NOOP("MainWindow", "Visit &Website"), QT_TRANSLATE_NOOP("MainWindow", "Visit program website."), "internet-web-browser", "F1"},
-    {"aboutAction", QT_TRANSLATE_NOOP("MainWindow", "&About"), QT_TRANSLATE_NOOP("MainWindow", "About program."), "help-about", ""},
+    {"exportTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "E&xport Data List to Text or CSV File..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Export Data List (simple txt)."), "document-save", ""},
+    {"importTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "&Import Data List from Text or CSV File..."),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Import Data List from a text file, one code per line, or from a CSV file."),
+     "document-open", "Ctrl+I"},
+    {"visitWebsiteAction", QT_TRANSLATE_NOOP("MainWindow", "Visit &Website"),
+     QT_TRANSLATE_NOOP("MainWindow", "Visit program website."), "internet-web-browser", "F1"},
+    {"aboutAction", QT_TRANSLATE_NOOP("MainWindow", "&About"),
+     QT_TRANSLATE_NOOP("MainWindow", "About program."), "help-about", ""},
     {"zoomInAction", "", QT_TRANSLATE_NOOP("MainWindow", "Increase size."), "zoom-in", "Ctrl++"},
     {"zoomOutAction", "", QT_TRANSLATE_NOOP("MainWindow", "Decrease size."), "zoom-out", "Ctrl+-"},
 };
@@ -148,11 +172,9 @@ QAction* MainWindow::newAction(const char* name, const QString& caption, const Q
 void MainWindow::buildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
         newAction(format.actionName, QCoreApplication::translate("ExportFormats", format.caption),
-                  QCoreApplication::translate("ExportFormats", format.hint),
-                  themedIcon("document-save-as"));
+                  QCoreApplication::translate("ExportFormats", format.hint), themedIcon("document-save-as"));
     for (const ActionRow& row : kActions)
-        newAction(row.name, tr(row.caption), tr(row.hint),
-                  themedIcon(row.icon))
+        newAction(row.name, tr(row.caption), tr(row.hint), themedIcon(row.icon))
             ->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
     actionNamed("exportPngAction")
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E"), QKeySequence::PortableText));
@@ -238,8 +260,7 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
-    QMenu* recentImports =
-        dataList->addMenu(themedIcon("document-open-recent"), tr("&Recent Imports"));
+    QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), tr("&Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
     attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });
@@ -350,9 +371,10 @@ QWidget* MainWindow::buildBarcodePanel() {
 
     QWidget* sizePanel = namedPanel("sizePanel", group);
     keepHeightAtLeast(sizePanel, 55);
-    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, QT_TR_NOOP("Barcode height"), sizePanel);
-    m_whitespaceSpin =
-        newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0, QT_TR_NOOP("Whitespace width"), sizePanel);
+    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50,
+                              QT_TR_NOOP("Barcode height"), sizePanel);
+    m_whitespaceSpin = newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0,
+                                  QT_TR_NOOP("Whitespace width"), sizePanel);
     m_showTextCheck = new QCheckBox(tr("Show Text"), sizePanel);
     m_showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
     m_showTextCheck->setChecked(true);
@@ -391,7 +413,8 @@ QWidget* MainWindow::buildBarcodePanel() {
     m_borderTypeBox->setToolTip(tr("Border type"));
     // A combo box may be squeezed below its longest entry, which would then be cut.
     m_borderTypeBox->setMinimumWidth(m_borderTypeBox->sizeHint().width());
-    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1, QT_TR_NOOP("Border width"), border);
+    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1,
+                                   QT_TR_NOOP("Border width"), border);
     m_borderWidthSpin->setEnabled(false);
     auto* borderLayout = new QVBoxLayout(border);
     borderLayout->setContentsMargins(6, 4, 6, 4);

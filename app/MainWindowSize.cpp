@@ -1,6 +1,7 @@
 // Resolution and module width: the controls over the physical size model, kept in step with the zoom strip.
 #include "MainWindow.h"
 
+#include "ReadableNumber.h"
 #include "Widgets.h"
 
 #include <QComboBox>
@@ -20,7 +21,9 @@ constexpr int kZoomScalePosition = 200; // the zoom position that means scale 0:
 constexpr int kModuleDecimals = 3;
 const QColor kWarningColor(0xC0, 0, 0);
 
-QString millimetres(double mm) { return QString::number(mm, 'f', kModuleDecimals); }
+QString millimetres(double mm) {
+    return readableNumber(mm, 'f', kModuleDecimals);
+}
 
 } // namespace
 
@@ -156,7 +159,6 @@ QString MainWindow::printedSizeText(int width, int height) const {
         return {};
     const QSizeF mm = printedSizeMm(QSize(width, height), m_generator.settings.dpi);
     return tr("%1x%2 mm at %3 dpi")
-        .arg(mm.width(), 0, 'f', 1)
-        .arg(mm.height(), 0, 'f', 1)
+        .arg(readableNumber(mm.width(), 'f', 1), readableNumber(mm.height(), 'f', 1))
         .arg(m_generator.settings.dpi);
 }

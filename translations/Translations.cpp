@@ -39,7 +39,8 @@ bool installFirstFound(const QLocale& locale, const QString& name, const QString
 bool installTranslations(const QLocale& locale) {
     removeInstalledTranslators();
     installFirstFound(locale, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/vantrel/translations"));
-    return installFirstFound(locale, QStringLiteral("vantrel"), {installed, QStringLiteral(":/translations")});
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral("../share/vantrel/translations"));
+    return installFirstFound(locale, QStringLiteral("vantrel"),
+                             {installed, QStringLiteral(":/translations")});
 }

@@ -5,1053 +5,1055 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Vantrel is efficient to generate barcodes 
 comprises of linear and 2 dimensional symbologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel génère efficacement des codes-barres 
+en symbologies linéaires et bidimensionnelles</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AddCodeDialog</name>
     <message>
         <source>Add code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un code</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Charset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères : </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>AddSequenceDialog</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Add Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une séquence</translation>
     </message>
     <message>
         <source>Add Sequential Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des données séquentielles</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <source>Prefix :</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe :</translation>
     </message>
     <message>
         <source>From :</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>To :</source>
-        <translation type="unfinished"></translation>
+        <translation>À :</translation>
     </message>
     <message>
         <source>Suffix :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixe :</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de données</translation>
     </message>
     <message>
         <source>Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Charset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères : </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source> [WAIT]</source>
-        <translation type="unfinished"></translation>
+        <translation> [PATIENTEZ]</translation>
     </message>
 </context>
 <context>
     <name>BarcodePrinter</name>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>The barcode (%1) does not fit the printable area of the page (%2). Choose a larger page or a smaller barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres (%1) ne tient pas dans la zone imprimable de la page (%2). Choisissez une page plus grande ou un code-barres plus petit.</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The printer could not finish the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer la page.</translation>
     </message>
 </context>
 <context>
     <name>BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les codes-barres</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <source>Destination path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Destination format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de destination.</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les fichiers existants</translation>
     </message>
     <message>
         <source>Will be overwrite existing files if checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrase les fichiers existants si cochée.</translation>
     </message>
     <message>
         <source>Verify every file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier chaque fichier</translation>
     </message>
     <message>
         <source>Read every barcode back with a decoder and list those that do not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relit chaque code-barres avec un décodeur et liste ceux qui ne se relisent pas.</translation>
     </message>
     <message>
         <source>Filenames</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier</translation>
     </message>
     <message>
         <source>Number in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro dans la liste</translation>
     </message>
     <message>
         <source>File names will be the number in data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers portent leur numéro dans la liste.</translation>
     </message>
     <message>
         <source>From data</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis les données</translation>
     </message>
     <message>
         <source>File names will be input data for barcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers portent les données de leur code-barres.</translation>
     </message>
     <message>
         <source>Names from column</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms depuis une colonne</translation>
     </message>
     <message>
         <source>Import a CSV file with a name column to name files by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importez un fichier CSV avec une colonne de noms pour nommer les fichiers.</translation>
     </message>
     <message>
         <source>File names will be the values of the column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers portent les valeurs de la colonne « %1 ».</translation>
     </message>
     <message>
         <source>Names from template</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms selon un modèle</translation>
     </message>
     <message>
         <source>File names will be made by the template below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms de fichier suivent le modèle ci-dessous.</translation>
     </message>
     <message>
         <source>{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column.</source>
-        <translation type="unfinished"></translation>
+        <translation>{row} ou {row:05} pour le numéro, {data} pour les données, {column:NAME} pour la colonne de noms.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Name template: {column:%1} needs a list imported from a CSV file with a name column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de nom : {column:%1} demande une liste importée d’un fichier CSV avec une colonne de noms.</translation>
     </message>
     <message>
         <source>Name template: the list has no column &quot;%1&quot;; its name column is &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de nom : la liste n’a pas de colonne « %1 » ; sa colonne de noms est « %2 ».</translation>
     </message>
     <message>
         <source>Select save dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de destination</translation>
     </message>
     <message>
         <source>Are you sure that you want to overwrite existing files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment écraser les fichiers existants ?</translation>
     </message>
     <message>
         <source>Directory %1 is not exists.
 Create?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.
+Le créer ?</translation>
     </message>
     <message>
         <source>Unable to create dir!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier !</translation>
     </message>
     <message>
         <source>Written at scale %1, %2 px per module: the zoom&apos;s scale %3 lies between whole pixels, which draw codes that do not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit à l’échelle %1, %2 px par module : l’échelle du zoom %3 tombe entre des pixels entiers, qui dessinent des codes illisibles.</translation>
     </message>
     <message>
         <source>Data List is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de données est vide.</translation>
     </message>
 </context>
 <context>
     <name>CsvImportDialog</name>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>What separates the fields; Detect takes it from the header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui sépare les champs ; Détecter le lit dans la ligne d’en-tête.</translation>
     </message>
     <message>
         <source>The column that holds the codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui contient les codes.</translation>
     </message>
     <message>
         <source>The column whose values can name the exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne dont les valeurs peuvent nommer les fichiers exportés.</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur :</translation>
     </message>
     <message>
         <source>Data column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des données :</translation>
     </message>
     <message>
         <source>Name column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des noms :</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>point-virgule</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulation</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule</translation>
     </message>
     <message>
         <source>Detect (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter (%1)</translation>
     </message>
 </context>
 <context>
     <name>DataListController</name>
     <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer plutôt en CSV, un champ entre guillemets par code ? (Non enregistre le texte, Annuler n’enregistre rien.)</translation>
     </message>
     <message>
         <source>1 code contains line breaks and would be split into several lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 code contient des sauts de ligne et serait coupé sur plusieurs lignes.</translation>
     </message>
     <message>
         <source>%1 codes contain line breaks and would be split into several lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 codes contiennent des sauts de ligne et seraient coupés sur plusieurs lignes.</translation>
     </message>
     <message>
         <source>Adding codes to the data list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des codes à la liste de données...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select row first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord une ligne !</translation>
     </message>
     <message>
         <source> [WAIT]</source>
-        <translation type="unfinished"></translation>
+        <translation> [PATIENTEZ]</translation>
     </message>
     <message>
         <source>Importing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de %1...</translation>
     </message>
     <message>
         <source>Cannot import &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’importer « %1 ». %2</translation>
     </message>
 </context>
 <context>
     <name>FileDropFilter</name>
     <message>
         <source>The drop holds no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dépôt ne contient aucun fichier.</translation>
     </message>
     <message>
         <source>Drop one file at a time: %1 files were dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez un fichier à la fois : %1 fichiers ont été déposés.</translation>
     </message>
     <message>
         <source>Only files on this computer can be dropped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être déposés : %1</translation>
     </message>
 </context>
 <context>
     <name>InputEdit</name>
     <message>
         <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte compte %1 caractères ; seuls les %2 premiers sont affichés, et il ne peut pas être modifié ici.</translation>
     </message>
 </context>
 <context>
     <name>LabelSheetDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Print the code&apos;s text</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le texte du code</translation>
     </message>
     <message>
         <source>The first free label of the first sheet, counted from 1 left to right, then top to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première étiquette libre de la première planche, comptée à partir de 1 de gauche à droite, puis de haut en bas.</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page :</translation>
     </message>
     <message>
         <source>Page width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de page :</translation>
     </message>
     <message>
         <source>Page height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de page :</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes :</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes :</translation>
     </message>
     <message>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d’étiquette :</translation>
     </message>
     <message>
         <source>Label height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur d’étiquette :</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge haute :</translation>
     </message>
     <message>
         <source>Left margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche :</translation>
     </message>
     <message>
         <source>Horizontal pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas horizontal :</translation>
     </message>
     <message>
         <source>Vertical pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vertical :</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Placement</translation>
     </message>
     <message>
         <source>Margin around the barcode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge autour du code-barres :</translation>
     </message>
     <message>
         <source>Copies per code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies par code :</translation>
     </message>
     <message>
         <source>First label position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la première étiquette :</translation>
     </message>
     <message>
         <source>Save PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Data List is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de données est vide.</translation>
     </message>
     <message>
         <source>Writing the label sheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des planches d’étiquettes...</translation>
     </message>
     <message>
         <source>Cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : aucun fichier n’a été écrit.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré.</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression a été annulée.</translation>
     </message>
     <message>
         <source>Printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé.</translation>
     </message>
     <message>
         <source>Printing the label sheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des planches d’étiquettes...</translation>
     </message>
     <message>
         <source>%1 placed on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 placées sur %2.</translation>
     </message>
     <message>
         <source>1 label</source>
-        <translation type="unfinished"></translation>
+        <translation>1 étiquette</translation>
     </message>
     <message>
         <source>%1 labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étiquettes</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages</translation>
     </message>
     <message>
         <source>%1 could not be placed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’ont pas pu être placées :</translation>
     </message>
     <message>
         <source>1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne</translation>
     </message>
     <message>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Chars - %1, Bytes - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères - %1, octets - %2</translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>%1x%2 px (scale: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 px (échelle : %3)</translation>
     </message>
     <message>
         <source>Only a two-dimensional symbology loads its data from a file: choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une symbologie bidimensionnelle charge ses données depuis un fichier : choisissez-en une d’abord.</translation>
     </message>
     <message>
         <source>No image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image !</translation>
     </message>
     <message>
         <source>Saved at scale %1, %2 px per module: the zoom&apos;s scale %3 lies between whole pixels, which draw codes that do not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré à l’échelle %1, %2 px par module : l’échelle du zoom %3 tombe entre des pixels entiers, qui dessinent des codes illisibles.</translation>
     </message>
     <message>
         <source>No image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image.</translation>
     </message>
     <message>
         <source>Failed copy to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie dans le presse-papiers !</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Clear input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la saisie.</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger...</translation>
     </message>
     <message>
         <source>Load data from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les données depuis un fichier.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print the barcode at its physical size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le code-barres à sa taille réelle.</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
     <message>
         <source>Preview the printed page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la page imprimée.</translation>
     </message>
     <message>
         <source>Export &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter &amp;tout</translation>
     </message>
     <message>
         <source>Export all barcodes from data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter tous les codes-barres de la liste.</translation>
     </message>
     <message>
         <source>&amp;Save to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le &amp;presse-papiers</translation>
     </message>
     <message>
         <source>Save to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter.</translation>
     </message>
     <message>
         <source>&amp;Show text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;texte</translation>
     </message>
     <message>
         <source>Show\Hide text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le texte.</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune</translation>
     </message>
     <message>
         <source>No border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de bordure.</translation>
     </message>
     <message>
         <source>&amp;Top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;haut et en bas</translation>
     </message>
     <message>
         <source>Border top and bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure en haut et en bas.</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout autour</translation>
     </message>
     <message>
         <source>Border top, bottom, left and right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure en haut, en bas, à gauche et à droite.</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;gauche</translation>
     </message>
     <message>
         <source>Rotate image left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l’image à gauche.</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;droite</translation>
     </message>
     <message>
         <source>Rotate image right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l’image à droite.</translation>
     </message>
     <message>
         <source>Set back&amp;ground color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de &amp;fond</translation>
     </message>
     <message>
         <source>Choose background color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur de fond.</translation>
     </message>
     <message>
         <source>Set &amp;foreground color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de premier &amp;plan</translation>
     </message>
     <message>
         <source>Choose foreground color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur de premier plan.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>View DataList.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la liste de données.</translation>
     </message>
     <message>
         <source>&amp;Add Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;code</translation>
     </message>
     <message>
         <source>Add Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un code.</translation>
     </message>
     <message>
         <source>&amp;Edit Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier le code</translation>
     </message>
     <message>
         <source>Edit Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le code.</translation>
     </message>
     <message>
         <source>&amp;Delete Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le code</translation>
     </message>
     <message>
         <source>Delete Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le code.</translation>
     </message>
     <message>
         <source>Add &amp;Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sé&amp;quence</translation>
     </message>
     <message>
         <source>Add Sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une séquence.</translation>
     </message>
     <message>
         <source>Dele&amp;te All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout supprimer</translation>
     </message>
     <message>
         <source>Delete All.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer.</translation>
     </message>
     <message>
         <source>&amp;Labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Étiquettes...</translation>
     </message>
     <message>
         <source>Print the data list on label sheets or save them as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste sur des planches d’étiquettes ou les enregistrer en PDF.</translation>
     </message>
     <message>
         <source>E&amp;xport Data List to Text or CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste vers un fichier texte ou CSV...</translation>
     </message>
     <message>
         <source>Export Data List (simple txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste (texte simple).</translation>
     </message>
     <message>
         <source>&amp;Import Data List from Text or CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer la liste depuis un fichier texte ou CSV...</translation>
     </message>
     <message>
         <source>Import Data List from a text file, one code per line, or from a CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la liste depuis un fichier texte, un code par ligne, ou depuis un fichier CSV.</translation>
     </message>
     <message>
         <source>Visit &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le &amp;site web</translation>
     </message>
     <message>
         <source>Visit program website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web du programme.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>About program.</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du programme.</translation>
     </message>
     <message>
         <source>Increase size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir.</translation>
     </message>
     <message>
         <source>Decrease size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire.</translation>
     </message>
     <message>
         <source>&amp;Verify barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier les codes-barres</translation>
     </message>
     <message>
         <source>Read each barcode back with a decoder and show the verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire chaque code-barres avec un décodeur et afficher le verdict.</translation>
     </message>
     <message>
         <source>Reset to &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par &amp;défaut</translation>
     </message>
     <message>
         <source>Forget every remembered setting and start as the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier tous les réglages mémorisés et repartir comme la première fois.</translation>
     </message>
     <message>
         <source>Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir l’aperçu par pas entiers pour remplir son volet ; désactivé, il s’affiche à 1:1. Les fichiers gardent leur taille.</translation>
     </message>
     <message>
         <source>Fill Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir le volet</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bordure</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>&amp;Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rotation</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>&amp;Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de données</translation>
     </message>
     <message>
         <source>&amp;Recent Imports</source>
-        <translation type="unfinished"></translation>
+        <translation>Imports &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>Barcode symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie du code-barres</translation>
     </message>
     <message>
         <source>Symbology:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie :</translation>
     </message>
     <message>
         <source>Barcode height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du code-barres</translation>
     </message>
     <message>
         <source>Whitespace width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la zone de silence</translation>
     </message>
     <message>
         <source>Show Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Whitespace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de silence :</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond :</translation>
     </message>
     <message>
         <source>Foreground:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier plan :</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Top and Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et bas</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout autour</translation>
     </message>
     <message>
         <source>Border type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de bordure</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de bordure</translation>
     </message>
     <message>
         <source>Normal preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu normal</translation>
     </message>
     <message>
         <source>Preview zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de l’aperçu</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Input Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données saisies</translation>
     </message>
     <message>
         <source>To List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la liste</translation>
     </message>
     <message>
         <source>Add input to data list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la saisie à la liste de données.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple :</translation>
     </message>
     <message>
         <source>Charset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères :</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Data List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de données</translation>
     </message>
     <message>
         <source>Data List is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de données est vide.</translation>
     </message>
     <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les réglages par défaut ? Les dossiers mémorisés et les fichiers récents sont aussi oubliés.</translation>
     </message>
     <message>
         <source>Resolution in dots per inch, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution en points par pouce, de %1 à %2</translation>
     </message>
     <message>
         <source>Module width (X-dimension)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de module (dimension X)</translation>
     </message>
     <message>
         <source>Resolution (dpi):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution (ppp) :</translation>
     </message>
     <message>
         <source>Module (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Module (mm) :</translation>
     </message>
     <message>
         <source>The resolution must be a whole number from %1 to %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution doit être un nombre entier de %1 à %2 ppp.</translation>
     </message>
     <message>
         <source>Rounded to %1 mm (%2 px): more than 10 % off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi à %1 mm (%2 px) : écart de plus de 10 %</translation>
     </message>
     <message>
         <source>%1 mm is not a whole number of pixels at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm ne font pas un nombre entier de pixels à %2 ppp.</translation>
     </message>
     <message>
         <source>%1 px per module: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px par module : %2 mm</translation>
     </message>
     <message>
         <source>%1x%2 mm at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm à %3 ppp</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>File %1 is exists. Ovewrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe déjà. L’écraser ?</translation>
     </message>
 </context>
 <context>
     <name>RecentFiles</name>
     <message>
         <source>File %1 no longer exists; it was removed from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’existe plus ; il a été retiré de la liste.</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier récent</translation>
     </message>
 </context>
 </TS>

@@ -5,8 +5,8 @@
 #include "Sequence.h"
 #include "WaitCursor.h"
 
-#include <QCoreApplication>
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>

@@ -1,4 +1,5 @@
 #include "BatchExportDialog.h"
+#include "ReadableNumber.h"
 
 #include "AppError.h"
 #include "BatchFileNames.h"
@@ -86,27 +87,30 @@ void BatchExportDialog::buildControls() {
     formatBox->setInsertPolicy(QComboBox::NoInsert);
     formatBox->setFixedWidth(kFormatBoxWidth);
     overwriteCheck = named(new QCheckBox(tr("Overwrite if exists"), this), "overwriteCheck",
-                                QT_TR_NOOP("Will be overwrite existing files if checked."));
-    verifyCheck = named(new QCheckBox(tr("Verify every file"), this), "verifyCheck",
-                        QT_TR_NOOP("Read every barcode back with a decoder and list those that do not read back."));
+                           QT_TR_NOOP("Will be overwrite existing files if checked."));
+    verifyCheck =
+        named(new QCheckBox(tr("Verify every file"), this), "verifyCheck",
+              QT_TR_NOOP("Read every barcode back with a decoder and list those that do not read back."));
 
     namingGroup = named(new QGroupBox(tr("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
     boldTitle.setBold(true);
     namingGroup->setFont(boldTitle);
     numberNamesRadio = named(new QRadioButton(tr("Number in list"), namingGroup), "numberNamesRadio",
-                          QT_TR_NOOP("File names will be the number in data list."));
+                             QT_TR_NOOP("File names will be the number in data list."));
     dataNamesRadio = named(new QRadioButton(tr("From data"), namingGroup), "dataNamesRadio",
-                         QT_TR_NOOP("File names will be input data for barcodes."));
+                           QT_TR_NOOP("File names will be input data for barcodes."));
     columnNamesRadio = named(new QRadioButton(tr("Names from column"), namingGroup), "columnNamesRadio");
-    columnNamesRadio->setToolTip(m_codes.nameColumn.isEmpty()
-                                     ? tr("Import a CSV file with a name column to name files by it.")
-                                     : tr("File names will be the values of the column \"%1\".")
-                                           .arg(m_codes.nameColumn));
-    templateNamesRadio = named(new QRadioButton(tr("Names from template"), namingGroup),
-                               "templateNamesRadio", QT_TR_NOOP("File names will be made by the template below."));
-    templateEdit = named(new QLineEdit(namingGroup), "templateEdit",
-                         QT_TR_NOOP("{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column."));
+    columnNamesRadio->setToolTip(
+        m_codes.nameColumn.isEmpty()
+            ? tr("Import a CSV file with a name column to name files by it.")
+            : tr("File names will be the values of the column \"%1\".").arg(m_codes.nameColumn));
+    templateNamesRadio = named(new QRadioButton(tr("Names from template"), namingGroup), "templateNamesRadio",
+                               QT_TR_NOOP("File names will be made by the template below."));
+    templateEdit = named(
+        new QLineEdit(namingGroup), "templateEdit",
+        QT_TR_NOOP(
+            "{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column."));
     templateErrorLabel = named(new QLabel(this), "templateErrorLabel");
     templateErrorLabel->setWordWrap(true);
     templateErrorLabel->setStyleSheet(QStringLiteral("color: #B00000;"));
@@ -253,7 +257,7 @@ QString BatchExportDialog::templateProblem() const {
         for (const QString& column : naming.columns()) {
             if (m_codes.nameColumn.isEmpty())
                 return tr("Name template: {column:%1} needs a list imported from a CSV file with a "
-                                      "name column.")
+                          "name column.")
                     .arg(column);
             if (column.compare(m_codes.nameColumn, Qt::CaseInsensitive) != 0)
                 return tr("Name template: the list has no column \"%1\"; its name column is \"%2\".")
@@ -284,10 +288,9 @@ void BatchExportDialog::browseFolder() {
 void BatchExportDialog::confirmOverwrite(bool checked) {
     if (!checked)
         return;
-    const MessageAnswer answer =
-        prompts().showMessage(this, MessageKind::Warning,
-                              tr("Are you sure that you want to overwrite existing files?"),
-                              MessageButtons::YesNo);
+    const MessageAnswer answer = prompts().showMessage(
+        this, MessageKind::Warning, tr("Are you sure that you want to overwrite existing files?"),
+        MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         overwriteCheck->setChecked(false);
 }
@@ -364,10 +367,10 @@ void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, b
     const float zoom = m_generator.settings.scale;
     if (const float written = wholePixelScale(zoom); written != zoom)
         summary += QLatin1Char('\n') + tr("Written at scale %1, %2 px per module: the zoom's scale %3 "
-                                                       "lies between whole pixels, which draw codes that do not read.")
-                                            .arg(double(written))
-                                            .arg(dotsPerModule(written))
-                                            .arg(double(zoom), 0, 'g', 3);
+                                          "lies between whole pixels, which draw codes that do not read.")
+                                           .arg(readableNumber(double(written)))
+                                           .arg(dotsPerModule(written))
+                                           .arg(readableNumber(double(zoom), 'g', 3));
     if (verified) {
         summary += QLatin1Char('\n') +
                    verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(), counts.mismatchRows.cend()});

@@ -52,8 +52,7 @@ CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
     setMinimumWidth(kMinimumWidth);
     delimiterBox = new QComboBox(this);
     delimiterBox->setObjectName(QStringLiteral("delimiterBox"));
-    delimiterBox->setToolTip(
-        tr("What separates the fields; Detect takes it from the header line."));
+    delimiterBox->setToolTip(tr("What separates the fields; Detect takes it from the header line."));
     dataColumnBox = new QComboBox(this);
     dataColumnBox->setObjectName(QStringLiteral("dataColumnBox"));
     dataColumnBox->setToolTip(tr("The column that holds the codes."));
@@ -129,8 +128,7 @@ void CsvImportDialog::fillDelimiters() {
     }
     const QSignalBlocker blocker(delimiterBox);
     for (const auto& [value, name] : kDelimiters) {
-        delimiterBox->addItem(value == CsvDelimiter::Detect ? tr("Detect (%1)").arg(detected)
-                                                            : tr(name),
+        delimiterBox->addItem(value == CsvDelimiter::Detect ? tr("Detect (%1)").arg(detected) : tr(name),
                               QVariant::fromValue(int(value)));
     }
     delimiterBox->setCurrentIndex(std::max(0, delimiterBox->findData(int(rememberedDelimiter()))));

@@ -71,13 +71,14 @@ std::optional<ListFileKind> askListFileKind(QWidget* parent, qsizetype codesWith
     if (codesWithLineBreaks == 0)
         return ListFileKind::Text;
     const QString question = QCoreApplication::translate(
-        "DataListController", "Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)");
+        "DataListController",
+        "Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)");
     const QString codes =
         codesWithLineBreaks == 1
-            ? QCoreApplication::translate("DataListController",
-                                          "1 code contains line breaks and would be split into several lines.")
-            : QCoreApplication::translate("DataListController",
-                                          "%1 codes contain line breaks and would be split into several lines.")
+            ? QCoreApplication::translate(
+                  "DataListController", "1 code contains line breaks and would be split into several lines.")
+            : QCoreApplication::translate(
+                  "DataListController", "%1 codes contain line breaks and would be split into several lines.")
                   .arg(codesWithLineBreaks);
     const QString text = codes + QLatin1Char('\n') + question;
     switch (prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::YesNoCancel)) {
@@ -438,8 +439,8 @@ void DataListController::importTextList(const QString& path) {
     // with the dialog up from the start, so that Cancel (or Escape) stops a long file at once; the rows
     // added until then stay.
     const double size = std::max<qint64>(file.size(), 1);
-    QProgressDialog progress(tr("Importing %1...").arg(QFileInfo(path).fileName()),
-                             tr("Cancel"), 0, kImportProgressSteps, window());
+    QProgressDialog progress(tr("Importing %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0,
+                             kImportProgressSteps, window());
     progress.setWindowTitle(window()->windowTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(file.size() >= kImportProgressAtOnceBytes ? 0 : kProgressDelayMs);
@@ -507,8 +508,9 @@ bool DataListController::importCsvFile(const QString& fileName) {
         return true;
     } catch (const AppError& error) {
         // The reader's messages name the line; the file is named here.
-        throw AppError(tr("Cannot import \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), error.text()));
+        throw AppError(
+            tr("Cannot import \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), error.text()));
     }
 }
 

@@ -52,12 +52,12 @@ protected:
 // Progress of a run in a window-modal progress dialog whose Cancel stops it before the next code.
 class ProgressObserver : public LabelRunObserver {
 public:
-    ProgressObserver(QWidget* parent, const QString& text, int total)
-        : m_progress(text, LabelSheetDialog::tr("Cancel"), 0, total, parent) {
-        m_progress.setWindowModality(Qt::WindowModal);
-        m_progress.setMinimumDuration(kProgressDelayMs);
-        m_progress.setValue(0);
-    }
+  ProgressObserver(QWidget* parent, const QString& text, int total)
+      : m_progress(text, LabelSheetDialog::tr("Cancel"), 0, total, parent) {
+      m_progress.setWindowModality(Qt::WindowModal);
+      m_progress.setMinimumDuration(kProgressDelayMs);
+      m_progress.setValue(0);
+  }
     void codeDone(int done, int total) override {
         m_progress.setMaximum(total);
         m_progress.setValue(done);
@@ -128,7 +128,7 @@ void LabelSheetDialog::buildFields() {
     copiesSpin = countSpin("copiesSpin", 1, 1000, this);
     firstPositionSpin = countSpin("firstPositionSpin", 1, 5000, this);
     firstPositionSpin->setToolTip(tr("The first free label of the first sheet, counted from 1 "
-                                                 "left to right, then top to bottom."));
+                                     "left to right, then top to bottom."));
     auto* sheetPreview = new LabelSheetPreview;
     sheetPreview->setObjectName(QStringLiteral("preview"));
     sheetPreview->setMinimumSize(260, 340);
@@ -404,8 +404,8 @@ void LabelSheetDialog::savePdf() {
         prompts().showMessage(this, MessageKind::Error, failure, MessageButtons::Ok);
         return;
     }
-    showSummary(*result, result->cancelled ? tr("Cancelled: no file was written.")
-                                           : tr("Saved %1.").arg(*name));
+    showSummary(*result,
+                result->cancelled ? tr("Cancelled: no file was written.") : tr("Saved %1.").arg(*name));
 }
 
 void LabelSheetDialog::print() {
@@ -455,11 +455,15 @@ static QString counted(qsizetype count, const char* one, const char* many) {
 }
 
 void LabelSheetDialog::showSummary(const LabelRunResult& result, const QString& done) {
-    QStringList lines{done, tr("%1 placed on %2.").arg(counted(result.labelsPlaced, QT_TR_NOOP("1 label"), QT_TR_NOOP("%1 labels")),
-                                                  counted(result.pages, QT_TR_NOOP("1 page"), QT_TR_NOOP("%1 pages")))};
+    QStringList lines{done,
+                      tr("%1 placed on %2.")
+                          .arg(counted(result.labelsPlaced, QT_TR_NOOP("1 label"), QT_TR_NOOP("%1 labels")),
+                               counted(result.pages, QT_TR_NOOP("1 page"), QT_TR_NOOP("%1 pages")))};
     const auto& failed = result.failedRows;
     if (!failed.empty()) {
-        lines << tr("%1 could not be placed:").arg(counted(static_cast<qsizetype>(failed.size()), QT_TR_NOOP("1 row"), QT_TR_NOOP("%1 rows")));
+        lines << tr("%1 could not be placed:")
+                     .arg(counted(static_cast<qsizetype>(failed.size()), QT_TR_NOOP("1 row"),
+                                  QT_TR_NOOP("%1 rows")));
         for (std::size_t i = 0; i < std::min<std::size_t>(failed.size(), kShownFailures); ++i)
             lines << tr("Row %1: %2").arg(failed[i].row).arg(failed[i].error);
         if (failed.size() > kShownFailures)
