@@ -159,7 +159,7 @@ kennt lineare und zweidimensionale Symbologien</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation>Vorhandene überschreiben</translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Will be overwrite existing files if checked.</source>
@@ -595,7 +595,7 @@ Anlegen?</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Leeren</translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>Clear input.</source>

@@ -159,7 +159,7 @@ en symbologies linéaires et bidimensionnelles</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation>Écraser les fichiers existants</translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Will be overwrite existing files if checked.</source>
@@ -595,7 +595,7 @@ Le créer ?</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Effacer</translation>
+        <translation>E&amp;ffacer</translation>
     </message>
     <message>
         <source>Clear input.</source>
