@@ -132,6 +132,281 @@ kennt lineare und zweidimensionale Symbologien</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Name und Version des Programms zeigen.</translation>
+    </message>
+    <message>
+        <source>Print the symbologies and their numbers.</source>
+        <translation>Die Symbologien und ihre Nummern ausgeben.</translation>
+    </message>
+    <message>
+        <source>Read the input as CSV with a header row (implied by a .csv name).</source>
+        <translation>Die Eingabe als CSV mit Kopfzeile lesen (bei einem .csv-Namen automatisch).</translation>
+    </message>
+    <message>
+        <source>CSV: what separates the fields (default: detected from the header).</source>
+        <translation>CSV: was die Felder trennt (Standard: aus der Kopfzeile erkannt).</translation>
+    </message>
+    <message>
+        <source>CSV: the column with the data (default: the first).</source>
+        <translation>CSV: die Spalte mit den Daten (Standard: die erste).</translation>
+    </message>
+    <message>
+        <source>CSV: the column that names the files (implies --names column).</source>
+        <translation>CSV: die Spalte, die die Dateien benennt (setzt --names column).</translation>
+    </message>
+    <message>
+        <source>Catalogue name, a prefix only it has, or libzint number.</source>
+        <translation>Name im Katalog, ein nur ihm eigenes Präfix oder libzint-Nummer.</translation>
+    </message>
+    <message>
+        <source>bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).</source>
+        <translation>bmp, jpg, png, gif, tif, emf, svg, eps oder pdf (Standard: png).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing.</source>
+        <translation>Der Zielordner; wird angelegt, wenn er fehlt.</translation>
+    </message>
+    <message>
+        <source>Bar height, 1 to 150.</source>
+        <translation>Balkenhöhe, 1 bis 150.</translation>
+    </message>
+    <message>
+        <source>Quiet zone, 0 to 20.</source>
+        <translation>Ruhezone, 0 bis 20.</translation>
+    </message>
+    <message>
+        <source>Border kind.</source>
+        <translation>Rahmenart.</translation>
+    </message>
+    <message>
+        <source>Border width, 1 to 10.</source>
+        <translation>Rahmenbreite, 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>Bar colour.</source>
+        <translation>Balkenfarbe.</translation>
+    </message>
+    <message>
+        <source>Background colour.</source>
+        <translation>Hintergrundfarbe.</translation>
+    </message>
+    <message>
+        <source>Leave out the human-readable text.</source>
+        <translation>Den Klartext weglassen.</translation>
+    </message>
+    <message>
+        <source>0, 90, 180 or 270.</source>
+        <translation>0, 90, 180 oder 270.</translation>
+    </message>
+    <message>
+        <source>Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels.</source>
+        <translation>Maßstab, 0.01 bis 12 (2 Pixel je Modul bei 1), auf die nächsten ganzen Pixel gebracht.</translation>
+    </message>
+    <message>
+        <source>Resolution the files carry and print at, 10 to 4800 (default: 96).</source>
+        <translation>Auflösung, die die Dateien tragen und mit der sie drucken, 10 bis 4800 (Standard: 96).</translation>
+    </message>
+    <message>
+        <source>Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale).</source>
+        <translation>Modulbreite; setzt den Maßstab auf die nächsten ganzen Pixel bei --dpi (nicht mit --scale).</translation>
+    </message>
+    <message>
+        <source>Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %.</source>
+        <translation>Ein --module-mm ablehnen, das ganze Pixel bei --dpi um mehr als 10 % verfehlen.</translation>
+    </message>
+    <message>
+        <source>What names the files (default: number).</source>
+        <translation>Was die Dateien benennt (Standard: number).</translation>
+    </message>
+    <message>
+        <source>File name template, such as {row:05}-{data} (implies --names template).</source>
+        <translation>Vorlage für Dateinamen, etwa {row:05}-{data} (setzt --names template).</translation>
+    </message>
+    <message>
+        <source>Replace files that existed before the run.</source>
+        <translation>Dateien ersetzen, die vor dem Lauf existierten.</translation>
+    </message>
+    <message>
+        <source>Take only the rows whose number mod N is K; slurm: this array task&apos;s share.</source>
+        <translation>Nur die Zeilen nehmen, deren Nummer mod N gleich K ist; slurm: der Anteil dieser Array-Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Worker threads, 1 to 64 (default: the number of cores).</source>
+        <translation>Arbeits-Threads, 1 bis 64 (Standard: die Zahl der Kerne).</translation>
+    </message>
+    <message>
+        <source>Decode every file written; a file that does not read back makes the exit status 1.</source>
+        <translation>Jede geschriebene Datei decodieren; eine nicht lesbare Datei macht den Exit-Status 1.</translation>
+    </message>
+    <message>
+        <source>No progress line.</source>
+        <translation>Keine Fortschrittszeile.</translation>
+    </message>
+    <message>
+        <source>Write a CSV of row,file,status,error,reads_back,warning; - for standard output.</source>
+        <translation>Eine CSV mit row,file,status,error,reads_back,warning schreiben; - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Skip the rows an earlier run&apos;s report lists as written and rows whose files exist.</source>
+        <translation>Zeilen überspringen, die der Bericht eines früheren Laufs als geschrieben führt, und Zeilen, deren Dateien existieren.</translation>
+    </message>
+    <message>
+        <source>Writes one barcode file per row of a list.</source>
+        <translation>Schreibt eine Barcode-Datei je Zeile einer Liste.</translation>
+    </message>
+    <message>
+        <source>A text list (one code per line), a .csv file, or - for standard input.</source>
+        <translation>Eine Textliste (ein Code je Zeile), eine .csv-Datei oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.</translation>
+    </message>
+    <message>
+        <source>--scale must be a number from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--scale muss eine Zahl von %1 bis %2 sein, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>--scale %1 is written at %2, %3 px per module: scales between whole pixels draw codes that do not read.</source>
+        <translation>--scale %1 wird mit %2 geschrieben, %3 px je Modul: Maßstäbe zwischen ganzen Pixeln zeichnen unlesbare Codes.</translation>
+    </message>
+    <message>
+        <source>--module-mm must be a width in mm above 0, such as 0.33, not &quot;%1&quot;.</source>
+        <translation>--module-mm muss eine Breite in mm über 0 sein, etwa 0.33, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off</source>
+        <translation>--module-mm %1 ergibt %2 mm (%3 px) bei %4 dpi, mehr als 10 % Abweichung</translation>
+    </message>
+    <message>
+        <source>%1; change --dpi or leave out --exact-size.</source>
+        <translation>%1; ändern Sie --dpi oder lassen Sie --exact-size weg.</translation>
+    </message>
+    <message>
+        <source>%1: the files are written at %2 mm.</source>
+        <translation>%1: Die Dateien werden mit %2 mm geschrieben.</translation>
+    </message>
+    <message>
+        <source>--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not &quot;%2&quot;.</source>
+        <translation>--%1 muss aus sechs Hexadezimalziffern RRGGBB oder #RRGGBB bestehen, etwa 1F2A3C, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--border must be none, bind or box, not &quot;%1&quot;.</source>
+        <translation>--border muss none, bind oder box sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--rotate must be 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>--rotate muss 0, 90, 180 oder 270 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--border-width applies only with --border bind or --border box.</source>
+        <translation>--border-width gilt nur mit --border bind oder --border box.</translation>
+    </message>
+    <message>
+        <source>--scale and --module-mm both set the size: give one of them.</source>
+        <translation>--scale und --module-mm setzen beide die Größe: Geben Sie eines davon an.</translation>
+    </message>
+    <message>
+        <source>--exact-size applies only with --module-mm.</source>
+        <translation>--exact-size gilt nur mit --module-mm.</translation>
+    </message>
+    <message>
+        <source>--out is missing: give the folder to write the files into.</source>
+        <translation>--out fehlt: Geben Sie den Ordner an, in den die Dateien geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>--out is empty: give the folder to write the files into.</source>
+        <translation>--out ist leer: Geben Sie den Ordner an, in den die Dateien geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>--names template needs --template, such as --template &apos;{row:05}-{data}&apos;.</source>
+        <translation>--names template braucht --template, etwa --template &apos;{row:05}-{data}&apos;.</translation>
+    </message>
+    <message>
+        <source>--template uses {column:%1}, which needs a CSV input.</source>
+        <translation>--template verwendet {column:%1}, das eine CSV-Eingabe braucht.</translation>
+    </message>
+    <message>
+        <source>--template applies only with --names template.</source>
+        <translation>--template gilt nur mit --names template.</translation>
+    </message>
+    <message>
+        <source>--names column needs --name-column NAME.</source>
+        <translation>--names column braucht --name-column NAME.</translation>
+    </message>
+    <message>
+        <source>--name-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--name-column braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times: give it once.</source>
+        <translation>--%1 ist %2-mal angegeben: Geben Sie es einmal an.</translation>
+    </message>
+    <message>
+        <source>The input is missing: give a text list, a .csv file or - for standard input.</source>
+        <translation>Die Eingabe fehlt: Geben Sie eine Textliste, eine .csv-Datei oder - für die Standardeingabe an.</translation>
+    </message>
+    <message>
+        <source>Give one input, not %1: &quot;%2&quot; and &quot;%3&quot; ...</source>
+        <translation>Geben Sie eine Eingabe an, nicht %1: „%2“ und „%3“ ...</translation>
+    </message>
+    <message>
+        <source>The input is empty: give a text list, a .csv file or - for standard input.</source>
+        <translation>Die Eingabe ist leer: Geben Sie eine Textliste, eine .csv-Datei oder - für die Standardeingabe an.</translation>
+    </message>
+    <message>
+        <source>--data-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--data-column braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter needs a CSV input (a .csv file or --csv).</source>
+        <translation>--delimiter braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter must be comma, semicolon or tab, not &quot;%1&quot;.</source>
+        <translation>--delimiter muss comma, semicolon oder tab sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--report is empty: give the file to write the report into.</source>
+        <translation>--report ist leer: Geben Sie die Datei für den Bericht an.</translation>
+    </message>
+    <message>
+        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
+        <translation>--report - und die Eingabe - gehen nicht zusammen: Geben Sie die Eingabe oder den Bericht als Datei an.</translation>
+    </message>
+    <message>
+        <source>--resume is empty: give the report of the run to take up again.</source>
+        <translation>--resume ist leer: Geben Sie den Bericht des Laufs an, der fortgesetzt werden soll.</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-batch [options] input</source>
+        <translation>Aufruf: vantrel-batch [Optionen] Eingabe</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; fits %2; type more of the name.</source>
+        <translation>--symbology „%1“ passt zu %2; geben Sie mehr vom Namen ein.</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; is no symbology; see --list-symbologies.</source>
+        <translation>--symbology „%1“ ist keine Symbologie; siehe --list-symbologies.</translation>
+    </message>
+    <message>
+        <source>--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not &quot;%1&quot;.</source>
+        <translation>--format muss bmp, jpg, png, gif, tif, emf, svg, eps oder pdf sein, nicht „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
@@ -261,6 +536,58 @@ Anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
+        <translation>--out: „%1“ ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
+        <translation>--out: Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
+        <translation>--report „%1“ ist die Eingabe: Der Bericht würde sie zerstören; geben Sie eine andere Datei an.</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
+        <translation>--report „%1“ liegt in --out mit der Endung %2 der Dateien, wo eine Datei des Laufs seinen Namen bekommen könnte; geben Sie einen anderen Namen oder Ordner an.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel [options]
+Vantrel: generate barcodes and save them at their printed size. Without options
+it opens its window; vantrel-batch writes files from a list without one.
+
+Options:
+  -h, --help     Show this help.
+  -V, --version  Show the program&apos;s name and version.
+
+Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
+</source>
+        <translation>Aufruf: vantrel [Optionen]
+Vantrel: Barcodes erzeugen und in ihrer Druckgröße speichern. Ohne Optionen
+öffnet es sein Fenster; vantrel-batch schreibt Dateien aus einer Liste ohne Fenster.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen.
+  -V, --version  Name und Version des Programms zeigen.
+
+Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls angenommen.
+</translation>
+    </message>
+</context>
+<context>
     <name>CsvImportDialog</name>
     <message>
         <source>Detect</source>
@@ -386,6 +713,33 @@ Anlegen?</translation>
     <message>
         <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
         <translation>Der Text hat %1 Zeichen; nur die ersten %2 werden gezeigt, und er kann hier nicht bearbeitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>The data field contains a NUL character.</source>
+        <translation>Das Datenfeld enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The line contains a NUL character.</source>
+        <translation>Die Zeile enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;-&quot;. %1</source>
+        <translation>Die Eingabe „-“ kann nicht geöffnet werden. %1</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;%1&quot;. %2</source>
+        <translation>Die Eingabe „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; needs a CSV input.</source>
+        <translation>Die Spalte „%1“ braucht eine CSV-Eingabe.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1393,25 @@ Anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>ProgressLine</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, ETA %1:%2</source>
+        <translation>, Rest %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>File %1 is exists. Ovewrite?</source>
@@ -1054,6 +1427,36 @@ Anlegen?</translation>
     <message>
         <source>No recent files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>--report: cannot write to standard output. %1</source>
+        <translation>--report: Die Standardausgabe kann nicht beschrieben werden. %1</translation>
+    </message>
+    <message>
+        <source>--report: cannot write &quot;%1&quot;. %2</source>
+        <translation>--report: „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the report %1. %2</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>auf die Standardausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ResumedRows</name>
+    <message>
+        <source>--resume: cannot read &quot;%1&quot;. %2</source>
+        <translation>--resume: „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
+        <translation>--resume: „%1“ ist kein Bericht dieses Programms. %2</translation>
     </message>
 </context>
 </TS>

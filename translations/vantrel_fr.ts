@@ -132,6 +132,281 @@ en symbologies linéaires et bidimensionnelles</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Afficher le nom et la version du programme.</translation>
+    </message>
+    <message>
+        <source>Print the symbologies and their numbers.</source>
+        <translation>Lister les symbologies et leurs numéros.</translation>
+    </message>
+    <message>
+        <source>Read the input as CSV with a header row (implied by a .csv name).</source>
+        <translation>Lire l’entrée en CSV avec une ligne d’en-tête (implicite pour un nom en .csv).</translation>
+    </message>
+    <message>
+        <source>CSV: what separates the fields (default: detected from the header).</source>
+        <translation>CSV : ce qui sépare les champs (par défaut : détecté dans l’en-tête).</translation>
+    </message>
+    <message>
+        <source>CSV: the column with the data (default: the first).</source>
+        <translation>CSV : la colonne des données (par défaut : la première).</translation>
+    </message>
+    <message>
+        <source>CSV: the column that names the files (implies --names column).</source>
+        <translation>CSV : la colonne qui nomme les fichiers (implique --names column).</translation>
+    </message>
+    <message>
+        <source>Catalogue name, a prefix only it has, or libzint number.</source>
+        <translation>Nom du catalogue, un préfixe qui n’appartient qu’à lui, ou numéro libzint.</translation>
+    </message>
+    <message>
+        <source>bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).</source>
+        <translation>bmp, jpg, png, gif, tif, emf, svg, eps ou pdf (par défaut : png).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing.</source>
+        <translation>Le dossier où écrire ; créé s’il manque.</translation>
+    </message>
+    <message>
+        <source>Bar height, 1 to 150.</source>
+        <translation>Hauteur des barres, de 1 à 150.</translation>
+    </message>
+    <message>
+        <source>Quiet zone, 0 to 20.</source>
+        <translation>Zone de silence, de 0 à 20.</translation>
+    </message>
+    <message>
+        <source>Border kind.</source>
+        <translation>Type de bordure.</translation>
+    </message>
+    <message>
+        <source>Border width, 1 to 10.</source>
+        <translation>Largeur de bordure, de 1 à 10.</translation>
+    </message>
+    <message>
+        <source>Bar colour.</source>
+        <translation>Couleur des barres.</translation>
+    </message>
+    <message>
+        <source>Background colour.</source>
+        <translation>Couleur de fond.</translation>
+    </message>
+    <message>
+        <source>Leave out the human-readable text.</source>
+        <translation>Omettre le texte lisible.</translation>
+    </message>
+    <message>
+        <source>0, 90, 180 or 270.</source>
+        <translation>0, 90, 180 ou 270.</translation>
+    </message>
+    <message>
+        <source>Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels.</source>
+        <translation>Échelle, de 0.01 à 12 (2 pixels par module à 1), ramenée aux pixels entiers les plus proches.</translation>
+    </message>
+    <message>
+        <source>Resolution the files carry and print at, 10 to 4800 (default: 96).</source>
+        <translation>Résolution que portent les fichiers et à laquelle ils s’impriment, de 10 à 4800 (par défaut : 96).</translation>
+    </message>
+    <message>
+        <source>Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale).</source>
+        <translation>Largeur de module ; règle l’échelle aux pixels entiers les plus proches à --dpi (pas avec --scale).</translation>
+    </message>
+    <message>
+        <source>Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %.</source>
+        <translation>Refuser un --module-mm que les pixels entiers à --dpi manquent de plus de 10 %.</translation>
+    </message>
+    <message>
+        <source>What names the files (default: number).</source>
+        <translation>Ce qui nomme les fichiers (par défaut : number).</translation>
+    </message>
+    <message>
+        <source>File name template, such as {row:05}-{data} (implies --names template).</source>
+        <translation>Modèle de nom de fichier, comme {row:05}-{data} (implique --names template).</translation>
+    </message>
+    <message>
+        <source>Replace files that existed before the run.</source>
+        <translation>Remplacer les fichiers qui existaient avant l’exécution.</translation>
+    </message>
+    <message>
+        <source>Take only the rows whose number mod N is K; slurm: this array task&apos;s share.</source>
+        <translation>Ne prendre que les lignes dont le numéro mod N vaut K ; slurm : la part de cette tâche du tableau.</translation>
+    </message>
+    <message>
+        <source>Worker threads, 1 to 64 (default: the number of cores).</source>
+        <translation>Threads de travail, de 1 à 64 (par défaut : le nombre de cœurs).</translation>
+    </message>
+    <message>
+        <source>Decode every file written; a file that does not read back makes the exit status 1.</source>
+        <translation>Décoder chaque fichier écrit ; un fichier qui ne se relit pas donne le code de sortie 1.</translation>
+    </message>
+    <message>
+        <source>No progress line.</source>
+        <translation>Pas de ligne de progression.</translation>
+    </message>
+    <message>
+        <source>Write a CSV of row,file,status,error,reads_back,warning; - for standard output.</source>
+        <translation>Écrire un CSV row,file,status,error,reads_back,warning ; - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Skip the rows an earlier run&apos;s report lists as written and rows whose files exist.</source>
+        <translation>Sauter les lignes que le rapport d’une exécution précédente donne comme écrites, et celles dont les fichiers existent.</translation>
+    </message>
+    <message>
+        <source>Writes one barcode file per row of a list.</source>
+        <translation>Écrit un fichier de code-barres par ligne d’une liste.</translation>
+    </message>
+    <message>
+        <source>A text list (one code per line), a .csv file, or - for standard input.</source>
+        <translation>Une liste texte (un code par ligne), un fichier .csv, ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>--%1 doit être un nombre entier de %2 à %3, pas « %4 ».</translation>
+    </message>
+    <message>
+        <source>--scale must be a number from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--scale doit être un nombre de %1 à %2, pas « %3 ».</translation>
+    </message>
+    <message>
+        <source>--scale %1 is written at %2, %3 px per module: scales between whole pixels draw codes that do not read.</source>
+        <translation>--scale %1 est écrit à %2, %3 px par module : les échelles entre des pixels entiers dessinent des codes illisibles.</translation>
+    </message>
+    <message>
+        <source>--module-mm must be a width in mm above 0, such as 0.33, not &quot;%1&quot;.</source>
+        <translation>--module-mm doit être une largeur en mm supérieure à 0, comme 0.33, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off</source>
+        <translation>--module-mm %1 donne %2 mm (%3 px) à %4 ppp, un écart de plus de 10 %</translation>
+    </message>
+    <message>
+        <source>%1; change --dpi or leave out --exact-size.</source>
+        <translation>%1 ; changez --dpi ou retirez --exact-size.</translation>
+    </message>
+    <message>
+        <source>%1: the files are written at %2 mm.</source>
+        <translation>%1 : les fichiers sont écrits à %2 mm.</translation>
+    </message>
+    <message>
+        <source>--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not &quot;%2&quot;.</source>
+        <translation>--%1 doit compter six chiffres hexadécimaux RRGGBB ou #RRGGBB, comme 1F2A3C, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--border must be none, bind or box, not &quot;%1&quot;.</source>
+        <translation>--border doit valoir none, bind ou box, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--rotate must be 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>--rotate doit valoir 0, 90, 180 ou 270, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--border-width applies only with --border bind or --border box.</source>
+        <translation>--border-width ne s’applique qu’avec --border bind ou --border box.</translation>
+    </message>
+    <message>
+        <source>--scale and --module-mm both set the size: give one of them.</source>
+        <translation>--scale et --module-mm fixent tous deux la taille : donnez-en un seul.</translation>
+    </message>
+    <message>
+        <source>--exact-size applies only with --module-mm.</source>
+        <translation>--exact-size ne s’applique qu’avec --module-mm.</translation>
+    </message>
+    <message>
+        <source>--out is missing: give the folder to write the files into.</source>
+        <translation>--out manque : donnez le dossier où écrire les fichiers.</translation>
+    </message>
+    <message>
+        <source>--out is empty: give the folder to write the files into.</source>
+        <translation>--out est vide : donnez le dossier où écrire les fichiers.</translation>
+    </message>
+    <message>
+        <source>--names template needs --template, such as --template &apos;{row:05}-{data}&apos;.</source>
+        <translation>--names template demande --template, comme --template &apos;{row:05}-{data}&apos;.</translation>
+    </message>
+    <message>
+        <source>--template uses {column:%1}, which needs a CSV input.</source>
+        <translation>--template utilise {column:%1}, qui demande une entrée CSV.</translation>
+    </message>
+    <message>
+        <source>--template applies only with --names template.</source>
+        <translation>--template ne s’applique qu’avec --names template.</translation>
+    </message>
+    <message>
+        <source>--names column needs --name-column NAME.</source>
+        <translation>--names column demande --name-column NOM.</translation>
+    </message>
+    <message>
+        <source>--name-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--name-column demande une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times: give it once.</source>
+        <translation>--%1 est donné %2 fois : donnez-le une seule fois.</translation>
+    </message>
+    <message>
+        <source>The input is missing: give a text list, a .csv file or - for standard input.</source>
+        <translation>L’entrée manque : donnez une liste texte, un fichier .csv ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>Give one input, not %1: &quot;%2&quot; and &quot;%3&quot; ...</source>
+        <translation>Donnez une seule entrée, pas %1 : « %2 » et « %3 » ...</translation>
+    </message>
+    <message>
+        <source>The input is empty: give a text list, a .csv file or - for standard input.</source>
+        <translation>L’entrée est vide : donnez une liste texte, un fichier .csv ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>--data-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--data-column demande une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter needs a CSV input (a .csv file or --csv).</source>
+        <translation>--delimiter demande une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter must be comma, semicolon or tab, not &quot;%1&quot;.</source>
+        <translation>--delimiter doit valoir comma, semicolon ou tab, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--report is empty: give the file to write the report into.</source>
+        <translation>--report est vide : donnez le fichier où écrire le rapport.</translation>
+    </message>
+    <message>
+        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
+        <translation>--report - et l’entrée - ne peuvent pas servir ensemble : donnez l’entrée ou le rapport sous forme de fichier.</translation>
+    </message>
+    <message>
+        <source>--resume is empty: give the report of the run to take up again.</source>
+        <translation>--resume est vide : donnez le rapport de l’exécution à reprendre.</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-batch [options] input</source>
+        <translation>Usage : vantrel-batch [options] entrée</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; fits %2; type more of the name.</source>
+        <translation>--symbology « %1 » correspond à %2 ; tapez davantage du nom.</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; is no symbology; see --list-symbologies.</source>
+        <translation>--symbology « %1 » n’est pas une symbologie ; voir --list-symbologies.</translation>
+    </message>
+    <message>
+        <source>--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not &quot;%1&quot;.</source>
+        <translation>--format doit valoir bmp, jpg, png, gif, tif, emf, svg, eps ou pdf, pas « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
@@ -261,6 +536,58 @@ Le créer ?</translation>
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
+        <translation>--out : « %1 » est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
+        <translation>--out : impossible de créer le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
+        <translation>--report « %1 » est l’entrée : écrire le rapport la détruirait ; donnez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
+        <translation>--report « %1 » se trouve dans --out avec l’extension %2 des fichiers, où un fichier de l’exécution pourrait prendre son nom ; donnez un autre nom ou dossier.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel [options]
+Vantrel: generate barcodes and save them at their printed size. Without options
+it opens its window; vantrel-batch writes files from a list without one.
+
+Options:
+  -h, --help     Show this help.
+  -V, --version  Show the program&apos;s name and version.
+
+Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
+</source>
+        <translation>Usage : vantrel [options]
+Vantrel : générer des codes-barres et les enregistrer à leur taille imprimée. Sans option,
+il ouvre sa fenêtre ; vantrel-batch écrit des fichiers depuis une liste, sans fenêtre.
+
+Options :
+  -h, --help     Afficher cette aide.
+  -V, --version  Afficher le nom et la version du programme.
+
+Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi acceptées.
+</translation>
+    </message>
+</context>
+<context>
     <name>CsvImportDialog</name>
     <message>
         <source>Detect</source>
@@ -386,6 +713,33 @@ Le créer ?</translation>
     <message>
         <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
         <translation>Le texte compte %1 caractères ; seuls les %2 premiers sont affichés, et il ne peut pas être modifié ici.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>The data field contains a NUL character.</source>
+        <translation>Le champ de données contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>The line contains a NUL character.</source>
+        <translation>La ligne contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;-&quot;. %1</source>
+        <translation>Impossible d’ouvrir l’entrée « - ». %1</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir l’entrée « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; needs a CSV input.</source>
+        <translation>La colonne « %1 » demande une entrée CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1393,25 @@ Le créer ?</translation>
     </message>
 </context>
 <context>
+    <name>ProgressLine</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 en échec</translation>
+    </message>
+    <message>
+        <source>, ETA %1:%2</source>
+        <translation>, reste %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>File %1 is exists. Ovewrite?</source>
@@ -1054,6 +1427,36 @@ Le créer ?</translation>
     <message>
         <source>No recent files</source>
         <translation>Aucun fichier récent</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>--report: cannot write to standard output. %1</source>
+        <translation>--report : impossible d’écrire sur la sortie standard. %1</translation>
+    </message>
+    <message>
+        <source>--report: cannot write &quot;%1&quot;. %2</source>
+        <translation>--report : impossible d’écrire « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the report %1. %2</source>
+        <translation>Impossible d’écrire le rapport %1. %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>sur la sortie standard</translation>
+    </message>
+</context>
+<context>
+    <name>ResumedRows</name>
+    <message>
+        <source>--resume: cannot read &quot;%1&quot;. %2</source>
+        <translation>--resume : impossible de lire « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
+        <translation>--resume : « %1 » n’est pas un rapport de ce programme. %2</translation>
     </message>
 </context>
 </TS>
