@@ -171,7 +171,7 @@ QAction* MainWindow::newAction(const char* name, const QString& caption, const Q
 
 void MainWindow::buildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
-        newAction(format.actionName, QCoreApplication::translate("ExportFormats", format.caption),
+        newAction(format.actionName, QString::fromLatin1(format.caption),
                   QCoreApplication::translate("ExportFormats", format.hint), themedIcon("document-save-as"));
     for (const ActionRow& row : kActions)
         newAction(row.name, tr(row.caption), tr(row.hint), themedIcon(row.icon))

@@ -305,7 +305,10 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
             // The template's own message says "Name template: "; on the command line the option is its name.
             QString text = error.text();
             if (!text.startsWith(QLatin1String("--")))
-                text = QStringLiteral("--template: ") + text.section(QStringLiteral("Name template: "), -1);
+                text =
+                    QStringLiteral("--template: ") +
+                    text.section(
+                        QCoreApplication::translate("NameTemplate", "Name template: %1").arg(QString()), -1);
             fail(text);
         }
     } else if (hasTemplate) {

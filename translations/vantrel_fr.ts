@@ -536,6 +536,73 @@ Le créer ?</translation>
     </message>
 </context>
 <context>
+    <name>BatchFileNames</name>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Path is empty. Enter the folder to save the barcodes in.</source>
+        <translation>Le chemin est vide. Indiquez le dossier où enregistrer les codes-barres.</translation>
+    </message>
+    <message>
+        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
+        <translation>Le chemin « %1 » n’est pas complet. Indiquez un chemin de dossier qui commence par « / ».</translation>
+    </message>
+    <message>
+        <source>%1 from %2. %3 errors.</source>
+        <translation>%1 sur %2. %3 erreurs.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>All files read back.</source>
+        <translation>Tous les fichiers se relisent.</translation>
+    </message>
+    <message>
+        <source>1 file does not read back: %1.</source>
+        <translation>1 fichier ne se relit pas : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files do not read back: %2.</source>
+        <translation>%1 fichiers ne se relisent pas : %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
+        <translation>1 fichier se relit tel que les règles de sa symbologie changent les données : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
+        <translation>%1 fichiers se relisent tels que les règles de leur symbologie changent les données : %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back with warnings: %1.</source>
+        <translation>1 fichier se relit avec des avertissements : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2.</source>
+        <translation>%1 fichiers se relisent avec des avertissements : %2.</translation>
+    </message>
+    <message>
+        <source>Was saved %1 from %2 barcodes.</source>
+        <translation>%1 codes-barres enregistrés sur %2.</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>%1 errors.</source>
+        <translation>%1 erreurs.</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
         <source>--out: &quot;%1&quot; is a file, not a folder.</source>
@@ -655,6 +722,37 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>The CSV file is empty: its first line must name the columns.</source>
+        <translation>Le fichier CSV est vide : sa première ligne doit nommer les colonnes.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
+        <translation>« %1 » n’est pas une seule colonne : %2 colonnes de l’en-tête portent ce nom.</translation>
+    </message>
+    <message>
+        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
+        <translation>Pas de colonne « %1 » dans l’en-tête CSV ; ses colonnes sont %2.</translation>
+    </message>
+    <message>
+        <source>the header has %1 fields, this record has %2.</source>
+        <translation>l’en-tête a %1 champs, cet enregistrement en a %2.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
+        <translation>du texte suit le guillemet fermant du champ %1 ; un guillemet dans un champ entre guillemets s’écrit deux fois.</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here has no closing quote.</source>
+        <translation>le champ entre guillemets qui commence ici n’a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>CSV line %1: %2</source>
+        <translation>Ligne CSV %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>DataListController</name>
     <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
@@ -694,6 +792,87 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
+    <name>DataListModel</name>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Reads back as the symbology&apos;s rules change the data</source>
+        <translation>Se relit tel que les règles de la symbologie changent les données</translation>
+    </message>
+    <message>
+        <source>Verified with warnings</source>
+        <translation>Vérifié avec des avertissements</translation>
+    </message>
+    <message>
+        <source>Does not read back</source>
+        <translation>Ne se relit pas</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DataListText</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Export to BMP format.</source>
+        <translation>Exporter au format BMP.</translation>
+    </message>
+    <message>
+        <source>Export to JPG format.</source>
+        <translation>Exporter au format JPG.</translation>
+    </message>
+    <message>
+        <source>Export to PNG format.</source>
+        <translation>Exporter au format PNG.</translation>
+    </message>
+    <message>
+        <source>Export to GIF format.</source>
+        <translation>Exporter au format GIF.</translation>
+    </message>
+    <message>
+        <source>Export to TIFF format.</source>
+        <translation>Exporter au format TIFF.</translation>
+    </message>
+    <message>
+        <source>Export to EMF format.</source>
+        <translation>Exporter au format EMF.</translation>
+    </message>
+    <message>
+        <source>Export to SVG format.</source>
+        <translation>Exporter au format SVG.</translation>
+    </message>
+    <message>
+        <source>Export to PS (Postscript) format.</source>
+        <translation>Exporter au format PS (Postscript).</translation>
+    </message>
+    <message>
+        <source>Export to PDF format.</source>
+        <translation>Exporter au format PDF.</translation>
+    </message>
+</context>
+<context>
     <name>FileDropFilter</name>
     <message>
         <source>The drop holds no file.</source>
@@ -706,6 +885,13 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>Only files on this computer can be dropped: %1</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être déposés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
 </context>
 <context>
@@ -740,6 +926,45 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>Line %1: %2</source>
         <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <source>A sheet needs at least one column and one row of labels.</source>
+        <translation>Une planche demande au moins une colonne et une ligne d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>The page width and height must be greater than 0 mm.</source>
+        <translation>La largeur et la hauteur de page doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>The label width and height must be greater than 0 mm.</source>
+        <translation>La largeur et la hauteur d’étiquette doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>The margins must not be negative.</source>
+        <translation>Les marges ne doivent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>The pitch must be at least the label size, or the labels overlap.</source>
+        <translation>Le pas doit valoir au moins la taille d’étiquette, sinon les étiquettes se chevauchent.</translation>
+    </message>
+    <message>
+        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
+        <translation>Les étiquettes atteignent %1 x %2 mm, au-delà de la page de %3 x %4 mm.</translation>
+    </message>
+    <message>
+        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
+        <translation>Le code-barres demande %1 x %2 mm avec sa marge de %3 mm, mais une étiquette ne fait que %4 x %5 mm : il serait coupé.</translation>
+    </message>
+    <message>
+        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
+        <translation> Même 1 px par module à %1 ppp ne tient pas : prenez une étiquette plus grande ou une marge plus petite.</translation>
+    </message>
+    <message>
+        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
+        <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1132,17 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Le PDF n’a pas pu être terminé.</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1629,64 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
+    <name>NameTemplate</name>
+    <message>
+        <source>Name template: %1</source>
+        <translation>Modèle de nom : %1</translation>
+    </message>
+    <message>
+        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
+        <translation>--names doit valoir number, data, column ou template, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>the template is empty.</source>
+        <translation>le modèle est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
+        <translation>« } » à la position %1 ne ferme aucun champ ; écrivez }} pour une accolade.</translation>
+    </message>
+    <message>
+        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
+        <translation>le champ ouvert à la position %1 n’a pas de « } » ; écrivez {{ pour une accolade.</translation>
+    </message>
+    <message>
+        <source>character %1 at position %2 cannot be part of a file name.</source>
+        <translation>le caractère %1 à la position %2 ne peut pas faire partie d’un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>a name must not start with a dot (position 1): it would hide the file.</source>
+        <translation>un nom ne doit pas commencer par un point (position 1) : il cacherait le fichier.</translation>
+    </message>
+    <message>
+        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
+        <translation>la largeur « %1 » de {row} à la position %2 doit être un nombre de 1 à %3, comme dans {row:05}.</translation>
+    </message>
+    <message>
+        <source>{data} at position %1 takes nothing after a colon.</source>
+        <translation>{data} à la position %1 ne prend rien après deux-points.</translation>
+    </message>
+    <message>
+        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
+        <translation>{column} à la position %1 demande un nom de colonne, comme dans {column:sku}.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
+        <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data} et {column:NAME}.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressLine</name>
     <message>
         <source>1 row</source>
@@ -1416,6 +1710,17 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>File %1 is exists. Ovewrite?</source>
         <translation>Le fichier %1 existe déjà. L’écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>RasterWriters</name>
+    <message>
+        <source>The image is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>A GIF image is at most %1 pixels wide and high.</source>
+        <translation>Une image GIF fait au plus %1 pixels de large et de haut.</translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1762,102 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
         <translation>--resume : « %1 » n’est pas un rapport de ce programme. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sequence</name>
+    <message>
+        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
+        <translation>La valeur de « De » doit être inférieure à celle de « À ».</translation>
+    </message>
+    <message>
+        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
+        <translation>Une séquence peut contenir au plus %1 codes. Choisissez une plage plus petite.</translation>
+    </message>
+    <message>
+        <source>You have chosen more than 1000 values. This may take several minutes.
+Are you sure?</source>
+        <translation>Vous avez choisi plus de 1000 valeurs. Cela peut prendre plusieurs minutes.
+Êtes-vous sûr ?</translation>
+    </message>
+</context>
+<context>
+    <name>Shard</name>
+    <message>
+        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>--shard slurm : %1 doit être un nombre entier, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
+        <translation>--shard doit valoir K/N avec 0 &lt;= K &lt; N, comme 0/4, ou slurm, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--shard %1: N must be at least 1.</source>
+        <translation>--shard %1 : N doit valoir au moins 1.</translation>
+    </message>
+    <message>
+        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
+        <translation>--shard %1 : K doit être inférieur à N ; les parts de %2 vont de 0/%2 à %3/%2.</translation>
+    </message>
+    <message>
+        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
+        <translation>--shard slurm demande SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN et SLURM_ARRAY_TASK_MAX ou _COUNT : lancez-le dans un tableau de tâches (sbatch --array).</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
+        <translation>--shard slurm : la tâche %1 n’est pas dans le tableau %2-%3:%4.</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
+        <translation>--shard slurm : la tâche %1 ne fait pas partie des %2 tâches du tableau.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPainter</name>
+    <message>
+        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
+        <translation>La rotation doit valoir 0, 90, 180 ou 270 degrés, pas %1.</translation>
+    </message>
+    <message>
+        <source>The module width must be greater than 0 mm.</source>
+        <translation>La largeur de module doit dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>There is no barcode to draw.</source>
+        <translation>Il n’y a aucun code-barres à dessiner.</translation>
+    </message>
+</context>
+<context>
+    <name>TextStreamDecoder</name>
+    <message>
+        <source>Cannot read the text. %1</source>
+        <translation>Impossible de lire le texte. %1</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
+        <translation>Le texte n’est pas en UTF-8. Enregistrez-le en UTF-8, ou lisez-le depuis un fichier, où Windows-1252 est reconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>TiffWriter</name>
+    <message>
+        <source>Complete or error.</source>
+        <translation>Terminé ou erreur.</translation>
+    </message>
+    <message>
+        <source>The image is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for writing.</source>
+        <translation>Impossible d’ouvrir %1 en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorLayout</name>
+    <message>
+        <source>The drawing would be %1 x %2 units: nothing to show.</source>
+        <translation>Le dessin ferait %1 x %2 unités : rien à montrer.</translation>
     </message>
 </context>
 </TS>
