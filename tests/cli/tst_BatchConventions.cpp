@@ -94,6 +94,7 @@ struct LanguageCase {
     const char* language; // LANGUAGE, which comes first where set
     const char* usage;    // the help's first line
     const char* rotateError;
+    const char* shardError; // a message from the layers below the command
 };
 
 class BatchLanguages : public BatchConventions, public ::testing::WithParamInterface<LanguageCase> {
@@ -126,6 +127,10 @@ TEST_P(BatchLanguages, HelpAndMessagesFollowTheLocaleAndFilesDoNot) {
                                   QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.errors, QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.rotateError) + u'\n');
+    const Output badShard = runIn({QStringLiteral("--shard"), QStringLiteral("0/0"), QStringLiteral("-o"),
+                                   QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(badShard.exitCode, 2);
+    EXPECT_EQ(badShard.errors, QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.shardError) + u'\n');
 
     writeBytes(path(QStringLiteral("list.txt")), "A1\r\n0.33\r\n");
     for (const char* format : {"svg", "eps", "png"}) {
@@ -146,13 +151,17 @@ TEST_P(BatchLanguages, HelpAndMessagesFollowTheLocaleAndFilesDoNot) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, BatchLanguages,
     ::testing::Values(LanguageCase{"C", "", "Usage: vantrel-batch [options] input",
-                                   "--rotate must be 0, 90, 180 or 270, not \"45\"."},
+                                   "--rotate must be 0, 90, 180 or 270, not \"45\".",
+                                   "--shard 0/0: N must be at least 1."},
                       LanguageCase{"de_DE.UTF-8", "", "Aufruf: vantrel-batch [Optionen] Eingabe",
-                                   "--rotate muss 0, 90, 180 oder 270 sein, nicht „45“."},
+                                   "--rotate muss 0, 90, 180 oder 270 sein, nicht „45“.",
+                                   "--shard 0/0: N muss mindestens 1 sein."},
                       LanguageCase{"fr_FR.UTF-8", "", "Usage : vantrel-batch [options] entrée",
-                                   "--rotate doit valoir 0, 90, 180 ou 270, pas « 45 »."},
+                                   "--rotate doit valoir 0, 90, 180 ou 270, pas « 45 ».",
+                                   "--shard 0/0 : N doit valoir au moins 1."},
                       LanguageCase{"de_DE.UTF-8", "fr", "Usage : vantrel-batch [options] entrée",
-                                   "--rotate doit valoir 0, 90, 180 ou 270, pas « 45 »."}),
+                                   "--rotate doit valoir 0, 90, 180 ou 270, pas « 45 ».",
+                                   "--shard 0/0 : N doit valoir au moins 1."}),
     [](const auto& info) {
         return std::string(info.param.lang).substr(0, 2) + (*info.param.language ? "_over_" : "") +
                info.param.language;
