@@ -720,6 +720,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>Detect (%1)</source>
         <translation>Erkennen (%1)</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -965,6 +969,26 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
         <translation> Eine Modulbreite von %1 mm (%2 px bei %3 dpi) oder weniger würde passen.</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
+        <translation>A4, 3 x 8 Etiketten, 70 x 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
+        <translation>Letter, 3 x 10 Etiketten, 66,7 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 Etiketten, 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
+        <translation>A4, 4 x 10 Etiketten, 48,5 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 1 label, 62 x 29 mm</source>
+        <translation>Rolle, 1 Etikett, 62 x 29 mm</translation>
     </message>
 </context>
 <context>

@@ -720,6 +720,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>Detect (%1)</source>
         <translation>Détecter (%1)</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -965,6 +969,26 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
         <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
+        <translation>A4, 3 x 8 étiquettes, 70 x 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
+        <translation>Letter, 3 x 10 étiquettes, 66,7 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 étiquettes, 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
+        <translation>A4, 4 x 10 étiquettes, 48,5 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 1 label, 62 x 29 mm</source>
+        <translation>Rouleau, 1 étiquette, 62 x 29 mm</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,7 @@ void CsvImportDialog::readColumns() {
 void CsvImportDialog::fillColumns() {
     dataColumnBox->clear();
     nameColumnBox->clear();
-    nameColumnBox->addItem(QStringLiteral("(none)"));
+    nameColumnBox->addItem(tr("(none)"));
     for (int i = 0; i < m_header.size(); ++i) {
         dataColumnBox->addItem(columnLabel(m_header, i));
         nameColumnBox->addItem(columnLabel(m_header, i));

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -105,8 +106,10 @@ void LabelSheetDialog::buildFields() {
     presetBox = new QComboBox(this);
     presetBox->setObjectName(QStringLiteral("presetBox"));
     for (const LabelSheetPreset& preset : kLabelSheetPresets)
-        presetBox->addItem(QString::fromLatin1(preset.name));
-    presetBox->addItem(tr("Custom"));
+        presetBox->addItem(QCoreApplication::translate("LabelSheet", preset.name),
+                           QString::fromLatin1(preset.name));
+    // The settings keep the English name, so that a preset survives a change of language.
+    presetBox->addItem(tr("Custom"), QStringLiteral("Custom"));
     pageSizeBox = new QComboBox(this);
     pageSizeBox->setObjectName(QStringLiteral("pageSizeBox"));
     for (const PageSizeRow& size : kPageSizes)
@@ -306,7 +309,7 @@ void LabelSheetDialog::loadSettings() {
     const QString preset = m_store->value(QStringLiteral("preset"), QString::fromLatin1(kLabelSheetPresets.front().name)).toString();
     const bool applying = std::exchange(m_applying, true);
     setSheet(sheet);
-    const int presetIndex = presetBox->findText(preset);
+    const int presetIndex = presetBox->findData(preset);
     presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : presetBox->count() - 1);
     barcodeMarginSpin->setValue(number("barcodeMargin", LabelLayout().marginMm));
     showTextCheck->setChecked(m_store->value(QStringLiteral("showText"), m_settings.showText).toBool());
@@ -321,7 +324,7 @@ void LabelSheetDialog::saveSettings() const {
     const LabelLayout layout = labelLayout();
     const LabelSheet& sheet = layout.sheet;
     m_store->beginGroup(QStringLiteral("labels"));
-    m_store->setValue(QStringLiteral("preset"), presetBox->currentText());
+    m_store->setValue(QStringLiteral("preset"), presetBox->currentData().toString());
     m_store->setValue(QStringLiteral("pageWidth"), sheet.pageWidth);
     m_store->setValue(QStringLiteral("pageHeight"), sheet.pageHeight);
     m_store->setValue(QStringLiteral("columns"), sheet.columns);
