@@ -1884,4 +1884,55 @@ Sind Sie sicher?</translation>
         <translation>Die Zeichnung wäre %1 x %2 Einheiten groß: nichts zu zeigen.</translation>
     </message>
 </context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
+        <translation>Kontrast unter dem roten Licht eines Scanners zu gering (%1 %, Scanner brauchen %2 %)</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
+        <translation>Balken %1 mm hoch, der Standard der Symbologie verlangt %2 mm bei so breiten Modulen</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, scanners need %2 mm</source>
+        <translation>Balken %1 mm hoch, Scanner brauchen %2 mm</translation>
+    </message>
+    <message>
+        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
+        <translation>Module %1 mm breit, schmaler als Drucker und Scanner auflösen (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Verified with warnings: %1</source>
+        <translation>Geprüft, mit Warnungen: %1</translation>
+    </message>
+    <message>
+        <source>Reads back as %1</source>
+        <translation>Liest sich zurück als %1</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>Does not read back: %1</source>
+        <translation>Nicht zurücklesbar: %1</translation>
+    </message>
+    <message>
+        <source>contrast too low (%1%, scanners need %2%)</source>
+        <translation>Kontrast zu gering (%1 %, Scanner brauchen %2 %)</translation>
+    </message>
+    <message>
+        <source>read &quot;%1&quot;</source>
+        <translation>„%1“ gelesen</translation>
+    </message>
+    <message>
+        <source>nothing read</source>
+        <translation>nichts gelesen</translation>
+    </message>
+</context>
 </TS>

@@ -1884,4 +1884,55 @@ Are you sure?</source>
         <translation>Le dessin ferait %1 x %2 unités : rien à montrer.</translation>
     </message>
 </context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
+        <translation>contraste trop faible sous la lumière rouge d’un scanner (%1 %, les scanners demandent %2 %)</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
+        <translation>barres de %1 mm de haut, la norme de la symbologie fixe %2 mm pour des modules de cette largeur</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, scanners need %2 mm</source>
+        <translation>barres de %1 mm de haut, les scanners demandent %2 mm</translation>
+    </message>
+    <message>
+        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
+        <translation>modules de %1 mm de large, plus étroits que ce que résolvent imprimantes et scanners (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Verified with warnings: %1</source>
+        <translation>Vérifié avec des avertissements : %1</translation>
+    </message>
+    <message>
+        <source>Reads back as %1</source>
+        <translation>Se relit comme %1</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <source>Does not read back: %1</source>
+        <translation>Ne se relit pas : %1</translation>
+    </message>
+    <message>
+        <source>contrast too low (%1%, scanners need %2%)</source>
+        <translation>contraste trop faible (%1 %, les scanners demandent %2 %)</translation>
+    </message>
+    <message>
+        <source>read &quot;%1&quot;</source>
+        <translation>lu « %1 »</translation>
+    </message>
+    <message>
+        <source>nothing read</source>
+        <translation>rien lu</translation>
+    </message>
+</context>
 </TS>
