@@ -3,6 +3,7 @@
 #include "PhysicalSize.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -11,14 +12,23 @@ namespace {
 // Published sheet sizes are rounded to 0.05 mm, so a grid may reach that far past its page.
 constexpr double kTolerance = 0.05;
 
-QString Millimetres(double value) { return QString::number(value); }
+// The messages' numbers as the user's locale writes them (0,5 in German), without thousands separators.
+QString readable(double value, char format = 'g', int precision = 6) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, format, precision);
+}
+
+QString Millimetres(double value) {
+    return readable(value);
+}
 
 // To 0.1 mm: what something needs up, what is there down, so that neither reads as the other.
 QString TenthsUp(double value) {
-    return QString::number(std::ceil(value * 10 - 1e-9) / 10);
+    return readable(std::ceil(value * 10 - 1e-9) / 10);
 }
 QString TenthsDown(double value) {
-    return QString::number(std::floor(value * 10 + 1e-9) / 10);
+    return readable(std::floor(value * 10 + 1e-9) / 10);
 }
 
 // A sheet without labels still places nothing out of range rather than dividing by zero.
@@ -107,7 +117,7 @@ QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, doub
                              .arg(dpi);
     return problem + QCoreApplication::translate(
                          "LabelSheet", " A module width of %1 mm (%2 px at %3 dpi) or less would fit.")
-                         .arg(QString::number(dots * kMmPerInch / dpi, 'f', 3))
+                         .arg(readable(dots * kMmPerInch / dpi, 'f', 3))
                          .arg(dots)
                          .arg(dpi);
 }
