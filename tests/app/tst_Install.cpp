@@ -82,10 +82,12 @@ TEST_P(InstallTest, PutsProgramsMenuEntryAndIconsWhereADesktopFindsThem) {
     german.remove(QStringLiteral("LC_ALL"));
     german.remove(QStringLiteral("LC_MESSAGES"));
     german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    ASSERT_EQ(run(root + QStringLiteral("/bin/vantrel-batch"), {QStringLiteral("--help")}, output, german), 0);
+    ASSERT_EQ(run(root + QStringLiteral("/bin/vantrel-batch"), {QStringLiteral("--help")}, output, german),
+              0);
     EXPECT_TRUE(output.startsWith(QStringLiteral("Aufruf: vantrel-batch"))) << output.left(80).toStdString();
     ASSERT_TRUE(QFile::remove(catalogues + QStringLiteral("vantrel_de.qm")));
-    ASSERT_TRUE(QFile::copy(catalogues + QStringLiteral("vantrel_fr.qm"), catalogues + QStringLiteral("vantrel_de.qm")));
+    ASSERT_TRUE(QFile::copy(catalogues + QStringLiteral("vantrel_fr.qm"),
+                            catalogues + QStringLiteral("vantrel_de.qm")));
     ASSERT_EQ(run(root + QStringLiteral("/bin/vantrel"), {QStringLiteral("--help")}, output, german), 0);
     EXPECT_TRUE(output.startsWith(QStringLiteral("Usage : vantrel"))) << output.left(80).toStdString();
 

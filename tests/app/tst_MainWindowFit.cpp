@@ -15,12 +15,12 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QMenu>
 #include <QTabWidget>
 
 #include <functional>
@@ -165,7 +165,8 @@ TEST_F(MainWindowFitTest, TheMessageTheVerdictAndTheCountsShowWhole) {
 namespace {
 
 // The window in one of its languages: the language is in place before the window builds its texts.
-class TranslatedWindowTest : public ::testing::WithParamInterface<const char*>, public LanguageScope,
+class TranslatedWindowTest : public ::testing::WithParamInterface<const char*>,
+                             public LanguageScope,
                              public MainWindowFitTest {
   protected:
     TranslatedWindowTest() : LanguageScope(QLocale(QString::fromLatin1(GetParam()))) {}
@@ -188,14 +189,16 @@ TEST_P(TranslatedWindowTest, NoPanelCutsItsTexts) {
     emit border->activated(1);
     QCoreApplication::processEvents();
     const QString rounded =
-        QCoreApplication::translate("MainWindow", "Rounded to %1 mm (%2 px): more than 10 % off").section(u'%', 0, 0);
+        QCoreApplication::translate("MainWindow", "Rounded to %1 mm (%2 px): more than 10 % off")
+            .section(u'%', 0, 0);
     ASSERT_TRUE(find<QLabel>("moduleFitLabel")->text().startsWith(rounded))
         << find<QLabel>("moduleFitLabel")->text().toStdString() << language();
     for (const char* panel : {"barcodePanel", "inputPanel", "statusBar"})
         EXPECT_EQ(printed(clippedTexts(find<QWidget>(panel))), "") << panel << " " << where() << language();
     find<QTabWidget>("inputTabs")->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(printed(clippedTexts(find<QWidget>("inputPanel"))), "") << "the data list " << where() << language();
+    EXPECT_EQ(printed(clippedTexts(find<QWidget>("inputPanel"))), "")
+        << "the data list " << where() << language();
 }
 
 // Each menu gives each of its entries a letter of its own, in every language.
@@ -208,8 +211,8 @@ TEST_P(TranslatedWindowTest, EveryMenuHasUniqueMnemonics) {
             if (action->isSeparator() || marked < 0 || marked + 1 >= text.size())
                 continue;
             const QChar letter = text.at(marked + 1).toLower();
-            EXPECT_FALSE(taken.contains(letter)) << text.toStdString() << " in " << menu->title().toStdString()
-                                                  << language();
+            EXPECT_FALSE(taken.contains(letter))
+                << text.toStdString() << " in " << menu->title().toStdString() << language();
             taken += letter;
         }
     }
@@ -225,7 +228,8 @@ TEST_P(TranslatedWindowTest, EveryMenuHasUniqueMnemonics) {
 
 // The window's texts are the language's own, and the sizes it shows use the language's numbers.
 TEST_P(TranslatedWindowTest, TextsAndNumbersFollowTheLanguage) {
-    EXPECT_EQ(m_form.menuBar()->actions().first()->text(), QCoreApplication::translate("MainWindow", "&File"));
+    EXPECT_EQ(m_form.menuBar()->actions().first()->text(),
+              QCoreApplication::translate("MainWindow", "&File"));
     if (std::string(GetParam()) != "en") {
         EXPECT_NE(m_form.menuBar()->actions().first()->text(), QStringLiteral("&File"));
     }
@@ -259,8 +263,8 @@ std::unique_ptr<QWidget> batchExportDialog(BarcodeGenerator& generator) {
 }
 
 std::unique_ptr<QWidget> labelSheetDialog(BarcodeGenerator& generator) {
-    return std::make_unique<LabelSheetDialog>(
-        nullptr, generator.settings, LabelCodes{2, [](int) { return QStringLiteral("A1"); }});
+    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings,
+                                              LabelCodes{2, [](int) { return QStringLiteral("A1"); }});
 }
 
 const DialogCase kDialogs[] = {
@@ -270,7 +274,8 @@ const DialogCase kDialogs[] = {
     {"BatchExportDialog", batchExportDialog},
     {"CsvImportDialog",
      [](BarcodeGenerator&) {
-         return std::make_unique<CsvImportDialog>(nullptr, QStringList{QStringLiteral("sku"), QStringLiteral("code")});
+         return std::make_unique<CsvImportDialog>(nullptr,
+                                                  QStringList{QStringLiteral("sku"), QStringLiteral("code")});
      }},
     {"LabelSheetDialog", labelSheetDialog},
 };
@@ -288,13 +293,14 @@ TEST_P(TranslatedDialogTest, NoDialogCutsItsTexts) {
     const std::unique_ptr<QWidget> shown = dialog.make(generator);
     shown->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(printed(clippedTexts(shown.get())), "") << dialog.name << " in " << language << " at "
-                                                      << int(shown->devicePixelRatio() * 100) << " %";
+    EXPECT_EQ(printed(clippedTexts(shown.get())), "")
+        << dialog.name << " in " << language << " at " << int(shown->devicePixelRatio() * 100) << " %";
     EXPECT_FALSE(shown->windowTitle().isEmpty()) << dialog.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogTest,
-                         ::testing::Combine(::testing::Values("en", "de", "fr"), ::testing::ValuesIn(kDialogs)),
+                         ::testing::Combine(::testing::Values("en", "de", "fr"),
+                                            ::testing::ValuesIn(kDialogs)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });

@@ -98,7 +98,7 @@ struct LanguageCase {
 };
 
 class BatchLanguages : public BatchConventions, public ::testing::WithParamInterface<LanguageCase> {
-protected:
+  protected:
     Output runIn(const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
@@ -126,17 +126,20 @@ TEST_P(BatchLanguages, HelpAndMessagesFollowTheLocaleAndFilesDoNot) {
     const Output refused = runIn({QStringLiteral("--rotate"), QStringLiteral("45"), QStringLiteral("-o"),
                                   QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.errors, QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.rotateError) + u'\n');
+    EXPECT_EQ(refused.errors,
+              QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.rotateError) + u'\n');
     const Output badShard = runIn({QStringLiteral("--shard"), QStringLiteral("0/0"), QStringLiteral("-o"),
                                    QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(badShard.exitCode, 2);
-    EXPECT_EQ(badShard.errors, QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.shardError) + u'\n');
+    EXPECT_EQ(badShard.errors,
+              QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.shardError) + u'\n');
 
     writeBytes(path(QStringLiteral("list.txt")), "A1\r\n0.33\r\n");
     for (const char* format : {"svg", "eps", "png"}) {
-        const QStringList options = {QStringLiteral("--format"), QString::fromLatin1(format),
-                                     QStringLiteral("--module-mm"), QStringLiteral("0.33"), QStringLiteral("--dpi"),
-                                     QStringLiteral("300"), QStringLiteral("list.txt"), QStringLiteral("-o")};
+        const QStringList options = {QStringLiteral("--format"),    QString::fromLatin1(format),
+                                     QStringLiteral("--module-mm"), QStringLiteral("0.33"),
+                                     QStringLiteral("--dpi"),       QStringLiteral("300"),
+                                     QStringLiteral("list.txt"),    QStringLiteral("-o")};
         const Output english = run(options + QStringList{QStringLiteral("english")});
         const Output translated = runIn(options + QStringList{QStringLiteral("translated")});
         ASSERT_EQ(english.exitCode, 0) << english.errors.toStdString();

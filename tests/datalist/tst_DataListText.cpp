@@ -136,8 +136,9 @@ TEST_F(DataListFileTest, CsvWrittenUnderAGermanLocaleReadsBackByteIdentical) {
         explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
         ~DefaultLocale() { QLocale::setDefault(previous); }
     } german{QLocale(QLocale::German, QLocale::Germany)};
-    const QStringList codes = {QStringLiteral("0.33"), QStringLiteral("1,5"), QStringLiteral("1.234,56"),
-                               QStringLiteral("-0.001"), QStringLiteral("3e5"), QStringLiteral("12345678"),
+    const QStringList codes = {QStringLiteral("0.33"),          QStringLiteral("1,5"),
+                               QStringLiteral("1.234,56"),      QStringLiteral("-0.001"),
+                               QStringLiteral("3e5"),           QStringLiteral("12345678"),
                                QStringLiteral("Stra\u00DFe;10")};
     const QString first = path(QStringLiteral("first.csv"));
     const QString second = path(QStringLiteral("second.csv"));

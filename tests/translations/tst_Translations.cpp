@@ -31,8 +31,8 @@ TEST_P(CatalogueTest, EveryTextHasItsTranslation) {
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(VANTREL_LUPDATE),
                   {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
-                   QStringLiteral("app"), QStringLiteral("cli"), QStringLiteral("barcode"), QStringLiteral("export"),
-                   QStringLiteral("datalist"), QStringLiteral("-ts"), copy});
+                   QStringLiteral("app"), QStringLiteral("cli"), QStringLiteral("barcode"),
+                   QStringLiteral("export"), QStringLiteral("datalist"), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(300000));
     const QString report = QString::fromUtf8(lupdate.readAll());
     ASSERT_EQ(lupdate.exitCode(), 0) << report.toStdString();
@@ -80,8 +80,8 @@ namespace {
 struct LocaleCase {
     const char* locale;
     bool ownCatalogue;
-    const char* menu;      // the program's own text
-    const char* qtCancel;  // Qt's own text, from its catalogue
+    const char* menu;     // the program's own text
+    const char* qtCancel; // Qt's own text, from its catalogue
 };
 
 class InstalledTranslationsTest : public ::testing::TestWithParam<LocaleCase> {};
@@ -94,7 +94,8 @@ TEST_P(InstalledTranslationsTest, TheLocalesLanguageIsShown) {
     const LocaleCase& test = GetParam();
     const LanguageScope scope{QLocale(QString::fromLatin1(test.locale))};
     EXPECT_EQ(scope.found(), test.ownCatalogue) << test.locale;
-    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&File"), QString::fromUtf8(test.menu)) << test.locale;
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&File"), QString::fromUtf8(test.menu))
+        << test.locale;
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(test.qtCancel))
         << test.locale;
 }
