@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -396,7 +397,9 @@ void MainWindow::clearInput() { m_inputEdit->setText(QString()); }
 void MainWindow::useExample() { m_inputEdit->setText(m_exampleLabel->text()); }
 
 void MainWindow::showSymbologyTexts(const QString& charset, const QString& example) {
-    m_charsetLabel->setText(charset);
+    // The catalogue keeps the charset in English; its words are translated where the window shows them.
+    m_charsetLabel->setText(
+        QCoreApplication::translate("SymbologyCatalogue", charset.toLatin1().constData()));
     m_exampleLabel->setText(example);
 }
 

@@ -1852,6 +1852,49 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>SymbologyCatalogue</name>
+    <message>
+        <source>ASCII-characters between 0..127</source>
+        <translation>ASCII-Zeichen zwischen 0..127</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 8 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
+        <translation>Alphanumerisch (ASCII 0.. 255) und/oder Bytes</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 17 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>Alphanumeric and/or bytes</source>
+        <translation>Alphanumerisch und/oder Bytes</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255)</source>
+        <translation>Alphanumerisch (ASCII 0.. 255)</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 11 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 7 Ziffern + 1 Prüfziffer</translation>
+    </message>
+</context>
+<context>
     <name>TextStreamDecoder</name>
     <message>
         <source>Cannot read the text. %1</source>

@@ -1852,6 +1852,49 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>SymbologyCatalogue</name>
+    <message>
+        <source>ASCII-characters between 0..127</source>
+        <translation>Caractères ASCII entre 0..127</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 8 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
+        <translation>Alphanumérique (ASCII 0.. 255) et/ou octets</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 17 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>Alphanumeric and/or bytes</source>
+        <translation>Alphanumérique et/ou octets</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255)</source>
+        <translation>Alphanumérique (ASCII 0.. 255)</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 11 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 7 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+</context>
+<context>
     <name>TextStreamDecoder</name>
     <message>
         <source>Cannot read the text. %1</source>

@@ -244,6 +244,10 @@ TEST_P(TranslatedWindowTest, TextsAndNumbersFollowTheLanguage) {
     EXPECT_TRUE(find<QLabel>("moduleFitLabel")->text().contains(width))
         << find<QLabel>("moduleFitLabel")->text().toStdString() << language();
     EXPECT_EQ(find<QDoubleSpinBox>("moduleMmSpin")->text(), width) << language();
+    const QString charset = find<QLabel>("charsetLabel")->text();
+    EXPECT_EQ(charset, QCoreApplication::translate("SymbologyCatalogue", "ASCII-characters between 0..127"));
+    EXPECT_EQ(charset == QStringLiteral("ASCII-characters between 0..127"), std::string(GetParam()) == "en")
+        << charset.toStdString() << language();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::Values("en", "de", "fr"));
