@@ -12,7 +12,7 @@
 // Layouts place the controls at their planned positions; the planned sizes are minimums, so that a larger
 // desktop font gets the room it needs instead of being clipped.
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_iconLabel = new QLabel(this);
@@ -20,9 +20,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     m_iconLabel->setFixedSize(64, 64);
     m_iconLabel->setPixmap(programPixmap(64));
 
-    m_descriptionLabel = new QLabel(QStringLiteral("Vantrel is efficient to generate barcodes \n"
+    m_descriptionLabel = new QLabel(tr("Vantrel is efficient to generate barcodes \n"
                                        "comprises of linear and 2 dimensional symbologies"),
-                        this);
+                                    this);
     m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
     m_descriptionLabel->setMinimumSize(267, 39);
     m_descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -37,7 +37,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     connect(m_siteLink, &LinkLabel::clicked, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); });
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new QPushButton(tr("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setMinimumSize(75, 25);
     m_okButton->setDefault(true);

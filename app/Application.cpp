@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "MainWindow.h"
 #include "Prompts.h"
+#include "Translations.h"
 
 #include <QTimer>
 
@@ -16,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // QSettings files its settings under the organisation; without one it reports an access error.
     setOrganizationName(QStringLiteral("Vantrel"));
     setDesktopFileName(QStringLiteral("vantrel"));
+    installTranslations();
     // Under a file-size limit a write then fails with EFBIG and its error is shown, instead of the
     // signal killing the program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,5 +1,7 @@
 #include "BarcodePrinter.h"
+#include "ReadableNumber.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -8,7 +10,8 @@
 namespace {
 
 QString millimetres(const QSizeF& size) {
-    return QStringLiteral("%1 x %2 mm").arg(size.width(), 0, 'f', 1).arg(size.height(), 0, 'f', 1);
+    return QCoreApplication::translate("BarcodePrinter", "%1 x %2 mm")
+        .arg(readableNumber(size.width(), 'f', 1), readableNumber(size.height(), 'f', 1));
 }
 
 } // namespace
@@ -19,8 +22,10 @@ QString barcodePrintProblem(const QPrinter& printer, zint_symbol& symbol, int ro
         return drawing.error();
     const QSizeF page = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
     if (drawing.size().width() > page.width() || drawing.size().height() > page.height())
-        return QStringLiteral("The barcode (%1) does not fit the printable area of the page (%2). Choose a "
-                              "larger page or a smaller barcode.")
+        return QCoreApplication::translate(
+                   "BarcodePrinter",
+                   "The barcode (%1) does not fit the printable area of the page (%2). Choose a "
+                   "larger page or a smaller barcode.")
             .arg(millimetres(drawing.size()), millimetres(page));
     return {};
 }
@@ -33,7 +38,7 @@ QString printBarcode(QPrinter& printer, zint_symbol& symbol, int rotation, doubl
     const SymbolPainter drawing(symbol, rotation, moduleMm);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("The printer could not be started.");
+        return QCoreApplication::translate("BarcodePrinter", "The printer could not be started.");
     // The painter's origin is the paint rect's top-left corner, in device pixels.
     const QSizeF page = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
     const QSizeF size = drawing.size();
@@ -45,6 +50,6 @@ QString printBarcode(QPrinter& printer, zint_symbol& symbol, int rotation, doubl
                      QColor(QLatin1Char('#') + QLatin1String(symbol.bgcolour)));
     drawing.paint(painter, topLeftMm);
     if (!painter.end())
-        return QStringLiteral("The printer could not finish the page.");
+        return QCoreApplication::translate("BarcodePrinter", "The printer could not finish the page.");
     return {};
 }

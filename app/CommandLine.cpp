@@ -1,19 +1,24 @@
 #include "CommandLine.h"
 
+#include "Translations.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* kHelp = "Usage: vantrel [options]\n"
-                              "Vantrel: generate barcodes and save them at their printed size. Without options\n"
-                              "it opens its window; vantrel-batch writes files from a list without one.\n"
-                              "\n"
-                              "Options:\n"
-                              "  -h, --help     Show this help.\n"
-                              "  -V, --version  Show the program's name and version.\n"
-                              "\n"
-                              "Qt's own options, such as -platform offscreen or -style fusion, are taken too.\n";
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "Usage: vantrel [options]\n"
+                   "Vantrel: generate barcodes and save them at their printed size. Without options\n"
+                   "it opens its window; vantrel-batch writes files from a list without one.\n"
+                   "\n"
+                   "Options:\n"
+                   "  -h, --help     Show this help.\n"
+                   "  -V, --version  Show the program's name and version.\n"
+                   "\n"
+                   "Qt's own options, such as -platform offscreen or -style fusion, are taken too.\n");
 
 bool isOneOf(const char* argument, const char* shortName, const char* longName) {
     return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
@@ -24,7 +29,10 @@ bool isOneOf(const char* argument, const char* shortName, const char* longName) 
 std::optional<int> answerInformationRequest(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (isOneOf(argv[i], "-h", "--help")) {
-            std::fputs(kHelp, stdout);
+            // In the user's language, which needs an application object; the window's own comes later.
+            const QCoreApplication application(argc, argv);
+            installTranslations();
+            std::fputs(QCoreApplication::translate("CommandLine", kHelp).toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (isOneOf(argv[i], "-V", "--version")) {

@@ -1,5 +1,6 @@
 #include "FileDropFilter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -15,14 +16,17 @@ FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop)
 QString FileDropFilter::droppedFile(const QMimeData& mime, QString& problem) {
     const QList<QUrl> urls = mime.urls();
     if (urls.size() != 1) {
-        problem = urls.isEmpty()
-                      ? QStringLiteral("The drop holds no file.")
-                      : QStringLiteral("Drop one file at a time: %1 files were dropped.").arg(urls.size());
+        problem = urls.isEmpty() ? QCoreApplication::translate("FileDropFilter", "The drop holds no file.")
+                                 : QCoreApplication::translate(
+                                       "FileDropFilter", "Drop one file at a time: %1 files were dropped.")
+                                       .arg(urls.size());
         return {};
     }
     const QUrl& url = urls.constFirst();
     if (!url.isLocalFile()) {
-        problem = QStringLiteral("Only files on this computer can be dropped: %1").arg(url.toDisplayString());
+        problem =
+            QCoreApplication::translate("FileDropFilter", "Only files on this computer can be dropped: %1")
+                .arg(url.toDisplayString());
         return {};
     }
     problem.clear();

@@ -3,6 +3,7 @@
 #include "DataListText.h"
 #include "FileDropFilter.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -124,8 +125,9 @@ void InputEdit::setControlText(const QString& text) {
         edit->setReadOnly(m_partShown);
         edit->setText(shown);
     }
-    const QString partShownHint =
-        QStringLiteral("The text has %1 characters; only the first %2 are shown, and it cannot be edited here.");
+    const QString partShownHint = QCoreApplication::translate(
+        "InputEdit",
+        "The text has %1 characters; only the first %2 are shown, and it cannot be edited here.");
     m_control->setToolTip(m_partShown ? partShownHint.arg(text.size()).arg(shown.size()) : QString());
     // Two long texts may share the part shown, so the control need not report the change itself.
     controlChanged();

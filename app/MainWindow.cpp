@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ReadableNumber.h"
 
 #include "AboutDialog.h"
 #include "AppError.h"
@@ -16,11 +17,11 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -208,8 +209,7 @@ void MainWindow::regenerateBarcode() {
     const bool generated = m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
-    m_statusLabels[1]->setText(
-        QStringLiteral("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
+    m_statusLabels[1]->setText(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
         showImage();
         drawCornerMarks(m_previewImage);
@@ -225,7 +225,7 @@ void MainWindow::regenerateBarcode() {
 
 void MainWindow::showNoImage() {
     m_previewIsBarcode = false;
-    const QString text = QStringLiteral("No image");
+    const QString text = tr("No image");
     QFont font = this->font();
     font.setBold(true);
     font.setPointSize(18);
@@ -245,7 +245,7 @@ void MainWindow::showNoImage() {
 
 void MainWindow::showStatusMessage(const QString& message) {
     m_hasError = !message.isEmpty();
-    m_statusMessage->setText(m_hasError ? message : QStringLiteral("Ready"));
+    m_statusMessage->setText(m_hasError ? message : tr("Ready"));
     if (onGenerated)
         onGenerated(m_hasError, message);
 }
@@ -300,10 +300,7 @@ QString MainWindow::statusText(int panel) const {
 
 void MainWindow::showImageSize(int width, int height) {
     const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
-    m_statusLabels[0]->setText(QStringLiteral("%1x%2 px (scale: %3)")
-                                 .arg(width)
-                                 .arg(height)
-                                 .arg(QLocale().toString(scale, 'g', QLocale::FloatingPointShortest)));
+    m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)").arg(width).arg(height).arg(readableNumber(scale)));
     m_printedSizeLabel->setText(printedSizeText(width, height));
 }
 
@@ -402,7 +399,9 @@ void MainWindow::clearInput() { m_inputEdit->setText(QString()); }
 void MainWindow::useExample() { m_inputEdit->setText(m_exampleLabel->text()); }
 
 void MainWindow::showSymbologyTexts(const QString& charset, const QString& example) {
-    m_charsetLabel->setText(charset);
+    // The catalogue keeps the charset in English; its words are translated where the window shows them.
+    m_charsetLabel->setText(
+        QCoreApplication::translate("SymbologyCatalogue", charset.toLatin1().constData()));
     m_exampleLabel->setText(example);
 }
 
@@ -415,8 +414,7 @@ void MainWindow::loadInputFromFile() {
 void MainWindow::loadInputFrom(const QString& path, const QString& problem) {
     QString message = problem;
     if (message.isEmpty() && m_inputEdit->type() != SymbologyKind::TwoDimensional)
-        message =
-            QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first.");
+        message = tr("Only a two-dimensional symbology loads its data from a file: choose one first.");
     if (message.isEmpty()) {
         try {
             loadInputFile(path);

@@ -1,5 +1,6 @@
 // Saving the shown barcode to a file and copying it to the clipboard.
 #include "MainWindow.h"
+#include "ReadableNumber.h"
 
 #include "FileNames.h"
 #include "InputEdit.h"
@@ -44,7 +45,7 @@ QString keptNameFor(const QString& name, const ExportFormatInfo& format) {
 
 void MainWindow::exportToFile(ExportFormat format) {
     if (m_hasError) {
-        prompts().showMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Error, tr("No image!"), MessageButtons::Ok);
         return;
     }
     const ExportFormatInfo& info = formatInfo(format);
@@ -79,11 +80,11 @@ void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileNam
     writeImageFile(format, fileName, bitmap, generator.symbol.get(), generator.settings.symbology,
                    generator.settings.rotation, text, generator.settings.dpi, pngColours());
     prompts().showMessage(this, MessageKind::Information,
-                          QStringLiteral("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
-                                         "whole pixels, which draw codes that do not read.")
-                              .arg(double(scale))
+                          tr("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
+                             "whole pixels, which draw codes that do not read.")
+                              .arg(readableNumber(double(scale)))
                               .arg(dotsPerModule(scale))
-                              .arg(double(m_generator.settings.scale), 0, 'g', 3),
+                              .arg(readableNumber(double(m_generator.settings.scale), 'g', 3)),
                           MessageButtons::Ok);
 }
 
@@ -93,7 +94,7 @@ PngColourType MainWindow::pngColours() const {
 
 void MainWindow::copyToClipboard() {
     if (m_hasError) {
-        prompts().showMessage(this, MessageKind::Plain, QStringLiteral("No image."), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Plain, tr("No image."), MessageButtons::Ok);
         return;
     }
     bool copied = false;
@@ -107,6 +108,5 @@ void MainWindow::copyToClipboard() {
         copied = false;
     }
     if (!copied)
-        prompts().showMessage(this, MessageKind::Error, QStringLiteral("Failed copy to clipboard!"),
-                              MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Error, tr("Failed copy to clipboard!"), MessageButtons::Ok);
 }

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -43,41 +44,64 @@ struct ActionRow {
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"clearAction", "&Clear", "Clear input.", "edit-clear", ""},
-    {"loadAction", "&Load...", "Load data from file.", "document-open", "Ctrl+O"},
-    {"printAction", "&Print...", "Print the barcode at its physical size.", "document-print", "Ctrl+P"},
-    {"printPreviewAction", "Print Pre&view...", "Preview the printed page.", "document-print-preview",
-     "Ctrl+Shift+P"},
-    {"exportAllAction", "Export &All", "Export all barcodes from data list.", "document-save-all",
+    {"clearAction", QT_TRANSLATE_NOOP("MainWindow", "&Clear"),
+     QT_TRANSLATE_NOOP("MainWindow", "Clear input."), "edit-clear", ""},
+    {"loadAction", QT_TRANSLATE_NOOP("MainWindow", "&Load..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Load data from file."), "document-open", "Ctrl+O"},
+    {"printAction", QT_TRANSLATE_NOOP("MainWindow", "&Print..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Print the barcode at its physical size."), "document-print", "Ctrl+P"},
+    {"printPreviewAction", QT_TRANSLATE_NOOP("MainWindow", "Print Pre&view..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Preview the printed page."), "document-print-preview", "Ctrl+Shift+P"},
+    {"exportAllAction", QT_TRANSLATE_NOOP("MainWindow", "Export &All"),
+     QT_TRANSLATE_NOOP("MainWindow", "Export all barcodes from data list."), "document-save-all",
      "Ctrl+Shift+E"},
-    {"copyToClipboardAction", "&Save to clipboard", "Save to clipboard.", "edit-copy", "Ctrl+Shift+C"},
-    {"exitAction", "E&xit", "Exit.", "application-exit", "Ctrl+Q"},
-    {"showTextAction", "&Show text", "Show\\Hide text.", "insert-text", ""},
-    {"borderNoneAction", "&None", "No border.", "vantrel-border-none", ""},
-    {"borderTopBottomAction", "&Top and bottom", "Border top and bottom.", "vantrel-border-top-bottom", ""},
-    {"borderAllAction", "&All", "Border top, bottom, left and right.", "vantrel-border-all", ""},
-    {"rotateLeftAction", "&Left", "Rotate image left.", "object-rotate-left", ""},
-    {"rotateRightAction", "&Right", "Rotate image right.", "object-rotate-right", ""},
-    {"backgroundColorAction", "Set back&ground color", "Choose background color.", "vantrel-color-background",
-     ""},
-    {"foregroundColorAction", "Set &foreground color", "Choose foreground color.", "vantrel-color-foreground",
-     ""},
-    {"viewDataListAction", "&View", "View DataList.", "view-list-details", ""},
-    {"addCodeAction", "&Add Code", "Add Code.", "list-add", ""},
-    {"editCodeAction", "&Edit Code", "Edit Code.", "document-edit", ""},
-    {"deleteCodeAction", "&Delete Code", "Delete Code.", "list-remove", ""},
-    {"addSequenceAction", "Add &Sequence", "Add Sequence.", "vantrel-list-sequence", ""},
-    {"deleteAllCodesAction", "Dele&te All", "Delete All.", "edit-delete", ""},
-    {"labelSheetAction", "&Labels...", "Print the data list on label sheets or save them as PDF.",
+    {"copyToClipboardAction", QT_TRANSLATE_NOOP("MainWindow", "&Save to clipboard"),
+     QT_TRANSLATE_NOOP("MainWindow", "Save to clipboard."), "edit-copy", "Ctrl+Shift+C"},
+    {"exitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QT_TRANSLATE_NOOP("MainWindow", "Exit."),
+     "application-exit", "Ctrl+Q"},
+    {"showTextAction", QT_TRANSLATE_NOOP("MainWindow", "&Show text"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show\\Hide text."), "insert-text", ""},
+    {"borderNoneAction", QT_TRANSLATE_NOOP("MainWindow", "&None"),
+     QT_TRANSLATE_NOOP("MainWindow", "No border."), "vantrel-border-none", ""},
+    {"borderTopBottomAction", QT_TRANSLATE_NOOP("MainWindow", "&Top and bottom"),
+     QT_TRANSLATE_NOOP("MainWindow", "Border top and bottom."), "vantrel-border-top-bottom", ""},
+    {"borderAllAction", QT_TRANSLATE_NOOP("MainWindow", "&All"),
+     QT_TRANSLATE_NOOP("MainWindow", "Border top, bottom, left and right."), "vantrel-border-all", ""},
+    {"rotateLeftAction", QT_TRANSLATE_NOOP("MainWindow", "&Left"),
+     QT_TRANSLATE_NOOP("MainWindow", "Rotate image left."), "object-rotate-left", ""},
+    {"rotateRightAction", QT_TRANSLATE_NOOP("MainWindow", "&Right"),
+     QT_TRANSLATE_NOOP("MainWindow", "Rotate image right."), "object-rotate-right", ""},
+    {"backgroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set back&ground color"),
+     QT_TRANSLATE_NOOP("MainWindow", "Choose background color."), "vantrel-color-background", ""},
+    {"foregroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set &foreground color"),
+     QT_TRANSLATE_NOOP("MainWindow", "Choose foreground color."), "vantrel-color-foreground", ""},
+    {"viewDataListAction", QT_TRANSLATE_NOOP("MainWindow", "&View"),
+     QT_TRANSLATE_NOOP("MainWindow", "View DataList."), "view-list-details", ""},
+    {"addCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Add Code"),
+     QT_TRANSLATE_NOOP("MainWindow", "Add Code."), "list-add", ""},
+    {"editCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Edit Code"),
+     QT_TRANSLATE_NOOP("MainWindow", "Edit Code."), "document-edit", ""},
+    {"deleteCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Delete Code"),
+     QT_TRANSLATE_NOOP("MainWindow", "Delete Code."), "list-remove", ""},
+    {"addSequenceAction", QT_TRANSLATE_NOOP("MainWindow", "Add &Sequence"),
+     QT_TRANSLATE_NOOP("MainWindow", "Add Sequence."), "vantrel-list-sequence", ""},
+    {"deleteAllCodesAction", QT_TRANSLATE_NOOP("MainWindow", "Dele&te All"),
+     QT_TRANSLATE_NOOP("MainWindow", "Delete All."), "edit-delete", ""},
+    {"labelSheetAction", QT_TRANSLATE_NOOP("MainWindow", "&Labels..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Print the data list on label sheets or save them as PDF."),
      "document-print", ""},
-    {"exportTextFileAction", "E&xport Data List to Text or CSV File...", "Export Data List (simple txt).",
-     "document-save", ""},
-    {"importTextFileAction", "&Import Data List from Text or CSV File...",
-     "Import Data List from a text file, one code per line, or from a CSV file.", "document-open", "Ctrl+I"},
-    {"visitWebsiteAction", "Visit &Website", "Visit program website.", "internet-web-browser", "F1"},
-    {"aboutAction", "&About", "About program.", "help-about", ""},
-    {"zoomInAction", "", "Increase size.", "zoom-in", "Ctrl++"},
-    {"zoomOutAction", "", "Decrease size.", "zoom-out", "Ctrl+-"},
+    {"exportTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "E&xport Data List to Text or CSV File..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Export Data List (simple txt)."), "document-save", ""},
+    {"importTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "&Import Data List from Text or CSV File..."),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Import Data List from a text file, one code per line, or from a CSV file."),
+     "document-open", "Ctrl+I"},
+    {"visitWebsiteAction", QT_TRANSLATE_NOOP("MainWindow", "Visit &Website"),
+     QT_TRANSLATE_NOOP("MainWindow", "Visit program website."), "internet-web-browser", "F1"},
+    {"aboutAction", QT_TRANSLATE_NOOP("MainWindow", "&About"),
+     QT_TRANSLATE_NOOP("MainWindow", "About program."), "help-about", ""},
+    {"zoomInAction", "", QT_TRANSLATE_NOOP("MainWindow", "Increase size."), "zoom-in", "Ctrl++"},
+    {"zoomOutAction", "", QT_TRANSLATE_NOOP("MainWindow", "Decrease size."), "zoom-out", "Ctrl+-"},
 };
 
 // The export formats' captions are the table's own, which the batch dialog also lists: each gets the first
@@ -147,11 +171,10 @@ QAction* MainWindow::newAction(const char* name, const QString& caption, const Q
 
 void MainWindow::buildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
-        newAction(format.actionName, QString::fromLatin1(format.caption), QString::fromLatin1(format.hint),
-                  themedIcon("document-save-as"));
+        newAction(format.actionName, QString::fromLatin1(format.caption),
+                  QCoreApplication::translate("ExportFormats", format.hint), themedIcon("document-save-as"));
     for (const ActionRow& row : kActions)
-        newAction(row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.hint),
-                  themedIcon(row.icon))
+        newAction(row.name, tr(row.caption), tr(row.hint), themedIcon(row.icon))
             ->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
     actionNamed("exportPngAction")
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E"), QKeySequence::PortableText));
@@ -164,25 +187,24 @@ void MainWindow::buildActions() {
     }
     actionNamed("borderNoneAction")->setChecked(true);
 
-    QAction* verify = newAction("verifyAction", QStringLiteral("&Verify barcodes"),
-                                QStringLiteral("Read each barcode back with a decoder and show the verdict."),
+    QAction* verify = newAction("verifyAction", tr("&Verify barcodes"),
+                                tr("Read each barcode back with a decoder and show the verdict."),
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
-    QAction* indexedPng = newAction(
-        "indexedPngAction", QStringLiteral("&Indexed colours (smaller files)"),
-        QStringLiteral(
-            "Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
-        themedIcon("vantrel-indexed-colours"));
+    QAction* indexedPng =
+        newAction("indexedPngAction", tr("&Indexed colours (smaller files)"),
+                  tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
+                  themedIcon("vantrel-indexed-colours"));
     indexedPng->setCheckable(true);
     indexedPng->setChecked(QSettings().value(QLatin1String(kIndexedPngSettingKey), false).toBool());
-    newAction("resetSettingsAction", QStringLiteral("Reset to &Defaults"),
-              QStringLiteral("Forget every remembered setting and start as the first time."),
+    newAction("resetSettingsAction", tr("Reset to &Defaults"),
+              tr("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
 
     const QString fillHint =
-        QStringLiteral("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
-    QAction* fill = newAction("fillPreviewAction", QStringLiteral("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
+        tr("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
+    QAction* fill = newAction("fillPreviewAction", tr("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
     fill->setCheckable(true);
     fill->setChecked(QSettings().value(QLatin1String(kFillPreviewSettingKey), true).toBool());
 }
@@ -191,18 +213,18 @@ void MainWindow::buildMenus() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
 
-    QMenu* file = mainMenu->addMenu(QStringLiteral("&File"));
+    QMenu* file = mainMenu->addMenu(tr("&File"));
     file->addAction(actionNamed("clearAction"));
     file->addAction(actionNamed("loadAction"));
-    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), QStringLiteral("&Recent Files"));
+    m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), tr("&Recent Files"));
     m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
     attachRecentFilesMenu(
         m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
         [this](const QString& path) { loadInputFrom(path); },
         [this] { return selectedSymbologyKind() == SymbologyKind::TwoDimensional; });
-    m_exportMenu = file->addMenu(themedIcon("document-save-as"), QStringLiteral("&Export"));
+    m_exportMenu = file->addMenu(themedIcon("document-save-as"), tr("&Export"));
     m_exportMenu->setObjectName(QStringLiteral("exportMenu"));
-    m_exportMenu->setToolTip(QStringLiteral("Export"));
+    m_exportMenu->setToolTip(tr("Export"));
     for (const ExportFormatInfo& format : kExportFormats) {
         m_exportMenu->addAction(actionNamed(format.actionName));
         if (format.format == ExportFormat::PNG)
@@ -217,16 +239,16 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addAction(actionNamed("exitAction"));
 
-    QMenu* edit = mainMenu->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = mainMenu->addMenu(tr("&Edit"));
     edit->addAction(actionNamed("showTextAction"));
-    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), QStringLiteral("&Border"));
+    m_borderMenu = edit->addMenu(themedIcon("vantrel-border-all"), tr("&Border"));
     m_borderMenu->setObjectName(QStringLiteral("borderMenu"));
-    m_borderMenu->setToolTip(QStringLiteral("Border"));
+    m_borderMenu->setToolTip(tr("Border"));
     for (const char* name : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
         m_borderMenu->addAction(actionNamed(name));
-    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), QStringLiteral("&Rotate"));
+    m_rotateMenu = edit->addMenu(themedIcon("object-rotate-right"), tr("&Rotate"));
     m_rotateMenu->setObjectName(QStringLiteral("rotateMenu"));
-    m_rotateMenu->setToolTip(QStringLiteral("Rotate"));
+    m_rotateMenu->setToolTip(tr("Rotate"));
     m_rotateMenu->addAction(actionNamed("rotateLeftAction"));
     m_rotateMenu->addAction(actionNamed("rotateRightAction"));
     edit->addAction(actionNamed("backgroundColorAction"));
@@ -236,7 +258,7 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(actionNamed("resetSettingsAction"));
 
-    QMenu* dataList = mainMenu->addMenu(QStringLiteral("&Data List"));
+    QMenu* dataList = mainMenu->addMenu(tr("&Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
     dataList->addSeparator();
     for (const char* name : {"addCodeAction", "editCodeAction", "deleteCodeAction"})
@@ -247,21 +269,20 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
-    QMenu* recentImports =
-        dataList->addMenu(themedIcon("document-open-recent"), QStringLiteral("&Recent Imports"));
+    QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), tr("&Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
     attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });
     dataList->addSeparator();
     dataList->addAction(actionNamed("labelSheetAction"));
 
-    QMenu* help = mainMenu->addMenu(QStringLiteral("&Help"));
+    QMenu* help = mainMenu->addMenu(tr("&Help"));
     help->addAction(actionNamed("visitWebsiteAction"));
     help->addAction(actionNamed("aboutAction"));
 }
 
 void MainWindow::buildMainToolBar() {
-    m_mainToolBar = addToolBar(QStringLiteral("Main"));
+    m_mainToolBar = addToolBar(tr("Main"));
     m_mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFixedHeight(29);
@@ -282,7 +303,7 @@ void MainWindow::buildMainToolBar() {
         return button;
     };
     m_exportToolButton =
-        dropDown("exportToolButton", QStringLiteral("Export"), m_exportMenu, themedIcon("document-save-as"));
+        dropDown("exportToolButton", tr("Export"), m_exportMenu, themedIcon("document-save-as"));
     m_printToolButton = new QToolButton(m_mainToolBar);
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
     m_printToolButton->setDefaultAction(actionNamed("printAction"));
@@ -293,7 +314,7 @@ void MainWindow::buildMainToolBar() {
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(actionNamed("showTextAction"));
     m_borderToolButton =
-        dropDown("borderToolButton", QStringLiteral("Border"), m_borderMenu, themedIcon("vantrel-border-all"));
+        dropDown("borderToolButton", tr("Border"), m_borderMenu, themedIcon("vantrel-border-all"));
     const std::pair<const char*, const char*> bound[] = {{"clearToolButton", "clearAction"},
                                                          {"showTextToolButton", "showTextAction"},
                                                          {"rotateLeftToolButton", "rotateLeftAction"},
@@ -333,7 +354,7 @@ QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value
     spinBox->setObjectName(QString::fromLatin1(name));
     spinBox->setRange(range.min, range.max);
     spinBox->setValue(value);
-    spinBox->setToolTip(QString::fromLatin1(hint));
+    spinBox->setToolTip(tr(hint));
     spinBox->setMinimumWidth(60);
     return spinBox;
 }
@@ -341,7 +362,7 @@ QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value
 QWidget* MainWindow::buildBarcodePanel() {
     // As wide as its texts need (scrollingPanel scrolls it on a narrow screen).
     QWidget* barcodePanel = namedPanel("barcodePanel");
-    auto* group = captionBox(QStringLiteral("Barcode"), true, barcodePanel);
+    auto* group = captionBox(tr("Barcode"), true, barcodePanel);
     (new QVBoxLayout(barcodePanel))->addWidget(group);
     barcodePanel->layout()->setContentsMargins(4, 2, 2, 4);
 
@@ -349,36 +370,37 @@ QWidget* MainWindow::buildBarcodePanel() {
     keepHeightAtLeast(symbologyPanel, 46);
     m_symbologyBox = new QComboBox(symbologyPanel);
     m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
-    m_symbologyBox->setToolTip(QStringLiteral("Barcode symbology"));
+    m_symbologyBox->setToolTip(tr("Barcode symbology"));
     m_symbologyBox->setMaxVisibleItems(20);
     auto* symbologyLayout = new QVBoxLayout(symbologyPanel);
     symbologyLayout->setContentsMargins(4, 2, 4, 2);
     symbologyLayout->setSpacing(2);
-    symbologyLayout->addWidget(new QLabel(QStringLiteral("Symbology:"), symbologyPanel));
+    symbologyLayout->addWidget(new QLabel(tr("Symbology:"), symbologyPanel));
     symbologyLayout->addWidget(m_symbologyBox);
 
     QWidget* sizePanel = namedPanel("sizePanel", group);
     keepHeightAtLeast(sizePanel, 55);
-    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, "Barcode height", sizePanel);
-    m_whitespaceSpin =
-        newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0, "Whitespace width", sizePanel);
-    m_showTextCheck = new QCheckBox(QStringLiteral("Show Text"), sizePanel);
+    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50,
+                              QT_TR_NOOP("Barcode height"), sizePanel);
+    m_whitespaceSpin = newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0,
+                                  QT_TR_NOOP("Whitespace width"), sizePanel);
+    m_showTextCheck = new QCheckBox(tr("Show Text"), sizePanel);
     m_showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
     m_showTextCheck->setChecked(true);
     m_showTextCheck->setToolTip(actionNamed("showTextAction")->toolTip());
     auto* sizeLayout = new QGridLayout(sizePanel);
     sizeLayout->setContentsMargins(4, 2, 4, 2);
     sizeLayout->setVerticalSpacing(2);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("Height:"), sizePanel), 0, 0);
+    sizeLayout->addWidget(new QLabel(tr("Height:"), sizePanel), 0, 0);
     sizeLayout->addWidget(m_heightSpin, 1, 0);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("Whitespace:"), sizePanel), 0, 1);
+    sizeLayout->addWidget(new QLabel(tr("Whitespace:"), sizePanel), 0, 1);
     sizeLayout->addWidget(m_whitespaceSpin, 1, 1);
     sizeLayout->addWidget(m_showTextCheck, 1, 2);
     sizeLayout->setColumnStretch(3, 1);
 
     QWidget* optionsPanel = namedPanel("optionsPanel", group);
     keepHeightAtLeast(optionsPanel, 86);
-    auto* colors = captionBox(QStringLiteral("Colors"), false, optionsPanel);
+    auto* colors = captionBox(tr("Colors"), false, optionsPanel);
     m_backgroundColorButton = newToolButton("backgroundColorButton", nullptr, colors);
     m_foregroundColorButton = newToolButton("foregroundColorButton", nullptr, colors);
     for (QToolButton* button : {m_backgroundColorButton, m_foregroundColorButton})
@@ -388,19 +410,20 @@ QWidget* MainWindow::buildBarcodePanel() {
     auto* colorsLayout = new QGridLayout(colors);
     colorsLayout->setContentsMargins(6, 4, 6, 4);
     colorsLayout->setVerticalSpacing(2);
-    colorsLayout->addWidget(new QLabel(QStringLiteral("Background:"), colors), 0, 0);
+    colorsLayout->addWidget(new QLabel(tr("Background:"), colors), 0, 0);
     colorsLayout->addWidget(m_backgroundColorButton, 0, 1);
-    colorsLayout->addWidget(new QLabel(QStringLiteral("Foreground:"), colors), 1, 0);
+    colorsLayout->addWidget(new QLabel(tr("Foreground:"), colors), 1, 0);
     colorsLayout->addWidget(m_foregroundColorButton, 1, 1);
 
-    auto* border = captionBox(QStringLiteral("Border"), false, optionsPanel);
+    auto* border = captionBox(tr("Border"), false, optionsPanel);
     m_borderTypeBox = new QComboBox(border);
     m_borderTypeBox->setObjectName(QStringLiteral("borderTypeBox"));
-    m_borderTypeBox->addItems({QStringLiteral("None"), QStringLiteral("Top and Bottom"), QStringLiteral("All")});
-    m_borderTypeBox->setToolTip(QStringLiteral("Border type"));
+    m_borderTypeBox->addItems({tr("None"), tr("Top and Bottom"), tr("All")});
+    m_borderTypeBox->setToolTip(tr("Border type"));
     // A combo box may be squeezed below its longest entry, which would then be cut.
     m_borderTypeBox->setMinimumWidth(m_borderTypeBox->sizeHint().width());
-    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1, "Border width", border);
+    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1,
+                                   QT_TR_NOOP("Border width"), border);
     m_borderWidthSpin->setEnabled(false);
     auto* borderLayout = new QVBoxLayout(border);
     borderLayout->setContentsMargins(6, 4, 6, 4);
@@ -429,7 +452,7 @@ QWidget* MainWindow::buildZoomStrip() {
     zoomStrip->setFixedWidth(22);
     m_zoomNormalButton = newToolButton("zoomNormalButton", nullptr, zoomStrip);
     m_zoomNormalButton->setIcon(themedIcon("zoom-original"));
-    m_zoomNormalButton->setToolTip(QStringLiteral("Normal preview"));
+    m_zoomNormalButton->setToolTip(tr("Normal preview"));
     m_zoomSlider = new QSlider(Qt::Vertical, zoomStrip);
     m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
     m_zoomSlider->setRange(zoomPosition(BarcodeSettings::kMaxScale), zoomPosition(0.0f));
@@ -437,7 +460,7 @@ QWidget* MainWindow::buildZoomStrip() {
     m_zoomSlider->setInvertedAppearance(true); // position 0 at the top
     m_zoomSlider->setInvertedControls(true);   // the up key moves the handle up
     m_zoomSlider->setTickPosition(QSlider::NoTicks);
-    m_zoomSlider->setToolTip(QStringLiteral("Preview zoom"));
+    m_zoomSlider->setToolTip(tr("Preview zoom"));
     auto* layout = new QVBoxLayout(zoomStrip);
     layout->setContentsMargins(0, 8, 0, 4);
     layout->setSpacing(0);
@@ -453,7 +476,7 @@ QWidget* MainWindow::buildZoomStrip() {
 
 QWidget* MainWindow::buildPreviewPanel() {
     QWidget* previewPanel = namedPanel("previewPanel");
-    auto* group = captionBox(QStringLiteral("Preview"), true, previewPanel);
+    auto* group = captionBox(tr("Preview"), true, previewPanel);
     (new QVBoxLayout(previewPanel))->addWidget(group);
     previewPanel->layout()->setContentsMargins(2, 2, 4, 4);
 
@@ -480,7 +503,7 @@ QWidget* MainWindow::buildPreviewPanel() {
 
 QWidget* MainWindow::buildInputPanel() {
     QWidget* inputPanel = namedPanel("inputPanel");
-    auto* group = captionBox(QStringLiteral("Input Data"), true, inputPanel);
+    auto* group = captionBox(tr("Input Data"), true, inputPanel);
     (new QVBoxLayout(inputPanel))->addWidget(group);
     inputPanel->layout()->setContentsMargins(4, 2, 4, 2);
 
@@ -495,12 +518,12 @@ QWidget* MainWindow::buildInputPanel() {
     m_inputHost = namedPanel("inputHost", m_inputRow);
     QWidget* inputButtons = namedPanel("inputButtons", m_inputRow);
     inputButtons->setFixedWidth(97);
-    m_toListButton = new QPushButton(QStringLiteral("To List"), inputButtons);
+    m_toListButton = new QPushButton(tr("To List"), inputButtons);
     m_toListButton->setObjectName(QStringLiteral("toListButton"));
-    m_toListButton->setToolTip(QStringLiteral("Add input to data list."));
-    m_loadButton = new QPushButton(QStringLiteral("Load"), inputButtons);
+    m_toListButton->setToolTip(tr("Add input to data list."));
+    m_loadButton = new QPushButton(tr("Load"), inputButtons);
     m_loadButton->setObjectName(QStringLiteral("loadButton"));
-    m_loadButton->setToolTip(QStringLiteral("Load data from file."));
+    m_loadButton->setToolTip(tr("Load data from file."));
     m_loadButton->setVisible(false);
     auto* buttons = new QVBoxLayout(inputButtons);
     buttons->setContentsMargins(8, 3, 4, 0);
@@ -517,7 +540,7 @@ QWidget* MainWindow::buildInputPanel() {
     m_charsetLabel = new QLabel(symbologyTexts);
     m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
     m_charsetLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_exampleLink = new LinkLabel(QStringLiteral("Example:"), symbologyTexts);
+    m_exampleLink = new LinkLabel(tr("Example:"), symbologyTexts);
     m_exampleLink->setObjectName(QStringLiteral("exampleLink"));
     m_exampleLabel = new QLabel(symbologyTexts);
     m_exampleLabel->setObjectName(QStringLiteral("exampleLabel"));
@@ -531,7 +554,7 @@ QWidget* MainWindow::buildInputPanel() {
     m_exampleLink->setPalette(navy);
     auto* texts = new QGridLayout(symbologyTexts);
     texts->setContentsMargins(8, 4, 4, 4);
-    texts->addWidget(new QLabel(QStringLiteral("Charset:"), symbologyTexts), 0, 0);
+    texts->addWidget(new QLabel(tr("Charset:"), symbologyTexts), 0, 0);
     texts->addWidget(m_charsetLabel, 0, 1);
     texts->addWidget(m_exampleLink, 1, 0);
     texts->addWidget(m_exampleLabel, 1, 1);
@@ -543,8 +566,8 @@ QWidget* MainWindow::buildInputPanel() {
     page->addWidget(m_inputRow);
     page->addWidget(symbologyTexts);
     page->addStretch(1);
-    m_inputTabs->addTab(dataPage, QStringLiteral("Data"));
-    m_inputTabs->addTab(buildDataListPage(), QStringLiteral("Data List"));
+    m_inputTabs->addTab(dataPage, tr("Data"));
+    m_inputTabs->addTab(buildDataListPage(), tr("Data List"));
     return inputPanel;
 }
 

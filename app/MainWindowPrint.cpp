@@ -13,7 +13,7 @@
 
 bool MainWindow::canPrint() {
     if (m_hasError || !m_generator.symbol) {
-        prompts().showMessage(this, MessageKind::Error, QStringLiteral("No image!"), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Error, tr("No image!"), MessageButtons::Ok);
         return false;
     }
     return true;
@@ -52,7 +52,7 @@ void MainWindow::showLabelSheet() {
     const DataListModel& list = m_dataList->model();
     if (list.rowCount() < 1) {
         showDataList();
-        prompts().showMessage(this, MessageKind::Plain, QStringLiteral("Data List is empty."), MessageButtons::Ok);
+        prompts().showMessage(this, MessageKind::Plain, tr("Data List is empty."), MessageButtons::Ok);
         return;
     }
     const LabelCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};

@@ -156,9 +156,8 @@ void MainWindow::loadInputFile(const QString& path) {
 }
 
 void MainWindow::resetToDefaults() {
-    const QString question =
-        QStringLiteral("Reset every setting to its default? Remembered folders and recent "
-                       "files are forgotten too.");
+    const QString question = tr("Reset every setting to its default? Remembered folders and recent "
+                                "files are forgotten too.");
     if (prompts().showMessage(this, MessageKind::Confirmation, question, MessageButtons::YesNo) !=
         MessageAnswer::Yes)
         return;

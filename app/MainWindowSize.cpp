@@ -1,6 +1,7 @@
 // Resolution and module width: the controls over the physical size model, kept in step with the zoom strip.
 #include "MainWindow.h"
 
+#include "ReadableNumber.h"
 #include "Widgets.h"
 
 #include <QComboBox>
@@ -20,7 +21,9 @@ constexpr int kZoomScalePosition = 200; // the zoom position that means scale 0:
 constexpr int kModuleDecimals = 3;
 const QColor kWarningColor(0xC0, 0, 0);
 
-QString millimetres(double mm) { return QString::number(mm, 'f', kModuleDecimals); }
+QString millimetres(double mm) {
+    return readableNumber(mm, 'f', kModuleDecimals);
+}
 
 } // namespace
 
@@ -45,13 +48,13 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     m_dpiBox->setCurrentText(QString::number(kDefaultDpi));
     // Digits only; the range is checked when the resolution is applied, so that a wrong one gets a message.
     m_dpiBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), m_dpiBox));
-    m_dpiBox->setToolTip(QStringLiteral("Resolution in dots per inch, %1 to %2").arg(kMinDpi).arg(kMaxDpi));
+    m_dpiBox->setToolTip(tr("Resolution in dots per inch, %1 to %2").arg(kMinDpi).arg(kMaxDpi));
     m_moduleMmSpin = new QDoubleSpinBox(panel);
     m_moduleMmSpin->setObjectName(QStringLiteral("moduleMmSpin"));
     m_moduleMmSpin->setDecimals(kModuleDecimals);
     m_moduleMmSpin->setRange(kMinModuleMm, kMaxModuleMm);
     m_moduleMmSpin->setSingleStep(0.01);
-    m_moduleMmSpin->setToolTip(QStringLiteral("Module width (X-dimension)"));
+    m_moduleMmSpin->setToolTip(tr("Module width (X-dimension)"));
     m_moduleFitLabel = new QLabel(panel);
     m_moduleFitLabel->setObjectName(QStringLiteral("moduleFitLabel"));
     // The rounding warning can be longer than the panel is wide: it wraps onto a second line, whose room
@@ -62,9 +65,9 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setVerticalSpacing(2);
-    layout->addWidget(new QLabel(QStringLiteral("Resolution (dpi):"), panel), 0, 0);
+    layout->addWidget(new QLabel(tr("Resolution (dpi):"), panel), 0, 0);
     layout->addWidget(m_dpiBox, 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Module (mm):"), panel), 0, 1);
+    layout->addWidget(new QLabel(tr("Module (mm):"), panel), 0, 1);
     layout->addWidget(m_moduleMmSpin, 1, 1);
     layout->addWidget(m_moduleFitLabel, 2, 0, 1, 3);
     layout->setColumnStretch(2, 1);
@@ -102,7 +105,7 @@ void MainWindow::applyDpiText() {
         palette.setColor(QPalette::WindowText, kWarningColor);
         m_moduleFitLabel->setPalette(palette);
         m_moduleFitLabel->setText(
-            QStringLiteral("The resolution must be a whole number from %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi));
+            tr("The resolution must be a whole number from %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi));
         return;
     }
     if (dpi == m_generator.settings.dpi)
@@ -140,12 +143,12 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
     if (fit.roundedFar()) {
         palette.setColor(QPalette::WindowText, kWarningColor);
         m_moduleFitLabel->setText(
-            QStringLiteral("Rounded to %1 mm (%2 px): more than 10 % off").arg(millimetres(shownMm)).arg(pixels));
-        m_moduleFitLabel->setToolTip(QStringLiteral("%1 mm is not a whole number of pixels at %2 dpi.")
+            tr("Rounded to %1 mm (%2 px): more than 10 % off").arg(millimetres(shownMm)).arg(pixels));
+        m_moduleFitLabel->setToolTip(tr("%1 mm is not a whole number of pixels at %2 dpi.")
                                          .arg(millimetres(fit.requestedMm))
                                          .arg(m_generator.settings.dpi));
     } else {
-        m_moduleFitLabel->setText(QStringLiteral("%1 px per module: %2 mm").arg(pixels).arg(millimetres(shownMm)));
+        m_moduleFitLabel->setText(tr("%1 px per module: %2 mm").arg(pixels).arg(millimetres(shownMm)));
         m_moduleFitLabel->setToolTip(QString());
     }
     m_moduleFitLabel->setPalette(palette);
@@ -155,8 +158,7 @@ QString MainWindow::printedSizeText(int width, int height) const {
     if (width <= 0 || height <= 0)
         return {};
     const QSizeF mm = printedSizeMm(QSize(width, height), m_generator.settings.dpi);
-    return QStringLiteral("%1x%2 mm at %3 dpi")
-        .arg(mm.width(), 0, 'f', 1)
-        .arg(mm.height(), 0, 'f', 1)
+    return tr("%1x%2 mm at %3 dpi")
+        .arg(readableNumber(mm.width(), 'f', 1), readableNumber(mm.height(), 'f', 1))
         .arg(m_generator.settings.dpi);
 }

@@ -1,6 +1,7 @@
 #include "Prompts.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -115,7 +116,8 @@ std::optional<QString> askSaveFileNameConfirmingOverwrite(
     };
     std::optional<QString> name = ask();
     while (name && QFileInfo::exists(*name)) {
-        const QString question = QStringLiteral("File ") + *name + QStringLiteral(" is exists. Ovewrite?");
+        const QString question =
+            QCoreApplication::translate("Prompts", "File %1 is exists. Ovewrite?").arg(*name);
         const MessageAnswer answer =
             prompts().showMessage(parent, MessageKind::Confirmation, question, MessageButtons::YesNoCancel);
         switch (answer) {

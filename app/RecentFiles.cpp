@@ -3,6 +3,7 @@
 #include "Prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
@@ -45,10 +46,11 @@ void openRecent(RecentFiles files, const QString& path, QWidget* parent,
                 const std::function<void(const QString&)>& open) {
     if (!QFileInfo(path).isFile()) {
         files.remove(path);
-        prompts().showMessage(
-            parent, MessageKind::Error,
-            QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(path),
-            MessageButtons::Ok);
+        prompts().showMessage(parent, MessageKind::Error,
+                              QCoreApplication::translate(
+                                  "RecentFiles", "File %1 no longer exists; it was removed from the list.")
+                                  .arg(path),
+                              MessageButtons::Ok);
         return;
     }
     open(path);
@@ -74,6 +76,7 @@ void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* paren
                              });
                          }
                          if (paths.isEmpty())
-                             menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+                             menu->addAction(QCoreApplication::translate("RecentFiles", "No recent files"))
+                                 ->setEnabled(false);
                      });
 }

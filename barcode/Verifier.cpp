@@ -1,5 +1,8 @@
 #include "Verifier.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <zint.h>
 
 #define ZX_USE_UTF8
@@ -515,9 +518,13 @@ void addPrintWarnings(Verification& verification, const BarcodeSettings& setting
 }
 
 // Millimetres as the warnings give them: to a hundredth, to a thousandth below a tenth.
-QString mm(double value) {
+double roundedMm(double value) {
     const double step = value < 0.1 ? 1000.0 : 100.0;
-    return QString::number(std::round(value * step) / step);
+    return std::round(value * step) / step;
+}
+
+QString mm(double value) {
+    return QString::number(roundedMm(value));
 }
 
 } // namespace
@@ -577,28 +584,39 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     return verification;
 }
 
-QStringList warningTexts(const Verification& verification) {
+QStringList warningTexts(const Verification& verification, Wording wording) {
+    const auto words = [wording](const char* source) {
+        return wording == Wording::User ? QCoreApplication::translate("Verifier", source)
+                                        : QString::fromLatin1(source);
+    };
+    const auto millimetres = [wording](double value) {
+        return wording == Wording::User
+                   ? QLocale().toString(roundedMm(value), 'g', QLocale::FloatingPointShortest)
+                   : mm(value);
+    };
     QStringList texts;
     for (PrintWarning warning : verification.warnings) {
         switch (warning) {
         case PrintWarning::RedLightContrast:
-            texts.append(
-                QStringLiteral("contrast under a scanner's red light too low (%1%, scanners need %2%)")
-                    .arg(verification.redContrastPercent)
-                    .arg(kMinContrastPercent));
+            texts.append(words(QT_TRANSLATE_NOOP(
+                                   "Verifier",
+                                   "contrast under a scanner's red light too low (%1%, scanners need %2%)"))
+                             .arg(verification.redContrastPercent)
+                             .arg(kMinContrastPercent));
             break;
         case PrintWarning::LowBars:
             texts.append(
                 (verification.lowestBarHeightMm > kMinBarHeightMm
-                     ? QStringLiteral("bars %1 mm high, the symbology's standard sets %2 mm for modules "
-                                      "this wide")
-                     : QStringLiteral("bars %1 mm high, scanners need %2 mm"))
-                    .arg(mm(verification.barHeightMm), mm(verification.lowestBarHeightMm)));
+                     ? words(QT_TRANSLATE_NOOP("Verifier", "bars %1 mm high, the symbology's standard sets "
+                                                           "%2 mm for modules this wide"))
+                     : words(QT_TRANSLATE_NOOP("Verifier", "bars %1 mm high, scanners need %2 mm")))
+                    .arg(millimetres(verification.barHeightMm), millimetres(verification.lowestBarHeightMm)));
             break;
         case PrintWarning::NarrowModule:
-            texts.append(
-                QStringLiteral("modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)")
-                    .arg(mm(verification.moduleMm), mm(kMinModuleMmToPrint)));
+            texts.append(words(QT_TRANSLATE_NOOP(
+                                   "Verifier",
+                                   "modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)"))
+                             .arg(millimetres(verification.moduleMm), millimetres(kMinModuleMmToPrint)));
             break;
         }
     }
@@ -606,35 +624,39 @@ QStringList warningTexts(const Verification& verification) {
 }
 
 QString verificationText(const Verification& verification) {
-    const QString warnings = warningTexts(verification).join(QStringLiteral("; "));
+    const QString warnings = warningTexts(verification, Wording::User).join(QStringLiteral("; "));
     switch (verification.verdict) {
     case Verdict::Verified:
-        return QStringLiteral("Verified");
+        return QCoreApplication::translate("Verifier", "Verified");
     case Verdict::VerifiedWithWarnings:
-        return QStringLiteral("Verified with warnings: ") + warnings;
+        return QCoreApplication::translate("Verifier", "Verified with warnings: %1").arg(warnings);
     case Verdict::ReadsBackAs: {
-        const QString readsBackAs =
-            QStringLiteral("Reads back as ") + verification.readText.value_or(QString());
+        const QString readsBackAs = QCoreApplication::translate("Verifier", "Reads back as %1")
+                                        .arg(verification.readText.value_or(QString()));
         return warnings.isEmpty() ? readsBackAs : readsBackAs + QStringLiteral("; ") + warnings;
     }
     case Verdict::NotVerifiable:
-        return QStringLiteral("Not verifiable");
+        return QCoreApplication::translate("Verifier", "Not verifiable");
     case Verdict::DoesNotReadBack:
         break;
     }
-    const QString prefix = QStringLiteral("Does not read back: ");
+    const auto doesNotReadBack = [](const QString& why) {
+        return QCoreApplication::translate("Verifier", "Does not read back: %1").arg(why);
+    };
     switch (verification.failure) {
     case ReadBackFailure::LowContrast:
-        return prefix + QStringLiteral("contrast too low (%1%, scanners need %2%)")
-                            .arg(verification.contrastPercent)
-                            .arg(kMinContrastPercent);
+        return doesNotReadBack(
+            QCoreApplication::translate("Verifier", "contrast too low (%1%, scanners need %2%)")
+                .arg(verification.contrastPercent)
+                .arg(kMinContrastPercent));
     case ReadBackFailure::OtherText:
-        return prefix + QStringLiteral("read \"%1\"").arg(verification.readText.value_or(QString()));
+        return doesNotReadBack(QCoreApplication::translate("Verifier", "read \"%1\"")
+                                   .arg(verification.readText.value_or(QString())));
     case ReadBackFailure::InputRejected:
-        return prefix + verification.inputError;
+        return doesNotReadBack(verification.inputError);
     case ReadBackFailure::NothingRead:
     case ReadBackFailure::None:
         break;
     }
-    return prefix + QStringLiteral("nothing read");
+    return doesNotReadBack(QCoreApplication::translate("Verifier", "nothing read"));
 }

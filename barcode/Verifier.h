@@ -72,10 +72,14 @@ bool canVerify(int symbology);
 // A pure function of its arguments: safe on any thread.
 Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text, const BarcodeSettings& settings);
 
-// The status text: "Verified", "Reads back as <text>", "Verified with warnings: <warnings>",
-// "Does not read back: <why or what was read>", "Not verifiable". Warnings follow "Reads back as <text>"
-// after a semicolon.
+// How a text is worded: in the user's language and number format where people read it, or in English with
+// the C locale's numbers where a file keeps it.
+enum class Wording { User, File };
+
+// The status text, worded for the user: "Verified", "Reads back as <text>", "Verified with warnings:
+// <warnings>", "Does not read back: <why or what was read>", "Not verifiable". Warnings follow "Reads back
+// as <text>" after a semicolon.
 QString verificationText(const Verification& verification);
 
 // Each warning of `verification` in words, in the order of Verification::warnings; empty without any.
-QStringList warningTexts(const Verification& verification);
+QStringList warningTexts(const Verification& verification, Wording wording = Wording::File);

@@ -7,6 +7,7 @@
 #include "SymbologyCatalogue.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -26,59 +27,102 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions = {
-    OptionSpec{"help", nullptr, "Show this help.", "h"},
-    OptionSpec{"version", nullptr, "Show the program's name and version.", "V"},
-    OptionSpec{"list-symbologies", nullptr, "Print the symbologies and their numbers."},
-    OptionSpec{"csv", nullptr, "Read the input as CSV with a header row (implied by a .csv name)."},
+    OptionSpec{"help", nullptr, QT_TRANSLATE_NOOP("BatchCommand", "Show this help."), "h"},
+    OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("BatchCommand", "Show the program's name and version."),
+               "V"},
+    OptionSpec{"list-symbologies", nullptr,
+               QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies and their numbers.")},
+    OptionSpec{"csv", nullptr,
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "Read the input as CSV with a header row (implied by a .csv name).")},
     OptionSpec{"delimiter", "comma|semicolon|tab",
-               "CSV: what separates the fields (default: detected from the header)."},
-    OptionSpec{"data-column", "name", "CSV: the column with the data (default: the first)."},
-    OptionSpec{"name-column", "name", "CSV: the column that names the files (implies --names column)."},
-    OptionSpec{"symbology", "name|number", "Catalogue name, a prefix only it has, or libzint number.", "s"},
-    OptionSpec{"format", "format", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).", "f"},
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "CSV: what separates the fields (default: detected from the header).")},
+    OptionSpec{"data-column", "name",
+               QT_TRANSLATE_NOOP("BatchCommand", "CSV: the column with the data (default: the first).")},
+    OptionSpec{
+        "name-column", "name",
+        QT_TRANSLATE_NOOP("BatchCommand", "CSV: the column that names the files (implies --names column).")},
+    OptionSpec{"symbology", "name|number",
+               QT_TRANSLATE_NOOP("BatchCommand", "Catalogue name, a prefix only it has, or libzint number."),
+               "s"},
+    OptionSpec{
+        "format", "format",
+        QT_TRANSLATE_NOOP("BatchCommand", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png)."),
+        "f"},
     OptionSpec{"png", "truecolour|indexed",
-               "PNG pixels as RGB, or indexed: a palette of the image's colours, the same pixels in fewer bytes "
-               "(default: truecolour)."},
-    OptionSpec{"out", "dir", "The folder to write into; made when missing.", "o"},
-    OptionSpec{"height", "modules", "Bar height, 1 to 150."},
-    OptionSpec{"whitespace", "modules", "Quiet zone, 0 to 20."},
-    OptionSpec{"border", "none|bind|box", "Border kind."},
-    OptionSpec{"border-width", "modules", "Border width, 1 to 10."},
-    OptionSpec{"foreground", "RRGGBB", "Bar colour."},
-    OptionSpec{"background", "RRGGBB", "Background colour."},
-    OptionSpec{"no-text", nullptr, "Leave out the human-readable text."},
-    OptionSpec{"rotate", "degrees", "0, 90, 180 or 270."},
-    OptionSpec{"scale", "factor", "Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels."},
-    OptionSpec{"dpi", "N", "Resolution the files carry and print at, 10 to 4800 (default: 96)."},
-    OptionSpec{"module-mm", "mm", "Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale)."},
-    OptionSpec{"exact-size", nullptr, "Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %."},
-    OptionSpec{"names", "number|data|column|template", "What names the files (default: number)."},
-    OptionSpec{"template", "text", "File name template, such as {row:05}-{data} (implies --names template)."},
-    OptionSpec{"overwrite", nullptr, "Replace files that existed before the run."},
-    OptionSpec{"shard", "K/N|slurm",
-               "Take only the rows whose number mod N is K; slurm: this array task's share."},
-    OptionSpec{"jobs", "N", "Worker threads, 1 to 64 (default: the number of cores).", "j"},
-    OptionSpec{"verify", nullptr, "Decode every file written; a file that does not read back makes the exit status 1."},
-    OptionSpec{"quiet", nullptr, "No progress line.", "q"},
-    OptionSpec{"report", "file", "Write a CSV of row,file,status,error,reads_back,warning; - for standard output.",
-               "r"},
+               QT_TRANSLATE_NOOP("BatchCommand", "PNG pixels as RGB, or indexed: a palette of the image's colours, "
+                                                 "the same pixels in fewer bytes (default: truecolour).")},
+    OptionSpec{"out", "dir",
+               QT_TRANSLATE_NOOP("BatchCommand", "The folder to write into; made when missing."), "o"},
+    OptionSpec{"height", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Bar height, 1 to 150.")},
+    OptionSpec{"whitespace", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Quiet zone, 0 to 20.")},
+    OptionSpec{"border", "none|bind|box", QT_TRANSLATE_NOOP("BatchCommand", "Border kind.")},
+    OptionSpec{"border-width", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Border width, 1 to 10.")},
+    OptionSpec{"foreground", "RRGGBB", QT_TRANSLATE_NOOP("BatchCommand", "Bar colour.")},
+    OptionSpec{"background", "RRGGBB", QT_TRANSLATE_NOOP("BatchCommand", "Background colour.")},
+    OptionSpec{"no-text", nullptr, QT_TRANSLATE_NOOP("BatchCommand", "Leave out the human-readable text.")},
+    OptionSpec{"rotate", "degrees", QT_TRANSLATE_NOOP("BatchCommand", "0, 90, 180 or 270.")},
+    OptionSpec{"scale", "factor",
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels.")},
+    OptionSpec{"dpi", "N",
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "Resolution the files carry and print at, 10 to 4800 (default: 96).")},
+    OptionSpec{"module-mm", "mm",
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale).")},
+    OptionSpec{"exact-size", nullptr,
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %.")},
+    OptionSpec{"names", "number|data|column|template",
+               QT_TRANSLATE_NOOP("BatchCommand", "What names the files (default: number).")},
+    OptionSpec{"template", "text",
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "File name template, such as {row:05}-{data} (implies --names template).")},
+    OptionSpec{"overwrite", nullptr,
+               QT_TRANSLATE_NOOP("BatchCommand", "Replace files that existed before the run.")},
+    OptionSpec{
+        "shard", "K/N|slurm",
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "Take only the rows whose number mod N is K; slurm: this array task's share.")},
+    OptionSpec{"jobs", "N",
+               QT_TRANSLATE_NOOP("BatchCommand", "Worker threads, 1 to 64 (default: the number of cores)."),
+               "j"},
+    OptionSpec{"verify", nullptr,
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Decode every file written; a file that does not read back makes the exit status 1.")},
+    OptionSpec{"quiet", nullptr, QT_TRANSLATE_NOOP("BatchCommand", "No progress line."), "q"},
+    OptionSpec{
+        "report", "file",
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "Write a CSV of row,file,status,error,reads_back,warning; - for standard output."),
+        "r"},
     OptionSpec{"resume", "report",
-               "Skip the rows an earlier run's report lists as written and rows whose files exist."},
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Skip the rows an earlier run's report lists as written and rows whose files exist.")},
 };
 
 void addOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("Writes one barcode file per row of a list."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("BatchCommand", "Writes one barcode file per row of a list."));
     for (const OptionSpec& spec : kOptions) {
         QStringList names{QString::fromLatin1(spec.name)};
         if (spec.shortName)
             names.prepend(QString::fromLatin1(spec.shortName));
-        QCommandLineOption option(names, QString::fromLatin1(spec.description));
+        QCommandLineOption option(names, QCoreApplication::translate("BatchCommand", spec.description));
         if (spec.valueName)
             option.setValueName(QString::fromLatin1(spec.valueName));
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("input"),
-                                 QStringLiteral("A text list (one code per line), a .csv file, or - for standard input."));
+    parser.addPositionalArgument(
+        QStringLiteral("input"),
+        QCoreApplication::translate(
+            "BatchCommand", "A text list (one code per line), a .csv file, or - for standard input."));
 }
 
 // Past the cores there is nothing to gain; the bound keeps a typo from starting thousands of threads.
@@ -91,7 +135,8 @@ int wholeNumber(const QCommandLineParser& parser, const QString& option, Setting
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < range.min || value > range.max)
-        fail(QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\".")
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--%1 must be a whole number from %2 to %3, not \"%4\".")
                  .arg(option)
                  .arg(range.min)
                  .arg(range.max)
@@ -104,12 +149,17 @@ float scaleFrom(const QString& text, QStringList& notes) {
     bool ok = false;
     const float value = text.toFloat(&ok);
     if (!ok || !(value >= BarcodeSettings::kMinScale && value <= BarcodeSettings::kMaxScale))
-        fail(QStringLiteral("--scale must be a number from %1 to %2, not \"%3\".")
-                 .arg(double(BarcodeSettings::kMinScale)).arg(double(BarcodeSettings::kMaxScale)).arg(text));
+        fail(
+            QCoreApplication::translate("BatchCommand", "--scale must be a number from %1 to %2, not \"%3\".")
+                .arg(double(BarcodeSettings::kMinScale))
+                .arg(double(BarcodeSettings::kMaxScale))
+                .arg(text));
     const float scale = wholePixelScale(value);
     if (scale != value)
-        notes.append(QStringLiteral("--scale %1 is written at %2, %3 px per module: scales between whole pixels "
-                                    "draw codes that do not read.")
+        notes.append(QCoreApplication::translate(
+                         "BatchCommand",
+                         "--scale %1 is written at %2, %3 px per module: scales between whole pixels "
+                         "draw codes that do not read.")
                          .arg(text)
                          .arg(double(scale))
                          .arg(dotsPerModule(scale)));
@@ -122,16 +172,22 @@ void fitModuleFrom(const QString& text, bool exactSize, BarcodeSettings& setting
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !(value > 0) || !std::isfinite(value))
-        fail(QStringLiteral("--module-mm must be a width in mm above 0, such as 0.33, not \"%1\".").arg(text));
+        fail(QCoreApplication::translate(
+                 "BatchCommand", "--module-mm must be a width in mm above 0, such as 0.33, not \"%1\".")
+                 .arg(text));
     const ModuleFit fit = fitModule(value, settings.dpi);
     if (fit.roundedFar()) {
-        const QString rounded = QStringLiteral("--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off")
-                                    .arg(text, QString::number(fit.actualMm, 'f', 3))
-                                    .arg(fit.dots)
-                                    .arg(settings.dpi);
+        const QString rounded =
+            QCoreApplication::translate("BatchCommand",
+                                        "--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off")
+                .arg(text, QString::number(fit.actualMm, 'f', 3))
+                .arg(fit.dots)
+                .arg(settings.dpi);
         if (exactSize)
-            fail(rounded + QStringLiteral("; change --dpi or leave out --exact-size."));
-        notes.append(rounded + QStringLiteral(": the files are written at %1 mm.").arg(fit.actualMm, 0, 'f', 3));
+            fail(QCoreApplication::translate("BatchCommand", "%1; change --dpi or leave out --exact-size.")
+                     .arg(rounded));
+        notes.append(QCoreApplication::translate("BatchCommand", "%1: the files are written at %2 mm.")
+                         .arg(rounded, QString::number(fit.actualMm, 'f', 3)));
     }
     settings.moduleMm = value;
     settings.scale = fit.scale;
@@ -146,7 +202,8 @@ ColorValue colorFrom(const QString& option, const QString& text) {
               });
     const uint rgb = ok ? digits.toUInt(&ok, 16) : 0;
     if (!ok)
-        fail(QStringLiteral(
+        fail(QCoreApplication::translate(
+                 "BatchCommand",
                  "--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"%2\".")
                  .arg(option, printableText(text)));
     // The settings keep red in the low byte.
@@ -160,7 +217,8 @@ int borderFrom(const QString& text) {
         if (text.compare(name, Qt::CaseInsensitive) == 0)
             return flags;
     }
-    fail(QStringLiteral("--border must be none, bind or box, not \"%1\".").arg(printableText(text)));
+    fail(QCoreApplication::translate("BatchCommand", "--border must be none, bind or box, not \"%1\".")
+             .arg(printableText(text)));
 }
 
 int rotationFrom(const QString& text) {
@@ -168,7 +226,8 @@ int rotationFrom(const QString& text) {
         if (text == QString::number(degrees))
             return degrees;
     }
-    fail(QStringLiteral("--rotate must be 0, 90, 180 or 270, not \"%1\".").arg(printableText(text)));
+    fail(QCoreApplication::translate("BatchCommand", "--rotate must be 0, 90, 180 or 270, not \"%1\".")
+             .arg(printableText(text)));
 }
 
 BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& notes) {
@@ -182,7 +241,8 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
     if (parser.isSet(QStringLiteral("border")))
         settings.borderFlags = borderFrom(parser.value(QStringLiteral("border")));
     if (parser.isSet(QStringLiteral("border-width")) && settings.borderFlags == 0)
-        fail(QStringLiteral("--border-width applies only with --border bind or --border box."));
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--border-width applies only with --border bind or --border box."));
     if (parser.isSet(QStringLiteral("border-width")))
         settings.borderWidth = wholeNumber(parser, QStringLiteral("border-width"), BarcodeSettings::kBorderWidthRange);
     if (parser.isSet(QStringLiteral("foreground")))
@@ -196,11 +256,12 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
         settings.dpi = wholeNumber(parser, QStringLiteral("dpi"), {kMinDpi, kMaxDpi});
     const bool moduleSet = parser.isSet(QStringLiteral("module-mm"));
     if (moduleSet && parser.isSet(QStringLiteral("scale")))
-        fail(QStringLiteral("--scale and --module-mm both set the size: give one of them."));
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--scale and --module-mm both set the size: give one of them."));
     // Without --module-mm the pixels stay as --scale makes them, and --dpi only says how large they print.
     const bool exactSize = parser.isSet(QStringLiteral("exact-size"));
     if (exactSize && !moduleSet)
-        fail(QStringLiteral("--exact-size applies only with --module-mm."));
+        fail(QCoreApplication::translate("BatchCommand", "--exact-size applies only with --module-mm."));
     if (moduleSet) {
         fitModuleFrom(parser.value(QStringLiteral("module-mm")), exactSize, settings, notes);
     } else {
@@ -213,10 +274,12 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
 
 QString folderFrom(const QCommandLineParser& parser) {
     if (!parser.isSet(QStringLiteral("out")))
-        fail(QStringLiteral("--out is missing: give the folder to write the files into."));
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--out is missing: give the folder to write the files into."));
     const QString path = parser.value(QStringLiteral("out"));
     if (path.trimmed().isEmpty())
-        fail(QStringLiteral("--out is empty: give the folder to write the files into."));
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--out is empty: give the folder to write the files into."));
     return folderWithDelimiter(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
@@ -232,43 +295,50 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
         command.names = NameSource::Column;
     if (command.names == NameSource::Template) {
         if (!hasTemplate)
-            fail(QStringLiteral("--names template needs --template, such as --template '{row:05}-{data}'."));
+            fail(QCoreApplication::translate(
+                "BatchCommand", "--names template needs --template, such as --template '{row:05}-{data}'."));
         command.nameTemplate = parser.value(QStringLiteral("template"));
         try {
             NameTemplate checked(command.nameTemplate);
             if (!command.csv && !checked.columns().isEmpty())
-                fail(QStringLiteral("--template uses {column:%1}, which needs a CSV input.")
+                fail(QCoreApplication::translate("BatchCommand",
+                                                 "--template uses {column:%1}, which needs a CSV input.")
                          .arg(printableText(checked.columns().first())));
         } catch (const AppError& error) {
             // The template's own message says "Name template: "; on the command line the option is its name.
             QString text = error.text();
             if (!text.startsWith(QLatin1String("--")))
-                text = QStringLiteral("--template: ") + text.section(QStringLiteral("Name template: "), -1);
+                text =
+                    QStringLiteral("--template: ") +
+                    text.section(
+                        QCoreApplication::translate("NameTemplate", "Name template: %1").arg(QString()), -1);
             fail(text);
         }
     } else if (hasTemplate) {
-        fail(QStringLiteral("--template applies only with --names template."));
+        fail(QCoreApplication::translate("BatchCommand", "--template applies only with --names template."));
     }
     if (command.names == NameSource::Column) {
         if (!hasNameColumn)
-            fail(QStringLiteral("--names column needs --name-column NAME."));
+            fail(QCoreApplication::translate("BatchCommand", "--names column needs --name-column NAME."));
         command.nameTemplate = parser.value(QStringLiteral("name-column"));
     }
     if (hasNameColumn && !command.csv)
-        fail(QStringLiteral("--name-column needs a CSV input (a .csv file or --csv)."));
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--name-column needs a CSV input (a .csv file or --csv)."));
 }
 
 // --png: only a PNG has a colour type to choose.
 PngColourType pngColoursFrom(const QCommandLineParser& parser, ExportFormat format) {
     const QString text = parser.value(QStringLiteral("png"));
     if (format != ExportFormat::PNG)
-        fail(QStringLiteral("--png applies to PNG files only, not to --format %1.")
+        fail(QCoreApplication::translate("BatchCommand", "--png applies to PNG files only, not to --format %1.")
                  .arg(printableText(parser.value(QStringLiteral("format")))));
     if (text.compare(QLatin1String("truecolour"), Qt::CaseInsensitive) == 0)
         return PngColourType::Truecolour;
     if (text.compare(QLatin1String("indexed"), Qt::CaseInsensitive) == 0)
         return PngColourType::Indexed;
-    fail(QStringLiteral("--png must be truecolour or indexed, not \"%1\".").arg(printableText(text)));
+    fail(QCoreApplication::translate("BatchCommand", "--png must be truecolour or indexed, not \"%1\".")
+             .arg(printableText(text)));
 }
 
 Shard shardFrom(const QString& text) {
@@ -294,32 +364,39 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     for (const OptionSpec& spec : kOptions) {
         const QString name = QString::fromLatin1(spec.name);
         if (spec.valueName && parser.values(name).size() > 1)
-            fail(QStringLiteral("--%1 is given %2 times: give it once.").arg(name).arg(parser.values(name).size()));
+            fail(QCoreApplication::translate("BatchCommand", "--%1 is given %2 times: give it once.")
+                     .arg(name)
+                     .arg(parser.values(name).size()));
     }
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
-        fail(QStringLiteral("The input is missing: give a text list, a .csv file or - for standard input."));
+        fail(QCoreApplication::translate(
+            "BatchCommand", "The input is missing: give a text list, a .csv file or - for standard input."));
     if (inputs.size() > 1)
-        fail(QStringLiteral("Give one input, not %1: \"%2\" and \"%3\" ...")
+        fail(QCoreApplication::translate("BatchCommand", "Give one input, not %1: \"%2\" and \"%3\" ...")
                  .arg(inputs.size())
                  .arg(printableText(inputs.at(0)), printableText(inputs.at(1))));
     command.input = inputs.first();
     if (command.input.isEmpty())
-        fail(QStringLiteral("The input is empty: give a text list, a .csv file or - for standard input."));
+        fail(QCoreApplication::translate(
+            "BatchCommand", "The input is empty: give a text list, a .csv file or - for standard input."));
     command.csv = parser.isSet(QStringLiteral("csv")) || command.input.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (parser.isSet(QStringLiteral("data-column"))) {
         if (!command.csv)
-            fail(QStringLiteral("--data-column needs a CSV input (a .csv file or --csv)."));
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--data-column needs a CSV input (a .csv file or --csv)."));
         command.dataColumn = parser.value(QStringLiteral("data-column"));
     }
     if (parser.isSet(QStringLiteral("delimiter"))) {
         if (!command.csv)
-            fail(QStringLiteral("--delimiter needs a CSV input (a .csv file or --csv)."));
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--delimiter needs a CSV input (a .csv file or --csv)."));
         const QString text = parser.value(QStringLiteral("delimiter"));
         const std::optional<CsvDelimiter> delimiter = csvDelimiterNamed(text);
         if (!delimiter)
-            fail(QStringLiteral("--delimiter must be comma, semicolon or tab, not \"%1\".")
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--delimiter must be comma, semicolon or tab, not \"%1\".")
                      .arg(printableText(text)));
         command.delimiter = *delimiter;
     }
@@ -341,15 +418,19 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("report"))) {
         command.reportFile = parser.value(QStringLiteral("report"));
         if (command.reportFile.trimmed().isEmpty())
-            fail(QStringLiteral("--report is empty: give the file to write the report into."));
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--report is empty: give the file to write the report into."));
         if (command.reportFile == kReportToStandardOutput && command.input == QLatin1String("-"))
-            fail(QStringLiteral("--report - and the input - cannot both be used: give the input or the report "
-                                "as a file."));
+            fail(QCoreApplication::translate(
+                "BatchCommand",
+                "--report - and the input - cannot both be used: give the input or the report "
+                "as a file."));
     }
     if (parser.isSet(QStringLiteral("resume"))) {
         command.resumeReport = parser.value(QStringLiteral("resume"));
         if (command.resumeReport.trimmed().isEmpty())
-            fail(QStringLiteral("--resume is empty: give the report of the run to take up again."));
+            fail(QCoreApplication::translate(
+                "BatchCommand", "--resume is empty: give the report of the run to take up again."));
     }
     return command;
 }
@@ -359,7 +440,8 @@ QString batchCommandHelp() {
     addOptions(parser);
     const QString help = parser.helpText();
     // Without an application object Qt would name the program "<executable_name>".
-    return QStringLiteral("Usage: vantrel-batch [options] input") + help.mid(help.indexOf(QLatin1Char('\n')));
+    return QCoreApplication::translate("BatchCommand", "Usage: vantrel-batch [options] input") +
+           help.mid(help.indexOf(QLatin1Char('\n')));
 }
 
 QString versionText() { return QStringLiteral("vantrel-batch %1").arg(QLatin1String(VANTREL_VERSION)); }
@@ -399,12 +481,15 @@ int symbologyFor(const QString& text) {
             for (std::size_t i = 0; i < std::min(found.size(), kShown); ++i)
                 names.append(QLatin1Char('"') + found[i]->name + QLatin1Char('"'));
             if (found.size() > kShown)
-                names.append(QStringLiteral("%1 more").arg(found.size() - kShown));
-            fail(QStringLiteral("--symbology \"%1\" fits %2; type more of the name.")
+                names.append(
+                    QCoreApplication::translate("BatchCommand", "%1 more").arg(found.size() - kShown));
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--symbology \"%1\" fits %2; type more of the name.")
                      .arg(printableText(text), names.join(QLatin1String(", "))));
         }
     }
-    fail(QStringLiteral("--symbology \"%1\" is no symbology; see --list-symbologies.")
+    fail(QCoreApplication::translate("BatchCommand",
+                                     "--symbology \"%1\" is no symbology; see --list-symbologies.")
              .arg(printableText(text)));
 }
 
@@ -424,6 +509,7 @@ ExportFormat formatFor(const QString& text) {
         if (wanted.compare(alias, Qt::CaseInsensitive) == 0)
             return format;
     }
-    fail(QStringLiteral("--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".")
+    fail(QCoreApplication::translate(
+             "BatchCommand", "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".")
              .arg(printableText(text)));
 }

@@ -11,6 +11,7 @@
 #include "ResumedRows.h"
 #include "StopSignals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -47,11 +48,12 @@ QString makeFolder(const QString& folderWithSlash) {
     const QString folder = QDir::cleanPath(folderWithSlash);
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("--out: \"%1\" is a file, not a folder.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("BatchRun", "--out: \"%1\" is a file, not a folder.")
+            .arg(QDir::toNativeSeparators(folder));
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
-        return QStringLiteral("--out: cannot make the folder \"%1\". %2")
+        return QCoreApplication::translate("BatchRun", "--out: cannot make the folder \"%1\". %2")
             .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error.value())));
     return QString();
 }
@@ -87,14 +89,16 @@ QString reportProblem(const BatchCommand& command) {
         input = fileAt(command.input);
     }
     if (sameFile(fileAt(command.reportFile), input))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "BatchRun",
                    "--report \"%1\" is the input: writing the report would destroy it; give another file.")
             .arg(shown);
     const QFileInfo report(command.reportFile);
     const QString extension = extensionFor(int(command.format));
     if (comparableFolder(report.absolutePath()) == comparableFolder(command.folder) &&
         report.fileName().endsWith(extension, Qt::CaseInsensitive))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "BatchRun",
                    "--report \"%1\" lies in --out with the files' extension %2, where a file of the run "
                    "could take its name; give another name or folder.")
             .arg(shown, extension);
@@ -174,9 +178,9 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         if (file.isEmpty()) {
             ++failed;
             if (error.isEmpty())
-                error = QStringLiteral("No file was written.");
+                error = QCoreApplication::translate("BatchRun", "No file was written.");
             progress.clear();
-            printLine(errors, QStringLiteral("row %1: %2").arg(number).arg(error));
+            printLine(errors, QCoreApplication::translate("BatchRun", "row %1: %2").arg(number).arg(error));
         }
         if (verification && verification->verdict == Verdict::DoesNotReadBack &&
             ++mismatches <= kListedMismatchRows)

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "StopSignals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,8 +58,8 @@ class StandardInput : public QIODevice {
 };
 
 QString nulFailure(bool csv) {
-    return csv ? QStringLiteral("The data field contains a NUL character.")
-               : QStringLiteral("The line contains a NUL character.");
+    return csv ? QCoreApplication::translate("InputRows", "The data field contains a NUL character.")
+               : QCoreApplication::translate("InputRows", "The line contains a NUL character.");
 }
 
 // Standard input redirected from a file: read as that file, with its size for the progress and its
@@ -76,14 +77,15 @@ InputRows::InputRows(const QString& path, bool csv, CsvDelimiter delimiter) {
     } else if (path == QLatin1String("-")) {
         auto file = std::make_unique<QFile>();
         if (!file->open(stdin, QIODevice::ReadOnly))
-            throw AppError(QStringLiteral("Cannot open input \"-\". %1").arg(file->errorString()));
+            throw AppError(QCoreApplication::translate("InputRows", "Cannot open input \"-\". %1")
+                               .arg(file->errorString()));
         m_size = file->size();
         m_device = std::move(file);
     } else {
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly))
             throw AppError(
-                QStringLiteral("Cannot open input \"%1\". %2")
+                QCoreApplication::translate("InputRows", "Cannot open input \"%1\". %2")
                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file->errorString()));
         if (!file->isSequential())
             m_size = file->size();
@@ -128,7 +130,8 @@ bool InputRows::waitsForInput() {
 
 int InputRows::columnIndex(const QString& name) const {
     if (!m_csv)
-        throw AppError(QStringLiteral("Column \"%1\" needs a CSV input.").arg(name));
+        throw AppError(
+            QCoreApplication::translate("InputRows", "Column \"%1\" needs a CSV input.").arg(name));
     return m_csv->columnIndex(name);
 }
 
@@ -146,7 +149,8 @@ QString InputRows::readPiece() {
     try {
         return m_decoder->read();
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("Line %1: %2").arg(m_lines + 1).arg(error.text()));
+        throw AppError(
+            QCoreApplication::translate("InputRows", "Line %1: %2").arg(m_lines + 1).arg(error.text()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ProgressLine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -34,16 +35,19 @@ void ProgressLine::clear() {
 }
 
 QString ProgressLine::text(qint64 rows, qint64 failed, double seconds, double fraction) {
-    QString line = rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
+    QString line = rows == 1 ? QCoreApplication::translate("ProgressLine", "1 row")
+                             : QCoreApplication::translate("ProgressLine", "%1 rows").arg(rows);
     if (failed > 0)
-        line += QStringLiteral(", %1 failed").arg(failed);
+        line += QCoreApplication::translate("ProgressLine", ", %1 failed").arg(failed);
     if (seconds > 0)
         line += QStringLiteral(", %1/s").arg(std::lround(double(rows) / seconds));
     if (fraction >= 0) {
         line += QStringLiteral(", %1%").arg(int(fraction * 100));
         if (fraction > 0 && seconds > 0) {
             const long eta = std::lround(seconds * (1 - fraction) / fraction);
-            line += QStringLiteral(", ETA %1:%2").arg(eta / 60).arg(eta % 60, 2, 10, QLatin1Char('0'));
+            line += QCoreApplication::translate("ProgressLine", ", ETA %1:%2")
+                        .arg(eta / 60)
+                        .arg(eta % 60, 2, 10, QLatin1Char('0'));
         }
     }
     return line;

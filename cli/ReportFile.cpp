@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "CsvReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -61,7 +62,9 @@ QString readsBackField(const Verification& verification) {
 ReportFile::ReportFile(const QString& path, bool append) : m_file(path == kReportToStandardOutput ? QString() : path) {
     if (path == kReportToStandardOutput) {
         if (!m_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw AppError(QStringLiteral("--report: cannot write to standard output. %1").arg(m_file.errorString()));
+            throw AppError(
+                QCoreApplication::translate("ReportFile", "--report: cannot write to standard output. %1")
+                    .arg(m_file.errorString()));
         writeHeader();
         return;
     }
@@ -72,7 +75,7 @@ ReportFile::ReportFile(const QString& path, bool append) : m_file(path == kRepor
     if (!m_file.open(mode | QIODevice::Unbuffered) ||
         (kept > 0 && !(m_file.resize(kept) && m_file.seek(kept))))
         throw AppError(
-            QStringLiteral("--report: cannot write \"%1\". %2")
+            QCoreApplication::translate("ReportFile", "--report: cannot write \"%1\". %2")
                 .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_file.errorString()));
     if (kept == 0)
         writeHeader();
@@ -98,13 +101,14 @@ void ReportFile::add(qint64 row, const QString& file, bool written, const QStrin
 void ReportFile::close() {
     writeBuffer();
     if (!m_file.flush())
-        throw AppError(QStringLiteral("Cannot write the report %1. %2").arg(shownName(), m_file.errorString()));
+        throw AppError(QCoreApplication::translate("ReportFile", "Cannot write the report %1. %2")
+                           .arg(shownName(), m_file.errorString()));
     m_file.close();
 }
 
 QString ReportFile::shownName() const {
     if (m_file.fileName().isEmpty())
-        return QStringLiteral("to standard output");
+        return QCoreApplication::translate("ReportFile", "to standard output");
     return QLatin1Char('"') + QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()) + QLatin1Char('"');
 }
 
@@ -117,7 +121,8 @@ void ReportFile::write(const QByteArray& bytes) {
 void ReportFile::writeBuffer() {
     const QByteArray bytes = std::exchange(m_buffer, QByteArray());
     if (m_file.write(bytes) != bytes.size())
-        throw AppError(QStringLiteral("Cannot write the report %1. %2").arg(shownName(), m_file.errorString()));
+        throw AppError(QCoreApplication::translate("ReportFile", "Cannot write the report %1. %2")
+                           .arg(shownName(), m_file.errorString()));
 }
 
 QString csvField(const QString& field) {

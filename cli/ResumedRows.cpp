@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "CsvReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,8 @@ ResumedRows::ResumedRows(const QString& path) {
     QFile file(path);
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("--resume: cannot read \"%1\". %2").arg(shown, file.errorString()));
+        throw AppError(QCoreApplication::translate("ResumedRows", "--resume: cannot read \"%1\". %2")
+                           .arg(shown, file.errorString()));
     // A run killed before its first records reached the disk leaves an empty report: its rows are
     // checked by their files.
     if (file.size() == 0)
@@ -35,7 +37,8 @@ ResumedRows::ResumedRows(const QString& path) {
         }
     } catch (const AppError& error) {
         throw AppError(
-            QStringLiteral("--resume: \"%1\" is no report of this program. %2").arg(shown, error.text()));
+            QCoreApplication::translate("ResumedRows", "--resume: \"%1\" is no report of this program. %2")
+                .arg(shown, error.text()));
     }
     std::sort(m_rows.begin(), m_rows.end());
 }

@@ -2,11 +2,13 @@
 #include "BatchCommand.h"
 #include "BatchRun.h"
 #include "StopSignals.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -29,6 +31,9 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The messages and the help speak the user's language, which needs an application object from the start.
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
+    installTranslations();
     BatchCommand command;
     try {
         command = parseBatchCommand(arguments);
@@ -55,14 +60,15 @@ int main(int argc, char* argv[]) {
     // application: one on the offscreen platform, without any display. The other formats need none, and a
     // GUI application's start-up (the font configuration above all) costs as much as writing a few hundred
     // files.
-    if (command.format != ExportFormat::PDF && command.format != ExportFormat::EMF) {
-        const QCoreApplication application(argc, argv);
-        return runBatchCommand(command, stderr, isatty(STDERR_FILENO) == 1);
+    if (command.format == ExportFormat::PDF || command.format == ExportFormat::EMF) {
+        application.reset();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.
+        const QtMessageHandler qtMessages =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(qtMessages);
+        installTranslations();
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.
-    const QtMessageHandler qtMessages = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QGuiApplication application(argc, argv);
-    qInstallMessageHandler(qtMessages);
     return runBatchCommand(command, stderr, isatty(STDERR_FILENO) == 1);
 }

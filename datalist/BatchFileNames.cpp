@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -114,7 +115,8 @@ QSet<QString>& BatchFileNames::existingIn(const QString& folder) {
     const std::unique_ptr<DIR, DirCloser> entries(::opendir(path.constData()));
     if (!entries) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        throw AppError(QStringLiteral("Cannot read folder \"%1\". %2").arg(folder, reason));
+        throw AppError(QCoreApplication::translate("BatchFileNames", "Cannot read folder \"%1\". %2")
+                           .arg(folder, reason));
     }
     QSet<QString> names;
     while (const dirent* entry = ::readdir(entries.get())) {
@@ -126,14 +128,21 @@ QSet<QString>& BatchFileNames::existingIn(const QString& folder) {
 
 QString folderPathProblem(const QString& path) {
     if (path.trimmed().isEmpty())
-        return QStringLiteral("Path is empty. Enter the folder to save the barcodes in.");
+        return QCoreApplication::translate("BatchFileNames",
+                                           "Path is empty. Enter the folder to save the barcodes in.");
     if (!QDir::isAbsolutePath(path))
-        return QStringLiteral("Path \"%1\" is not a full path. Enter a folder path that starts with \"/\".").arg(path);
+        return QCoreApplication::translate(
+                   "BatchFileNames",
+                   "Path \"%1\" is not a full path. Enter a folder path that starts with \"/\".")
+            .arg(path);
     return QString();
 }
 
 QString progressText(int saved, int total, int errors) {
-    return QStringLiteral("%1 from %2. %3 errors.").arg(saved).arg(total).arg(errors);
+    return QCoreApplication::translate("BatchFileNames", "%1 from %2. %3 errors.")
+        .arg(saved)
+        .arg(total)
+        .arg(errors);
 }
 
 namespace {
@@ -145,16 +154,20 @@ QString rowList(qint64 count, const QList<qint64>& firstRows) {
         rows.append(QString::number(firstRows[i]));
     if (count > kListedMismatchRows)
         rows.append(QStringLiteral("\u2026"));
-    return (count == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) + rows.join(QStringLiteral(", "));
+    const QString listed = rows.join(QStringLiteral(", "));
+    return count == 1 ? QCoreApplication::translate("BatchFileNames", "row %1").arg(listed)
+                      : QCoreApplication::translate("BatchFileNames", "rows %1").arg(listed);
 }
 
 } // namespace
 
 QString verificationSummary(qint64 count, const QList<qint64>& firstRows) {
     if (count == 0)
-        return QStringLiteral("All files read back.");
-    const QString files = count == 1 ? QStringLiteral("file does") : QStringLiteral("files do");
-    return QStringLiteral("%1 %2 not read back: %3.").arg(count).arg(files, rowList(count, firstRows));
+        return QCoreApplication::translate("BatchFileNames", "All files read back.");
+    return count == 1 ? QCoreApplication::translate("BatchFileNames", "1 file does not read back: %1.")
+                            .arg(rowList(count, firstRows))
+                      : QCoreApplication::translate("BatchFileNames", "%1 files do not read back: %2.")
+                            .arg(QString::number(count), rowList(count, firstRows));
 }
 
 void ListedRows::add(qint64 row) {
@@ -164,26 +177,31 @@ void ListedRows::add(qint64 row) {
 
 QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned) {
     QStringList notes;
-    if (changed.count > 0)
-        notes.append(QStringLiteral("%1 %2 symbology's rules change the data: %3.")
-                         .arg(changed.count)
-                         .arg(changed.count == 1 ? QStringLiteral("file reads back as its")
-                                                 : QStringLiteral("files read back as their"),
-                              rowList(changed.count, changed.first)));
-    if (warned.count > 0)
-        notes.append(QStringLiteral("%1 %2 with warnings: %3.")
-                         .arg(warned.count)
-                         .arg(warned.count == 1 ? QStringLiteral("file reads back")
-                                                : QStringLiteral("files read back"),
-                              rowList(warned.count, warned.first)));
+    if (changed.count == 1)
+        notes.append(QCoreApplication::translate(
+                         "BatchFileNames", "1 file reads back as its symbology's rules change the data: %1.")
+                         .arg(rowList(changed.count, changed.first)));
+    else if (changed.count > 1)
+        notes.append(
+            QCoreApplication::translate("BatchFileNames",
+                                        "%1 files read back as their symbology's rules change the data: %2.")
+                .arg(QString::number(changed.count), rowList(changed.count, changed.first)));
+    if (warned.count == 1)
+        notes.append(QCoreApplication::translate("BatchFileNames", "1 file reads back with warnings: %1.")
+                         .arg(rowList(warned.count, warned.first)));
+    else if (warned.count > 1)
+        notes.append(QCoreApplication::translate("BatchFileNames", "%1 files read back with warnings: %2.")
+                         .arg(QString::number(warned.count), rowList(warned.count, warned.first)));
     return notes;
 }
 
 QString summaryText(int total, int saved, int errors, bool cancelled) {
-    QString message = QStringLiteral("Was saved %1 from %2 barcodes.").arg(saved).arg(total);
+    QString message =
+        QCoreApplication::translate("BatchFileNames", "Was saved %1 from %2 barcodes.").arg(saved).arg(total);
     if (cancelled)
-        message = QStringLiteral("Canceled.\n") + message;
+        message = QCoreApplication::translate("BatchFileNames", "Canceled.") + QLatin1Char('\n') + message;
     if (errors > 0)
-        message += QStringLiteral("\n%1 errors.").arg(errors);
+        message +=
+            QLatin1Char('\n') + QCoreApplication::translate("BatchFileNames", "%1 errors.").arg(errors);
     return message;
 }

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <iterator>
 #include <utility>
 
@@ -27,7 +28,8 @@ CsvReader::CsvReader(QIODevice& device, qint64 chunkBytes, CsvDelimiter delimite
     m_delimiter = delimiter == CsvDelimiter::Detect ? detectDelimiter() : char16_t(delimiter);
     std::optional<QStringList> header = readRecord();
     if (!header)
-        throw AppError(QStringLiteral("The CSV file is empty: its first line must name the columns."));
+        throw AppError(QCoreApplication::translate(
+            "CsvReader", "The CSV file is empty: its first line must name the columns."));
     m_header = std::move(*header);
 }
 
@@ -42,12 +44,14 @@ int CsvReader::columnIndex(const QString& name) const {
             return matches.constFirst();
         if (matches.size() > 1)
             throw AppError(
-                QStringLiteral("Column \"%1\" is not one column: %2 columns of the header are named so.")
+                QCoreApplication::translate(
+                    "CsvReader", "Column \"%1\" is not one column: %2 columns of the header are named so.")
                     .arg(printableText(name))
                     .arg(matches.size()));
     }
-    throw AppError(QStringLiteral("No column \"%1\" in the CSV header; its columns are %2.")
-                       .arg(printableText(name), QuotedList(m_header)));
+    throw AppError(
+        QCoreApplication::translate("CsvReader", "No column \"%1\" in the CSV header; its columns are %2.")
+            .arg(printableText(name), QuotedList(m_header)));
 }
 
 std::optional<CsvRecord> CsvReader::next() {
@@ -55,7 +59,8 @@ std::optional<CsvRecord> CsvReader::next() {
     if (!fields)
         return std::nullopt;
     if (fields->size() != m_header.size())
-        throw AppError(errorAt(m_recordLine, QStringLiteral("the header has %1 fields, this record has %2.")
+        throw AppError(errorAt(m_recordLine, QCoreApplication::translate(
+                                                 "CsvReader", "the header has %1 fields, this record has %2.")
                                                  .arg(m_header.size())
                                                  .arg(fields->size())));
     return CsvRecord{std::move(*fields), ++m_rows, m_recordLine};
@@ -114,9 +119,11 @@ std::optional<QStringList> CsvReader::readRecord() {
         QString field;
         if (peek() == kQuote) {
             if (!readQuotedField(field))
-                throw AppError(errorAt(m_line, QStringLiteral("text follows the closing quote of field %1; a quote "
-                                                              "inside a quoted field is written twice.")
-                                                   .arg(fields.size() + 1)));
+                throw AppError(errorAt(
+                    m_line, QCoreApplication::translate("CsvReader",
+                                                        "text follows the closing quote of field %1; a quote "
+                                                        "inside a quoted field is written twice.")
+                                .arg(fields.size() + 1)));
         } else {
             readUnquotedField(field);
         }
@@ -136,8 +143,9 @@ bool CsvReader::readQuotedField(QString& field) {
     for (;;) {
         const int c = peek();
         if (c == kEnd)
-            throw AppError(
-                errorAt(openingLine, QStringLiteral("the quoted field that starts here has no closing quote.")));
+            throw AppError(errorAt(
+                openingLine, QCoreApplication::translate(
+                                 "CsvReader", "the quoted field that starts here has no closing quote.")));
         ++m_position;
         if (c == kQuote) {
             if (peek() != kQuote)
@@ -194,7 +202,7 @@ int CsvReader::peek() {
 }
 
 QString CsvReader::errorAt(qint64 line, const QString& problem) const {
-    return QStringLiteral("CSV line %1: %2").arg(line).arg(problem);
+    return QCoreApplication::translate("CsvReader", "CSV line %1: %2").arg(line).arg(problem);
 }
 
 std::optional<CsvDelimiter> csvDelimiterNamed(const QString& text) {

@@ -1,5 +1,6 @@
 #include "DataListModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -8,17 +9,18 @@ namespace {
 QString verdictName(Verdict verdict) {
     switch (verdict) {
     case Verdict::Verified:
-        return QStringLiteral("Verified");
+        return QCoreApplication::translate("DataListModel", "Verified");
     case Verdict::ReadsBackAs:
-        return QStringLiteral("Reads back as the symbology's rules change the data");
+        return QCoreApplication::translate("DataListModel",
+                                           "Reads back as the symbology's rules change the data");
     case Verdict::VerifiedWithWarnings:
-        return QStringLiteral("Verified with warnings");
+        return QCoreApplication::translate("DataListModel", "Verified with warnings");
     case Verdict::DoesNotReadBack:
-        return QStringLiteral("Does not read back");
+        return QCoreApplication::translate("DataListModel", "Does not read back");
     case Verdict::NotVerifiable:
         break;
     }
-    return QStringLiteral("Not verifiable");
+    return QCoreApplication::translate("DataListModel", "Not verifiable");
 }
 
 } // namespace
@@ -65,9 +67,9 @@ QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int
     case NumberColumn:
         return QStringLiteral("#");
     case CodeColumn:
-        return QStringLiteral("Code");
+        return QCoreApplication::translate("DataListModel", "Code");
     case CommentColumn:
-        return QStringLiteral("Comment");
+        return QCoreApplication::translate("DataListModel", "Comment");
     default:
         return QString();
     }
@@ -164,7 +166,7 @@ void DataListModel::stampStatus(const QString& code, bool isError, const QString
     for (const int row : rowsWithCode(code)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? dlsError : dlsOk;
-        info.message = isError ? errorText : QStringLiteral("OK");
+        info.message = isError ? errorText : QCoreApplication::translate("DataListModel", "OK");
         info.verdict.reset();
         emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
     }
@@ -187,7 +189,8 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
         for (const int row : rowsWithCode(result.code)) {
             DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
             info.status = result.generated ? dlsOk : dlsError;
-            info.message = result.generated ? QStringLiteral("OK") : result.error;
+            info.message =
+                result.generated ? QCoreApplication::translate("DataListModel", "OK") : result.error;
             info.verdict.reset();
             if (result.generated && result.verification)
                 info.verdict = result.verification->verdict;

@@ -4,6 +4,7 @@
 #include "CsvReader.h"
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ QString decodeText(const QByteArray& bytes) {
 
 void openForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw AppError(QCoreApplication::translate("DataListText", "Cannot open file \"%1\". %2")
                            .arg(QDir::toNativeSeparators(QFileInfo(file.fileName()).absoluteFilePath()),
                                 file.errorString()));
 }

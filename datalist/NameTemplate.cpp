@@ -3,13 +3,16 @@
 #include "AppError.h"
 #include "BatchFileNames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
 
-QString TemplateError(const QString& problem) { return QStringLiteral("Name template: ") + problem; }
+QString TemplateError(const QString& problem) {
+    return QCoreApplication::translate("NameTemplate", "Name template: %1").arg(problem);
+}
 
 // A character as a message shows it: control characters by their code.
 QString Shown(QStringView character) {
@@ -43,13 +46,14 @@ NameSource parseNameSource(const QString& text) {
         if (text.compare(name, Qt::CaseInsensitive) == 0)
             return source;
     }
-    throw AppError(QStringLiteral("--names must be number, data, column or template, not \"%1\".")
+    throw AppError(QCoreApplication::translate(
+                       "NameTemplate", "--names must be number, data, column or template, not \"%1\".")
                        .arg(printableText(text)));
 }
 
 NameTemplate::NameTemplate(const QString& text) {
     if (text.isEmpty())
-        throw AppError(TemplateError(QStringLiteral("the template is empty.")));
+        throw AppError(TemplateError(QCoreApplication::translate("NameTemplate", "the template is empty.")));
     QString literal;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -61,14 +65,18 @@ NameTemplate::NameTemplate(const QString& text) {
                 continue;
             }
             if (c == QLatin1Char('}'))
-                throw AppError(TemplateError(QStringLiteral("\"}\" at position %1 closes no field; write }} for a "
-                                                            "brace.")
-                                                 .arg(position)));
+                throw AppError(TemplateError(
+                    QCoreApplication::translate("NameTemplate",
+                                                "\"}\" at position %1 closes no field; write }} for a "
+                                                "brace.")
+                        .arg(position)));
             const qsizetype close = text.indexOf(QLatin1Char('}'), i + 1);
             if (close < 0)
-                throw AppError(TemplateError(QStringLiteral("the field that opens at position %1 has no \"}\"; "
-                                                            "write {{ for a brace.")
-                                                 .arg(position)));
+                throw AppError(TemplateError(
+                    QCoreApplication::translate("NameTemplate",
+                                                "the field that opens at position %1 has no \"}\"; "
+                                                "write {{ for a brace.")
+                        .arg(position)));
             append({Kind::Literal, std::exchange(literal, QString())});
             parseField(text.sliced(i + 1, close - i - 1), position);
             i = close;
@@ -77,12 +85,15 @@ NameTemplate::NameTemplate(const QString& text) {
         const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QStringView character = QStringView(text).sliced(i, length);
         if (!KeptInNames(character))
-            throw AppError(TemplateError(QStringLiteral("character %1 at position %2 cannot be part of a file name.")
-                                             .arg(Shown(character))
-                                             .arg(position)));
+            throw AppError(TemplateError(
+                QCoreApplication::translate("NameTemplate",
+                                            "character %1 at position %2 cannot be part of a file name.")
+                    .arg(Shown(character))
+                    .arg(position)));
         if (i == 0 && c == QLatin1Char('.'))
-            throw AppError(TemplateError(QStringLiteral("a name must not start with a dot (position 1): it would "
-                                                        "hide the file.")));
+            throw AppError(TemplateError(QCoreApplication::translate(
+                "NameTemplate", "a name must not start with a dot (position 1): it would "
+                                "hide the file.")));
         literal.append(character);
         i += length - 1;
     }
@@ -102,31 +113,37 @@ void NameTemplate::parseField(const QString& field, qsizetype position) {
                 return c >= QLatin1Char('0') && c <= QLatin1Char('9');
             });
             if (!ok || !digitsOnly || width < 1 || width > kMaxRowWidth)
-                throw AppError(
-                    TemplateError(QStringLiteral("the width \"%1\" of {row} at position %2 must be a "
-                                                 "number from 1 to %3, as in {row:05}.")
-                                      .arg(printableText(*argument))
-                                      .arg(position)
-                                      .arg(kMaxRowWidth)));
+                throw AppError(TemplateError(
+                    QCoreApplication::translate("NameTemplate",
+                                                "the width \"%1\" of {row} at position %2 must be a "
+                                                "number from 1 to %3, as in {row:05}.")
+                        .arg(printableText(*argument))
+                        .arg(position)
+                        .arg(kMaxRowWidth)));
         }
         append({Kind::Row, QString(), width});
     } else if (name == QLatin1String("data")) {
         if (argument)
-            throw AppError(TemplateError(QStringLiteral("{data} at position %1 takes nothing after a colon.")
-                                             .arg(position)));
+            throw AppError(
+                TemplateError(QCoreApplication::translate(
+                                  "NameTemplate", "{data} at position %1 takes nothing after a colon.")
+                                  .arg(position)));
         append({Kind::Data, QString()});
     } else if (name == QLatin1String("column")) {
         if (!argument || argument->isEmpty())
-            throw AppError(TemplateError(QStringLiteral("{column} at position %1 needs a column name, as in "
-                                                        "{column:sku}.")
-                                             .arg(position)));
+            throw AppError(TemplateError(
+                QCoreApplication::translate("NameTemplate",
+                                            "{column} at position %1 needs a column name, as in "
+                                            "{column:sku}.")
+                    .arg(position)));
         append({Kind::Column, *argument});
     } else {
-        throw AppError(
-            TemplateError(QStringLiteral("unknown field {%1} at position %2; the fields are {row}, "
-                                         "{row:05}, {data} and {column:NAME}.")
-                              .arg(printableText(field))
-                              .arg(position)));
+        throw AppError(TemplateError(
+            QCoreApplication::translate("NameTemplate",
+                                        "unknown field {%1} at position %2; the fields are {row}, "
+                                        "{row:05}, {data} and {column:NAME}.")
+                .arg(printableText(field))
+                .arg(position)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Sequence.h"
 
+#include <QCoreApplication>
+
 std::int32_t parseSequenceBound(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -27,15 +29,18 @@ QStringList sequenceCodes(const QString& prefix, std::int64_t from, std::int64_t
 }
 
 QString sequenceNotAscendingMessage() {
-    return QStringLiteral("The value of \"From\" must be smaller than the value of \"To\".");
+    return QCoreApplication::translate("Sequence",
+                                       "The value of \"From\" must be smaller than the value of \"To\".");
 }
 
 QString sequenceTooLargeMessage() {
-    return QStringLiteral("A sequence list can hold at most %1 codes. Please choose a smaller range.")
+    return QCoreApplication::translate(
+               "Sequence", "A sequence list can hold at most %1 codes. Please choose a smaller range.")
         .arg(kMaxSequenceValues);
 }
 
 QString sequenceConfirmMessage() {
-    return QStringLiteral("You have chosen more than 1000 values. This may take several minutes.\n"
-                          "Are you sure?");
+    return QCoreApplication::translate(
+        "Sequence", "You have chosen more than 1000 values. This may take several minutes.\n"
+                    "Are you sure?");
 }

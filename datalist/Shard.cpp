@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -15,8 +16,9 @@ std::optional<qint64> slurmNumber(const std::function<QString(const char*)>& env
     bool ok = false;
     const qint64 value = kNumber.match(text).hasMatch() ? text.toLongLong(&ok) : 0;
     if (!ok)
-        throw AppError(QStringLiteral("--shard slurm: %1 must be a whole number, not \"%2\".")
-                           .arg(QLatin1String(name), printableText(text)));
+        throw AppError(
+            QCoreApplication::translate("Shard", "--shard slurm: %1 must be a whole number, not \"%2\".")
+                .arg(QLatin1String(name), printableText(text)));
     return value;
 }
 
@@ -32,13 +34,14 @@ Shard Shard::parse(const QString& text) {
     const qint64 index = match.hasMatch() ? match.captured(1).toLongLong(&indexOk) : 0;
     const qint64 count = match.hasMatch() ? match.captured(2).toLongLong(&countOk) : 0;
     if (!indexOk || !countOk)
-        throw AppError(
-            QStringLiteral("--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"%1\".")
-                .arg(printableText(text)));
+        throw AppError(QCoreApplication::translate(
+                           "Shard", "--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"%1\".")
+                           .arg(printableText(text)));
     if (count == 0)
-        throw AppError(QStringLiteral("--shard %1: N must be at least 1.").arg(text));
+        throw AppError(QCoreApplication::translate("Shard", "--shard %1: N must be at least 1.").arg(text));
     if (index >= count)
-        throw AppError(QStringLiteral("--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.")
+        throw AppError(QCoreApplication::translate(
+                           "Shard", "--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.")
                            .arg(text)
                            .arg(count)
                            .arg(count - 1));
@@ -52,20 +55,22 @@ Shard Shard::fromSlurm(const std::function<QString(const char*)>& environment) {
     const std::optional<qint64> count = slurmNumber(environment, "SLURM_ARRAY_TASK_COUNT");
     const qint64 step = slurmNumber(environment, "SLURM_ARRAY_TASK_STEP").value_or(1);
     if (!id || !min || (!max && !count))
-        throw AppError(
-            QStringLiteral("--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and "
-                           "SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array)."));
+        throw AppError(QCoreApplication::translate(
+            "Shard", "--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and "
+                     "SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array)."));
     if (step < 1 || *id < *min || (*id - *min) % step != 0 || (max && *id > *max))
-        throw AppError(QStringLiteral("--shard slurm: task %1 is not in the array %2-%3:%4.")
-                           .arg(*id)
-                           .arg(*min)
-                           .arg(max ? QString::number(*max) : QStringLiteral("?"))
-                           .arg(step));
+        throw AppError(
+            QCoreApplication::translate("Shard", "--shard slurm: task %1 is not in the array %2-%3:%4.")
+                .arg(*id)
+                .arg(*min)
+                .arg(max ? QString::number(*max) : QStringLiteral("?"))
+                .arg(step));
     // The tasks are numbered from MIN in steps of STEP, whatever number the array starts at.
     const qint64 tasks = count ? *count : (*max - *min) / step + 1;
     const qint64 index = (*id - *min) / step;
     if (tasks < 1 || index >= tasks)
-        throw AppError(QStringLiteral("--shard slurm: task %1 is not among the %2 tasks of the array.")
+        throw AppError(QCoreApplication::translate(
+                           "Shard", "--shard slurm: task %1 is not among the %2 tasks of the array.")
                            .arg(*id)
                            .arg(tasks));
     return Shard{index, tasks};

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "DataListText.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 namespace {
 
 QString ReadError(const QIODevice& device) {
-    return QStringLiteral("Cannot read the text. %1").arg(device.errorString());
+    return QCoreApplication::translate("TextStreamDecoder", "Cannot read the text. %1")
+        .arg(device.errorString());
 }
 
 // The length of `bytes` without a UTF-8 sequence cut off at its end, which the next chunk completes.
@@ -95,8 +97,9 @@ QString TextStreamDecoder::read() {
     QString text;
     while (text.isEmpty() && !m_ended) {
         if (m_notUtf8)
-            throw AppError(QStringLiteral("The text is not UTF-8. Save it as UTF-8, or read it from a file, where "
-                                          "Windows-1252 is recognised."));
+            throw AppError(QCoreApplication::translate(
+                "TextStreamDecoder", "The text is not UTF-8. Save it as UTF-8, or read it from a file, where "
+                                     "Windows-1252 is recognised."));
         // The first chunk may wait from the search for a mark; a cut sequence waits for the next chunk.
         QByteArray bytes = std::exchange(m_pending, QByteArray());
         bool last = false;

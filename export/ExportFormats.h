@@ -14,7 +14,7 @@ struct ExportFormatInfo {
     ExportFormat format;
     const char* actionName;  // object name of the main window's action
     const char* caption;     // menu caption
-    const char* hint;        // action hint
+    const char* hint;        // action hint, translated where it is shown
     const char* filterLabel; // save dialog filter: label + "|" + pattern
     const char* filterPattern;
     const char* extension;   // appended to a name without extension
@@ -23,16 +23,25 @@ struct ExportFormatInfo {
 };
 
 inline constexpr std::array<ExportFormatInfo, 9> kExportFormats = {{
-    {ExportFormat::BMP, "exportBmpAction", "BMP", "Export to BMP format.", "BMP", "*.bmp", ".bmp", "BMP", false},
-    {ExportFormat::JPG, "exportJpgAction", "JPG", "Export to JPG format.", "JPG", "*.jpg;*.jpeg", ".jpg", "JPG", false},
-    {ExportFormat::PNG, "exportPngAction", "PNG", "Export to PNG format.", "PNG", "*.png", ".png", "PNG", false},
-    {ExportFormat::GIF, "exportGifAction", "GIF", "Export to GIF format.", "GIF", "*.gif", ".gif", "GIF", false},
-    {ExportFormat::TIFF, "exportTiffAction", "TIFF", "Export to TIFF format.", "TIFF", "*.tif", ".tif", "TIFF", false},
-    {ExportFormat::EMF, "exportEmfAction", "EMF", "Export to EMF format.", "EMF", "*.emf", ".emf", "EMF", false},
-    {ExportFormat::SVG, "exportSvgAction", "SVG", "Export to SVG format.", "SVG", "*.svg", ".svg", "SVG", true},
-    {ExportFormat::PS, "exportPsAction", "PS (Postscript)", "Export to PS (Postscript) format.", "PS", "*.ps", ".ps",
-     "PS", true},
-    {ExportFormat::PDF, "exportPdfAction", "PDF", "Export to PDF format.", "PDF", "*.pdf", ".pdf", "PDF", true},
+    {ExportFormat::BMP, "exportBmpAction", "BMP", QT_TRANSLATE_NOOP("ExportFormats", "Export to BMP format."),
+     "BMP", "*.bmp", ".bmp", "BMP", false},
+    {ExportFormat::JPG, "exportJpgAction", "JPG", QT_TRANSLATE_NOOP("ExportFormats", "Export to JPG format."),
+     "JPG", "*.jpg;*.jpeg", ".jpg", "JPG", false},
+    {ExportFormat::PNG, "exportPngAction", "PNG", QT_TRANSLATE_NOOP("ExportFormats", "Export to PNG format."),
+     "PNG", "*.png", ".png", "PNG", false},
+    {ExportFormat::GIF, "exportGifAction", "GIF", QT_TRANSLATE_NOOP("ExportFormats", "Export to GIF format."),
+     "GIF", "*.gif", ".gif", "GIF", false},
+    {ExportFormat::TIFF, "exportTiffAction", "TIFF",
+     QT_TRANSLATE_NOOP("ExportFormats", "Export to TIFF format."), "TIFF", "*.tif", ".tif", "TIFF", false},
+    {ExportFormat::EMF, "exportEmfAction", "EMF", QT_TRANSLATE_NOOP("ExportFormats", "Export to EMF format."),
+     "EMF", "*.emf", ".emf", "EMF", false},
+    {ExportFormat::SVG, "exportSvgAction", "SVG", QT_TRANSLATE_NOOP("ExportFormats", "Export to SVG format."),
+     "SVG", "*.svg", ".svg", "SVG", true},
+    {ExportFormat::PS, "exportPsAction", "PS (Postscript)",
+     QT_TRANSLATE_NOOP("ExportFormats", "Export to PS (Postscript) format."), "PS", "*.ps", ".ps", "PS",
+     true},
+    {ExportFormat::PDF, "exportPdfAction", "PDF", QT_TRANSLATE_NOOP("ExportFormats", "Export to PDF format."),
+     "PDF", "*.pdf", ".pdf", "PDF", true},
 }};
 
 inline const ExportFormatInfo& formatInfo(ExportFormat format) { return kExportFormats[std::size_t(format)]; }

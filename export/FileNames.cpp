@@ -2,9 +2,10 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <atomic>
@@ -25,7 +26,8 @@ QString fullPath(const QString& fileName) { return QDir::cleanPath(QFileInfo(fil
 } // namespace
 
 void raiseFileError(const QString& fileName, const QString& reason) {
-    throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fullPath(fileName)), reason));
+    throw AppError(QCoreApplication::translate("FileNames", "Cannot create file \"%1\". %2")
+                       .arg(QDir::toNativeSeparators(fullPath(fileName)), reason));
 }
 
 QString fileExtension(const QString& fileName) {

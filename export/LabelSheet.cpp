@@ -2,6 +2,8 @@
 
 #include "PhysicalSize.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -10,14 +12,23 @@ namespace {
 // Published sheet sizes are rounded to 0.05 mm, so a grid may reach that far past its page.
 constexpr double kTolerance = 0.05;
 
-QString Millimetres(double value) { return QString::number(value); }
+// The messages' numbers as the user's locale writes them (0,5 in German), without thousands separators.
+QString readable(double value, char format = 'g', int precision = 6) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, format, precision);
+}
+
+QString Millimetres(double value) {
+    return readable(value);
+}
 
 // To 0.1 mm: what something needs up, what is there down, so that neither reads as the other.
 QString TenthsUp(double value) {
-    return QString::number(std::ceil(value * 10 - 1e-9) / 10);
+    return readable(std::ceil(value * 10 - 1e-9) / 10);
 }
 QString TenthsDown(double value) {
-    return QString::number(std::floor(value * 10 + 1e-9) / 10);
+    return readable(std::floor(value * 10 + 1e-9) / 10);
 }
 
 // A sheet without labels still places nothing out of range rather than dividing by zero.
@@ -32,21 +43,27 @@ int Slot(const LabelSheet& sheet, int firstSlot) {
 
 QString labelSheetProblem(const LabelSheet& sheet) {
     if (sheet.columns < 1 || sheet.rows < 1)
-        return QStringLiteral("A sheet needs at least one column and one row of labels.");
+        return QCoreApplication::translate("LabelSheet",
+                                           "A sheet needs at least one column and one row of labels.");
     if (!(sheet.pageWidth > 0) || !(sheet.pageHeight > 0))
-        return QStringLiteral("The page width and height must be greater than 0 mm.");
+        return QCoreApplication::translate("LabelSheet",
+                                           "The page width and height must be greater than 0 mm.");
     if (!(sheet.labelWidth > 0) || !(sheet.labelHeight > 0))
-        return QStringLiteral("The label width and height must be greater than 0 mm.");
+        return QCoreApplication::translate("LabelSheet",
+                                           "The label width and height must be greater than 0 mm.");
     if (sheet.topMargin < 0 || sheet.leftMargin < 0)
-        return QStringLiteral("The margins must not be negative.");
+        return QCoreApplication::translate("LabelSheet", "The margins must not be negative.");
     if ((sheet.columns > 1 && sheet.horizontalPitch + kTolerance < sheet.labelWidth) ||
         (sheet.rows > 1 && sheet.verticalPitch + kTolerance < sheet.labelHeight))
-        return QStringLiteral("The pitch must be at least the label size, or the labels overlap.");
+        return QCoreApplication::translate(
+            "LabelSheet", "The pitch must be at least the label size, or the labels overlap.");
     const double right = sheet.leftMargin + (sheet.columns - 1) * sheet.horizontalPitch + sheet.labelWidth;
     const double bottom = sheet.topMargin + (sheet.rows - 1) * sheet.verticalPitch + sheet.labelHeight;
     if (right > sheet.pageWidth + kTolerance || bottom > sheet.pageHeight + kTolerance)
-        return QStringLiteral("The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.")
-            .arg(Millimetres(right), Millimetres(bottom), Millimetres(sheet.pageWidth), Millimetres(sheet.pageHeight));
+        return QCoreApplication::translate("LabelSheet",
+                                           "The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.")
+            .arg(Millimetres(right), Millimetres(bottom), Millimetres(sheet.pageWidth),
+                 Millimetres(sheet.pageHeight));
     return {};
 }
 
@@ -82,7 +99,8 @@ QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, doub
     if (width <= labelSize.width() + 1e-9 && height <= labelSize.height() + 1e-9)
         return {};
     const QString problem =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "LabelSheet",
             "The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: "
             "it would be clipped.")
             .arg(TenthsUp(width), TenthsUp(height), Millimetres(margin), TenthsDown(labelSize.width()),
@@ -92,12 +110,14 @@ QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, doub
                                  (labelSize.height() - 2 * margin) / barcodeSize.height());
     const int dots = int(std::floor(room * moduleMm * dpi / kMmPerInch + 1e-9));
     if (dots < 1)
-        return problem +
-               QStringLiteral(" Not even 1 px per module at %1 dpi fits: take a larger label or a smaller "
-                              "margin.")
-                   .arg(dpi);
-    return problem + QStringLiteral(" A module width of %1 mm (%2 px at %3 dpi) or less would fit.")
-                         .arg(QString::number(dots * kMmPerInch / dpi, 'f', 3))
+        return problem + QCoreApplication::translate(
+                             "LabelSheet",
+                             " Not even 1 px per module at %1 dpi fits: take a larger label or a smaller "
+                             "margin.")
+                             .arg(dpi);
+    return problem + QCoreApplication::translate(
+                         "LabelSheet", " A module width of %1 mm (%2 px at %3 dpi) or less would fit.")
+                         .arg(readable(dots * kMmPerInch / dpi, 'f', 3))
                          .arg(dots)
                          .arg(dpi);
 }

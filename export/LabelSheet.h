@@ -33,11 +33,16 @@ struct LabelSheetPreset {
 
 // The common sheets with their published geometry; each grid is centred on its page. A new sheet is one row.
 inline constexpr std::array<LabelSheetPreset, 5> kLabelSheetPresets = {{
-    {"A4, 3 x 8 labels, 70 x 37 mm", {210.0, 297.0, 3, 8, 70.0, 37.0, 0.5, 0.0, 70.0, 37.0}},
-    {"Letter, 3 x 10 labels, 66.7 x 25.4 mm", {215.9, 279.4, 3, 10, 66.7, 25.4, 12.7, 4.75, 69.85, 25.4}},
-    {"A4, 2 x 7 labels, 99.1 x 38.1 mm", {210.0, 297.0, 2, 7, 99.1, 38.1, 15.15, 4.65, 101.6, 38.1}},
-    {"A4, 4 x 10 labels, 48.5 x 25.4 mm", {210.0, 297.0, 4, 10, 48.5, 25.4, 21.5, 8.0, 48.5, 25.4}},
-    {"Roll, 1 label, 62 x 29 mm", {62.0, 29.0, 1, 1, 62.0, 29.0, 0.0, 0.0, 62.0, 29.0}},
+    {QT_TRANSLATE_NOOP("LabelSheet", "A4, 3 x 8 labels, 70 x 37 mm"),
+     {210.0, 297.0, 3, 8, 70.0, 37.0, 0.5, 0.0, 70.0, 37.0}},
+    {QT_TRANSLATE_NOOP("LabelSheet", "Letter, 3 x 10 labels, 66.7 x 25.4 mm"),
+     {215.9, 279.4, 3, 10, 66.7, 25.4, 12.7, 4.75, 69.85, 25.4}},
+    {QT_TRANSLATE_NOOP("LabelSheet", "A4, 2 x 7 labels, 99.1 x 38.1 mm"),
+     {210.0, 297.0, 2, 7, 99.1, 38.1, 15.15, 4.65, 101.6, 38.1}},
+    {QT_TRANSLATE_NOOP("LabelSheet", "A4, 4 x 10 labels, 48.5 x 25.4 mm"),
+     {210.0, 297.0, 4, 10, 48.5, 25.4, 21.5, 8.0, 48.5, 25.4}},
+    {QT_TRANSLATE_NOOP("LabelSheet", "Roll, 1 label, 62 x 29 mm"),
+     {62.0, 29.0, 1, 1, 62.0, 29.0, 0.0, 0.0, 62.0, 29.0}},
 }};
 
 // Why the sheet cannot be used (no labels, a size not above 0, labels that overlap or leave the page);

@@ -3,6 +3,7 @@
 #include "PdfWriter.h"
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -85,7 +86,8 @@ LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings
                 throw NothingToKeep();
             QPainter painter;
             if (!painter.begin(&writer))
-                raiseFileError(fileName, QStringLiteral("The PDF could not be started."));
+                raiseFileError(fileName, QCoreApplication::translate("LabelSheetWriter",
+                                                                     "The PDF could not be started."));
             composer.paintNextPage(painter);
             while (composer.hasNextPage()) {
                 writer.newPage();
@@ -94,7 +96,8 @@ LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings
             if (composer.result().cancelled)
                 throw NothingToKeep();
             if (!painter.end())
-                raiseFileError(fileName, QStringLiteral("The PDF could not be completed."));
+                raiseFileError(fileName, QCoreApplication::translate("LabelSheetWriter",
+                                                                     "The PDF could not be completed."));
             if (!file.flush() || file.error() != QFileDevice::NoError)
                 raiseFileError(fileName, file.errorString());
             file.close();

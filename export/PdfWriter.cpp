@@ -4,6 +4,7 @@
 #include "PhysicalSize.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -50,7 +51,7 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
         setUpPdfWriter(writer, page, title);
         QPainter painter;
         if (!painter.begin(&writer)) {
-            error = QStringLiteral("The PDF could not be started.");
+            error = QCoreApplication::translate("PdfWriter", "The PDF could not be started.");
             return {};
         }
         const double perMm = writer.resolution() / 25.4;
@@ -58,7 +59,7 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
                          QColor(QLatin1Char('#') + QLatin1String(symbol.bgcolour)));
         drawing.paint(painter, QPointF(marginMm, marginMm));
         if (!painter.end()) {
-            error = QStringLiteral("The PDF could not be completed.");
+            error = QCoreApplication::translate("PdfWriter", "The PDF could not be completed.");
             return {};
         }
     }

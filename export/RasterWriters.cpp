@@ -6,6 +6,7 @@
 #include "PngEncoder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -28,7 +29,7 @@ void saveEncoded(const QString& fileName, const BarcodeBitmap& bitmap, const cha
     const QString name =
         resolveFileName(fileName, QString::fromLatin1(defaultName), QString::fromLatin1(extension));
     if (bitmap.isNull())
-        raiseFileError(name, QStringLiteral("The image is empty."));
+        raiseFileError(name, QCoreApplication::translate("RasterWriters", "The image is empty."));
     writeFileAtomically(name, encode(name, bitmap.convertToFormat(QImage::Format_RGB888), dpi));
 }
 
@@ -172,8 +173,9 @@ struct ColorMapFreer {
 // GIF has no resolution field.
 QByteArray encodeGif(const QString& fileName, const QImage& rgb, int) {
     if (rgb.width() > kGifMaxSide || rgb.height() > kGifMaxSide)
-        raiseFileError(fileName,
-                       QStringLiteral("A GIF image is at most %1 pixels wide and high.").arg(kGifMaxSide));
+        raiseFileError(fileName, QCoreApplication::translate(
+                                     "RasterWriters", "A GIF image is at most %1 pixels wide and high.")
+                                     .arg(kGifMaxSide));
     std::optional<IndexedImage> exact = exactGifPalette(rgb);
     IndexedImage indexed = exact ? std::move(*exact) : ditheredToColorCube(rgb);
     // giflib wants a power of two entries; repeating a used colour adds no colour the image lacks.

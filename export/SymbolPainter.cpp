@@ -1,6 +1,7 @@
 #include "SymbolPainter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -150,11 +151,13 @@ private:
 SymbolPainter::SymbolPainter(zint_symbol& symbol, int rotation, double moduleMm)
     : m_symbol(symbol), m_rotation(rotation), m_moduleMm(moduleMm) {
     if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270) {
-        m_error = QStringLiteral("Rotation must be 0, 90, 180 or 270 degrees, not %1.").arg(rotation);
+        m_error = QCoreApplication::translate("SymbolPainter",
+                                              "Rotation must be 0, 90, 180 or 270 degrees, not %1.")
+                      .arg(rotation);
         return;
     }
     if (!(moduleMm > 0) || !std::isfinite(moduleMm)) {
-        m_error = QStringLiteral("The module width must be greater than 0 mm.");
+        m_error = QCoreApplication::translate("SymbolPainter", "The module width must be greater than 0 mm.");
         return;
     }
     if (prepareVectorLayout(&symbol, m_layout) != 0) {
@@ -164,7 +167,7 @@ SymbolPainter::SymbolPainter(zint_symbol& symbol, int rotation, double moduleMm)
     const double width = double(drawingWidth(symbol, m_layout));
     const double height = double(drawingHeight(symbol, m_layout));
     if (symbol.rows <= 0 || symbol.width <= 0 || !(width > 0) || !(height > 0)) {
-        m_error = QStringLiteral("There is no barcode to draw.");
+        m_error = QCoreApplication::translate("SymbolPainter", "There is no barcode to draw.");
         return;
     }
     m_upright = QSizeF(width * moduleMm, height * moduleMm);

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <tiffio.h>
@@ -59,7 +60,9 @@ void writeTiff(const QString& path, const QString& openFailure, const QImage& rg
     const TiffPtr tiff(TIFFOpen(QFile::encodeName(path).constData(), "w"));
     if (!tiff)
         throw withDiskReason(openFailure);
-    const auto incomplete = [] { return withDiskReason(QStringLiteral("Complete or error.")); };
+    const auto incomplete = [] {
+        return withDiskReason(QCoreApplication::translate("TiffWriter", "Complete or error."));
+    };
     if (!setTags(tiff.get(), rgb, dpi))
         throw incomplete();
     // libtiff may change the row it is given, so each row goes through a buffer of our own.
@@ -78,9 +81,10 @@ void writeTiff(const QString& path, const QString& openFailure, const QImage& rg
 
 void saveAsTiff(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.tiff"), QStringLiteral(".tif"));
-    const QString openFailure = QStringLiteral("Could not open ") + name + QStringLiteral(" for writing.");
+    const QString openFailure =
+        QCoreApplication::translate("TiffWriter", "Could not open %1 for writing.").arg(name);
     if (bitmap.isNull())
-        raiseFileError(name, QStringLiteral("The image is empty."));
+        raiseFileError(name, QCoreApplication::translate("TiffWriter", "The image is empty."));
     const QImage rgb = bitmap.convertToFormat(QImage::Format_RGB888);
     writeViaTemporaryFile(
         name, [&](const QString& tempPath) { writeTiff(tempPath, openFailure, rgb, dpi); }, openFailure);

@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace {
@@ -244,7 +245,8 @@ void raiseIfEmptyDrawing(const QString& fileName, zint_symbol* symbol) {
     const int width = roundUpSize(drawingWidth(*symbol, layout) * symbol->scale);
     const int height = roundUpSize(drawingHeight(*symbol, layout) * symbol->scale);
     if (width <= 0 || height <= 0)
-        raiseFileError(fileName, QStringLiteral("The drawing would be %1 x %2 units: nothing to show.")
+        raiseFileError(fileName, QCoreApplication::translate(
+                                     "VectorLayout", "The drawing would be %1 x %2 units: nothing to show.")
                                      .arg(width)
                                      .arg(height));
 }

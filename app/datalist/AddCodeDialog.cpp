@@ -23,10 +23,10 @@ constexpr int kEdge = 8;
 
 // Layouts place the controls: the planned sizes are minimums, so that a larger desktop font gets room.
 AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Add code"));
+    setWindowTitle(tr("Add code"));
     setModal(true);
 
-    m_codeGroup = new QGroupBox(QStringLiteral("Code"), this);
+    m_codeGroup = new QGroupBox(tr("Code"), this);
     m_codeGroup->setObjectName(QStringLiteral("codeGroup"));
     auto* column = new QVBoxLayout(m_codeGroup);
     column->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +43,7 @@ AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
 
     auto* charsetPanel = new QWidget(m_codeGroup);
     charsetPanel->setObjectName(QStringLiteral("charsetPanel"));
-    auto* charsetCaption = new QLabel(QStringLiteral("Charset: "), charsetPanel);
+    auto* charsetCaption = new QLabel(tr("Charset: "), charsetPanel);
     charsetCaption->setObjectName(QStringLiteral("charsetCaption"));
     m_charsetLabel = new QLabel(charsetPanel);
     m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
@@ -59,11 +59,11 @@ AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
     charsetLine->addWidget(m_charsetLabel, 1);
     column->addWidget(charsetPanel, 1);
 
-    m_okButton = new QPushButton(QStringLiteral("Add"), this);
+    m_okButton = new QPushButton(tr("Add"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -120,7 +120,7 @@ void AddCodeDialog::fitToContents(int plannedHeight) {
 
 void AddCodeDialog::setMode(int mode) {
     m_mode = mode;
-    m_okButton->setText(mode == 1 ? QStringLiteral("Save") : QStringLiteral("Add"));
+    m_okButton->setText(mode == 1 ? tr("Save") : tr("Add"));
 }
 
 void AddCodeDialog::setCode(const QString& code) { m_codeEdit->setText(code); }

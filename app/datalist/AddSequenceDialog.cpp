@@ -6,6 +6,7 @@
 #include "WaitCursor.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,7 +41,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return QStringLiteral("Code");
+            return QCoreApplication::translate("AddSequenceDialog", "Code");
         return {};
     }
 
@@ -104,12 +105,14 @@ QLineEdit* makeEdit(const char* name, int width, QWidget* parent) {
     return edit;
 }
 
-const QString kCaption = QStringLiteral("Add Sequence");
+QString caption() {
+    return QCoreApplication::translate("AddSequenceDialog", "Add Sequence");
+}
 
 } // namespace
 
 AddSequenceDialog::AddSequenceDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     setModal(true);
     setSizeGripEnabled(true);
     auto* column = new QVBoxLayout(this);
@@ -123,7 +126,7 @@ AddSequenceDialog::AddSequenceDialog(QWidget* parent) : QDialog(parent) {
 AddSequenceDialog::~AddSequenceDialog() = default;
 
 QWidget* AddSequenceDialog::createRangeBox() {
-    auto* box = new QGroupBox(QStringLiteral("Add Sequential Data"), this);
+    auto* box = new QGroupBox(tr("Add Sequential Data"), this);
     box->setObjectName(QStringLiteral("rangeGroup"));
     box->setFixedHeight(105);
     auto* grid = new QGridLayout(box);
@@ -134,16 +137,16 @@ QWidget* AddSequenceDialog::createRangeBox() {
     auto* digitsOnly = new DigitsOnlyFilter(this);
     m_fromEdit->installEventFilter(digitsOnly);
     m_toEdit->installEventFilter(digitsOnly);
-    m_generateButton = makeButton(QStringLiteral("Generate"), "generateButton", box);
+    m_generateButton = makeButton(tr("Generate"), "generateButton", box);
     connect(m_generateButton, &QPushButton::clicked, this, &AddSequenceDialog::generate);
 
-    grid->addWidget(new QLabel(QStringLiteral("Prefix :"), box), 0, 0);
+    grid->addWidget(new QLabel(tr("Prefix :"), box), 0, 0);
     grid->addWidget(m_prefixEdit, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("From :"), box), 1, 0);
+    grid->addWidget(new QLabel(tr("From :"), box), 1, 0);
     grid->addWidget(m_fromEdit, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("To :"), box), 1, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("To :"), box), 1, 2, Qt::AlignRight);
     grid->addWidget(m_toEdit, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Suffix :"), box), 2, 0);
+    grid->addWidget(new QLabel(tr("Suffix :"), box), 2, 0);
     grid->addWidget(m_suffixEdit, 2, 1, 1, 3);
     grid->addWidget(m_generateButton, 2, 4);
     grid->setColumnStretch(5, 1);
@@ -151,7 +154,7 @@ QWidget* AddSequenceDialog::createRangeBox() {
 }
 
 QWidget* AddSequenceDialog::createListBox() {
-    auto* box = new QGroupBox(QStringLiteral("Data List"), this);
+    auto* box = new QGroupBox(tr("Data List"), this);
     box->setObjectName(QStringLiteral("scratchGroup"));
     auto* column = new QVBoxLayout(box);
 
@@ -169,9 +172,9 @@ QWidget* AddSequenceDialog::createListBox() {
     column->addWidget(m_scratchView, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_addRowButton = makeButton(QStringLiteral("Add row"), "addRowButton", box);
-    m_deleteRowButton = makeButton(QStringLiteral("Delete row"), "deleteRowButton", box);
-    m_deleteAllButton = makeButton(QStringLiteral("Delete all"), "deleteAllButton", box);
+    m_addRowButton = makeButton(tr("Add row"), "addRowButton", box);
+    m_deleteRowButton = makeButton(tr("Delete row"), "deleteRowButton", box);
+    m_deleteAllButton = makeButton(tr("Delete all"), "deleteAllButton", box);
     connect(m_addRowButton, &QPushButton::clicked, this, &AddSequenceDialog::addRow);
     connect(m_deleteRowButton, &QPushButton::clicked, this, &AddSequenceDialog::deleteRow);
     connect(m_deleteAllButton, &QPushButton::clicked, m_scratch, &ScratchListModel::clear);
@@ -188,16 +191,16 @@ QWidget* AddSequenceDialog::createBottomBar() {
     panel->setObjectName(QStringLiteral("bottomBar"));
     panel->setFixedHeight(41);
     auto* row = new QHBoxLayout(panel);
-    row->addWidget(new QLabel(QStringLiteral("Charset: "), panel));
+    row->addWidget(new QLabel(tr("Charset: "), panel));
     m_charsetLabel = new QLabel(panel);
     m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
     QFont bold = m_charsetLabel->font();
     bold.setBold(true);
     m_charsetLabel->setFont(bold);
     row->addWidget(m_charsetLabel, 1);
-    m_addButton = makeButton(QStringLiteral("Add"), "addButton", panel);
+    m_addButton = makeButton(tr("Add"), "addButton", panel);
     m_addButton->setDefault(true);
-    m_cancelButton = makeButton(QStringLiteral("Cancel"), "cancelButton", panel);
+    m_cancelButton = makeButton(tr("Cancel"), "cancelButton", panel);
     connect(m_addButton, &QPushButton::clicked, this, &AddSequenceDialog::addToDataList);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     row->addWidget(m_addButton);
@@ -243,9 +246,9 @@ void AddSequenceDialog::generate() {
 
     WaitCursor wait;
     setButtonsEnabled(false);
-    setWindowTitle(kCaption + QStringLiteral(" [WAIT]"));
+    setWindowTitle(caption() + tr(" [WAIT]"));
     const auto restore = qScopeGuard([this] {
-        setWindowTitle(kCaption);
+        setWindowTitle(caption());
         setButtonsEnabled(true);
     });
     m_scratch->append(sequenceCodes(m_prefixEdit->text(), from, to, m_suffixEdit->text()));

@@ -1,4 +1,5 @@
 #include "BatchExportDialog.h"
+#include "ReadableNumber.h"
 
 #include "AppError.h"
 #include "BatchFileNames.h"
@@ -62,7 +63,7 @@ QPushButton* plainButton(const QString& text, QWidget* parent) {
 template <typename Widget> Widget* named(Widget* widget, const char* name, const char* hint = nullptr) {
     widget->setObjectName(QString::fromLatin1(name));
     if (hint)
-        widget->setToolTip(QString::fromLatin1(hint));
+        widget->setToolTip(BatchExportDialog::tr(hint));
     return widget;
 }
 
@@ -71,45 +72,49 @@ template <typename Widget> Widget* named(Widget* widget, const char* name, const
 BatchExportDialog::BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
     : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
     setObjectName(QStringLiteral("batchExportDialog"));
-    setWindowTitle(QStringLiteral("Export Barcodes"));
+    setWindowTitle(tr("Export Barcodes"));
     buildControls();
     setFixedSize(kClientWidth, kClientHeight);
     setInitialState();
 }
 
 void BatchExportDialog::buildControls() {
-    pathLabel = named(boldLabel(QStringLiteral("Path:"), this), "pathLabel");
-    folderEdit = named(new QLineEdit(this), "folderEdit", "Destination path.");
-    browseButton = named(plainButton(QStringLiteral("Browse..."), this), "browseButton");
-    formatLabel = named(boldLabel(QStringLiteral("Format:"), this), "formatLabel");
-    formatBox = named(new QComboBox(this), "formatBox", "Destination format.");
+    pathLabel = named(boldLabel(tr("Path:"), this), "pathLabel");
+    folderEdit = named(new QLineEdit(this), "folderEdit", QT_TR_NOOP("Destination path."));
+    browseButton = named(plainButton(tr("Browse..."), this), "browseButton");
+    formatLabel = named(boldLabel(tr("Format:"), this), "formatLabel");
+    formatBox = named(new QComboBox(this), "formatBox", QT_TR_NOOP("Destination format."));
     formatBox->setEditable(true);
     formatBox->setInsertPolicy(QComboBox::NoInsert);
     formatBox->setFixedWidth(kFormatBoxWidth);
-    indexedPngCheck = named(new QCheckBox(QStringLiteral("Indexed colours"), this), "indexedPngCheck",
-                            "PNG: a palette of the barcode's colours, the same pixels in a smaller file.");
-    overwriteCheck = named(new QCheckBox(QStringLiteral("Overwrite if exists"), this), "overwriteCheck",
-                                "Will be overwrite existing files if checked.");
-    verifyCheck = named(new QCheckBox(QStringLiteral("Verify every file"), this), "verifyCheck",
-                        "Read every barcode back with a decoder and list those that do not read back.");
+    indexedPngCheck =
+        named(new QCheckBox(tr("Indexed colours"), this), "indexedPngCheck",
+              QT_TR_NOOP("PNG: a palette of the barcode's colours, the same pixels in a smaller file."));
+    overwriteCheck = named(new QCheckBox(tr("Overwrite if exists"), this), "overwriteCheck",
+                           QT_TR_NOOP("Will be overwrite existing files if checked."));
+    verifyCheck =
+        named(new QCheckBox(tr("Verify every file"), this), "verifyCheck",
+              QT_TR_NOOP("Read every barcode back with a decoder and list those that do not read back."));
 
-    namingGroup = named(new QGroupBox(QStringLiteral("Filenames"), this), "namingGroup");
+    namingGroup = named(new QGroupBox(tr("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
     boldTitle.setBold(true);
     namingGroup->setFont(boldTitle);
-    numberNamesRadio = named(new QRadioButton(QStringLiteral("Number in list"), namingGroup), "numberNamesRadio",
-                          "File names will be the number in data list.");
-    dataNamesRadio = named(new QRadioButton(QStringLiteral("From data"), namingGroup), "dataNamesRadio",
-                         "File names will be input data for barcodes.");
-    columnNamesRadio = named(new QRadioButton(QStringLiteral("Names from column"), namingGroup), "columnNamesRadio");
-    columnNamesRadio->setToolTip(m_codes.nameColumn.isEmpty()
-                                     ? QStringLiteral("Import a CSV file with a name column to name files by it.")
-                                     : QStringLiteral("File names will be the values of the column \"%1\".")
-                                           .arg(m_codes.nameColumn));
-    templateNamesRadio = named(new QRadioButton(QStringLiteral("Names from template"), namingGroup),
-                               "templateNamesRadio", "File names will be made by the template below.");
-    templateEdit = named(new QLineEdit(namingGroup), "templateEdit",
-                         "{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column.");
+    numberNamesRadio = named(new QRadioButton(tr("Number in list"), namingGroup), "numberNamesRadio",
+                             QT_TR_NOOP("File names will be the number in data list."));
+    dataNamesRadio = named(new QRadioButton(tr("From data"), namingGroup), "dataNamesRadio",
+                           QT_TR_NOOP("File names will be input data for barcodes."));
+    columnNamesRadio = named(new QRadioButton(tr("Names from column"), namingGroup), "columnNamesRadio");
+    columnNamesRadio->setToolTip(
+        m_codes.nameColumn.isEmpty()
+            ? tr("Import a CSV file with a name column to name files by it.")
+            : tr("File names will be the values of the column \"%1\".").arg(m_codes.nameColumn));
+    templateNamesRadio = named(new QRadioButton(tr("Names from template"), namingGroup), "templateNamesRadio",
+                               QT_TR_NOOP("File names will be made by the template below."));
+    templateEdit = named(
+        new QLineEdit(namingGroup), "templateEdit",
+        QT_TR_NOOP(
+            "{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column."));
     templateErrorLabel = named(new QLabel(this), "templateErrorLabel");
     templateErrorLabel->setWordWrap(true);
     templateErrorLabel->setStyleSheet(QStringLiteral("color: #B00000;"));
@@ -132,8 +137,8 @@ void BatchExportDialog::buildControls() {
         policy.setRetainSizeWhenHidden(true); // the layout does not jump when a run starts
         progress->setSizePolicy(policy);
     }
-    okButton = named(plainButton(QStringLiteral("Ok"), this), "okButton");
-    cancelButton = named(plainButton(QStringLiteral("Cancel"), this), "cancelButton");
+    okButton = named(plainButton(tr("Ok"), this), "okButton");
+    cancelButton = named(plainButton(tr("Cancel"), this), "cancelButton");
     layOutControls();
 
     connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
@@ -261,11 +266,11 @@ QString BatchExportDialog::templateProblem() const {
         // The list keeps one column besides the data: the one its names came from.
         for (const QString& column : naming.columns()) {
             if (m_codes.nameColumn.isEmpty())
-                return QStringLiteral("Name template: {column:%1} needs a list imported from a CSV file with a "
-                                      "name column.")
+                return tr("Name template: {column:%1} needs a list imported from a CSV file with a "
+                          "name column.")
                     .arg(column);
             if (column.compare(m_codes.nameColumn, Qt::CaseInsensitive) != 0)
-                return QStringLiteral("Name template: the list has no column \"%1\"; its name column is \"%2\".")
+                return tr("Name template: the list has no column \"%1\"; its name column is \"%2\".")
                     .arg(column, m_codes.nameColumn);
         }
     } catch (const AppError& error) {
@@ -283,7 +288,7 @@ std::optional<NameTemplate> BatchExportDialog::chosenNaming() const {
 }
 
 void BatchExportDialog::browseFolder() {
-    FolderPicker picker(this, QStringLiteral("Select save dir"), folderEdit->text());
+    FolderPicker picker(this, tr("Select save dir"), folderEdit->text());
     if (!picker.exec())
         return;
     folderEdit->setText(picker.path);
@@ -293,10 +298,9 @@ void BatchExportDialog::browseFolder() {
 void BatchExportDialog::confirmOverwrite(bool checked) {
     if (!checked)
         return;
-    const MessageAnswer answer =
-        prompts().showMessage(this, MessageKind::Warning,
-                              QStringLiteral("Are you sure that you want to overwrite existing files?"),
-                              MessageButtons::YesNo);
+    const MessageAnswer answer = prompts().showMessage(
+        this, MessageKind::Warning, tr("Are you sure that you want to overwrite existing files?"),
+        MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         overwriteCheck->setChecked(false);
 }
@@ -313,12 +317,12 @@ int BatchExportDialog::selectedFormat() const {
 bool BatchExportDialog::ensureFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return true;
-    const QString question = QStringLiteral("Directory ") + folder + QStringLiteral(" is not exists.\nCreate?");
+    const QString question = tr("Directory %1 is not exists.\nCreate?").arg(folder);
     if (prompts().showMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     if (QDir().mkpath(folder))
         return true;
-    prompts().showMessage(this, MessageKind::Error, QStringLiteral("Unable to create dir!"), MessageButtons::Ok);
+    prompts().showMessage(this, MessageKind::Error, tr("Unable to create dir!"), MessageButtons::Ok);
     return false;
 }
 
@@ -377,11 +381,11 @@ void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, b
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
     const float zoom = m_generator.settings.scale;
     if (const float written = wholePixelScale(zoom); written != zoom)
-        summary += QLatin1Char('\n') + QStringLiteral("Written at scale %1, %2 px per module: the zoom's scale %3 "
-                                                       "lies between whole pixels, which draw codes that do not read.")
-                                            .arg(double(written))
-                                            .arg(dotsPerModule(written))
-                                            .arg(double(zoom), 0, 'g', 3);
+        summary += QLatin1Char('\n') + tr("Written at scale %1, %2 px per module: the zoom's scale %3 "
+                                          "lies between whole pixels, which draw codes that do not read.")
+                                           .arg(readableNumber(double(written)))
+                                           .arg(dotsPerModule(written))
+                                           .arg(readableNumber(double(zoom), 'g', 3));
     if (verified) {
         summary += QLatin1Char('\n') +
                    verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(), counts.mismatchRows.cend()});
@@ -437,7 +441,7 @@ void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCode
     if (codes.count < 1) {
         if (showDataList)
             showDataList();
-        prompts().showMessage(owner, MessageKind::Plain, QStringLiteral("Data List is empty."),
+        prompts().showMessage(owner, MessageKind::Plain, BatchExportDialog::tr("Data List is empty."),
                               MessageButtons::Ok);
         return;
     }

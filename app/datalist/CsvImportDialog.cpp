@@ -22,10 +22,10 @@ const QString kDelimiterSetting = QStringLiteral("csvImport/delimiter");
 
 // The delimiter box's items, in order, with the names the setting keeps.
 constexpr std::array<std::pair<CsvDelimiter, const char*>, 4> kDelimiters = {{
-    {CsvDelimiter::Detect, "Detect"},
-    {CsvDelimiter::Comma, "Comma"},
-    {CsvDelimiter::Semicolon, "Semicolon"},
-    {CsvDelimiter::Tab, "Tab"},
+    {CsvDelimiter::Detect, QT_TRANSLATE_NOOP("CsvImportDialog", "Detect")},
+    {CsvDelimiter::Comma, QT_TRANSLATE_NOOP("CsvImportDialog", "Comma")},
+    {CsvDelimiter::Semicolon, QT_TRANSLATE_NOOP("CsvImportDialog", "Semicolon")},
+    {CsvDelimiter::Tab, QT_TRANSLATE_NOOP("CsvImportDialog", "Tab")},
 }};
 
 QString delimiterName(CsvDelimiter delimiter) {
@@ -39,7 +39,7 @@ QString delimiterName(CsvDelimiter delimiter) {
 // A header cell may be empty; the box still needs a text to pick it by.
 QString columnLabel(const QStringList& header, int index) {
     const QString& name = header.at(index);
-    return name.trimmed().isEmpty() ? QStringLiteral("Column %1").arg(index + 1) : name;
+    return name.trimmed().isEmpty() ? CsvImportDialog::tr("Column %1").arg(index + 1) : name;
 }
 
 } // namespace
@@ -48,18 +48,17 @@ CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
                                  const CsvHeaderReader& readHeader)
     : QDialog(parent), m_readHeader(readHeader), m_header(header) {
     setObjectName(QStringLiteral("csvImportDialog"));
-    setWindowTitle(QStringLiteral("Import CSV"));
+    setWindowTitle(tr("Import CSV"));
     setMinimumWidth(kMinimumWidth);
     delimiterBox = new QComboBox(this);
     delimiterBox->setObjectName(QStringLiteral("delimiterBox"));
-    delimiterBox->setToolTip(
-        QStringLiteral("What separates the fields; Detect takes it from the header line."));
+    delimiterBox->setToolTip(tr("What separates the fields; Detect takes it from the header line."));
     dataColumnBox = new QComboBox(this);
     dataColumnBox->setObjectName(QStringLiteral("dataColumnBox"));
-    dataColumnBox->setToolTip(QStringLiteral("The column that holds the codes."));
+    dataColumnBox->setToolTip(tr("The column that holds the codes."));
     nameColumnBox = new QComboBox(this);
     nameColumnBox->setObjectName(QStringLiteral("nameColumnBox"));
-    nameColumnBox->setToolTip(QStringLiteral("The column whose values can name the exported files."));
+    nameColumnBox->setToolTip(tr("The column whose values can name the exported files."));
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
     problemLabel->setWordWrap(true);
@@ -68,9 +67,9 @@ CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
     buttons->setObjectName(QStringLiteral("buttons"));
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Delimiter:"), delimiterBox);
-    layout->addRow(QStringLiteral("Data column:"), dataColumnBox);
-    layout->addRow(QStringLiteral("Name column:"), nameColumnBox);
+    layout->addRow(tr("Delimiter:"), delimiterBox);
+    layout->addRow(tr("Data column:"), dataColumnBox);
+    layout->addRow(tr("Name column:"), nameColumnBox);
     layout->addRow(problemLabel);
     layout->addRow(buttons);
     layout->setRowVisible(delimiterBox, bool(m_readHeader));
@@ -105,18 +104,31 @@ CsvDelimiter CsvImportDialog::rememberedDelimiter() {
     return CsvDelimiter::Detect;
 }
 
+// The delimiter as it reads inside "Detect (%1)".
+QString CsvImportDialog::detectedName(CsvDelimiter delimiter) {
+    switch (delimiter) {
+    case CsvDelimiter::Semicolon:
+        return tr("semicolon");
+    case CsvDelimiter::Tab:
+        return tr("tab");
+    case CsvDelimiter::Comma:
+    case CsvDelimiter::Detect:
+        break;
+    }
+    return tr("comma");
+}
+
 // "Detect" names what it detected, so that the user sees what the file was read with.
 void CsvImportDialog::fillDelimiters() {
     QString detected;
     try {
-        detected = delimiterName(m_readHeader(CsvDelimiter::Detect).delimiter).toLower();
+        detected = detectedName(m_readHeader(CsvDelimiter::Detect).delimiter);
     } catch (const AppError&) {
-        detected = delimiterName(CsvDelimiter::Comma).toLower();
+        detected = detectedName(CsvDelimiter::Comma);
     }
     const QSignalBlocker blocker(delimiterBox);
     for (const auto& [value, name] : kDelimiters) {
-        delimiterBox->addItem(value == CsvDelimiter::Detect ? QStringLiteral("Detect (%1)").arg(detected)
-                                                            : QString::fromLatin1(name),
+        delimiterBox->addItem(value == CsvDelimiter::Detect ? tr("Detect (%1)").arg(detected) : tr(name),
                               QVariant::fromValue(int(value)));
     }
     delimiterBox->setCurrentIndex(std::max(0, delimiterBox->findData(int(rememberedDelimiter()))));
@@ -141,7 +153,7 @@ void CsvImportDialog::readColumns() {
 void CsvImportDialog::fillColumns() {
     dataColumnBox->clear();
     nameColumnBox->clear();
-    nameColumnBox->addItem(QStringLiteral("(none)"));
+    nameColumnBox->addItem(tr("(none)"));
     for (int i = 0; i < m_header.size(); ++i) {
         dataColumnBox->addItem(columnLabel(m_header, i));
         nameColumnBox->addItem(columnLabel(m_header, i));

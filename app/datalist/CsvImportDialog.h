@@ -47,13 +47,14 @@ public:
     QDialogButtonBox* buttons;
 
 private:
-    void fillDelimiters();
-    void readColumns();
-    void fillColumns();
-    void restoreChoices();
-    void rememberChoices();
+  static QString detectedName(CsvDelimiter delimiter);
+  void fillDelimiters();
+  void readColumns();
+  void fillColumns();
+  void restoreChoices();
+  void rememberChoices();
 
-    CsvHeaderReader m_readHeader;
-    QStringList m_header;
-    CsvDelimiter m_delimiter = CsvDelimiter::Comma;
+  CsvHeaderReader m_readHeader;
+  QStringList m_header;
+  CsvDelimiter m_delimiter = CsvDelimiter::Comma;
 };

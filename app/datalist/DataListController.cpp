@@ -17,6 +17,7 @@
 #include "TextStreamDecoder.h"
 #include "WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -69,11 +70,17 @@ enum class ListFileKind { Text, Csv };
 std::optional<ListFileKind> askListFileKind(QWidget* parent, qsizetype codesWithLineBreaks) {
     if (codesWithLineBreaks == 0)
         return ListFileKind::Text;
-    const QString codes = codesWithLineBreaks == 1 ? QStringLiteral("1 code contains")
-                                                   : QStringLiteral("%1 codes contain").arg(codesWithLineBreaks);
-    const QString text = codes + QStringLiteral(" line breaks and would be split into several lines.\n"
-                                                "Save as CSV instead, one quoted field per code? "
-                                                "(No saves text, Cancel saves nothing.)");
+    const QString question = QCoreApplication::translate(
+        "DataListController",
+        "Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)");
+    const QString codes =
+        codesWithLineBreaks == 1
+            ? QCoreApplication::translate(
+                  "DataListController", "1 code contains line breaks and would be split into several lines.")
+            : QCoreApplication::translate(
+                  "DataListController", "%1 codes contain line breaks and would be split into several lines.")
+                  .arg(codesWithLineBreaks);
+    const QString text = codes + QLatin1Char('\n') + question;
     switch (prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return ListFileKind::Csv;
@@ -277,7 +284,7 @@ int DataListController::addBatch(const QStringList& codes, const QStringList& na
 
 void DataListController::addAll(const QStringList& codes, const QStringList& names) {
     const BulkUpdate bracket(*this);
-    QProgressDialog progress(QStringLiteral("Adding codes to the data list..."), QStringLiteral("Cancel"), 0,
+    QProgressDialog progress(tr("Adding codes to the data list..."), tr("Cancel"), 0,
                              static_cast<int>(codes.size()), window());
     progress.setWindowTitle(window()->windowTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -317,7 +324,7 @@ void DataListController::editCode() {
     focusList();
     const QList<int> rows = selectedRows();
     if (rows.isEmpty()) {
-        prompts().showMessage(window(), MessageKind::Information, QStringLiteral("Select row first!"),
+        prompts().showMessage(window(), MessageKind::Information, tr("Select row first!"),
                               MessageButtons::Ok);
         return;
     }
@@ -363,7 +370,7 @@ void DataListController::addSequence() {
     const QString caption = mainWindow->windowTitle();
     const auto restoreCaption = qScopeGuard([&] { mainWindow->setWindowTitle(caption); });
     AddSequenceDialog dialog(mainWindow);
-    mainWindow->setWindowTitle(caption + QStringLiteral(" [WAIT]"));
+    mainWindow->setWindowTitle(caption + tr(" [WAIT]"));
     dialog.setCharset(m_host.charsetText());
     dialog.setKind(m_host.selectedSymbologyKind());
     if (dialog.exec() != QDialog::Accepted)
@@ -432,8 +439,8 @@ void DataListController::importTextList(const QString& path) {
     // with the dialog up from the start, so that Cancel (or Escape) stops a long file at once; the rows
     // added until then stay.
     const double size = std::max<qint64>(file.size(), 1);
-    QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Cancel"), 0, kImportProgressSteps, window());
+    QProgressDialog progress(tr("Importing %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0,
+                             kImportProgressSteps, window());
     progress.setWindowTitle(window()->windowTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(file.size() >= kImportProgressAtOnceBytes ? 0 : kProgressDelayMs);
@@ -501,8 +508,9 @@ bool DataListController::importCsvFile(const QString& fileName) {
         return true;
     } catch (const AppError& error) {
         // The reader's messages name the line; the file is named here.
-        throw AppError(QStringLiteral("Cannot import \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), error.text()));
+        throw AppError(
+            tr("Cannot import \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), error.text()));
     }
 }
 

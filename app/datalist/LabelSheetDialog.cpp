@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -52,12 +53,12 @@ protected:
 // Progress of a run in a window-modal progress dialog whose Cancel stops it before the next code.
 class ProgressObserver : public LabelRunObserver {
 public:
-    ProgressObserver(QWidget* parent, const QString& text, int total)
-        : m_progress(text, QStringLiteral("Cancel"), 0, total, parent) {
-        m_progress.setWindowModality(Qt::WindowModal);
-        m_progress.setMinimumDuration(kProgressDelayMs);
-        m_progress.setValue(0);
-    }
+  ProgressObserver(QWidget* parent, const QString& text, int total)
+      : m_progress(text, LabelSheetDialog::tr("Cancel"), 0, total, parent) {
+      m_progress.setWindowModality(Qt::WindowModal);
+      m_progress.setMinimumDuration(kProgressDelayMs);
+      m_progress.setValue(0);
+  }
     void codeDone(int done, int total) override {
         m_progress.setMaximum(total);
         m_progress.setValue(done);
@@ -93,7 +94,7 @@ LabelSheetDialog::LabelSheetDialog(QWidget* parent, const BarcodeSettings& setti
       m_ownStore(store == nullptr ? std::make_unique<QSettings>() : nullptr),
       m_store(store == nullptr ? m_ownStore.get() : store) {
     setObjectName(QStringLiteral("labelSheetDialog"));
-    setWindowTitle(QStringLiteral("Labels"));
+    setWindowTitle(tr("Labels"));
     buildFields();
     loadSettings();
     showOutputProblem();
@@ -105,13 +106,15 @@ void LabelSheetDialog::buildFields() {
     presetBox = new QComboBox(this);
     presetBox->setObjectName(QStringLiteral("presetBox"));
     for (const LabelSheetPreset& preset : kLabelSheetPresets)
-        presetBox->addItem(QString::fromLatin1(preset.name));
-    presetBox->addItem(QStringLiteral("Custom"));
+        presetBox->addItem(QCoreApplication::translate("LabelSheet", preset.name),
+                           QString::fromLatin1(preset.name));
+    // The settings keep the English name, so that a preset survives a change of language.
+    presetBox->addItem(tr("Custom"), QStringLiteral("Custom"));
     pageSizeBox = new QComboBox(this);
     pageSizeBox->setObjectName(QStringLiteral("pageSizeBox"));
     for (const PageSizeRow& size : kPageSizes)
         pageSizeBox->addItem(QString::fromLatin1(size.name));
-    pageSizeBox->addItem(QStringLiteral("Custom"));
+    pageSizeBox->addItem(tr("Custom"));
     pageWidthSpin = millimetreSpin("pageWidthSpin", 2000, this);
     pageHeightSpin = millimetreSpin("pageHeightSpin", 2000, this);
     columnsSpin = countSpin("columnsSpin", 1, 50, this);
@@ -123,12 +126,12 @@ void LabelSheetDialog::buildFields() {
     horizontalPitchSpin = millimetreSpin("horizontalPitchSpin", 2000, this);
     verticalPitchSpin = millimetreSpin("verticalPitchSpin", 2000, this);
     barcodeMarginSpin = millimetreSpin("barcodeMarginSpin", 100, this);
-    showTextCheck = new QCheckBox(QStringLiteral("Print the code's text"), this);
+    showTextCheck = new QCheckBox(tr("Print the code's text"), this);
     showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
     copiesSpin = countSpin("copiesSpin", 1, 1000, this);
     firstPositionSpin = countSpin("firstPositionSpin", 1, 5000, this);
-    firstPositionSpin->setToolTip(QStringLiteral("The first free label of the first sheet, counted from 1 "
-                                                 "left to right, then top to bottom."));
+    firstPositionSpin->setToolTip(tr("The first free label of the first sheet, counted from 1 "
+                                     "left to right, then top to bottom."));
     auto* sheetPreview = new LabelSheetPreview;
     sheetPreview->setObjectName(QStringLiteral("preview"));
     sheetPreview->setMinimumSize(260, 340);
@@ -140,31 +143,31 @@ void LabelSheetDialog::buildFields() {
     previewWarning->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
     previewWarning->hide();
 
-    auto* sheetGroup = new QGroupBox(QStringLiteral("Sheet"), this);
+    auto* sheetGroup = new QGroupBox(tr("Sheet"), this);
     auto* sheetForm = new QFormLayout(sheetGroup);
-    sheetForm->addRow(QStringLiteral("Preset:"), presetBox);
-    sheetForm->addRow(QStringLiteral("Page size:"), pageSizeBox);
-    sheetForm->addRow(QStringLiteral("Page width:"), pageWidthSpin);
-    sheetForm->addRow(QStringLiteral("Page height:"), pageHeightSpin);
-    sheetForm->addRow(QStringLiteral("Columns:"), columnsSpin);
-    sheetForm->addRow(QStringLiteral("Rows:"), rowsSpin);
-    sheetForm->addRow(QStringLiteral("Label width:"), labelWidthSpin);
-    sheetForm->addRow(QStringLiteral("Label height:"), labelHeightSpin);
-    sheetForm->addRow(QStringLiteral("Top margin:"), topMarginSpin);
-    sheetForm->addRow(QStringLiteral("Left margin:"), leftMarginSpin);
-    sheetForm->addRow(QStringLiteral("Horizontal pitch:"), horizontalPitchSpin);
-    sheetForm->addRow(QStringLiteral("Vertical pitch:"), verticalPitchSpin);
-    auto* placementGroup = new QGroupBox(QStringLiteral("Placement"), this);
+    sheetForm->addRow(tr("Preset:"), presetBox);
+    sheetForm->addRow(tr("Page size:"), pageSizeBox);
+    sheetForm->addRow(tr("Page width:"), pageWidthSpin);
+    sheetForm->addRow(tr("Page height:"), pageHeightSpin);
+    sheetForm->addRow(tr("Columns:"), columnsSpin);
+    sheetForm->addRow(tr("Rows:"), rowsSpin);
+    sheetForm->addRow(tr("Label width:"), labelWidthSpin);
+    sheetForm->addRow(tr("Label height:"), labelHeightSpin);
+    sheetForm->addRow(tr("Top margin:"), topMarginSpin);
+    sheetForm->addRow(tr("Left margin:"), leftMarginSpin);
+    sheetForm->addRow(tr("Horizontal pitch:"), horizontalPitchSpin);
+    sheetForm->addRow(tr("Vertical pitch:"), verticalPitchSpin);
+    auto* placementGroup = new QGroupBox(tr("Placement"), this);
     auto* placementForm = new QFormLayout(placementGroup);
-    placementForm->addRow(QStringLiteral("Margin around the barcode:"), barcodeMarginSpin);
+    placementForm->addRow(tr("Margin around the barcode:"), barcodeMarginSpin);
     placementForm->addRow(showTextCheck);
-    placementForm->addRow(QStringLiteral("Copies per code:"), copiesSpin);
-    placementForm->addRow(QStringLiteral("First label position:"), firstPositionSpin);
+    placementForm->addRow(tr("Copies per code:"), copiesSpin);
+    placementForm->addRow(tr("First label position:"), firstPositionSpin);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* saveButton = buttons->addButton(QStringLiteral("Save PDF..."), QDialogButtonBox::ActionRole);
+    QPushButton* saveButton = buttons->addButton(tr("Save PDF..."), QDialogButtonBox::ActionRole);
     saveButton->setObjectName(QStringLiteral("savePdfButton"));
-    QPushButton* printButton = buttons->addButton(QStringLiteral("Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* printButton = buttons->addButton(tr("Print..."), QDialogButtonBox::ActionRole);
     printButton->setObjectName(QStringLiteral("printButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(saveButton, &QPushButton::clicked, this, &LabelSheetDialog::savePdf);
@@ -306,7 +309,7 @@ void LabelSheetDialog::loadSettings() {
     const QString preset = m_store->value(QStringLiteral("preset"), QString::fromLatin1(kLabelSheetPresets.front().name)).toString();
     const bool applying = std::exchange(m_applying, true);
     setSheet(sheet);
-    const int presetIndex = presetBox->findText(preset);
+    const int presetIndex = presetBox->findData(preset);
     presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : presetBox->count() - 1);
     barcodeMarginSpin->setValue(number("barcodeMargin", LabelLayout().marginMm));
     showTextCheck->setChecked(m_store->value(QStringLiteral("showText"), m_settings.showText).toBool());
@@ -321,7 +324,7 @@ void LabelSheetDialog::saveSettings() const {
     const LabelLayout layout = labelLayout();
     const LabelSheet& sheet = layout.sheet;
     m_store->beginGroup(QStringLiteral("labels"));
-    m_store->setValue(QStringLiteral("preset"), presetBox->currentText());
+    m_store->setValue(QStringLiteral("preset"), presetBox->currentData().toString());
     m_store->setValue(QStringLiteral("pageWidth"), sheet.pageWidth);
     m_store->setValue(QStringLiteral("pageHeight"), sheet.pageHeight);
     m_store->setValue(QStringLiteral("columns"), sheet.columns);
@@ -344,7 +347,7 @@ QString LabelSheetDialog::outputProblem() const {
     const LabelLayout layout = labelLayout();
     QString problem = labelSheetProblem(layout.sheet);
     if (problem.isEmpty() && m_codes.count < 1)
-        problem = QStringLiteral("Data List is empty.");
+        problem = tr("Data List is empty.");
     // The first code that generates stands for the list: a label too small for it is refused before any
     // output, rather than leaving every label empty.
     const BarcodeSettings settings = labelSettings();
@@ -393,7 +396,7 @@ void LabelSheetDialog::savePdf() {
     std::optional<LabelRunResult> result;
     QString failure;
     {
-        ProgressObserver observer(this, QStringLiteral("Writing the label sheets..."), m_codes.count);
+        ProgressObserver observer(this, tr("Writing the label sheets..."), m_codes.count);
         try {
             result = writeLabelSheetPdf(*name, labelSettings(), m_codes, labelLayout(), observer);
         } catch (const AppError& error) {
@@ -404,8 +407,8 @@ void LabelSheetDialog::savePdf() {
         prompts().showMessage(this, MessageKind::Error, failure, MessageButtons::Ok);
         return;
     }
-    showSummary(*result, result->cancelled ? QStringLiteral("Cancelled: no file was written.")
-                                           : QStringLiteral("Saved %1.").arg(*name));
+    showSummary(*result,
+                result->cancelled ? tr("Cancelled: no file was written.") : tr("Saved %1.").arg(*name));
 }
 
 void LabelSheetDialog::print() {
@@ -416,7 +419,7 @@ void LabelSheetDialog::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const LabelRunResult result = printTo(printer);
-    showSummary(result, result.cancelled ? QStringLiteral("Printing was cancelled.") : QStringLiteral("Printed."));
+    showSummary(result, result.cancelled ? tr("Printing was cancelled.") : tr("Printed."));
 }
 
 LabelRunResult LabelSheetDialog::printTo(QPrinter& printer) {
@@ -427,7 +430,7 @@ LabelRunResult LabelSheetDialog::printTo(QPrinter& printer) {
     printer.setPageLayout(QPageLayout(QPageSize(layout.sheet.pageSize(), QPageSize::Millimeter, QString(),
                                                 QPageSize::ExactMatch),
                                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
-    ProgressObserver observer(this, QStringLiteral("Printing the label sheets..."), m_codes.count);
+    ProgressObserver observer(this, tr("Printing the label sheets..."), m_codes.count);
     LabelPageComposer composer(labelSettings(), m_codes, layout, observer);
     QPainter painter;
     bool started = false;
@@ -449,20 +452,25 @@ LabelRunResult LabelSheetDialog::printTo(QPrinter& printer) {
     return composer.result();
 }
 
-static QString counted(qsizetype count, const char* noun) {
-    return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(noun)).arg(count == 1 ? "" : "s");
+// One phrase per count and noun, so that each language words its own plural.
+static QString counted(qsizetype count, const char* one, const char* many) {
+    return count == 1 ? LabelSheetDialog::tr(one) : LabelSheetDialog::tr(many).arg(count);
 }
 
 void LabelSheetDialog::showSummary(const LabelRunResult& result, const QString& done) {
-    QStringList lines{done, QStringLiteral("%1 placed on %2.").arg(counted(result.labelsPlaced, "label"),
-                                                                    counted(result.pages, "page"))};
+    QStringList lines{done,
+                      tr("%1 placed on %2.")
+                          .arg(counted(result.labelsPlaced, QT_TR_NOOP("1 label"), QT_TR_NOOP("%1 labels")),
+                               counted(result.pages, QT_TR_NOOP("1 page"), QT_TR_NOOP("%1 pages")))};
     const auto& failed = result.failedRows;
     if (!failed.empty()) {
-        lines << QStringLiteral("%1 could not be placed:").arg(counted(static_cast<qsizetype>(failed.size()), "row"));
+        lines << tr("%1 could not be placed:")
+                     .arg(counted(static_cast<qsizetype>(failed.size()), QT_TR_NOOP("1 row"),
+                                  QT_TR_NOOP("%1 rows")));
         for (std::size_t i = 0; i < std::min<std::size_t>(failed.size(), kShownFailures); ++i)
-            lines << QStringLiteral("Row %1: %2").arg(failed[i].row).arg(failed[i].error);
+            lines << tr("Row %1: %2").arg(failed[i].row).arg(failed[i].error);
         if (failed.size() > kShownFailures)
-            lines << QStringLiteral("... and %1 more.").arg(failed.size() - kShownFailures);
+            lines << tr("... and %1 more.").arg(failed.size() - kShownFailures);
     }
     prompts().showMessage(this, failed.empty() ? MessageKind::Information : MessageKind::Warning,
                           lines.join(QLatin1Char('\n')), MessageButtons::Ok);

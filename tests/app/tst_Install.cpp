@@ -71,6 +71,26 @@ TEST_P(InstallTest, PutsProgramsMenuEntryAndIconsWhereADesktopFindsThem) {
         EXPECT_EQ(QImage(png).size(), QSize(size, size)) << png.toStdString();
     }
 
+    // The catalogues lie beside the programs, which read them before their built-in copies: an installed
+    // German catalogue replaced by the French one makes a German desktop's help French.
+    const QString catalogues = root + QStringLiteral("/share/vantrel/translations/");
+    for (const char* language : {"de", "fr"})
+        EXPECT_TRUE(QFile::exists(catalogues + QStringLiteral("vantrel_%1.qm").arg(QLatin1String(language))))
+            << language;
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.remove(QStringLiteral("LANGUAGE"));
+    german.remove(QStringLiteral("LC_ALL"));
+    german.remove(QStringLiteral("LC_MESSAGES"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(run(root + QStringLiteral("/bin/vantrel-batch"), {QStringLiteral("--help")}, output, german),
+              0);
+    EXPECT_TRUE(output.startsWith(QStringLiteral("Aufruf: vantrel-batch"))) << output.left(80).toStdString();
+    ASSERT_TRUE(QFile::remove(catalogues + QStringLiteral("vantrel_de.qm")));
+    ASSERT_TRUE(QFile::copy(catalogues + QStringLiteral("vantrel_fr.qm"),
+                            catalogues + QStringLiteral("vantrel_de.qm")));
+    ASSERT_EQ(run(root + QStringLiteral("/bin/vantrel"), {QStringLiteral("--help")}, output, german), 0);
+    EXPECT_TRUE(output.startsWith(QStringLiteral("Usage : vantrel"))) << output.left(80).toStdString();
+
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         GTEST_SKIP() << "desktop-file-validate is not installed (Debian desktop-file-utils)";

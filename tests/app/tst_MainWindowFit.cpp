@@ -1,5 +1,12 @@
 // The window on small screens and at 150 %: it opens inside the screen, shrinks to fit it, and shows its
 // texts whole. tests/CMakeLists.txt runs these tests once more on each screen of tests/app/screens.
+#include "AboutDialog.h"
+#include "AddCodeDialog.h"
+#include "AddSequenceDialog.h"
+#include "BatchExportDialog.h"
+#include "CsvImportDialog.h"
+#include "LabelSheetDialog.h"
+#include "LanguageScope.h"
 #include "MainWindowFixture.h"
 #include "ScriptedPrompts.h"
 #include "Widgets.h"
@@ -8,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -15,6 +23,8 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,22 +162,149 @@ TEST_F(MainWindowFitTest, TheMessageTheVerdictAndTheCountsShowWhole) {
     }
 }
 
+namespace {
+
+// The window in one of its languages: the language is in place before the window builds its texts.
+class TranslatedWindowTest : public ::testing::WithParamInterface<const char*>,
+                             public LanguageScope,
+                             public MainWindowFitTest {
+  protected:
+    TranslatedWindowTest() : LanguageScope(QLocale(QString::fromLatin1(GetParam()))) {}
+    std::string language() const { return std::string(" in ") + GetParam(); }
+};
+
+} // namespace
+
 // The longest texts the options can show fit their controls: the rounding note at 203 dpi and 0.33 mm, the
 // resolution's caption beside it, every border type and every symbology's name.
-TEST_F(MainWindowFitTest, NoPanelCutsItsTexts) {
+TEST_P(TranslatedWindowTest, NoPanelCutsItsTexts) {
     showAt(defaultSize());
     chooseSymbology("Code 128 (ISO 15417)");
     auto* dpi = find<QComboBox>("dpiBox");
     dpi->setCurrentText(QStringLiteral("203"));
     emit dpi->activated(0);
     find<QDoubleSpinBox>("moduleMmSpin")->setValue(0.33);
-    choose("borderTypeBox", QStringLiteral("Top and Bottom"));
+    auto* border = find<QComboBox>("borderTypeBox");
+    border->setCurrentIndex(1); // "Top and Bottom"
+    emit border->activated(1);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(find<QLabel>("moduleFitLabel")->text().startsWith(QStringLiteral("Rounded to")))
-        << find<QLabel>("moduleFitLabel")->text().toStdString();
+    const QString rounded =
+        QCoreApplication::translate("MainWindow", "Rounded to %1 mm (%2 px): more than 10 % off")
+            .section(u'%', 0, 0);
+    ASSERT_TRUE(find<QLabel>("moduleFitLabel")->text().startsWith(rounded))
+        << find<QLabel>("moduleFitLabel")->text().toStdString() << language();
     for (const char* panel : {"barcodePanel", "inputPanel", "statusBar"})
-        EXPECT_EQ(printed(clippedTexts(find<QWidget>(panel))), "") << panel << " " << where();
+        EXPECT_EQ(printed(clippedTexts(find<QWidget>(panel))), "") << panel << " " << where() << language();
     find<QTabWidget>("inputTabs")->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(printed(clippedTexts(find<QWidget>("inputPanel"))), "") << "the data list " << where();
+    EXPECT_EQ(printed(clippedTexts(find<QWidget>("inputPanel"))), "")
+        << "the data list " << where() << language();
 }
+
+// Each menu gives each of its entries a letter of its own, in every language.
+TEST_P(TranslatedWindowTest, EveryMenuHasUniqueMnemonics) {
+    for (QMenu* menu : m_form.menuBar()->findChildren<QMenu*>()) {
+        QString taken;
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype marked = text.indexOf(u'&');
+            if (action->isSeparator() || marked < 0 || marked + 1 >= text.size())
+                continue;
+            const QChar letter = text.at(marked + 1).toLower();
+            EXPECT_FALSE(taken.contains(letter))
+                << text.toStdString() << " in " << menu->title().toStdString() << language();
+            taken += letter;
+        }
+    }
+    QString bar;
+    for (QAction* action : m_form.menuBar()->actions()) {
+        const qsizetype marked = action->text().indexOf(u'&');
+        ASSERT_GE(marked, 0) << action->text().toStdString() << language();
+        EXPECT_FALSE(bar.contains(action->text().at(marked + 1).toLower()))
+            << action->text().toStdString() << language();
+        bar += action->text().at(marked + 1).toLower();
+    }
+}
+
+// The window's texts are the language's own, and the sizes it shows use the language's numbers.
+TEST_P(TranslatedWindowTest, TextsAndNumbersFollowTheLanguage) {
+    EXPECT_EQ(m_form.menuBar()->actions().first()->text(),
+              QCoreApplication::translate("MainWindow", "&File"));
+    if (std::string(GetParam()) != "en") {
+        EXPECT_NE(m_form.menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    }
+    showAt(defaultSize());
+    chooseSymbology("Code 128 (ISO 15417)");
+    auto* dpi = find<QComboBox>("dpiBox");
+    dpi->setCurrentText(QStringLiteral("300"));
+    emit dpi->activated(0);
+    find<QDoubleSpinBox>("moduleMmSpin")->setValue(0.254);
+    QCoreApplication::processEvents();
+    const QString width = QLatin1Char('0') + QLocale().decimalPoint() + QStringLiteral("254");
+    EXPECT_TRUE(find<QLabel>("moduleFitLabel")->text().contains(width))
+        << find<QLabel>("moduleFitLabel")->text().toStdString() << language();
+    EXPECT_EQ(find<QDoubleSpinBox>("moduleMmSpin")->text(), width) << language();
+    const QString charset = find<QLabel>("charsetLabel")->text();
+    EXPECT_EQ(charset, QCoreApplication::translate("SymbologyCatalogue", "ASCII-characters between 0..127"));
+    EXPECT_EQ(charset == QStringLiteral("ASCII-characters between 0..127"), std::string(GetParam()) == "en")
+        << charset.toStdString() << language();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::Values("en", "de", "fr"));
+
+namespace {
+
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(BarcodeGenerator&)> make;
+};
+
+std::unique_ptr<QWidget> batchExportDialog(BarcodeGenerator& generator) {
+    BatchCodes codes = codesFromList({QStringLiteral("A1"), QStringLiteral("B2")});
+    codes.nameColumn = QStringLiteral("sku");
+    codes.nameAt = [](int) { return QStringLiteral("n"); };
+    return std::make_unique<BatchExportDialog>(nullptr, generator, codes);
+}
+
+std::unique_ptr<QWidget> labelSheetDialog(BarcodeGenerator& generator) {
+    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings,
+                                              LabelCodes{2, [](int) { return QStringLiteral("A1"); }});
+}
+
+const DialogCase kDialogs[] = {
+    {"AboutDialog", [](BarcodeGenerator&) { return std::make_unique<AboutDialog>(); }},
+    {"AddCodeDialog", [](BarcodeGenerator&) { return std::make_unique<AddCodeDialog>(); }},
+    {"AddSequenceDialog", [](BarcodeGenerator&) { return std::make_unique<AddSequenceDialog>(); }},
+    {"BatchExportDialog", batchExportDialog},
+    {"CsvImportDialog",
+     [](BarcodeGenerator&) {
+         return std::make_unique<CsvImportDialog>(nullptr,
+                                                  QStringList{QStringLiteral("sku"), QStringLiteral("code")});
+     }},
+    {"LabelSheetDialog", labelSheetDialog},
+};
+
+class TranslatedDialogTest : public ::testing::TestWithParam<std::tuple<const char*, DialogCase>> {};
+
+} // namespace
+
+// Every dialog, at the size it opens with, shows each of its texts whole in every language.
+TEST_P(TranslatedDialogTest, NoDialogCutsItsTexts) {
+    const auto& [language, dialog] = GetParam();
+    const LanguageScope scope{QLocale(QString::fromLatin1(language))};
+    BarcodeGenerator generator;
+    const ForgottenSettings forgotten;
+    const std::unique_ptr<QWidget> shown = dialog.make(generator);
+    shown->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed(clippedTexts(shown.get())), "")
+        << dialog.name << " in " << language << " at " << int(shown->devicePixelRatio() * 100) << " %";
+    EXPECT_FALSE(shown->windowTitle().isEmpty()) << dialog.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogTest,
+                         ::testing::Combine(::testing::Values("en", "de", "fr"),
+                                            ::testing::ValuesIn(kDialogs)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });

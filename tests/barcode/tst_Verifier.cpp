@@ -1,5 +1,6 @@
 #include "BarcodeGenerator.h"
 #include "Decoder.h"
+#include "LanguageScope.h"
 #include "SymbologyCatalogue.h"
 #include "Verifier.h"
 
@@ -8,6 +9,7 @@
 
 #include <QSet>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -725,3 +727,56 @@ TEST(Verifier, RedBarsReadInNeitherDecoderUnderRedLight) {
 }
 
 } // namespace
+
+namespace {
+
+struct WordingCase {
+    const char* locale;
+    Wording wording;
+    const char* warning;
+    const char* verdict; // what the window shows
+};
+
+class VerifierWording : public ::testing::TestWithParam<WordingCase> {};
+
+} // namespace
+
+// The window words a verdict in the user's language and numbers; a report's warnings stay as files keep
+// them, in English with a decimal point, whatever the locale.
+TEST_P(VerifierWording, WarningsFollowTheUserOnlyWhereTheyAreRead) {
+    const WordingCase& test = GetParam();
+    const LanguageScope scope{QLocale(QString::fromLatin1(test.locale))};
+    Verification verification;
+    verification.verdict = Verdict::VerifiedWithWarnings;
+    verification.warnings = {PrintWarning::NarrowModule};
+    verification.moduleMm = 0.085;
+    EXPECT_EQ(warningTexts(verification, test.wording), QStringList{QString::fromUtf8(test.warning)});
+    EXPECT_EQ(verificationText(verification), QString::fromUtf8(test.verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, VerifierWording,
+    ::testing::Values(
+        WordingCase{"C", Wording::User,
+                    "modules 0.085 mm wide, narrower than printers and scanners resolve (0.1 mm)",
+                    "Verified with warnings: modules 0.085 mm wide, narrower than printers and scanners "
+                    "resolve (0.1 mm)"},
+        WordingCase{"de_DE", Wording::File,
+                    "modules 0.085 mm wide, narrower than printers and scanners resolve (0.1 mm)",
+                    "Gepr\u00FCft, mit Warnungen: Module 0,085 mm breit, schmaler als Drucker und Scanner "
+                    "aufl\u00F6sen "
+                    "(0,1 mm)"},
+        WordingCase{"de_DE", Wording::User,
+                    "Module 0,085 mm breit, schmaler als Drucker und Scanner aufl\u00F6sen (0,1 mm)",
+                    "Gepr\u00FCft, mit Warnungen: Module 0,085 mm breit, schmaler als Drucker und Scanner "
+                    "aufl\u00F6sen "
+                    "(0,1 mm)"},
+        WordingCase{"fr_FR", Wording::User,
+                    "modules de 0,085 mm de large, plus \u00E9troits que ce que r\u00E9solvent imprimantes "
+                    "et scanners (0,1 mm)",
+                    "V\u00E9rifi\u00E9 avec des avertissements : modules de 0,085 mm de large, plus "
+                    "\u00E9troits que ce que "
+                    "r\u00E9solvent imprimantes et scanners (0,1 mm)"}),
+    [](const auto& info) {
+        return std::string(info.param.locale) + (info.param.wording == Wording::User ? "_user" : "_file");
+    });

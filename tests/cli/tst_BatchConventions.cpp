@@ -86,3 +86,86 @@ TEST_F(BatchConventions, ReportToStandardOutputIsPlainCsvWithLfLineEnds) {
 }
 
 } // namespace
+
+namespace {
+
+struct LanguageCase {
+    const char* lang;     // LANG
+    const char* language; // LANGUAGE, which comes first where set
+    const char* usage;    // the help's first line
+    const char* rotateError;
+    const char* shardError; // a message from the layers below the command
+};
+
+class BatchLanguages : public BatchConventions, public ::testing::WithParamInterface<LanguageCase> {
+  protected:
+    Output runIn(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(GetParam().lang));
+        if (*GetParam().language)
+            environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(GetParam().language));
+        const std::unique_ptr<QProcess> process = startBatchProcess(arguments, dir(), environment);
+        process->closeWriteChannel();
+        const BatchFinished finished = finishBatchProcess(*process);
+        return {finished.exitCode, process->readAllStandardOutput(), finished.errors};
+    }
+};
+
+} // namespace
+
+// The help and the messages speak the desktop's language; the options and the files stay as they are, so
+// that --module-mm 0.33 means the same and every file is byte for byte the English run's.
+TEST_P(BatchLanguages, HelpAndMessagesFollowTheLocaleAndFilesDoNot) {
+    const LanguageCase& test = GetParam();
+    const Output help = runIn({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(QString::fromUtf8(test.usage) + QLatin1Char('\n')))
+        << help.out.left(80).data();
+    const Output refused = runIn({QStringLiteral("--rotate"), QStringLiteral("45"), QStringLiteral("-o"),
+                                  QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.errors,
+              QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.rotateError) + u'\n');
+    const Output badShard = runIn({QStringLiteral("--shard"), QStringLiteral("0/0"), QStringLiteral("-o"),
+                                   QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(badShard.exitCode, 2);
+    EXPECT_EQ(badShard.errors,
+              QStringLiteral("vantrel-batch: ") + QString::fromUtf8(test.shardError) + u'\n');
+
+    writeBytes(path(QStringLiteral("list.txt")), "A1\r\n0.33\r\n");
+    for (const char* format : {"svg", "eps", "png"}) {
+        const QStringList options = {QStringLiteral("--format"),    QString::fromLatin1(format),
+                                     QStringLiteral("--module-mm"), QStringLiteral("0.33"),
+                                     QStringLiteral("--dpi"),       QStringLiteral("300"),
+                                     QStringLiteral("list.txt"),    QStringLiteral("-o")};
+        const Output english = run(options + QStringList{QStringLiteral("english")});
+        const Output translated = runIn(options + QStringList{QStringLiteral("translated")});
+        ASSERT_EQ(english.exitCode, 0) << english.errors.toStdString();
+        ASSERT_EQ(translated.exitCode, 0) << translated.errors.toStdString();
+        EXPECT_EQ(filesIn(QStringLiteral("translated")), filesIn(QStringLiteral("english"))) << format;
+        EXPECT_EQ(filesIn(QStringLiteral("english")).size(), 2u) << format;
+        QDir(path(QStringLiteral("english"))).removeRecursively();
+        QDir(path(QStringLiteral("translated"))).removeRecursively();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, BatchLanguages,
+    ::testing::Values(LanguageCase{"C", "", "Usage: vantrel-batch [options] input",
+                                   "--rotate must be 0, 90, 180 or 270, not \"45\".",
+                                   "--shard 0/0: N must be at least 1."},
+                      LanguageCase{"de_DE.UTF-8", "", "Aufruf: vantrel-batch [Optionen] Eingabe",
+                                   "--rotate muss 0, 90, 180 oder 270 sein, nicht „45“.",
+                                   "--shard 0/0: N muss mindestens 1 sein."},
+                      LanguageCase{"fr_FR.UTF-8", "", "Usage : vantrel-batch [options] entrée",
+                                   "--rotate doit valoir 0, 90, 180 ou 270, pas « 45 ».",
+                                   "--shard 0/0 : N doit valoir au moins 1."},
+                      LanguageCase{"de_DE.UTF-8", "fr", "Usage : vantrel-batch [options] entrée",
+                                   "--rotate doit valoir 0, 90, 180 ou 270, pas « 45 ».",
+                                   "--shard 0/0 : N doit valoir au moins 1."}),
+    [](const auto& info) {
+        return std::string(info.param.lang).substr(0, 2) + (*info.param.language ? "_over_" : "") +
+               info.param.language;
+    });

@@ -4,6 +4,7 @@
 #include "DataListText.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,35 @@ TEST_F(DataListFileTest, CsvFileReadsBackEveryCodeWhole) {
         EXPECT_EQ(reader.header(), QStringList{"Code"});
         EXPECT_EQ(readCsvColumns(reader, 0, -1).codes, codes) << chunkBytes;
     }
+}
+
+// Files keep their bytes whatever the user's locale: a list written while German is the default locale
+// reads back code for code and writes again byte for byte, decimal points and commas as they were.
+TEST_F(DataListFileTest, CsvWrittenUnderAGermanLocaleReadsBackByteIdentical) {
+    struct DefaultLocale {
+        QLocale previous;
+        explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~DefaultLocale() { QLocale::setDefault(previous); }
+    } german{QLocale(QLocale::German, QLocale::Germany)};
+    const QStringList codes = {QStringLiteral("0.33"),          QStringLiteral("1,5"),
+                               QStringLiteral("1.234,56"),      QStringLiteral("-0.001"),
+                               QStringLiteral("3e5"),           QStringLiteral("12345678"),
+                               QStringLiteral("Stra\u00DFe;10")};
+    const QString first = path(QStringLiteral("first.csv"));
+    const QString second = path(QStringLiteral("second.csv"));
+    writeCsvFile(first, codes);
+    QFile written(first);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains("\"0.33\"\r\n\"1,5\"\r\n\"1.234,56\"")) << bytes.constData();
+    ASSERT_TRUE(written.seek(0));
+    CsvReader reader(written);
+    const QStringList readBack = readCsvColumns(reader, 0, -1).codes;
+    EXPECT_EQ(readBack, codes);
+    writeCsvFile(second, readBack);
+    QFile again(second);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
 }
 
 TEST_F(DataListFileTest, CsvColumnsTakeTheDataAndNameColumnsInOrder) {

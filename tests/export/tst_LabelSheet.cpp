@@ -1,4 +1,5 @@
 #include "LabelSheet.h"
+#include "LanguageScope.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +150,26 @@ TEST(LabelFit, StatesTenthsOfAMillimetreAndTheModuleWidthThatFits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(labelFitProblem(c.label, c.barcode, c.margin, c.moduleMm, c.dpi), QString::fromLatin1(c.message));
+}
+
+// The message speaks the user's language and writes its numbers as the user's locale does.
+TEST(LabelFit, TheMessageFollowsTheUsersLanguageAndNumbers) {
+    const struct {
+        const char* locale;
+        const char* message;
+    } cases[] = {
+        {"de_DE",
+         "Der Barcode braucht mit seinem Rand von 0,5 mm 67,7 x 21 mm, ein Etikett ist aber nur 66,7 x 25,4 "
+         "mm gro\u00DF: Er w\u00FCrde abgeschnitten. Eine Modulbreite von 0,212 mm (5 px bei 600 dpi) oder "
+         "weniger w\u00FCrde passen."},
+        {"fr_FR",
+         "Le code-barres demande 67,7 x 21 mm avec sa marge de 0,5 mm, mais une \u00E9tiquette ne fait que "
+         "66,7 x 25,4 mm : il serait coup\u00E9. Une largeur de module de 0,212 mm (5 px \u00E0 600 ppp) ou "
+         "moins tiendrait."},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope scope{QLocale(QString::fromLatin1(c.locale))};
+        EXPECT_EQ(labelFitProblem({66.74, 25.4}, {66.7, 20}, 0.5, 0.25, 600), QString::fromUtf8(c.message))
+            << c.locale;
+    }
 }

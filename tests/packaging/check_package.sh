@@ -20,7 +20,8 @@ for path in ./usr/bin/vantrel ./usr/bin/vantrel-batch ./usr/share/applications/v
   ./usr/share/icons/hicolor/scalable/apps/vantrel.svg ./usr/share/icons/hicolor/48x48/apps/vantrel.png \
   ./usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml ./usr/share/doc/vantrel/copyright \
   ./usr/share/doc/vantrel/changelog.gz ./usr/share/man/man1/vantrel.1.gz ./usr/share/man/man1/vantrel-batch.1.gz \
-  ./usr/share/bash-completion/completions/vantrel-batch ./usr/share/zsh/vendor-completions/_vantrel-batch; do
+  ./usr/share/bash-completion/completions/vantrel-batch ./usr/share/zsh/vendor-completions/_vantrel-batch \
+  ./usr/share/vantrel/translations/vantrel_de.qm ./usr/share/vantrel/translations/vantrel_fr.qm; do
   grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
 done
 

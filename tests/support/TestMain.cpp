@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The tests read English texts and decimal points whatever the runner's LANG; those about languages
+    // set theirs with a LanguageScope.
+    QLocale::setDefault(QLocale::c());
     // Settings go to a folder of their own: a test never reads or changes the user's.
     const QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());

@@ -1,8 +1,9 @@
-#include "LabelSheetDialog.h"
+#include "../../export/PdfRendering.h"
 #include "Decoder.h"
+#include "LabelSheetDialog.h"
+#include "LanguageScope.h"
 #include "ScriptedPrompts.h"
 #include "TempDir.h"
-#include "../../export/PdfRendering.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +132,30 @@ TEST_F(LabelSheetDialogTest, TheLayoutIsRememberedForTheNextRun) {
     EXPECT_FALSE(dialog->showTextCheck->isChecked());
     EXPECT_FALSE(dialog->labelSettings().showText);
     EXPECT_EQ(m_store.value(QStringLiteral("labels/copies")).toInt(), 3);
+}
+
+// The settings keep a preset by its English name: one chosen in German comes back in French, shown in French,
+// and settings written before the names were translated still find theirs.
+TEST_F(LabelSheetDialogTest, ThePresetIsRememberedAcrossLanguages) {
+    {
+        const LanguageScope german{QLocale(QStringLiteral("de_DE"))};
+        auto dialog = open(numbered(3));
+        choosePreset(*dialog, 1);
+        EXPECT_TRUE(dialog->presetBox->currentText().startsWith(QStringLiteral("Letter, 3 x 10 Etiketten")))
+            << dialog->presetBox->currentText().toStdString();
+    }
+    m_store.sync();
+    EXPECT_EQ(m_store.value(QStringLiteral("labels/preset")).toString(),
+              QString::fromLatin1(kLabelSheetPresets[1].name));
+    {
+        const LanguageScope french{QLocale(QStringLiteral("fr_FR"))};
+        auto dialog = open(numbered(3));
+        EXPECT_EQ(dialog->presetBox->currentIndex(), 1);
+        EXPECT_TRUE(dialog->presetBox->currentText().contains(QStringLiteral("étiquettes")))
+            << dialog->presetBox->currentText().toStdString();
+    }
+    auto dialog = open(numbered(3));
+    EXPECT_EQ(dialog->presetBox->currentText(), QString::fromLatin1(kLabelSheetPresets[1].name));
 }
 
 // A hand-edited or old settings file: every field still holds a number within its range.

@@ -1,0 +1,7 @@
+#include "ReadableNumber.h"
+
+QString readableNumber(double value, char format, int precision) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, format, precision);
+}

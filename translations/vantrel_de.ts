@@ -1,0 +1,1981 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel is efficient to generate barcodes 
+comprises of linear and 2 dimensional symbologies</source>
+        <translation>Vantrel erzeugt Barcodes schnell und 
+kennt lineare und zweidimensionale Symbologien</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AddCodeDialog</name>
+    <message>
+        <source>Add code</source>
+        <translation>Code hinzufügen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Zeichensatz: </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AddSequenceDialog</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Add Sequence</source>
+        <translation>Folge hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Sequential Data</source>
+        <translation>Fortlaufende Daten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Prefix :</source>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Suffix :</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Datenliste</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Zeichensatz: </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> [WAIT]</source>
+        <translation> [BITTE WARTEN]</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodePrinter</name>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>The barcode (%1) does not fit the printable area of the page (%2). Choose a larger page or a smaller barcode.</source>
+        <translation>Der Barcode (%1) passt nicht in den druckbaren Bereich der Seite (%2). Wählen Sie eine größere Seite oder einen kleineren Barcode.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the page.</source>
+        <translation>Der Drucker konnte die Seite nicht fertigstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommand</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Name und Version des Programms zeigen.</translation>
+    </message>
+    <message>
+        <source>Print the symbologies and their numbers.</source>
+        <translation>Die Symbologien und ihre Nummern ausgeben.</translation>
+    </message>
+    <message>
+        <source>Read the input as CSV with a header row (implied by a .csv name).</source>
+        <translation>Die Eingabe als CSV mit Kopfzeile lesen (bei einem .csv-Namen automatisch).</translation>
+    </message>
+    <message>
+        <source>CSV: what separates the fields (default: detected from the header).</source>
+        <translation>CSV: was die Felder trennt (Standard: aus der Kopfzeile erkannt).</translation>
+    </message>
+    <message>
+        <source>CSV: the column with the data (default: the first).</source>
+        <translation>CSV: die Spalte mit den Daten (Standard: die erste).</translation>
+    </message>
+    <message>
+        <source>CSV: the column that names the files (implies --names column).</source>
+        <translation>CSV: die Spalte, die die Dateien benennt (setzt --names column).</translation>
+    </message>
+    <message>
+        <source>Catalogue name, a prefix only it has, or libzint number.</source>
+        <translation>Name im Katalog, ein nur ihm eigenes Präfix oder libzint-Nummer.</translation>
+    </message>
+    <message>
+        <source>bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).</source>
+        <translation>bmp, jpg, png, gif, tif, emf, svg, eps oder pdf (Standard: png).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing.</source>
+        <translation>Der Zielordner; wird angelegt, wenn er fehlt.</translation>
+    </message>
+    <message>
+        <source>Bar height, 1 to 150.</source>
+        <translation>Balkenhöhe, 1 bis 150.</translation>
+    </message>
+    <message>
+        <source>Quiet zone, 0 to 20.</source>
+        <translation>Ruhezone, 0 bis 20.</translation>
+    </message>
+    <message>
+        <source>Border kind.</source>
+        <translation>Rahmenart.</translation>
+    </message>
+    <message>
+        <source>Border width, 1 to 10.</source>
+        <translation>Rahmenbreite, 1 bis 10.</translation>
+    </message>
+    <message>
+        <source>Bar colour.</source>
+        <translation>Balkenfarbe.</translation>
+    </message>
+    <message>
+        <source>Background colour.</source>
+        <translation>Hintergrundfarbe.</translation>
+    </message>
+    <message>
+        <source>Leave out the human-readable text.</source>
+        <translation>Den Klartext weglassen.</translation>
+    </message>
+    <message>
+        <source>0, 90, 180 or 270.</source>
+        <translation>0, 90, 180 oder 270.</translation>
+    </message>
+    <message>
+        <source>Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels.</source>
+        <translation>Maßstab, 0.01 bis 12 (2 Pixel je Modul bei 1), auf die nächsten ganzen Pixel gebracht.</translation>
+    </message>
+    <message>
+        <source>Resolution the files carry and print at, 10 to 4800 (default: 96).</source>
+        <translation>Auflösung, die die Dateien tragen und mit der sie drucken, 10 bis 4800 (Standard: 96).</translation>
+    </message>
+    <message>
+        <source>Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale).</source>
+        <translation>Modulbreite; setzt den Maßstab auf die nächsten ganzen Pixel bei --dpi (nicht mit --scale).</translation>
+    </message>
+    <message>
+        <source>Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %.</source>
+        <translation>Ein --module-mm ablehnen, das ganze Pixel bei --dpi um mehr als 10 % verfehlen.</translation>
+    </message>
+    <message>
+        <source>What names the files (default: number).</source>
+        <translation>Was die Dateien benennt (Standard: number).</translation>
+    </message>
+    <message>
+        <source>File name template, such as {row:05}-{data} (implies --names template).</source>
+        <translation>Vorlage für Dateinamen, etwa {row:05}-{data} (setzt --names template).</translation>
+    </message>
+    <message>
+        <source>Replace files that existed before the run.</source>
+        <translation>Dateien ersetzen, die vor dem Lauf existierten.</translation>
+    </message>
+    <message>
+        <source>Take only the rows whose number mod N is K; slurm: this array task&apos;s share.</source>
+        <translation>Nur die Zeilen nehmen, deren Nummer mod N gleich K ist; slurm: der Anteil dieser Array-Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Worker threads, 1 to 64 (default: the number of cores).</source>
+        <translation>Arbeits-Threads, 1 bis 64 (Standard: die Zahl der Kerne).</translation>
+    </message>
+    <message>
+        <source>Decode every file written; a file that does not read back makes the exit status 1.</source>
+        <translation>Jede geschriebene Datei decodieren; eine nicht lesbare Datei macht den Exit-Status 1.</translation>
+    </message>
+    <message>
+        <source>No progress line.</source>
+        <translation>Keine Fortschrittszeile.</translation>
+    </message>
+    <message>
+        <source>Write a CSV of row,file,status,error,reads_back,warning; - for standard output.</source>
+        <translation>Eine CSV mit row,file,status,error,reads_back,warning schreiben; - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Skip the rows an earlier run&apos;s report lists as written and rows whose files exist.</source>
+        <translation>Zeilen überspringen, die der Bericht eines früheren Laufs als geschrieben führt, und Zeilen, deren Dateien existieren.</translation>
+    </message>
+    <message>
+        <source>Writes one barcode file per row of a list.</source>
+        <translation>Schreibt eine Barcode-Datei je Zeile einer Liste.</translation>
+    </message>
+    <message>
+        <source>A text list (one code per line), a .csv file, or - for standard input.</source>
+        <translation>Eine Textliste (ein Code je Zeile), eine .csv-Datei oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.</translation>
+    </message>
+    <message>
+        <source>--scale must be a number from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--scale muss eine Zahl von %1 bis %2 sein, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>--scale %1 is written at %2, %3 px per module: scales between whole pixels draw codes that do not read.</source>
+        <translation>--scale %1 wird mit %2 geschrieben, %3 px je Modul: Maßstäbe zwischen ganzen Pixeln zeichnen unlesbare Codes.</translation>
+    </message>
+    <message>
+        <source>--module-mm must be a width in mm above 0, such as 0.33, not &quot;%1&quot;.</source>
+        <translation>--module-mm muss eine Breite in mm über 0 sein, etwa 0.33, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off</source>
+        <translation>--module-mm %1 ergibt %2 mm (%3 px) bei %4 dpi, mehr als 10 % Abweichung</translation>
+    </message>
+    <message>
+        <source>%1; change --dpi or leave out --exact-size.</source>
+        <translation>%1; ändern Sie --dpi oder lassen Sie --exact-size weg.</translation>
+    </message>
+    <message>
+        <source>%1: the files are written at %2 mm.</source>
+        <translation>%1: Die Dateien werden mit %2 mm geschrieben.</translation>
+    </message>
+    <message>
+        <source>--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not &quot;%2&quot;.</source>
+        <translation>--%1 muss aus sechs Hexadezimalziffern RRGGBB oder #RRGGBB bestehen, etwa 1F2A3C, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--border must be none, bind or box, not &quot;%1&quot;.</source>
+        <translation>--border muss none, bind oder box sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--rotate must be 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>--rotate muss 0, 90, 180 oder 270 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--border-width applies only with --border bind or --border box.</source>
+        <translation>--border-width gilt nur mit --border bind oder --border box.</translation>
+    </message>
+    <message>
+        <source>--scale and --module-mm both set the size: give one of them.</source>
+        <translation>--scale und --module-mm setzen beide die Größe: Geben Sie eines davon an.</translation>
+    </message>
+    <message>
+        <source>--exact-size applies only with --module-mm.</source>
+        <translation>--exact-size gilt nur mit --module-mm.</translation>
+    </message>
+    <message>
+        <source>--out is missing: give the folder to write the files into.</source>
+        <translation>--out fehlt: Geben Sie den Ordner an, in den die Dateien geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>--out is empty: give the folder to write the files into.</source>
+        <translation>--out ist leer: Geben Sie den Ordner an, in den die Dateien geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>--names template needs --template, such as --template &apos;{row:05}-{data}&apos;.</source>
+        <translation>--names template braucht --template, etwa --template &apos;{row:05}-{data}&apos;.</translation>
+    </message>
+    <message>
+        <source>--template uses {column:%1}, which needs a CSV input.</source>
+        <translation>--template verwendet {column:%1}, das eine CSV-Eingabe braucht.</translation>
+    </message>
+    <message>
+        <source>--template applies only with --names template.</source>
+        <translation>--template gilt nur mit --names template.</translation>
+    </message>
+    <message>
+        <source>--names column needs --name-column NAME.</source>
+        <translation>--names column braucht --name-column NAME.</translation>
+    </message>
+    <message>
+        <source>--name-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--name-column braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times: give it once.</source>
+        <translation>--%1 ist %2-mal angegeben: Geben Sie es einmal an.</translation>
+    </message>
+    <message>
+        <source>The input is missing: give a text list, a .csv file or - for standard input.</source>
+        <translation>Die Eingabe fehlt: Geben Sie eine Textliste, eine .csv-Datei oder - für die Standardeingabe an.</translation>
+    </message>
+    <message>
+        <source>Give one input, not %1: &quot;%2&quot; and &quot;%3&quot; ...</source>
+        <translation>Geben Sie eine Eingabe an, nicht %1: „%2“ und „%3“ ...</translation>
+    </message>
+    <message>
+        <source>The input is empty: give a text list, a .csv file or - for standard input.</source>
+        <translation>Die Eingabe ist leer: Geben Sie eine Textliste, eine .csv-Datei oder - für die Standardeingabe an.</translation>
+    </message>
+    <message>
+        <source>--data-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--data-column braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter needs a CSV input (a .csv file or --csv).</source>
+        <translation>--delimiter braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter must be comma, semicolon or tab, not &quot;%1&quot;.</source>
+        <translation>--delimiter muss comma, semicolon oder tab sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--report is empty: give the file to write the report into.</source>
+        <translation>--report ist leer: Geben Sie die Datei für den Bericht an.</translation>
+    </message>
+    <message>
+        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
+        <translation>--report - und die Eingabe - gehen nicht zusammen: Geben Sie die Eingabe oder den Bericht als Datei an.</translation>
+    </message>
+    <message>
+        <source>--resume is empty: give the report of the run to take up again.</source>
+        <translation>--resume ist leer: Geben Sie den Bericht des Laufs an, der fortgesetzt werden soll.</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-batch [options] input</source>
+        <translation>Aufruf: vantrel-batch [Optionen] Eingabe</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; fits %2; type more of the name.</source>
+        <translation>--symbology „%1“ passt zu %2; geben Sie mehr vom Namen ein.</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; is no symbology; see --list-symbologies.</source>
+        <translation>--symbology „%1“ ist keine Symbologie; siehe --list-symbologies.</translation>
+    </message>
+    <message>
+        <source>--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not &quot;%1&quot;.</source>
+        <translation>--format muss bmp, jpg, png, gif, tif, emf, svg, eps oder pdf sein, nicht „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExportDialog</name>
+    <message>
+        <source>Export Barcodes</source>
+        <translation>Barcodes exportieren</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Destination path.</source>
+        <translation>Zielordner.</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Destination format.</source>
+        <translation>Zielformat.</translation>
+    </message>
+    <message>
+        <source>Overwrite if exists</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Will be overwrite existing files if checked.</source>
+        <translation>Überschreibt vorhandene Dateien, wenn angekreuzt.</translation>
+    </message>
+    <message>
+        <source>Verify every file</source>
+        <translation>Jede Datei prüfen</translation>
+    </message>
+    <message>
+        <source>Read every barcode back with a decoder and list those that do not read back.</source>
+        <translation>Liest jeden Barcode mit einem Decoder zurück und listet die nicht lesbaren auf.</translation>
+    </message>
+    <message>
+        <source>Filenames</source>
+        <translation>Dateinamen</translation>
+    </message>
+    <message>
+        <source>Number in list</source>
+        <translation>Nummer in der Liste</translation>
+    </message>
+    <message>
+        <source>File names will be the number in data list.</source>
+        <translation>Die Dateinamen sind die Nummern in der Datenliste.</translation>
+    </message>
+    <message>
+        <source>From data</source>
+        <translation>Aus den Daten</translation>
+    </message>
+    <message>
+        <source>File names will be input data for barcodes.</source>
+        <translation>Die Dateinamen sind die Daten der Barcodes.</translation>
+    </message>
+    <message>
+        <source>Names from column</source>
+        <translation>Namen aus Spalte</translation>
+    </message>
+    <message>
+        <source>Import a CSV file with a name column to name files by it.</source>
+        <translation>Importieren Sie eine CSV-Datei mit einer Namensspalte, um die Dateien danach zu benennen.</translation>
+    </message>
+    <message>
+        <source>File names will be the values of the column &quot;%1&quot;.</source>
+        <translation>Die Dateinamen sind die Werte der Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>Names from template</source>
+        <translation>Namen nach Vorlage</translation>
+    </message>
+    <message>
+        <source>File names will be made by the template below.</source>
+        <translation>Die Dateinamen entstehen aus der Vorlage unten.</translation>
+    </message>
+    <message>
+        <source>{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column.</source>
+        <translation>{row} oder {row:05} für die Nummer, {data} für die Daten, {column:NAME} für die Namensspalte.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name template: {column:%1} needs a list imported from a CSV file with a name column.</source>
+        <translation>Namensvorlage: {column:%1} braucht eine aus einer CSV-Datei mit Namensspalte importierte Liste.</translation>
+    </message>
+    <message>
+        <source>Name template: the list has no column &quot;%1&quot;; its name column is &quot;%2&quot;.</source>
+        <translation>Namensvorlage: Die Liste hat keine Spalte „%1“; ihre Namensspalte ist „%2“.</translation>
+    </message>
+    <message>
+        <source>Select save dir</source>
+        <translation>Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to overwrite existing files?</source>
+        <translation>Vorhandene Dateien wirklich überschreiben?</translation>
+    </message>
+    <message>
+        <source>Directory %1 is not exists.
+Create?</source>
+        <translation>Der Ordner %1 existiert nicht.
+Anlegen?</translation>
+    </message>
+    <message>
+        <source>Unable to create dir!</source>
+        <translation>Der Ordner kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Written at scale %1, %2 px per module: the zoom&apos;s scale %3 lies between whole pixels, which draw codes that do not read.</source>
+        <translation>Mit Maßstab %1 geschrieben, %2 px je Modul: der Zoom-Maßstab %3 liegt zwischen ganzen Pixeln, die unlesbare Codes zeichnen.</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>Die Datenliste ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFileNames</name>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Path is empty. Enter the folder to save the barcodes in.</source>
+        <translation>Der Pfad ist leer. Geben Sie den Ordner an, in dem die Barcodes gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
+        <translation>Der Pfad „%1“ ist kein vollständiger Pfad. Geben Sie einen Ordnerpfad an, der mit „/“ beginnt.</translation>
+    </message>
+    <message>
+        <source>%1 from %2. %3 errors.</source>
+        <translation>%1 von %2. %3 Fehler.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>All files read back.</source>
+        <translation>Alle Dateien lassen sich zurücklesen.</translation>
+    </message>
+    <message>
+        <source>1 file does not read back: %1.</source>
+        <translation>1 Datei lässt sich nicht zurücklesen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files do not read back: %2.</source>
+        <translation>%1 Dateien lassen sich nicht zurücklesen: %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
+        <translation>1 Datei liest sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
+        <translation>%1 Dateien lesen sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back with warnings: %1.</source>
+        <translation>1 Datei liest sich mit Warnungen zurück: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2.</source>
+        <translation>%1 Dateien lesen sich mit Warnungen zurück: %2.</translation>
+    </message>
+    <message>
+        <source>Was saved %1 from %2 barcodes.</source>
+        <translation>%1 von %2 Barcodes gespeichert.</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 errors.</source>
+        <translation>%1 Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
+        <translation>--out: „%1“ ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
+        <translation>--out: Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
+        <translation>--report „%1“ ist die Eingabe: Der Bericht würde sie zerstören; geben Sie eine andere Datei an.</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
+        <translation>--report „%1“ liegt in --out mit der Endung %2 der Dateien, wo eine Datei des Laufs seinen Namen bekommen könnte; geben Sie einen anderen Namen oder Ordner an.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel [options]
+Vantrel: generate barcodes and save them at their printed size. Without options
+it opens its window; vantrel-batch writes files from a list without one.
+
+Options:
+  -h, --help     Show this help.
+  -V, --version  Show the program&apos;s name and version.
+
+Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
+</source>
+        <translation>Aufruf: vantrel [Optionen]
+Vantrel: Barcodes erzeugen und in ihrer Druckgröße speichern. Ohne Optionen
+öffnet es sein Fenster; vantrel-batch schreibt Dateien aus einer Liste ohne Fenster.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen.
+  -V, --version  Name und Version des Programms zeigen.
+
+Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls angenommen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportDialog</name>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>What separates the fields; Detect takes it from the header line.</source>
+        <translation>Was die Felder trennt; Erkennen liest es aus der Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>The column that holds the codes.</source>
+        <translation>Die Spalte mit den Codes.</translation>
+    </message>
+    <message>
+        <source>The column whose values can name the exported files.</source>
+        <translation>Die Spalte, deren Werte die exportierten Dateien benennen können.</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Data column:</source>
+        <translation>Datenspalte:</translation>
+    </message>
+    <message>
+        <source>Name column:</source>
+        <translation>Namensspalte:</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Detect (%1)</source>
+        <translation>Erkennen (%1)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The CSV file is empty: its first line must name the columns.</source>
+        <translation>Die CSV-Datei ist leer: Ihre erste Zeile muss die Spalten benennen.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
+        <translation>„%1“ ist nicht eine einzige Spalte: %2 Spalten der Kopfzeile heißen so.</translation>
+    </message>
+    <message>
+        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
+        <translation>Keine Spalte „%1“ in der CSV-Kopfzeile; ihre Spalten sind %2.</translation>
+    </message>
+    <message>
+        <source>the header has %1 fields, this record has %2.</source>
+        <translation>Die Kopfzeile hat %1 Felder, dieser Datensatz hat %2.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
+        <translation>Auf das schließende Anführungszeichen von Feld %1 folgt Text; ein Anführungszeichen in einem Feld in Anführungszeichen wird doppelt geschrieben.</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here has no closing quote.</source>
+        <translation>Dem hier beginnenden Feld in Anführungszeichen fehlt das schließende Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>CSV line %1: %2</source>
+        <translation>CSV-Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataListController</name>
+    <message>
+        <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
+        <translation>Stattdessen als CSV speichern, ein Feld in Anführungszeichen je Code? (Nein speichert Text, Abbrechen speichert nichts.)</translation>
+    </message>
+    <message>
+        <source>1 code contains line breaks and would be split into several lines.</source>
+        <translation>1 Code enthält Zeilenumbrüche und würde auf mehrere Zeilen aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>%1 codes contain line breaks and would be split into several lines.</source>
+        <translation>%1 Codes enthalten Zeilenumbrüche und würden auf mehrere Zeilen aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>Adding codes to the data list...</source>
+        <translation>Codes werden der Datenliste hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select row first!</source>
+        <translation>Wählen Sie zuerst eine Zeile!</translation>
+    </message>
+    <message>
+        <source> [WAIT]</source>
+        <translation> [BITTE WARTEN]</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 wird importiert...</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;. %2</source>
+        <translation>„%1“ kann nicht importiert werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataListModel</name>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Reads back as the symbology&apos;s rules change the data</source>
+        <translation>Liest sich so zurück, wie die Regeln der Symbologie die Daten ändern</translation>
+    </message>
+    <message>
+        <source>Verified with warnings</source>
+        <translation>Geprüft, mit Warnungen</translation>
+    </message>
+    <message>
+        <source>Does not read back</source>
+        <translation>Nicht zurücklesbar</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DataListText</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Export to BMP format.</source>
+        <translation>Als BMP exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to JPG format.</source>
+        <translation>Als JPG exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to PNG format.</source>
+        <translation>Als PNG exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to GIF format.</source>
+        <translation>Als GIF exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to TIFF format.</source>
+        <translation>Als TIFF exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to EMF format.</source>
+        <translation>Als EMF exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to SVG format.</source>
+        <translation>Als SVG exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to PS (Postscript) format.</source>
+        <translation>Als PS (Postscript) exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to PDF format.</source>
+        <translation>Als PDF exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDropFilter</name>
+    <message>
+        <source>The drop holds no file.</source>
+        <translation>Das Abgelegte enthält keine Datei.</translation>
+    </message>
+    <message>
+        <source>Drop one file at a time: %1 files were dropped.</source>
+        <translation>Legen Sie eine Datei auf einmal ab: %1 Dateien wurden abgelegt.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be dropped: %1</source>
+        <translation>Nur Dateien auf diesem Rechner können abgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputEdit</name>
+    <message>
+        <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
+        <translation>Der Text hat %1 Zeichen; nur die ersten %2 werden gezeigt, und er kann hier nicht bearbeitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>The data field contains a NUL character.</source>
+        <translation>Das Datenfeld enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The line contains a NUL character.</source>
+        <translation>Die Zeile enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;-&quot;. %1</source>
+        <translation>Die Eingabe „-“ kann nicht geöffnet werden. %1</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;%1&quot;. %2</source>
+        <translation>Die Eingabe „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; needs a CSV input.</source>
+        <translation>Die Spalte „%1“ braucht eine CSV-Eingabe.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <source>A sheet needs at least one column and one row of labels.</source>
+        <translation>Ein Bogen braucht mindestens eine Spalte und eine Zeile Etiketten.</translation>
+    </message>
+    <message>
+        <source>The page width and height must be greater than 0 mm.</source>
+        <translation>Seitenbreite und -höhe müssen größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>The label width and height must be greater than 0 mm.</source>
+        <translation>Etikettenbreite und -höhe müssen größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>The margins must not be negative.</source>
+        <translation>Die Ränder dürfen nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The pitch must be at least the label size, or the labels overlap.</source>
+        <translation>Der Abstand muss mindestens die Etikettengröße betragen, sonst überlappen die Etiketten.</translation>
+    </message>
+    <message>
+        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
+        <translation>Die Etiketten reichen bis %1 x %2 mm, über die Seite von %3 x %4 mm hinaus.</translation>
+    </message>
+    <message>
+        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
+        <translation>Der Barcode braucht mit seinem Rand von %3 mm %1 x %2 mm, ein Etikett ist aber nur %4 x %5 mm groß: Er würde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
+        <translation> Nicht einmal 1 px je Modul bei %1 dpi passt: Nehmen Sie ein größeres Etikett oder einen kleineren Rand.</translation>
+    </message>
+    <message>
+        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
+        <translation> Eine Modulbreite von %1 mm (%2 px bei %3 dpi) oder weniger würde passen.</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
+        <translation>A4, 3 x 8 Etiketten, 70 x 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
+        <translation>Letter, 3 x 10 Etiketten, 66,7 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 Etiketten, 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
+        <translation>A4, 4 x 10 Etiketten, 48,5 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 1 label, 62 x 29 mm</source>
+        <translation>Rolle, 1 Etikett, 62 x 29 mm</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Print the code&apos;s text</source>
+        <translation>Text des Codes drucken</translation>
+    </message>
+    <message>
+        <source>The first free label of the first sheet, counted from 1 left to right, then top to bottom.</source>
+        <translation>Das erste freie Etikett des ersten Bogens, ab 1 von links nach rechts, dann von oben nach unten gezählt.</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Seitengröße:</translation>
+    </message>
+    <message>
+        <source>Page width:</source>
+        <translation>Seitenbreite:</translation>
+    </message>
+    <message>
+        <source>Page height:</source>
+        <translation>Seitenhöhe:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Label width:</source>
+        <translation>Etikettenbreite:</translation>
+    </message>
+    <message>
+        <source>Label height:</source>
+        <translation>Etikettenhöhe:</translation>
+    </message>
+    <message>
+        <source>Top margin:</source>
+        <translation>Rand oben:</translation>
+    </message>
+    <message>
+        <source>Left margin:</source>
+        <translation>Rand links:</translation>
+    </message>
+    <message>
+        <source>Horizontal pitch:</source>
+        <translation>Abstand waagerecht:</translation>
+    </message>
+    <message>
+        <source>Vertical pitch:</source>
+        <translation>Abstand senkrecht:</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Platzierung</translation>
+    </message>
+    <message>
+        <source>Margin around the barcode:</source>
+        <translation>Rand um den Barcode:</translation>
+    </message>
+    <message>
+        <source>Copies per code:</source>
+        <translation>Kopien je Code:</translation>
+    </message>
+    <message>
+        <source>First label position:</source>
+        <translation>Position des ersten Etiketts:</translation>
+    </message>
+    <message>
+        <source>Save PDF...</source>
+        <translation>PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>Die Datenliste ist leer.</translation>
+    </message>
+    <message>
+        <source>Writing the label sheets...</source>
+        <translation>Etikettenbögen werden geschrieben...</translation>
+    </message>
+    <message>
+        <source>Cancelled: no file was written.</source>
+        <translation>Abgebrochen: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Printed.</source>
+        <translation>Gedruckt.</translation>
+    </message>
+    <message>
+        <source>Printing the label sheets...</source>
+        <translation>Etikettenbögen werden gedruckt...</translation>
+    </message>
+    <message>
+        <source>%1 placed on %2.</source>
+        <translation>%1 auf %2 platziert.</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 Etikett</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>%1 could not be placed:</source>
+        <translation>%1 konnten nicht platziert werden:</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Chars - %1, Bytes - %2</source>
+        <translation>Zeichen - %1, Bytes - %2</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>%1x%2 px (scale: %3)</source>
+        <translation>%1x%2 px (Maßstab: %3)</translation>
+    </message>
+    <message>
+        <source>Only a two-dimensional symbology loads its data from a file: choose one first.</source>
+        <translation>Nur eine zweidimensionale Symbologie lädt ihre Daten aus einer Datei: Wählen Sie zuerst eine.</translation>
+    </message>
+    <message>
+        <source>No image!</source>
+        <translation>Kein Bild!</translation>
+    </message>
+    <message>
+        <source>Saved at scale %1, %2 px per module: the zoom&apos;s scale %3 lies between whole pixels, which draw codes that do not read.</source>
+        <translation>Mit Maßstab %1 gespeichert, %2 px je Modul: der Zoom-Maßstab %3 liegt zwischen ganzen Pixeln, die unlesbare Codes zeichnen.</translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation>Kein Bild.</translation>
+    </message>
+    <message>
+        <source>Failed copy to clipboard!</source>
+        <translation>Kopieren in die Zwischenablage fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>Clear input.</source>
+        <translation>Eingabe leeren.</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
+    </message>
+    <message>
+        <source>Load data from file.</source>
+        <translation>Daten aus einer Datei laden.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the barcode at its physical size.</source>
+        <translation>Den Barcode in seiner echten Größe drucken.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Preview the printed page.</source>
+        <translation>Vorschau der gedruckten Seite.</translation>
+    </message>
+    <message>
+        <source>Export &amp;All</source>
+        <translation>&amp;Alle exportieren</translation>
+    </message>
+    <message>
+        <source>Export all barcodes from data list.</source>
+        <translation>Alle Barcodes der Datenliste exportieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Save to clipboard</source>
+        <translation>In die &amp;Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Save to clipboard.</source>
+        <translation>In die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit.</source>
+        <translation>Beenden.</translation>
+    </message>
+    <message>
+        <source>&amp;Show text</source>
+        <translation>&amp;Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Show\Hide text.</source>
+        <translation>Text ein-/ausblenden.</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <source>No border.</source>
+        <translation>Kein Rahmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Top and bottom</source>
+        <translation>&amp;Oben und unten</translation>
+    </message>
+    <message>
+        <source>Border top and bottom.</source>
+        <translation>Rahmen oben und unten.</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Rundum</translation>
+    </message>
+    <message>
+        <source>Border top, bottom, left and right.</source>
+        <translation>Rahmen oben, unten, links und rechts.</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>Rotate image left.</source>
+        <translation>Bild nach links drehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>Rotate image right.</source>
+        <translation>Bild nach rechts drehen.</translation>
+    </message>
+    <message>
+        <source>Set back&amp;ground color</source>
+        <translation>&amp;Hintergrundfarbe festlegen</translation>
+    </message>
+    <message>
+        <source>Choose background color.</source>
+        <translation>Hintergrundfarbe wählen.</translation>
+    </message>
+    <message>
+        <source>Set &amp;foreground color</source>
+        <translation>&amp;Vordergrundfarbe festlegen</translation>
+    </message>
+    <message>
+        <source>Choose foreground color.</source>
+        <translation>Vordergrundfarbe wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nzeigen</translation>
+    </message>
+    <message>
+        <source>View DataList.</source>
+        <translation>Datenliste anzeigen.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Code</source>
+        <translation>Code &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Code.</source>
+        <translation>Code hinzufügen.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Code</source>
+        <translation>Code &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Code.</source>
+        <translation>Code bearbeiten.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Code</source>
+        <translation>Code &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Delete Code.</source>
+        <translation>Code löschen.</translation>
+    </message>
+    <message>
+        <source>Add &amp;Sequence</source>
+        <translation>&amp;Folge hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Sequence.</source>
+        <translation>Folge hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te All</source>
+        <translation>&amp;Alle löschen</translation>
+    </message>
+    <message>
+        <source>Delete All.</source>
+        <translation>Alle löschen.</translation>
+    </message>
+    <message>
+        <source>&amp;Labels...</source>
+        <translation>&amp;Etiketten...</translation>
+    </message>
+    <message>
+        <source>Print the data list on label sheets or save them as PDF.</source>
+        <translation>Die Datenliste auf Etikettenbögen drucken oder als PDF speichern.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Data List to Text or CSV File...</source>
+        <translation>Datenliste als Text- oder CSV-Datei e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export Data List (simple txt).</source>
+        <translation>Datenliste exportieren (einfacher Text).</translation>
+    </message>
+    <message>
+        <source>&amp;Import Data List from Text or CSV File...</source>
+        <translation>Datenliste aus Text- oder CSV-Datei &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Import Data List from a text file, one code per line, or from a CSV file.</source>
+        <translation>Datenliste aus einer Textdatei (ein Code je Zeile) oder aus einer CSV-Datei importieren.</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Website besuchen</translation>
+    </message>
+    <message>
+        <source>Visit program website.</source>
+        <translation>Die Website des Programms besuchen.</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>About program.</source>
+        <translation>Über das Programm.</translation>
+    </message>
+    <message>
+        <source>Increase size.</source>
+        <translation>Vergrößern.</translation>
+    </message>
+    <message>
+        <source>Decrease size.</source>
+        <translation>Verkleinern.</translation>
+    </message>
+    <message>
+        <source>&amp;Verify barcodes</source>
+        <translation>Barcodes &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Read each barcode back with a decoder and show the verdict.</source>
+        <translation>Jeden Barcode mit einem Decoder zurücklesen und das Ergebnis zeigen.</translation>
+    </message>
+    <message>
+        <source>Reset to &amp;Defaults</source>
+        <translation>&amp;Standardwerte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Forget every remembered setting and start as the first time.</source>
+        <translation>Alle gemerkten Einstellungen vergessen und wie beim ersten Mal starten.</translation>
+    </message>
+    <message>
+        <source>Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.</source>
+        <translation>Die Vorschau in ganzen Stufen vergrößern, bis sie ihren Bereich füllt; aus zeigt sie 1:1. Dateien behalten ihre Größe.</translation>
+    </message>
+    <message>
+        <source>Fill Pane</source>
+        <translation>Bereich füllen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Zuletzt &amp;geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Border</source>
+        <translation>&amp;Rahmen</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Data List</source>
+        <translation>Daten&amp;liste</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Imports</source>
+        <translation>&amp;Zuletzt importiert</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Haupt</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Barcode symbology</source>
+        <translation>Barcode-Symbologie</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie:</translation>
+    </message>
+    <message>
+        <source>Barcode height</source>
+        <translation>Barcodehöhe</translation>
+    </message>
+    <message>
+        <source>Whitespace width</source>
+        <translation>Breite der Ruhezone</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Whitespace:</source>
+        <translation>Ruhezone:</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Vordergrund:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Rundum</translation>
+    </message>
+    <message>
+        <source>Border type</source>
+        <translation>Rahmenart</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Normal preview</source>
+        <translation>Normale Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation>Vorschau-Zoom</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>To List</source>
+        <translation>In die Liste</translation>
+    </message>
+    <message>
+        <source>Add input to data list.</source>
+        <translation>Die Eingabe der Datenliste hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Charset:</source>
+        <translation>Zeichensatz:</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Datenliste</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>Die Datenliste ist leer.</translation>
+    </message>
+    <message>
+        <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
+        <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen? Gemerkte Ordner und zuletzt geöffnete Dateien werden ebenfalls vergessen.</translation>
+    </message>
+    <message>
+        <source>Resolution in dots per inch, %1 to %2</source>
+        <translation>Auflösung in Punkten je Zoll, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Module width (X-dimension)</source>
+        <translation>Modulbreite (X-Maß)</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi):</source>
+        <translation>Auflösung (dpi):</translation>
+    </message>
+    <message>
+        <source>Module (mm):</source>
+        <translation>Modul (mm):</translation>
+    </message>
+    <message>
+        <source>The resolution must be a whole number from %1 to %2 dpi.</source>
+        <translation>Die Auflösung muss eine ganze Zahl von %1 bis %2 dpi sein.</translation>
+    </message>
+    <message>
+        <source>Rounded to %1 mm (%2 px): more than 10 % off</source>
+        <translation>Auf %1 mm (%2 px) gerundet: mehr als 10 % Abweichung</translation>
+    </message>
+    <message>
+        <source>%1 mm is not a whole number of pixels at %2 dpi.</source>
+        <translation>%1 mm sind bei %2 dpi keine ganze Zahl von Pixeln.</translation>
+    </message>
+    <message>
+        <source>%1 px per module: %2 mm</source>
+        <translation>%1 px je Modul: %2 mm</translation>
+    </message>
+    <message>
+        <source>%1x%2 mm at %3 dpi</source>
+        <translation>%1x%2 mm bei %3 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>NameTemplate</name>
+    <message>
+        <source>Name template: %1</source>
+        <translation>Namensvorlage: %1</translation>
+    </message>
+    <message>
+        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
+        <translation>--names muss number, data, column oder template sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>the template is empty.</source>
+        <translation>Die Vorlage ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
+        <translation>„}“ an Position %1 schließt kein Feld; schreiben Sie }} für eine Klammer.</translation>
+    </message>
+    <message>
+        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
+        <translation>Dem Feld, das an Position %1 beginnt, fehlt „}“; schreiben Sie {{ für eine Klammer.</translation>
+    </message>
+    <message>
+        <source>character %1 at position %2 cannot be part of a file name.</source>
+        <translation>Das Zeichen %1 an Position %2 darf nicht in einem Dateinamen stehen.</translation>
+    </message>
+    <message>
+        <source>a name must not start with a dot (position 1): it would hide the file.</source>
+        <translation>Ein Name darf nicht mit einem Punkt beginnen (Position 1): Er würde die Datei verbergen.</translation>
+    </message>
+    <message>
+        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
+        <translation>Die Breite „%1“ von {row} an Position %2 muss eine Zahl von 1 bis %3 sein, wie in {row:05}.</translation>
+    </message>
+    <message>
+        <source>{data} at position %1 takes nothing after a colon.</source>
+        <translation>{data} an Position %1 nimmt nichts nach einem Doppelpunkt.</translation>
+    </message>
+    <message>
+        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
+        <translation>{column} an Position %1 braucht einen Spaltennamen, wie in {column:sku}.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
+        <translation>Unbekanntes Feld {%1} an Position %2; die Felder sind {row}, {row:05}, {data} und {column:NAME}.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, ETA %1:%2</source>
+        <translation>, Rest %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>File %1 is exists. Ovewrite?</source>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>RasterWriters</name>
+    <message>
+        <source>The image is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>A GIF image is at most %1 pixels wide and high.</source>
+        <translation>Ein GIF-Bild ist höchstens %1 Pixel breit und hoch.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>File %1 no longer exists; it was removed from the list.</source>
+        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>--report: cannot write to standard output. %1</source>
+        <translation>--report: Die Standardausgabe kann nicht beschrieben werden. %1</translation>
+    </message>
+    <message>
+        <source>--report: cannot write &quot;%1&quot;. %2</source>
+        <translation>--report: „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the report %1. %2</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>auf die Standardausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ResumedRows</name>
+    <message>
+        <source>--resume: cannot read &quot;%1&quot;. %2</source>
+        <translation>--resume: „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
+        <translation>--resume: „%1“ ist kein Bericht dieses Programms. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sequence</name>
+    <message>
+        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
+        <translation>Der Wert von „Von“ muss kleiner als der Wert von „Bis“ sein.</translation>
+    </message>
+    <message>
+        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
+        <translation>Eine Folge kann höchstens %1 Codes enthalten. Bitte wählen Sie einen kleineren Bereich.</translation>
+    </message>
+    <message>
+        <source>You have chosen more than 1000 values. This may take several minutes.
+Are you sure?</source>
+        <translation>Sie haben mehr als 1000 Werte gewählt. Das kann einige Minuten dauern.
+Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
+    <name>Shard</name>
+    <message>
+        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>--shard slurm: %1 muss eine ganze Zahl sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
+        <translation>--shard muss K/N mit 0 &lt;= K &lt; N sein, etwa 0/4, oder slurm, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--shard %1: N must be at least 1.</source>
+        <translation>--shard %1: N muss mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
+        <translation>--shard %1: K muss kleiner als N sein; die Teile von %2 sind 0/%2 bis %3/%2.</translation>
+    </message>
+    <message>
+        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
+        <translation>--shard slurm braucht SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN und SLURM_ARRAY_TASK_MAX oder _COUNT: Starten Sie es in einem Job-Array (sbatch --array).</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
+        <translation>--shard slurm: Aufgabe %1 liegt nicht im Array %2-%3:%4.</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
+        <translation>--shard slurm: Aufgabe %1 ist nicht unter den %2 Aufgaben des Arrays.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPainter</name>
+    <message>
+        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
+        <translation>Die Drehung muss 0, 90, 180 oder 270 Grad betragen, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The module width must be greater than 0 mm.</source>
+        <translation>Die Modulbreite muss größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>There is no barcode to draw.</source>
+        <translation>Es gibt keinen Barcode zu zeichnen.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbologyCatalogue</name>
+    <message>
+        <source>ASCII-characters between 0..127</source>
+        <translation>ASCII-Zeichen zwischen 0..127</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 8 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
+        <translation>Alphanumerisch (ASCII 0.. 255) und/oder Bytes</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 17 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>Alphanumeric and/or bytes</source>
+        <translation>Alphanumerisch und/oder Bytes</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255)</source>
+        <translation>Alphanumerisch (ASCII 0.. 255)</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 11 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 7 Ziffern + 1 Prüfziffer</translation>
+    </message>
+</context>
+<context>
+    <name>TextStreamDecoder</name>
+    <message>
+        <source>Cannot read the text. %1</source>
+        <translation>Der Text kann nicht gelesen werden. %1</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
+        <translation>Der Text ist kein UTF-8. Speichern Sie ihn als UTF-8 oder lesen Sie ihn aus einer Datei, wo Windows-1252 erkannt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>TiffWriter</name>
+    <message>
+        <source>Complete or error.</source>
+        <translation>Vollständig oder Fehler.</translation>
+    </message>
+    <message>
+        <source>The image is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for writing.</source>
+        <translation>%1 konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorLayout</name>
+    <message>
+        <source>The drawing would be %1 x %2 units: nothing to show.</source>
+        <translation>Die Zeichnung wäre %1 x %2 Einheiten groß: nichts zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
+        <translation>Kontrast unter dem roten Licht eines Scanners zu gering (%1 %, Scanner brauchen %2 %)</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
+        <translation>Balken %1 mm hoch, der Standard der Symbologie verlangt %2 mm bei so breiten Modulen</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, scanners need %2 mm</source>
+        <translation>Balken %1 mm hoch, Scanner brauchen %2 mm</translation>
+    </message>
+    <message>
+        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
+        <translation>Module %1 mm breit, schmaler als Drucker und Scanner auflösen (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Verified with warnings: %1</source>
+        <translation>Geprüft, mit Warnungen: %1</translation>
+    </message>
+    <message>
+        <source>Reads back as %1</source>
+        <translation>Liest sich zurück als %1</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>Does not read back: %1</source>
+        <translation>Nicht zurücklesbar: %1</translation>
+    </message>
+    <message>
+        <source>contrast too low (%1%, scanners need %2%)</source>
+        <translation>Kontrast zu gering (%1 %, Scanner brauchen %2 %)</translation>
+    </message>
+    <message>
+        <source>read &quot;%1&quot;</source>
+        <translation>„%1“ gelesen</translation>
+    </message>
+    <message>
+        <source>nothing read</source>
+        <translation>nichts gelesen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1981 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Vantrel is efficient to generate barcodes 
+comprises of linear and 2 dimensional symbologies</source>
+        <translation>Vantrel génère efficacement des codes-barres 
+en symbologies linéaires et bidimensionnelles</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AddCodeDialog</name>
+    <message>
+        <source>Add code</source>
+        <translation>Ajouter un code</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Jeu de caractères : </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>AddSequenceDialog</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Add Sequence</source>
+        <translation>Ajouter une séquence</translation>
+    </message>
+    <message>
+        <source>Add Sequential Data</source>
+        <translation>Ajouter des données séquentielles</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Prefix :</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>Suffix :</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Liste de données</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Jeu de caractères : </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source> [WAIT]</source>
+        <translation> [PATIENTEZ]</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodePrinter</name>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>The barcode (%1) does not fit the printable area of the page (%2). Choose a larger page or a smaller barcode.</source>
+        <translation>Le code-barres (%1) ne tient pas dans la zone imprimable de la page (%2). Choisissez une page plus grande ou un code-barres plus petit.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the page.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer la page.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommand</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version.</source>
+        <translation>Afficher le nom et la version du programme.</translation>
+    </message>
+    <message>
+        <source>Print the symbologies and their numbers.</source>
+        <translation>Lister les symbologies et leurs numéros.</translation>
+    </message>
+    <message>
+        <source>Read the input as CSV with a header row (implied by a .csv name).</source>
+        <translation>Lire l’entrée en CSV avec une ligne d’en-tête (implicite pour un nom en .csv).</translation>
+    </message>
+    <message>
+        <source>CSV: what separates the fields (default: detected from the header).</source>
+        <translation>CSV : ce qui sépare les champs (par défaut : détecté dans l’en-tête).</translation>
+    </message>
+    <message>
+        <source>CSV: the column with the data (default: the first).</source>
+        <translation>CSV : la colonne des données (par défaut : la première).</translation>
+    </message>
+    <message>
+        <source>CSV: the column that names the files (implies --names column).</source>
+        <translation>CSV : la colonne qui nomme les fichiers (implique --names column).</translation>
+    </message>
+    <message>
+        <source>Catalogue name, a prefix only it has, or libzint number.</source>
+        <translation>Nom du catalogue, un préfixe qui n’appartient qu’à lui, ou numéro libzint.</translation>
+    </message>
+    <message>
+        <source>bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).</source>
+        <translation>bmp, jpg, png, gif, tif, emf, svg, eps ou pdf (par défaut : png).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing.</source>
+        <translation>Le dossier où écrire ; créé s’il manque.</translation>
+    </message>
+    <message>
+        <source>Bar height, 1 to 150.</source>
+        <translation>Hauteur des barres, de 1 à 150.</translation>
+    </message>
+    <message>
+        <source>Quiet zone, 0 to 20.</source>
+        <translation>Zone de silence, de 0 à 20.</translation>
+    </message>
+    <message>
+        <source>Border kind.</source>
+        <translation>Type de bordure.</translation>
+    </message>
+    <message>
+        <source>Border width, 1 to 10.</source>
+        <translation>Largeur de bordure, de 1 à 10.</translation>
+    </message>
+    <message>
+        <source>Bar colour.</source>
+        <translation>Couleur des barres.</translation>
+    </message>
+    <message>
+        <source>Background colour.</source>
+        <translation>Couleur de fond.</translation>
+    </message>
+    <message>
+        <source>Leave out the human-readable text.</source>
+        <translation>Omettre le texte lisible.</translation>
+    </message>
+    <message>
+        <source>0, 90, 180 or 270.</source>
+        <translation>0, 90, 180 ou 270.</translation>
+    </message>
+    <message>
+        <source>Scale, 0.01 to 12 (2 pixels per module at 1), taken to the nearest whole pixels.</source>
+        <translation>Échelle, de 0.01 à 12 (2 pixels par module à 1), ramenée aux pixels entiers les plus proches.</translation>
+    </message>
+    <message>
+        <source>Resolution the files carry and print at, 10 to 4800 (default: 96).</source>
+        <translation>Résolution que portent les fichiers et à laquelle ils s’impriment, de 10 à 4800 (par défaut : 96).</translation>
+    </message>
+    <message>
+        <source>Module width; sets the scale to the nearest whole pixels at --dpi (not with --scale).</source>
+        <translation>Largeur de module ; règle l’échelle aux pixels entiers les plus proches à --dpi (pas avec --scale).</translation>
+    </message>
+    <message>
+        <source>Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %.</source>
+        <translation>Refuser un --module-mm que les pixels entiers à --dpi manquent de plus de 10 %.</translation>
+    </message>
+    <message>
+        <source>What names the files (default: number).</source>
+        <translation>Ce qui nomme les fichiers (par défaut : number).</translation>
+    </message>
+    <message>
+        <source>File name template, such as {row:05}-{data} (implies --names template).</source>
+        <translation>Modèle de nom de fichier, comme {row:05}-{data} (implique --names template).</translation>
+    </message>
+    <message>
+        <source>Replace files that existed before the run.</source>
+        <translation>Remplacer les fichiers qui existaient avant l’exécution.</translation>
+    </message>
+    <message>
+        <source>Take only the rows whose number mod N is K; slurm: this array task&apos;s share.</source>
+        <translation>Ne prendre que les lignes dont le numéro mod N vaut K ; slurm : la part de cette tâche du tableau.</translation>
+    </message>
+    <message>
+        <source>Worker threads, 1 to 64 (default: the number of cores).</source>
+        <translation>Threads de travail, de 1 à 64 (par défaut : le nombre de cœurs).</translation>
+    </message>
+    <message>
+        <source>Decode every file written; a file that does not read back makes the exit status 1.</source>
+        <translation>Décoder chaque fichier écrit ; un fichier qui ne se relit pas donne le code de sortie 1.</translation>
+    </message>
+    <message>
+        <source>No progress line.</source>
+        <translation>Pas de ligne de progression.</translation>
+    </message>
+    <message>
+        <source>Write a CSV of row,file,status,error,reads_back,warning; - for standard output.</source>
+        <translation>Écrire un CSV row,file,status,error,reads_back,warning ; - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Skip the rows an earlier run&apos;s report lists as written and rows whose files exist.</source>
+        <translation>Sauter les lignes que le rapport d’une exécution précédente donne comme écrites, et celles dont les fichiers existent.</translation>
+    </message>
+    <message>
+        <source>Writes one barcode file per row of a list.</source>
+        <translation>Écrit un fichier de code-barres par ligne d’une liste.</translation>
+    </message>
+    <message>
+        <source>A text list (one code per line), a .csv file, or - for standard input.</source>
+        <translation>Une liste texte (un code par ligne), un fichier .csv, ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>--%1 doit être un nombre entier de %2 à %3, pas « %4 ».</translation>
+    </message>
+    <message>
+        <source>--scale must be a number from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>--scale doit être un nombre de %1 à %2, pas « %3 ».</translation>
+    </message>
+    <message>
+        <source>--scale %1 is written at %2, %3 px per module: scales between whole pixels draw codes that do not read.</source>
+        <translation>--scale %1 est écrit à %2, %3 px par module : les échelles entre des pixels entiers dessinent des codes illisibles.</translation>
+    </message>
+    <message>
+        <source>--module-mm must be a width in mm above 0, such as 0.33, not &quot;%1&quot;.</source>
+        <translation>--module-mm doit être une largeur en mm supérieure à 0, comme 0.33, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--module-mm %1 is %2 mm (%3 px) at %4 dpi, more than 10 % off</source>
+        <translation>--module-mm %1 donne %2 mm (%3 px) à %4 ppp, un écart de plus de 10 %</translation>
+    </message>
+    <message>
+        <source>%1; change --dpi or leave out --exact-size.</source>
+        <translation>%1 ; changez --dpi ou retirez --exact-size.</translation>
+    </message>
+    <message>
+        <source>%1: the files are written at %2 mm.</source>
+        <translation>%1 : les fichiers sont écrits à %2 mm.</translation>
+    </message>
+    <message>
+        <source>--%1 must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not &quot;%2&quot;.</source>
+        <translation>--%1 doit compter six chiffres hexadécimaux RRGGBB ou #RRGGBB, comme 1F2A3C, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--border must be none, bind or box, not &quot;%1&quot;.</source>
+        <translation>--border doit valoir none, bind ou box, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--rotate must be 0, 90, 180 or 270, not &quot;%1&quot;.</source>
+        <translation>--rotate doit valoir 0, 90, 180 ou 270, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--border-width applies only with --border bind or --border box.</source>
+        <translation>--border-width ne s’applique qu’avec --border bind ou --border box.</translation>
+    </message>
+    <message>
+        <source>--scale and --module-mm both set the size: give one of them.</source>
+        <translation>--scale et --module-mm fixent tous deux la taille : donnez-en un seul.</translation>
+    </message>
+    <message>
+        <source>--exact-size applies only with --module-mm.</source>
+        <translation>--exact-size ne s’applique qu’avec --module-mm.</translation>
+    </message>
+    <message>
+        <source>--out is missing: give the folder to write the files into.</source>
+        <translation>--out manque : donnez le dossier où écrire les fichiers.</translation>
+    </message>
+    <message>
+        <source>--out is empty: give the folder to write the files into.</source>
+        <translation>--out est vide : donnez le dossier où écrire les fichiers.</translation>
+    </message>
+    <message>
+        <source>--names template needs --template, such as --template &apos;{row:05}-{data}&apos;.</source>
+        <translation>--names template demande --template, comme --template &apos;{row:05}-{data}&apos;.</translation>
+    </message>
+    <message>
+        <source>--template uses {column:%1}, which needs a CSV input.</source>
+        <translation>--template utilise {column:%1}, qui demande une entrée CSV.</translation>
+    </message>
+    <message>
+        <source>--template applies only with --names template.</source>
+        <translation>--template ne s’applique qu’avec --names template.</translation>
+    </message>
+    <message>
+        <source>--names column needs --name-column NAME.</source>
+        <translation>--names column demande --name-column NOM.</translation>
+    </message>
+    <message>
+        <source>--name-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--name-column demande une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times: give it once.</source>
+        <translation>--%1 est donné %2 fois : donnez-le une seule fois.</translation>
+    </message>
+    <message>
+        <source>The input is missing: give a text list, a .csv file or - for standard input.</source>
+        <translation>L’entrée manque : donnez une liste texte, un fichier .csv ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>Give one input, not %1: &quot;%2&quot; and &quot;%3&quot; ...</source>
+        <translation>Donnez une seule entrée, pas %1 : « %2 » et « %3 » ...</translation>
+    </message>
+    <message>
+        <source>The input is empty: give a text list, a .csv file or - for standard input.</source>
+        <translation>L’entrée est vide : donnez une liste texte, un fichier .csv ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>--data-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--data-column demande une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter needs a CSV input (a .csv file or --csv).</source>
+        <translation>--delimiter demande une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--delimiter must be comma, semicolon or tab, not &quot;%1&quot;.</source>
+        <translation>--delimiter doit valoir comma, semicolon ou tab, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--report is empty: give the file to write the report into.</source>
+        <translation>--report est vide : donnez le fichier où écrire le rapport.</translation>
+    </message>
+    <message>
+        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
+        <translation>--report - et l’entrée - ne peuvent pas servir ensemble : donnez l’entrée ou le rapport sous forme de fichier.</translation>
+    </message>
+    <message>
+        <source>--resume is empty: give the report of the run to take up again.</source>
+        <translation>--resume est vide : donnez le rapport de l’exécution à reprendre.</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-batch [options] input</source>
+        <translation>Usage : vantrel-batch [options] entrée</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; fits %2; type more of the name.</source>
+        <translation>--symbology « %1 » correspond à %2 ; tapez davantage du nom.</translation>
+    </message>
+    <message>
+        <source>--symbology &quot;%1&quot; is no symbology; see --list-symbologies.</source>
+        <translation>--symbology « %1 » n’est pas une symbologie ; voir --list-symbologies.</translation>
+    </message>
+    <message>
+        <source>--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not &quot;%1&quot;.</source>
+        <translation>--format doit valoir bmp, jpg, png, gif, tif, emf, svg, eps ou pdf, pas « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExportDialog</name>
+    <message>
+        <source>Export Barcodes</source>
+        <translation>Exporter les codes-barres</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Destination path.</source>
+        <translation>Dossier de destination.</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Destination format.</source>
+        <translation>Format de destination.</translation>
+    </message>
+    <message>
+        <source>Overwrite if exists</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Will be overwrite existing files if checked.</source>
+        <translation>Écrase les fichiers existants si cochée.</translation>
+    </message>
+    <message>
+        <source>Verify every file</source>
+        <translation>Vérifier chaque fichier</translation>
+    </message>
+    <message>
+        <source>Read every barcode back with a decoder and list those that do not read back.</source>
+        <translation>Relit chaque code-barres avec un décodeur et liste ceux qui ne se relisent pas.</translation>
+    </message>
+    <message>
+        <source>Filenames</source>
+        <translation>Noms de fichier</translation>
+    </message>
+    <message>
+        <source>Number in list</source>
+        <translation>Numéro dans la liste</translation>
+    </message>
+    <message>
+        <source>File names will be the number in data list.</source>
+        <translation>Les fichiers portent leur numéro dans la liste.</translation>
+    </message>
+    <message>
+        <source>From data</source>
+        <translation>Depuis les données</translation>
+    </message>
+    <message>
+        <source>File names will be input data for barcodes.</source>
+        <translation>Les fichiers portent les données de leur code-barres.</translation>
+    </message>
+    <message>
+        <source>Names from column</source>
+        <translation>Noms depuis une colonne</translation>
+    </message>
+    <message>
+        <source>Import a CSV file with a name column to name files by it.</source>
+        <translation>Importez un fichier CSV avec une colonne de noms pour nommer les fichiers.</translation>
+    </message>
+    <message>
+        <source>File names will be the values of the column &quot;%1&quot;.</source>
+        <translation>Les fichiers portent les valeurs de la colonne « %1 ».</translation>
+    </message>
+    <message>
+        <source>Names from template</source>
+        <translation>Noms selon un modèle</translation>
+    </message>
+    <message>
+        <source>File names will be made by the template below.</source>
+        <translation>Les noms de fichier suivent le modèle ci-dessous.</translation>
+    </message>
+    <message>
+        <source>{row} or {row:05} for the number, {data} for the data, {column:NAME} for the name column.</source>
+        <translation>{row} ou {row:05} pour le numéro, {data} pour les données, {column:NAME} pour la colonne de noms.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Name template: {column:%1} needs a list imported from a CSV file with a name column.</source>
+        <translation>Modèle de nom : {column:%1} demande une liste importée d’un fichier CSV avec une colonne de noms.</translation>
+    </message>
+    <message>
+        <source>Name template: the list has no column &quot;%1&quot;; its name column is &quot;%2&quot;.</source>
+        <translation>Modèle de nom : la liste n’a pas de colonne « %1 » ; sa colonne de noms est « %2 ».</translation>
+    </message>
+    <message>
+        <source>Select save dir</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to overwrite existing files?</source>
+        <translation>Voulez-vous vraiment écraser les fichiers existants ?</translation>
+    </message>
+    <message>
+        <source>Directory %1 is not exists.
+Create?</source>
+        <translation>Le dossier %1 n&apos;existe pas.
+Le créer ?</translation>
+    </message>
+    <message>
+        <source>Unable to create dir!</source>
+        <translation>Impossible de créer le dossier !</translation>
+    </message>
+    <message>
+        <source>Written at scale %1, %2 px per module: the zoom&apos;s scale %3 lies between whole pixels, which draw codes that do not read.</source>
+        <translation>Écrit à l’échelle %1, %2 px par module : l’échelle du zoom %3 tombe entre des pixels entiers, qui dessinent des codes illisibles.</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>La liste de données est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFileNames</name>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Path is empty. Enter the folder to save the barcodes in.</source>
+        <translation>Le chemin est vide. Indiquez le dossier où enregistrer les codes-barres.</translation>
+    </message>
+    <message>
+        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
+        <translation>Le chemin « %1 » n’est pas complet. Indiquez un chemin de dossier qui commence par « / ».</translation>
+    </message>
+    <message>
+        <source>%1 from %2. %3 errors.</source>
+        <translation>%1 sur %2. %3 erreurs.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>All files read back.</source>
+        <translation>Tous les fichiers se relisent.</translation>
+    </message>
+    <message>
+        <source>1 file does not read back: %1.</source>
+        <translation>1 fichier ne se relit pas : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files do not read back: %2.</source>
+        <translation>%1 fichiers ne se relisent pas : %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
+        <translation>1 fichier se relit tel que les règles de sa symbologie changent les données : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
+        <translation>%1 fichiers se relisent tels que les règles de leur symbologie changent les données : %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back with warnings: %1.</source>
+        <translation>1 fichier se relit avec des avertissements : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2.</source>
+        <translation>%1 fichiers se relisent avec des avertissements : %2.</translation>
+    </message>
+    <message>
+        <source>Was saved %1 from %2 barcodes.</source>
+        <translation>%1 codes-barres enregistrés sur %2.</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>%1 errors.</source>
+        <translation>%1 erreurs.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
+        <translation>--out : « %1 » est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
+        <translation>--out : impossible de créer le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
+        <translation>--report « %1 » est l’entrée : écrire le rapport la détruirait ; donnez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
+        <translation>--report « %1 » se trouve dans --out avec l’extension %2 des fichiers, où un fichier de l’exécution pourrait prendre son nom ; donnez un autre nom ou dossier.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel [options]
+Vantrel: generate barcodes and save them at their printed size. Without options
+it opens its window; vantrel-batch writes files from a list without one.
+
+Options:
+  -h, --help     Show this help.
+  -V, --version  Show the program&apos;s name and version.
+
+Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
+</source>
+        <translation>Usage : vantrel [options]
+Vantrel : générer des codes-barres et les enregistrer à leur taille imprimée. Sans option,
+il ouvre sa fenêtre ; vantrel-batch écrit des fichiers depuis une liste, sans fenêtre.
+
+Options :
+  -h, --help     Afficher cette aide.
+  -V, --version  Afficher le nom et la version du programme.
+
+Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi acceptées.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportDialog</name>
+    <message>
+        <source>Detect</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>What separates the fields; Detect takes it from the header line.</source>
+        <translation>Ce qui sépare les champs ; Détecter le lit dans la ligne d’en-tête.</translation>
+    </message>
+    <message>
+        <source>The column that holds the codes.</source>
+        <translation>La colonne qui contient les codes.</translation>
+    </message>
+    <message>
+        <source>The column whose values can name the exported files.</source>
+        <translation>La colonne dont les valeurs peuvent nommer les fichiers exportés.</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Séparateur :</translation>
+    </message>
+    <message>
+        <source>Data column:</source>
+        <translation>Colonne des données :</translation>
+    </message>
+    <message>
+        <source>Name column:</source>
+        <translation>Colonne des noms :</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>Detect (%1)</source>
+        <translation>Détecter (%1)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The CSV file is empty: its first line must name the columns.</source>
+        <translation>Le fichier CSV est vide : sa première ligne doit nommer les colonnes.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
+        <translation>« %1 » n’est pas une seule colonne : %2 colonnes de l’en-tête portent ce nom.</translation>
+    </message>
+    <message>
+        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
+        <translation>Pas de colonne « %1 » dans l’en-tête CSV ; ses colonnes sont %2.</translation>
+    </message>
+    <message>
+        <source>the header has %1 fields, this record has %2.</source>
+        <translation>l’en-tête a %1 champs, cet enregistrement en a %2.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
+        <translation>du texte suit le guillemet fermant du champ %1 ; un guillemet dans un champ entre guillemets s’écrit deux fois.</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here has no closing quote.</source>
+        <translation>le champ entre guillemets qui commence ici n’a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>CSV line %1: %2</source>
+        <translation>Ligne CSV %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataListController</name>
+    <message>
+        <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
+        <translation>Enregistrer plutôt en CSV, un champ entre guillemets par code ? (Non enregistre le texte, Annuler n’enregistre rien.)</translation>
+    </message>
+    <message>
+        <source>1 code contains line breaks and would be split into several lines.</source>
+        <translation>1 code contient des sauts de ligne et serait coupé sur plusieurs lignes.</translation>
+    </message>
+    <message>
+        <source>%1 codes contain line breaks and would be split into several lines.</source>
+        <translation>%1 codes contiennent des sauts de ligne et seraient coupés sur plusieurs lignes.</translation>
+    </message>
+    <message>
+        <source>Adding codes to the data list...</source>
+        <translation>Ajout des codes à la liste de données...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select row first!</source>
+        <translation>Choisissez d’abord une ligne !</translation>
+    </message>
+    <message>
+        <source> [WAIT]</source>
+        <translation> [PATIENTEZ]</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Import de %1...</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;. %2</source>
+        <translation>Impossible d’importer « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataListModel</name>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Reads back as the symbology&apos;s rules change the data</source>
+        <translation>Se relit tel que les règles de la symbologie changent les données</translation>
+    </message>
+    <message>
+        <source>Verified with warnings</source>
+        <translation>Vérifié avec des avertissements</translation>
+    </message>
+    <message>
+        <source>Does not read back</source>
+        <translation>Ne se relit pas</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DataListText</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Export to BMP format.</source>
+        <translation>Exporter au format BMP.</translation>
+    </message>
+    <message>
+        <source>Export to JPG format.</source>
+        <translation>Exporter au format JPG.</translation>
+    </message>
+    <message>
+        <source>Export to PNG format.</source>
+        <translation>Exporter au format PNG.</translation>
+    </message>
+    <message>
+        <source>Export to GIF format.</source>
+        <translation>Exporter au format GIF.</translation>
+    </message>
+    <message>
+        <source>Export to TIFF format.</source>
+        <translation>Exporter au format TIFF.</translation>
+    </message>
+    <message>
+        <source>Export to EMF format.</source>
+        <translation>Exporter au format EMF.</translation>
+    </message>
+    <message>
+        <source>Export to SVG format.</source>
+        <translation>Exporter au format SVG.</translation>
+    </message>
+    <message>
+        <source>Export to PS (Postscript) format.</source>
+        <translation>Exporter au format PS (Postscript).</translation>
+    </message>
+    <message>
+        <source>Export to PDF format.</source>
+        <translation>Exporter au format PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDropFilter</name>
+    <message>
+        <source>The drop holds no file.</source>
+        <translation>Le dépôt ne contient aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Drop one file at a time: %1 files were dropped.</source>
+        <translation>Déposez un fichier à la fois : %1 fichiers ont été déposés.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be dropped: %1</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être déposés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputEdit</name>
+    <message>
+        <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
+        <translation>Le texte compte %1 caractères ; seuls les %2 premiers sont affichés, et il ne peut pas être modifié ici.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>The data field contains a NUL character.</source>
+        <translation>Le champ de données contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>The line contains a NUL character.</source>
+        <translation>La ligne contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;-&quot;. %1</source>
+        <translation>Impossible d’ouvrir l’entrée « - ». %1</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir l’entrée « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; needs a CSV input.</source>
+        <translation>La colonne « %1 » demande une entrée CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <source>A sheet needs at least one column and one row of labels.</source>
+        <translation>Une planche demande au moins une colonne et une ligne d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>The page width and height must be greater than 0 mm.</source>
+        <translation>La largeur et la hauteur de page doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>The label width and height must be greater than 0 mm.</source>
+        <translation>La largeur et la hauteur d’étiquette doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>The margins must not be negative.</source>
+        <translation>Les marges ne doivent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>The pitch must be at least the label size, or the labels overlap.</source>
+        <translation>Le pas doit valoir au moins la taille d’étiquette, sinon les étiquettes se chevauchent.</translation>
+    </message>
+    <message>
+        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
+        <translation>Les étiquettes atteignent %1 x %2 mm, au-delà de la page de %3 x %4 mm.</translation>
+    </message>
+    <message>
+        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
+        <translation>Le code-barres demande %1 x %2 mm avec sa marge de %3 mm, mais une étiquette ne fait que %4 x %5 mm : il serait coupé.</translation>
+    </message>
+    <message>
+        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
+        <translation> Même 1 px par module à %1 ppp ne tient pas : prenez une étiquette plus grande ou une marge plus petite.</translation>
+    </message>
+    <message>
+        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
+        <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
+        <translation>A4, 3 x 8 étiquettes, 70 x 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
+        <translation>Letter, 3 x 10 étiquettes, 66,7 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 étiquettes, 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
+        <translation>A4, 4 x 10 étiquettes, 48,5 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 1 label, 62 x 29 mm</source>
+        <translation>Rouleau, 1 étiquette, 62 x 29 mm</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Print the code&apos;s text</source>
+        <translation>Imprimer le texte du code</translation>
+    </message>
+    <message>
+        <source>The first free label of the first sheet, counted from 1 left to right, then top to bottom.</source>
+        <translation>La première étiquette libre de la première planche, comptée à partir de 1 de gauche à droite, puis de haut en bas.</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Format de page :</translation>
+    </message>
+    <message>
+        <source>Page width:</source>
+        <translation>Largeur de page :</translation>
+    </message>
+    <message>
+        <source>Page height:</source>
+        <translation>Hauteur de page :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Label width:</source>
+        <translation>Largeur d’étiquette :</translation>
+    </message>
+    <message>
+        <source>Label height:</source>
+        <translation>Hauteur d’étiquette :</translation>
+    </message>
+    <message>
+        <source>Top margin:</source>
+        <translation>Marge haute :</translation>
+    </message>
+    <message>
+        <source>Left margin:</source>
+        <translation>Marge gauche :</translation>
+    </message>
+    <message>
+        <source>Horizontal pitch:</source>
+        <translation>Pas horizontal :</translation>
+    </message>
+    <message>
+        <source>Vertical pitch:</source>
+        <translation>Pas vertical :</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Margin around the barcode:</source>
+        <translation>Marge autour du code-barres :</translation>
+    </message>
+    <message>
+        <source>Copies per code:</source>
+        <translation>Copies par code :</translation>
+    </message>
+    <message>
+        <source>First label position:</source>
+        <translation>Position de la première étiquette :</translation>
+    </message>
+    <message>
+        <source>Save PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>La liste de données est vide.</translation>
+    </message>
+    <message>
+        <source>Writing the label sheets...</source>
+        <translation>Écriture des planches d’étiquettes...</translation>
+    </message>
+    <message>
+        <source>Cancelled: no file was written.</source>
+        <translation>Annulé : aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>L’impression a été annulée.</translation>
+    </message>
+    <message>
+        <source>Printed.</source>
+        <translation>Imprimé.</translation>
+    </message>
+    <message>
+        <source>Printing the label sheets...</source>
+        <translation>Impression des planches d’étiquettes...</translation>
+    </message>
+    <message>
+        <source>%1 placed on %2.</source>
+        <translation>%1 placées sur %2.</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 étiquette</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>%1 could not be placed:</source>
+        <translation>%1 n’ont pas pu être placées :</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Chars - %1, Bytes - %2</source>
+        <translation>Caractères - %1, octets - %2</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>%1x%2 px (scale: %3)</source>
+        <translation>%1x%2 px (échelle : %3)</translation>
+    </message>
+    <message>
+        <source>Only a two-dimensional symbology loads its data from a file: choose one first.</source>
+        <translation>Seule une symbologie bidimensionnelle charge ses données depuis un fichier : choisissez-en une d’abord.</translation>
+    </message>
+    <message>
+        <source>No image!</source>
+        <translation>Pas d&apos;image !</translation>
+    </message>
+    <message>
+        <source>Saved at scale %1, %2 px per module: the zoom&apos;s scale %3 lies between whole pixels, which draw codes that do not read.</source>
+        <translation>Enregistré à l’échelle %1, %2 px par module : l’échelle du zoom %3 tombe entre des pixels entiers, qui dessinent des codes illisibles.</translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation>Pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Failed copy to clipboard!</source>
+        <translation>Échec de la copie dans le presse-papiers !</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>E&amp;ffacer</translation>
+    </message>
+    <message>
+        <source>Clear input.</source>
+        <translation>Effacer la saisie.</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Charger...</translation>
+    </message>
+    <message>
+        <source>Load data from file.</source>
+        <translation>Charger les données depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the barcode at its physical size.</source>
+        <translation>Imprimer le code-barres à sa taille réelle.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Preview the printed page.</source>
+        <translation>Aperçu de la page imprimée.</translation>
+    </message>
+    <message>
+        <source>Export &amp;All</source>
+        <translation>Exporter &amp;tout</translation>
+    </message>
+    <message>
+        <source>Export all barcodes from data list.</source>
+        <translation>Exporter tous les codes-barres de la liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Save to clipboard</source>
+        <translation>Copier dans le &amp;presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save to clipboard.</source>
+        <translation>Copier dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit.</source>
+        <translation>Quitter.</translation>
+    </message>
+    <message>
+        <source>&amp;Show text</source>
+        <translation>Afficher le &amp;texte</translation>
+    </message>
+    <message>
+        <source>Show\Hide text.</source>
+        <translation>Afficher ou masquer le texte.</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>No border.</source>
+        <translation>Pas de bordure.</translation>
+    </message>
+    <message>
+        <source>&amp;Top and bottom</source>
+        <translation>En &amp;haut et en bas</translation>
+    </message>
+    <message>
+        <source>Border top and bottom.</source>
+        <translation>Bordure en haut et en bas.</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tout autour</translation>
+    </message>
+    <message>
+        <source>Border top, bottom, left and right.</source>
+        <translation>Bordure en haut, en bas, à gauche et à droite.</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>À &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Rotate image left.</source>
+        <translation>Faire pivoter l’image à gauche.</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>À &amp;droite</translation>
+    </message>
+    <message>
+        <source>Rotate image right.</source>
+        <translation>Faire pivoter l’image à droite.</translation>
+    </message>
+    <message>
+        <source>Set back&amp;ground color</source>
+        <translation>Couleur de &amp;fond</translation>
+    </message>
+    <message>
+        <source>Choose background color.</source>
+        <translation>Choisir la couleur de fond.</translation>
+    </message>
+    <message>
+        <source>Set &amp;foreground color</source>
+        <translation>Couleur de premier &amp;plan</translation>
+    </message>
+    <message>
+        <source>Choose foreground color.</source>
+        <translation>Choisir la couleur de premier plan.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>View DataList.</source>
+        <translation>Afficher la liste de données.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Code</source>
+        <translation>Ajouter un &amp;code</translation>
+    </message>
+    <message>
+        <source>Add Code.</source>
+        <translation>Ajouter un code.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Code</source>
+        <translation>&amp;Modifier le code</translation>
+    </message>
+    <message>
+        <source>Edit Code.</source>
+        <translation>Modifier le code.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Code</source>
+        <translation>&amp;Supprimer le code</translation>
+    </message>
+    <message>
+        <source>Delete Code.</source>
+        <translation>Supprimer le code.</translation>
+    </message>
+    <message>
+        <source>Add &amp;Sequence</source>
+        <translation>Ajouter une sé&amp;quence</translation>
+    </message>
+    <message>
+        <source>Add Sequence.</source>
+        <translation>Ajouter une séquence.</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te All</source>
+        <translation>&amp;Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Delete All.</source>
+        <translation>Tout supprimer.</translation>
+    </message>
+    <message>
+        <source>&amp;Labels...</source>
+        <translation>&amp;Étiquettes...</translation>
+    </message>
+    <message>
+        <source>Print the data list on label sheets or save them as PDF.</source>
+        <translation>Imprimer la liste sur des planches d’étiquettes ou les enregistrer en PDF.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Data List to Text or CSV File...</source>
+        <translation>E&amp;xporter la liste vers un fichier texte ou CSV...</translation>
+    </message>
+    <message>
+        <source>Export Data List (simple txt).</source>
+        <translation>Exporter la liste (texte simple).</translation>
+    </message>
+    <message>
+        <source>&amp;Import Data List from Text or CSV File...</source>
+        <translation>&amp;Importer la liste depuis un fichier texte ou CSV...</translation>
+    </message>
+    <message>
+        <source>Import Data List from a text file, one code per line, or from a CSV file.</source>
+        <translation>Importer la liste depuis un fichier texte, un code par ligne, ou depuis un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Visiter le &amp;site web</translation>
+    </message>
+    <message>
+        <source>Visit program website.</source>
+        <translation>Visiter le site web du programme.</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About program.</source>
+        <translation>À propos du programme.</translation>
+    </message>
+    <message>
+        <source>Increase size.</source>
+        <translation>Agrandir.</translation>
+    </message>
+    <message>
+        <source>Decrease size.</source>
+        <translation>Réduire.</translation>
+    </message>
+    <message>
+        <source>&amp;Verify barcodes</source>
+        <translation>&amp;Vérifier les codes-barres</translation>
+    </message>
+    <message>
+        <source>Read each barcode back with a decoder and show the verdict.</source>
+        <translation>Relire chaque code-barres avec un décodeur et afficher le verdict.</translation>
+    </message>
+    <message>
+        <source>Reset to &amp;Defaults</source>
+        <translation>Rétablir les valeurs par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Forget every remembered setting and start as the first time.</source>
+        <translation>Oublier tous les réglages mémorisés et repartir comme la première fois.</translation>
+    </message>
+    <message>
+        <source>Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.</source>
+        <translation>Agrandir l’aperçu par pas entiers pour remplir son volet ; désactivé, il s’affiche à 1:1. Les fichiers gardent leur taille.</translation>
+    </message>
+    <message>
+        <source>Fill Pane</source>
+        <translation>Remplir le volet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Border</source>
+        <translation>&amp;Bordure</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Rotation</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>&amp;Data List</source>
+        <translation>&amp;Liste de données</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Imports</source>
+        <translation>Imports &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Barcode symbology</source>
+        <translation>Symbologie du code-barres</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie :</translation>
+    </message>
+    <message>
+        <source>Barcode height</source>
+        <translation>Hauteur du code-barres</translation>
+    </message>
+    <message>
+        <source>Whitespace width</source>
+        <translation>Largeur de la zone de silence</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Whitespace:</source>
+        <translation>Zone de silence :</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Premier plan :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation>Haut et bas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout autour</translation>
+    </message>
+    <message>
+        <source>Border type</source>
+        <translation>Type de bordure</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Largeur de bordure</translation>
+    </message>
+    <message>
+        <source>Normal preview</source>
+        <translation>Aperçu normal</translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation>Zoom de l’aperçu</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Input Data</source>
+        <translation>Données saisies</translation>
+    </message>
+    <message>
+        <source>To List</source>
+        <translation>Vers la liste</translation>
+    </message>
+    <message>
+        <source>Add input to data list.</source>
+        <translation>Ajouter la saisie à la liste de données.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>Charset:</source>
+        <translation>Jeu de caractères :</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Liste de données</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>La liste de données est vide.</translation>
+    </message>
+    <message>
+        <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
+        <translation>Rétablir tous les réglages par défaut ? Les dossiers mémorisés et les fichiers récents sont aussi oubliés.</translation>
+    </message>
+    <message>
+        <source>Resolution in dots per inch, %1 to %2</source>
+        <translation>Résolution en points par pouce, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Module width (X-dimension)</source>
+        <translation>Largeur de module (dimension X)</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi):</source>
+        <translation>Résolution (ppp) :</translation>
+    </message>
+    <message>
+        <source>Module (mm):</source>
+        <translation>Module (mm) :</translation>
+    </message>
+    <message>
+        <source>The resolution must be a whole number from %1 to %2 dpi.</source>
+        <translation>La résolution doit être un nombre entier de %1 à %2 ppp.</translation>
+    </message>
+    <message>
+        <source>Rounded to %1 mm (%2 px): more than 10 % off</source>
+        <translation>Arrondi à %1 mm (%2 px) : écart de plus de 10 %</translation>
+    </message>
+    <message>
+        <source>%1 mm is not a whole number of pixels at %2 dpi.</source>
+        <translation>%1 mm ne font pas un nombre entier de pixels à %2 ppp.</translation>
+    </message>
+    <message>
+        <source>%1 px per module: %2 mm</source>
+        <translation>%1 px par module : %2 mm</translation>
+    </message>
+    <message>
+        <source>%1x%2 mm at %3 dpi</source>
+        <translation>%1x%2 mm à %3 ppp</translation>
+    </message>
+</context>
+<context>
+    <name>NameTemplate</name>
+    <message>
+        <source>Name template: %1</source>
+        <translation>Modèle de nom : %1</translation>
+    </message>
+    <message>
+        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
+        <translation>--names doit valoir number, data, column ou template, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>the template is empty.</source>
+        <translation>le modèle est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
+        <translation>« } » à la position %1 ne ferme aucun champ ; écrivez }} pour une accolade.</translation>
+    </message>
+    <message>
+        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
+        <translation>le champ ouvert à la position %1 n’a pas de « } » ; écrivez {{ pour une accolade.</translation>
+    </message>
+    <message>
+        <source>character %1 at position %2 cannot be part of a file name.</source>
+        <translation>le caractère %1 à la position %2 ne peut pas faire partie d’un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>a name must not start with a dot (position 1): it would hide the file.</source>
+        <translation>un nom ne doit pas commencer par un point (position 1) : il cacherait le fichier.</translation>
+    </message>
+    <message>
+        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
+        <translation>la largeur « %1 » de {row} à la position %2 doit être un nombre de 1 à %3, comme dans {row:05}.</translation>
+    </message>
+    <message>
+        <source>{data} at position %1 takes nothing after a colon.</source>
+        <translation>{data} à la position %1 ne prend rien après deux-points.</translation>
+    </message>
+    <message>
+        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
+        <translation>{column} à la position %1 demande un nom de colonne, comme dans {column:sku}.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
+        <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data} et {column:NAME}.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 en échec</translation>
+    </message>
+    <message>
+        <source>, ETA %1:%2</source>
+        <translation>, reste %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>File %1 is exists. Ovewrite?</source>
+        <translation>Le fichier %1 existe déjà. L’écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>RasterWriters</name>
+    <message>
+        <source>The image is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>A GIF image is at most %1 pixels wide and high.</source>
+        <translation>Une image GIF fait au plus %1 pixels de large et de haut.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>File %1 no longer exists; it was removed from the list.</source>
+        <translation>Le fichier %1 n’existe plus ; il a été retiré de la liste.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>--report: cannot write to standard output. %1</source>
+        <translation>--report : impossible d’écrire sur la sortie standard. %1</translation>
+    </message>
+    <message>
+        <source>--report: cannot write &quot;%1&quot;. %2</source>
+        <translation>--report : impossible d’écrire « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the report %1. %2</source>
+        <translation>Impossible d’écrire le rapport %1. %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>sur la sortie standard</translation>
+    </message>
+</context>
+<context>
+    <name>ResumedRows</name>
+    <message>
+        <source>--resume: cannot read &quot;%1&quot;. %2</source>
+        <translation>--resume : impossible de lire « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
+        <translation>--resume : « %1 » n’est pas un rapport de ce programme. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sequence</name>
+    <message>
+        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
+        <translation>La valeur de « De » doit être inférieure à celle de « À ».</translation>
+    </message>
+    <message>
+        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
+        <translation>Une séquence peut contenir au plus %1 codes. Choisissez une plage plus petite.</translation>
+    </message>
+    <message>
+        <source>You have chosen more than 1000 values. This may take several minutes.
+Are you sure?</source>
+        <translation>Vous avez choisi plus de 1000 valeurs. Cela peut prendre plusieurs minutes.
+Êtes-vous sûr ?</translation>
+    </message>
+</context>
+<context>
+    <name>Shard</name>
+    <message>
+        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>--shard slurm : %1 doit être un nombre entier, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
+        <translation>--shard doit valoir K/N avec 0 &lt;= K &lt; N, comme 0/4, ou slurm, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--shard %1: N must be at least 1.</source>
+        <translation>--shard %1 : N doit valoir au moins 1.</translation>
+    </message>
+    <message>
+        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
+        <translation>--shard %1 : K doit être inférieur à N ; les parts de %2 vont de 0/%2 à %3/%2.</translation>
+    </message>
+    <message>
+        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
+        <translation>--shard slurm demande SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN et SLURM_ARRAY_TASK_MAX ou _COUNT : lancez-le dans un tableau de tâches (sbatch --array).</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
+        <translation>--shard slurm : la tâche %1 n’est pas dans le tableau %2-%3:%4.</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
+        <translation>--shard slurm : la tâche %1 ne fait pas partie des %2 tâches du tableau.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPainter</name>
+    <message>
+        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
+        <translation>La rotation doit valoir 0, 90, 180 ou 270 degrés, pas %1.</translation>
+    </message>
+    <message>
+        <source>The module width must be greater than 0 mm.</source>
+        <translation>La largeur de module doit dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>There is no barcode to draw.</source>
+        <translation>Il n’y a aucun code-barres à dessiner.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbologyCatalogue</name>
+    <message>
+        <source>ASCII-characters between 0..127</source>
+        <translation>Caractères ASCII entre 0..127</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 8 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
+        <translation>Alphanumérique (ASCII 0.. 255) et/ou octets</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 17 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>Alphanumeric and/or bytes</source>
+        <translation>Alphanumérique et/ou octets</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255)</source>
+        <translation>Alphanumérique (ASCII 0.. 255)</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 11 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 7 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>TextStreamDecoder</name>
+    <message>
+        <source>Cannot read the text. %1</source>
+        <translation>Impossible de lire le texte. %1</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
+        <translation>Le texte n’est pas en UTF-8. Enregistrez-le en UTF-8, ou lisez-le depuis un fichier, où Windows-1252 est reconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>TiffWriter</name>
+    <message>
+        <source>Complete or error.</source>
+        <translation>Terminé ou erreur.</translation>
+    </message>
+    <message>
+        <source>The image is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for writing.</source>
+        <translation>Impossible d’ouvrir %1 en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorLayout</name>
+    <message>
+        <source>The drawing would be %1 x %2 units: nothing to show.</source>
+        <translation>Le dessin ferait %1 x %2 unités : rien à montrer.</translation>
+    </message>
+</context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
+        <translation>contraste trop faible sous la lumière rouge d’un scanner (%1 %, les scanners demandent %2 %)</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
+        <translation>barres de %1 mm de haut, la norme de la symbologie fixe %2 mm pour des modules de cette largeur</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, scanners need %2 mm</source>
+        <translation>barres de %1 mm de haut, les scanners demandent %2 mm</translation>
+    </message>
+    <message>
+        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
+        <translation>modules de %1 mm de large, plus étroits que ce que résolvent imprimantes et scanners (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Verified with warnings: %1</source>
+        <translation>Vérifié avec des avertissements : %1</translation>
+    </message>
+    <message>
+        <source>Reads back as %1</source>
+        <translation>Se relit comme %1</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <source>Does not read back: %1</source>
+        <translation>Ne se relit pas : %1</translation>
+    </message>
+    <message>
+        <source>contrast too low (%1%, scanners need %2%)</source>
+        <translation>contraste trop faible (%1 %, les scanners demandent %2 %)</translation>
+    </message>
+    <message>
+        <source>read &quot;%1&quot;</source>
+        <translation>lu « %1 »</translation>
+    </message>
+    <message>
+        <source>nothing read</source>
+        <translation>rien lu</translation>
+    </message>
+</context>
+</TS>
