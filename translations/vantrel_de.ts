@@ -405,6 +405,18 @@ kennt lineare und zweidimensionale Symbologien</translation>
         <source>--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not &quot;%1&quot;.</source>
         <translation>--format muss bmp, jpg, png, gif, tif, emf, svg, eps oder pdf sein, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>PNG pixels as RGB, or indexed: a palette of the image&apos;s colours, the same pixels in fewer bytes (default: truecolour).</source>
+        <translation>PNG-Pixel als RGB oder indiziert: eine Palette der Farben des Bildes, dieselben Pixel in weniger Bytes (Vorgabe: truecolour).</translation>
+    </message>
+    <message>
+        <source>--png applies to PNG files only, not to --format %1.</source>
+        <translation>--png gilt nur für PNG-Dateien, nicht für --format %1.</translation>
+    </message>
+    <message>
+        <source>--png must be truecolour or indexed, not &quot;%1&quot;.</source>
+        <translation>--png muss truecolour oder indexed sein, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>BatchExportDialog</name>
@@ -533,6 +545,14 @@ Anlegen?</translation>
     <message>
         <source>Data List is empty.</source>
         <translation>Die Datenliste ist leer.</translation>
+    </message>
+    <message>
+        <source>Indexed colours</source>
+        <translation>Indizierte Farben</translation>
+    </message>
+    <message>
+        <source>PNG: a palette of the barcode&apos;s colours, the same pixels in a smaller file.</source>
+        <translation>PNG: eine Palette der Farben des Barcodes, dieselben Pixel in einer kleineren Datei.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1670,14 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>%1x%2 mm at %3 dpi</source>
         <translation>%1x%2 mm bei %3 dpi</translation>
+    </message>
+    <message>
+        <source>&amp;Indexed colours (smaller files)</source>
+        <translation>&amp;Indizierte Farben (kleinere Dateien)</translation>
+    </message>
+    <message>
+        <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
+        <translation>PNG-Dateien mit einer Palette der Farben des Barcodes schreiben: dieselben Pixel, weniger Bytes.</translation>
     </message>
 </context>
 <context>

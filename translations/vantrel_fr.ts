@@ -405,6 +405,18 @@ en symbologies linéaires et bidimensionnelles</translation>
         <source>--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not &quot;%1&quot;.</source>
         <translation>--format doit valoir bmp, jpg, png, gif, tif, emf, svg, eps ou pdf, pas « %1 ».</translation>
     </message>
+    <message>
+        <source>PNG pixels as RGB, or indexed: a palette of the image&apos;s colours, the same pixels in fewer bytes (default: truecolour).</source>
+        <translation>Pixels PNG en RVB, ou indexés : une palette des couleurs de l&apos;image, les mêmes pixels en moins d&apos;octets (par défaut : truecolour).</translation>
+    </message>
+    <message>
+        <source>--png applies to PNG files only, not to --format %1.</source>
+        <translation>--png ne s&apos;applique qu&apos;aux fichiers PNG, pas à --format %1.</translation>
+    </message>
+    <message>
+        <source>--png must be truecolour or indexed, not &quot;%1&quot;.</source>
+        <translation>--png doit valoir truecolour ou indexed, pas « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>BatchExportDialog</name>
@@ -533,6 +545,14 @@ Le créer ?</translation>
     <message>
         <source>Data List is empty.</source>
         <translation>La liste de données est vide.</translation>
+    </message>
+    <message>
+        <source>Indexed colours</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>PNG: a palette of the barcode&apos;s colours, the same pixels in a smaller file.</source>
+        <translation>PNG : une palette des couleurs du code-barres, les mêmes pixels dans un fichier plus petit.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1670,14 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>%1x%2 mm at %3 dpi</source>
         <translation>%1x%2 mm à %3 ppp</translation>
+    </message>
+    <message>
+        <source>&amp;Indexed colours (smaller files)</source>
+        <translation>Couleurs &amp;indexées (fichiers plus petits)</translation>
+    </message>
+    <message>
+        <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
+        <translation>Écrire les fichiers PNG avec une palette des couleurs du code-barres : les mêmes pixels, moins d&apos;octets.</translation>
     </message>
 </context>
 <context>
