@@ -1,12 +1,31 @@
 #include "Prompts.h"
 
 #include <QColorDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
+
+// Qt's colour dialog takes "#RRGGBB" in its hexadecimal field; people also type the six digits alone, as the
+// command line takes them. A native dialog has no such field and is left as it is.
+void takeHexadecimalWithoutHashSign(QColorDialog& dialog) {
+    static const QRegularExpression kDigits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{6}")));
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        if (!field->text().startsWith(QLatin1Char('#')))
+            continue;
+        field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), field));
+        QObject::connect(field, &QLineEdit::textEdited, &dialog, [&dialog](const QString& text) {
+            if (kDigits.match(text).hasMatch())
+                dialog.setCurrentColor(QColor(QLatin1Char('#') + text));
+        });
+    }
+}
 
 QMessageBox::StandardButtons toStandardButtons(MessageButtons buttons) {
     switch (buttons) {
@@ -82,8 +101,11 @@ public:
     }
 
     std::optional<QColor> askColor(QWidget* parent, const QColor& initial) override {
-        const QColor color = QColorDialog::getColor(initial, parent);
-        return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+        QColorDialog dialog(initial, parent);
+        takeHexadecimalWithoutHashSign(dialog);
+        if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+            return std::nullopt;
+        return dialog.selectedColor();
     }
 
     std::optional<QString> askFolder(QWidget* parent, const QString& title,
