@@ -25,7 +25,8 @@ for path in ./usr/bin/vantrel ./usr/bin/vantrel-batch ./usr/share/applications/v
   grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
 done
 
-depends=$(dpkg-deb --field "$deb" Depends)
+info=$(dpkg-deb --info "$deb")
+depends=$(sed -n 's/^ Depends: //p' <<< "$info")
 for library in libzint libqt6widgets6 libzxing libc6; do
   grep -q "$library" <<< "$depends" || fail "Depends names no $library: $depends"
 done
