@@ -165,8 +165,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     ProgressLine progress(errors, terminal && !command.quiet);
     qint64 done = 0;
     qint64 failed = 0;
-    qint64 mismatches = 0;
-    QList<qint64> firstMismatchRows; // only those the summary names, so memory stays flat
+    // Only the rows the summary names are kept, so memory stays flat.
+    ListedRows mismatched;
     ListedRows changed;
     ListedRows warned;
     // How far the input was read when each row in flight was taken: the workers read ahead, so the reader's
@@ -182,9 +182,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             progress.clear();
             printLine(errors, QCoreApplication::translate("BatchRun", "row %1: %2").arg(number).arg(error));
         }
-        if (verification && verification->verdict == Verdict::DoesNotReadBack &&
-            ++mismatches <= kListedMismatchRows)
-            firstMismatchRows.append(number);
+        if (verification && verification->verdict == Verdict::DoesNotReadBack)
+            mismatched.add(number);
         if (verification && verification->verdict == Verdict::ReadsBackAs)
             changed.add(number);
         if (verification && !verification->warnings.empty())
@@ -244,11 +243,11 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         status = BadInvocation;
     progress.finish(done, failed, rows->fraction());
     // A finding, not progress: printed even with --quiet.
-    if (mismatches > 0)
-        printLine(errors, verificationSummary(mismatches, firstMismatchRows));
+    if (mismatched.count > 0)
+        printLine(errors, verificationSummary(mismatched.count, mismatched.first));
     for (const QString& note : verdictNotes(changed, warned))
         printLine(errors, note);
-    if (status == AllWritten && (failed > 0 || mismatches > 0))
+    if (status == AllWritten && (failed > 0 || mismatched.count > 0))
         status = SomeFailed;
     // As a shell reports a process the signal ended, though this one finished its rows first.
     if (stopSignal() != 0)
