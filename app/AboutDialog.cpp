@@ -1,13 +1,15 @@
-#include "AboutDialog.h"
+#include "app/AboutDialog.h"
 
-#include "Widgets.h"
-#include "Icons.h"
+#include "app/Icons.h"
+#include "app/Widgets.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+
+namespace vantrel {
 
 // Layouts place the controls at their planned positions; the planned sizes are minimums, so that a larger
 // desktop font gets the room it needs instead of being clipped.
@@ -55,3 +57,5 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     grid->setColumnStretch(1, 1);
     setFixedSize(grid->totalSizeHint().expandedTo(QSize(363, 153)));
 }
+
+} // namespace vantrel

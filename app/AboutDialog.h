@@ -4,6 +4,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace vantrel {
+
 class LinkLabel;
 
 // The maker's web address, opened by "Visit Website" and by the About box's link.
@@ -21,3 +24,5 @@ private:
     LinkLabel* m_siteLink;
     QPushButton* m_okButton;
 };
+
+} // namespace vantrel

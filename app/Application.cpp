@@ -1,15 +1,17 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "AppError.h"
-#include "MainWindow.h"
-#include "Prompts.h"
-#include "Translations.h"
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "barcode/AppError.h"
+#include "translations/Translations.h"
 
 #include <QTimer>
 
 #include <csignal>
 #include <exception>
 #include <memory>
+
+namespace vantrel {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name of its own: Qt appends one to every window title that does not already end with it.
@@ -57,3 +59,5 @@ int runMainWindow(Application& application, const std::function<void(MainWindow&
     }
     return 0;
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace vantrel {
+
 // The application object: an exception that escapes an event handler is shown in an error box with its
 // text, and the program goes on.
 class Application : public QApplication {
@@ -22,3 +24,5 @@ class MainWindow;
 // Creates the main window, shows it and runs the event loop until it closes; returns 0. `afterShow`,
 // when given, runs once from the loop after the window is shown.
 int runMainWindow(Application& application, const std::function<void(MainWindow&)>& afterShow = {});
+
+} // namespace vantrel

@@ -1,6 +1,8 @@
-#include "BackgroundVerifier.h"
+#include "app/BackgroundVerifier.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace vantrel {
 
 BackgroundVerifier::BackgroundVerifier() {
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this] { onFinished(); });
@@ -45,3 +47,5 @@ void BackgroundVerifier::onFinished() {
     if (current && onVerified)
         onVerified(verification);
 }
+
+} // namespace vantrel

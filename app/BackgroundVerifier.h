@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Verifier.h"
+#include "barcode/Verifier.h"
 
 #include <QFutureWatcher>
 #include <QImage>
 
 #include <functional>
 #include <optional>
+
+namespace vantrel {
 
 // Decodes generated barcodes off the UI thread, one at a time. A request made while a decode runs waits,
 // replacing any request already waiting, so fast typing never piles up work; only the result of the
@@ -45,3 +47,5 @@ private:
     quint64 m_runningGeneration = 0; // of the decode in m_watcher
     bool m_running = false;          // until its result has been taken, not only computed
 };
+
+} // namespace vantrel

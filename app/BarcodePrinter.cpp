@@ -1,11 +1,13 @@
-#include "BarcodePrinter.h"
-#include "ReadableNumber.h"
+#include "app/BarcodePrinter.h"
+#include "app/ReadableNumber.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -45,11 +47,13 @@ QString printBarcode(QPrinter& printer, zint_symbol& symbol, int rotation, doubl
     const QPointF topLeftMm((page.width() - size.width()) / 2, (page.height() - size.height()) / 2);
     const double perMmX = printer.logicalDpiX() / 25.4;
     const double perMmY = printer.logicalDpiY() / 25.4;
-    painter.fillRect(QRectF(topLeftMm.x() * perMmX, topLeftMm.y() * perMmY, size.width() * perMmX,
-                            size.height() * perMmY),
-                     QColor(QLatin1Char('#') + QLatin1String(symbol.bgcolour)));
+    painter.fillRect(
+        QRectF(topLeftMm.x() * perMmX, topLeftMm.y() * perMmY, size.width() * perMmX, size.height() * perMmY),
+        QColor(QLatin1Char('#') + QLatin1String(symbol.bgcolour)));
     drawing.paint(painter, topLeftMm);
     if (!painter.end())
         return QCoreApplication::translate("BarcodePrinter", "The printer could not finish the page.");
     return {};
 }
+
+} // namespace vantrel

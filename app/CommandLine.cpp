@@ -1,11 +1,13 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "Translations.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
+
+namespace vantrel {
 
 namespace {
 
@@ -42,3 +44,5 @@ std::optional<int> answerInformationRequest(int argc, char** argv) {
     }
     return std::nullopt;
 }
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "FileDropFilter.h"
+#include "app/FileDropFilter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+
+namespace vantrel {
 
 FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop)
     : QObject(target), m_onDrop(std::move(onDrop)) {
@@ -16,17 +18,18 @@ FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop)
 QString FileDropFilter::droppedFile(const QMimeData& mime, QString& problem) {
     const QList<QUrl> urls = mime.urls();
     if (urls.size() != 1) {
-        problem = urls.isEmpty() ? QCoreApplication::translate("FileDropFilter", "The drop holds no file.")
-                                 : QCoreApplication::translate(
-                                       "FileDropFilter", "Drop one file at a time: %1 files were dropped.")
-                                       .arg(urls.size());
+        problem = urls.isEmpty()
+                      ? QCoreApplication::translate("vantrel::FileDropFilter", "The drop holds no file.")
+                      : QCoreApplication::translate("vantrel::FileDropFilter",
+                                                    "Drop one file at a time: %1 files were dropped.")
+                            .arg(urls.size());
         return {};
     }
     const QUrl& url = urls.constFirst();
     if (!url.isLocalFile()) {
-        problem =
-            QCoreApplication::translate("FileDropFilter", "Only files on this computer can be dropped: %1")
-                .arg(url.toDisplayString());
+        problem = QCoreApplication::translate("vantrel::FileDropFilter",
+                                              "Only files on this computer can be dropped: %1")
+                      .arg(url.toDisplayString());
         return {};
     }
     problem.clear();
@@ -60,3 +63,5 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace vantrel

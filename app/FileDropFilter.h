@@ -8,6 +8,8 @@
 class QMimeData;
 class QWidget;
 
+namespace vantrel {
+
 // Takes files dragged onto a widget off the widget's own drop handling (a line edit would insert their
 // address as text): a drag carrying URLs is accepted and its drop goes to `onDrop`; other drags, such as
 // plain text, reach the widget as before. Owned by the widget it watches.
@@ -31,3 +33,5 @@ protected:
 private:
     DropHandler m_onDrop;
 };
+
+} // namespace vantrel

@@ -1,12 +1,16 @@
-#include "Icons.h"
+#include "app/Icons.h"
 
 #include <QFile>
 #include <QIconEngine>
 #include <QPixmap>
 
-// The resources live in a static library: registered once, before the first look-up. Outside the anonymous
-// namespace, since Q_INIT_RESOURCE declares the registering function where it stands.
-static void initVantrelResources() { Q_INIT_RESOURCE(vantrel); }
+// The resources live in a static library: registered once, before the first look-up. Outside every
+// namespace, since Q_INIT_RESOURCE declares Qt's generated registering function where it stands.
+static void initVantrelResources() {
+    Q_INIT_RESOURCE(vantrel);
+}
+
+namespace vantrel {
 
 namespace {
 
@@ -63,6 +67,8 @@ QIcon programIcon() {
 
 QPixmap programPixmap(int size) {
     registerResources();
-    return QPixmap(QStringLiteral(":/icons/vantrel.png")).scaled(size, size, Qt::KeepAspectRatio,
-                                                                   Qt::SmoothTransformation);
+    return QPixmap(QStringLiteral(":/icons/vantrel.png"))
+        .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "InputEdit.h"
+#include "app/InputEdit.h"
 
-#include "DataListText.h"
-#include "FileDropFilter.h"
+#include "app/FileDropFilter.h"
+#include "datalist/DataListText.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include <limits>
+
+namespace vantrel {
 
 namespace {
 
@@ -53,9 +55,13 @@ QVBoxLayout* hostLayout(QWidget* parent) {
 
 } // namespace
 
-InputEdit::InputEdit(QWidget* parent) : m_parent(parent) { createControl(); }
+InputEdit::InputEdit(QWidget* parent) : m_parent(parent) {
+    createControl();
+}
 
-InputEdit::~InputEdit() { delete m_control; }
+InputEdit::~InputEdit() {
+    delete m_control;
+}
 
 void InputEdit::setType(int type) {
     m_type = type;
@@ -182,3 +188,5 @@ void InputEdit::loadFromFile(const QString& path) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setText(text);
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace vantrel {
+
 class FileDropFilter;
 
 // The input box that is either a single-line edit (type 1) or a multi-line text box (type 2) and keeps its
@@ -62,6 +64,8 @@ private:
     QPointer<QWidget> m_control; // gone if the host panel was destroyed first
     QString m_cachedText;
     bool m_partShown = false; // the text is too long to show whole: the control shows its start, read-only
-    QString m_shownText; // what the control showed at its last change: changes are reported against it
+    QString m_shownText;      // what the control showed at its last change: changes are reported against it
     std::function<void(const QString& path, const QString& problem)> m_onFileDrop;
 };
+
+} // namespace vantrel

@@ -1,17 +1,17 @@
-#include "MainWindow.h"
-#include "ReadableNumber.h"
+#include "app/MainWindow.h"
+#include "app/ReadableNumber.h"
 
-#include "AboutDialog.h"
-#include "AppError.h"
-#include "BackgroundVerifier.h"
-#include "DataListController.h"
-#include "DataListModel.h"
-#include "BatchExportDialog.h"
-#include "Widgets.h"
-#include "Icons.h"
-#include "InputEdit.h"
-#include "Prompts.h"
-#include "RememberedFolders.h"
+#include "app/AboutDialog.h"
+#include "app/BackgroundVerifier.h"
+#include "app/Icons.h"
+#include "app/InputEdit.h"
+#include "app/Prompts.h"
+#include "app/RememberedFolders.h"
+#include "app/Widgets.h"
+#include "app/datalist/BatchExportDialog.h"
+#include "app/datalist/DataListController.h"
+#include "barcode/AppError.h"
+#include "datalist/DataListModel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -39,6 +39,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace vantrel {
+
 namespace {
 
 const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF as a ColorValue
@@ -56,7 +58,8 @@ void copyImageInto(QImage& target, const QImage& source) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
     m_verifier->onVerified = [this](const Verification& verification) { showVerdict(verification); };
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
@@ -101,8 +104,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_verifier(std::m
 MainWindow::~MainWindow() {
     // A decode still running reports to the status bar: it finishes before the panels go.
     m_verifier.reset();
-    // The data list works on the editor, and the editor's control belongs to the input host: both go before the
-    // panels do, the data list first.
+    // The data list works on the editor, and the editor's control belongs to the input host: both go before
+    // the panels do, the data list first.
     m_dataList.reset();
     m_dataListInput.reset();
     m_inputEdit.reset();
@@ -118,7 +121,8 @@ void MainWindow::setInitialState() {
     m_hasError = false;
     m_image = QImage();
     m_previewImage = QImage();
-    resizePreview(QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
+    resizePreview(
+        QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
     paintColorGlyph(m_backgroundColorButton, m_generator.settings.backgroundColor);
     paintColorGlyph(m_foregroundColorButton, m_generator.settings.foregroundColor);
     showSymbologyTexts(QString(), QString());
@@ -130,7 +134,8 @@ void MainWindow::setInitialState() {
 void MainWindow::connectActions() {
     for (const ExportFormatInfo& info : kExportFormats) {
         const ExportFormat format = info.format;
-        connect(actionNamed(info.actionName), &QAction::triggered, this, [this, format] { exportToFile(format); });
+        connect(actionNamed(info.actionName), &QAction::triggered, this,
+                [this, format] { exportToFile(format); });
     }
     connect(actionNamed("copyToClipboardAction"), &QAction::triggered, this, &MainWindow::copyToClipboard);
     connect(actionNamed("exitAction"), &QAction::triggered, this, &QWidget::close);
@@ -142,9 +147,11 @@ void MainWindow::connectActions() {
             [](bool checked) { QSettings().setValue(QLatin1String(kIndexedPngSettingKey), checked); });
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
-    const std::pair<const char*, int> borders[] = {{"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
+    const std::pair<const char*, int> borders[] = {
+        {"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
     for (const auto& [name, flags] : borders)
-        connect(actionNamed(name), &QAction::triggered, this, [this, flags = flags] { setBorderType(flags); });
+        connect(actionNamed(name), &QAction::triggered, this,
+                [this, flags = flags] { setBorderType(flags); });
     connect(m_borderTypeBox, &QComboBox::activated, this, &MainWindow::onBorderTypeActivated);
     connect(actionNamed("rotateLeftAction"), &QAction::triggered, this, &MainWindow::rotateLeft);
     connect(actionNamed("rotateRightAction"), &QAction::triggered, this, &MainWindow::rotateRight);
@@ -152,8 +159,10 @@ void MainWindow::connectActions() {
             [this] { chooseColor(&BarcodeSettings::backgroundColor, m_backgroundColorButton); });
     connect(actionNamed("foregroundColorAction"), &QAction::triggered, this,
             [this] { chooseColor(&BarcodeSettings::foregroundColor, m_foregroundColorButton); });
-    connect(m_backgroundColorButton, &QToolButton::clicked, actionNamed("backgroundColorAction"), &QAction::trigger);
-    connect(m_foregroundColorButton, &QToolButton::clicked, actionNamed("foregroundColorAction"), &QAction::trigger);
+    connect(m_backgroundColorButton, &QToolButton::clicked, actionNamed("backgroundColorAction"),
+            &QAction::trigger);
+    connect(m_foregroundColorButton, &QToolButton::clicked, actionNamed("foregroundColorAction"),
+            &QAction::trigger);
     connect(actionNamed("viewDataListAction"), &QAction::triggered, this, &MainWindow::showDataList);
     connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
     connect(actionNamed("printAction"), &QAction::triggered, this, &MainWindow::print);
@@ -183,7 +192,9 @@ QAction* MainWindow::actionNamed(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-QString MainWindow::charsetText() const { return m_charsetLabel->text(); }
+QString MainWindow::charsetText() const {
+    return m_charsetLabel->text();
+}
 
 void MainWindow::fillSymbologyList() {
     m_symbologyItems = sortedSymbologyItems();
@@ -206,7 +217,8 @@ void MainWindow::regenerateBarcode() {
     const QString text = m_inputEdit->text();
     QString errorText;
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
-    const bool generated = m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
+    const bool generated =
+        m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
     m_statusLabels[1]->setText(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
@@ -250,14 +262,17 @@ void MainWindow::showStatusMessage(const QString& message) {
         onGenerated(m_hasError, message);
 }
 
-QColor MainWindow::statusMessageColor() const { return m_hasError ? kErrorColor : kReadyColor; }
+QColor MainWindow::statusMessageColor() const {
+    return m_hasError ? kErrorColor : kReadyColor;
+}
 
 void MainWindow::paintStatusMessage(QPainter& painter, const QString& text) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(statusMessageColor());
-    painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
 }
 
 void MainWindow::verifyGenerated(bool generated, const QString& text) {
@@ -284,13 +299,17 @@ void MainWindow::setVerifyEnabled(bool enabled) {
     regenerateBarcode();
 }
 
-QString MainWindow::verdictText() const { return m_verdictPanel->text(); }
+QString MainWindow::verdictText() const {
+    return m_verdictPanel->text();
+}
 
 QColor MainWindow::verdictColor() const {
     return m_verdictIsFailure ? kErrorColor : m_verdictPanel->palette().color(QPalette::WindowText);
 }
 
-bool MainWindow::isVerifying() const { return m_verifier->isBusy(); }
+bool MainWindow::isVerifying() const {
+    return m_verifier->isBusy();
+}
 
 QString MainWindow::statusText(int panel) const {
     if (panel == 0)
@@ -321,7 +340,9 @@ void MainWindow::onSymbologyActivated() {
     showSymbologyTexts(item->charset, item->example);
 }
 
-void MainWindow::onInputChanged() { regenerateBarcode(); }
+void MainWindow::onInputChanged() {
+    regenerateBarcode();
+}
 
 void MainWindow::onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field) {
     const QString text = spinBox->cleanText();
@@ -394,9 +415,13 @@ void MainWindow::paintColorGlyph(QToolButton* button, ColorValue color) {
     button->update();
 }
 
-void MainWindow::clearInput() { m_inputEdit->setText(QString()); }
+void MainWindow::clearInput() {
+    m_inputEdit->setText(QString());
+}
 
-void MainWindow::useExample() { m_inputEdit->setText(m_exampleLabel->text()); }
+void MainWindow::useExample() {
+    m_inputEdit->setText(m_exampleLabel->text());
+}
 
 void MainWindow::showSymbologyTexts(const QString& charset, const QString& example) {
     // The catalogue keeps the charset in English; its words are translated where the window shows them.
@@ -528,15 +553,21 @@ void MainWindow::resetZoom() {
 
 // ---- Small commands ----
 
-void MainWindow::showDataList() { m_inputTabs->setCurrentIndex(1); }
+void MainWindow::showDataList() {
+    m_inputTabs->setCurrentIndex(1);
+}
 
 void MainWindow::exportAll() {
     exportAllCodes(this, m_generator, listCodes(m_dataList->model()), [this] { showDataList(); });
 }
 
-void MainWindow::visitWebsite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite))); }
+void MainWindow::visitWebsite() {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite)));
+}
 
 void MainWindow::showAbout() {
     AboutDialog about(this);
     about.exec();
 }
+
+} // namespace vantrel

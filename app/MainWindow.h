@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
-#include "ExportFormats.h"
-#include "SymbologyCatalogue.h"
-#include "Verifier.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "barcode/Verifier.h"
+#include "export/ExportFormats.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,6 +31,9 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 class QToolButton;
+
+namespace vantrel {
+
 class BackgroundVerifier;
 class DataListController;
 class InputEdit;
@@ -96,7 +99,8 @@ public:
     // Shows the settings' resolution, module width and scale in their controls and the zoom strip, after the
     // settings were set from outside the controls (MainWindowSize.cpp).
     void showSizeSettings();
-    // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error flag.
+    // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error
+    // flag.
     void showStatusMessage(const QString& message);
     void showImageSize(int width, int height);
     // 0 none, 2 top and bottom, 4 box: selects the combo box entry, enables the width, regenerates.
@@ -115,7 +119,8 @@ public:
 
     // Saves the shown barcode in `format` after asking for a file name; every outcome is shown.
     void exportToFile(ExportFormat format);
-    // Print... and Print Preview...: Qt's dialogs over the shown barcode at its physical size (MainWindowPrint.cpp).
+    // Print... and Print Preview...: Qt's dialogs over the shown barcode at its physical size
+    // (MainWindowPrint.cpp).
     void print();
     void printPreview();
     // Data List -> Labels...: the data list's codes on label sheets (LabelSheetDialog).
@@ -188,7 +193,8 @@ private:
     // Stores the generation settings when they differ from those stored last.
     void rememberBarcodeSettings();
     void saveSettings();
-    // The data list's controller takes over the list view, its actions and "To List" (MainWindowDataList.cpp).
+    // The data list's controller takes over the list view, its actions and "To List"
+    // (MainWindowDataList.cpp).
     void connectDataList();
     void fillSymbologyList();
     void paintStatusMessage(QPainter& painter, const QString& text);
@@ -303,7 +309,9 @@ private:
     std::unique_ptr<DataListController> m_dataList;
     std::unique_ptr<BackgroundVerifier> m_verifier;
     bool m_verdictIsFailure = false;
-    bool m_previewIsBarcode = false; // false while the preview shows "No image", which is never magnified
+    bool m_previewIsBarcode = false;  // false while the preview shows "No image", which is never magnified
     BarcodeSettings m_storedSettings; // as stored last
     bool m_fitSplitOnShow = false;    // the default geometry waits for the first show to measure again
 };
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
 // The main window's hookup of the data list: the controller owns the list's behaviour; the window hands
 // it the list view, the input editor, its generation results and the data list commands.
-#include "MainWindow.h"
-#include "DataListController.h"
-#include "InputEdit.h"
+#include "app/InputEdit.h"
+#include "app/MainWindow.h"
+#include "app/datalist/DataListController.h"
 
 #include <QAction>
 #include <QPushButton>
+
+namespace vantrel {
 
 void MainWindow::connectDataList() {
     m_dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
@@ -19,7 +21,9 @@ void MainWindow::connectDataList() {
         // Every change of a setting regenerates: the other rows follow in the background.
         m_dataList->refreshStatuses();
     };
-    onVerified = [this](const Verification& verification) { m_dataList->updateDataListVerdict(verification.verdict); };
+    onVerified = [this](const Verification& verification) {
+        m_dataList->updateDataListVerdict(verification.verdict);
+    };
 
     DataListController* list = m_dataList.get();
     connect(m_toListButton, &QPushButton::clicked, list, &DataListController::addInputToList);
@@ -35,3 +39,5 @@ void MainWindow::connectDataList() {
     for (const auto& [name, command] : commands)
         connect(actionNamed(name), &QAction::triggered, list, command);
 }
+
+} // namespace vantrel

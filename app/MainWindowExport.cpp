@@ -1,10 +1,10 @@
 // Saving the shown barcode to a file and copying it to the clipboard.
-#include "MainWindow.h"
-#include "ReadableNumber.h"
+#include "app/MainWindow.h"
+#include "app/ReadableNumber.h"
 
-#include "FileNames.h"
-#include "InputEdit.h"
-#include "Prompts.h"
+#include "app/InputEdit.h"
+#include "app/Prompts.h"
+#include "export/FileNames.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <exception>
+
+namespace vantrel {
 
 namespace {
 
@@ -110,3 +112,5 @@ void MainWindow::copyToClipboard() {
     if (!copied)
         prompts().showMessage(this, MessageKind::Error, tr("Failed copy to clipboard!"), MessageButtons::Ok);
 }
+
+} // namespace vantrel

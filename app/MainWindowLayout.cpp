@@ -1,9 +1,9 @@
 // Building the main window: actions, menus, tool bars, panels and the status bar.
-#include "MainWindow.h"
-#include "Widgets.h"
-#include "DataListController.h"
-#include "Icons.h"
-#include "RecentFiles.h"
+#include "app/Icons.h"
+#include "app/MainWindow.h"
+#include "app/RecentFiles.h"
+#include "app/Widgets.h"
+#include "app/datalist/DataListController.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,6 +32,8 @@
 
 #include <algorithm>
 
+namespace vantrel {
+
 namespace {
 
 struct ActionRow {
@@ -44,64 +46,69 @@ struct ActionRow {
 
 // Every command of the window except the exports, which come from the export format table.
 constexpr ActionRow kActions[] = {
-    {"clearAction", QT_TRANSLATE_NOOP("MainWindow", "&Clear"),
-     QT_TRANSLATE_NOOP("MainWindow", "Clear input."), "edit-clear", ""},
-    {"loadAction", QT_TRANSLATE_NOOP("MainWindow", "&Load..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Load data from file."), "document-open", "Ctrl+O"},
-    {"printAction", QT_TRANSLATE_NOOP("MainWindow", "&Print..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Print the barcode at its physical size."), "document-print", "Ctrl+P"},
-    {"printPreviewAction", QT_TRANSLATE_NOOP("MainWindow", "Print Pre&view..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Preview the printed page."), "document-print-preview", "Ctrl+Shift+P"},
-    {"exportAllAction", QT_TRANSLATE_NOOP("MainWindow", "Export &All"),
-     QT_TRANSLATE_NOOP("MainWindow", "Export all barcodes from data list."), "document-save-all",
+    {"clearAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Clear"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Clear input."), "edit-clear", ""},
+    {"loadAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Load..."),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Load data from file."), "document-open", "Ctrl+O"},
+    {"printAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Print..."),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Print the barcode at its physical size."), "document-print",
+     "Ctrl+P"},
+    {"printPreviewAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Print Pre&view..."),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Preview the printed page."), "document-print-preview",
+     "Ctrl+Shift+P"},
+    {"exportAllAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Export &All"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Export all barcodes from data list."), "document-save-all",
      "Ctrl+Shift+E"},
-    {"copyToClipboardAction", QT_TRANSLATE_NOOP("MainWindow", "&Save to clipboard"),
-     QT_TRANSLATE_NOOP("MainWindow", "Save to clipboard."), "edit-copy", "Ctrl+Shift+C"},
-    {"exitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QT_TRANSLATE_NOOP("MainWindow", "Exit."),
-     "application-exit", "Ctrl+Q"},
-    {"showTextAction", QT_TRANSLATE_NOOP("MainWindow", "&Show text"),
-     QT_TRANSLATE_NOOP("MainWindow", "Show\\Hide text."), "insert-text", ""},
-    {"borderNoneAction", QT_TRANSLATE_NOOP("MainWindow", "&None"),
-     QT_TRANSLATE_NOOP("MainWindow", "No border."), "vantrel-border-none", ""},
-    {"borderTopBottomAction", QT_TRANSLATE_NOOP("MainWindow", "&Top and bottom"),
-     QT_TRANSLATE_NOOP("MainWindow", "Border top and bottom."), "vantrel-border-top-bottom", ""},
-    {"borderAllAction", QT_TRANSLATE_NOOP("MainWindow", "&All"),
-     QT_TRANSLATE_NOOP("MainWindow", "Border top, bottom, left and right."), "vantrel-border-all", ""},
-    {"rotateLeftAction", QT_TRANSLATE_NOOP("MainWindow", "&Left"),
-     QT_TRANSLATE_NOOP("MainWindow", "Rotate image left."), "object-rotate-left", ""},
-    {"rotateRightAction", QT_TRANSLATE_NOOP("MainWindow", "&Right"),
-     QT_TRANSLATE_NOOP("MainWindow", "Rotate image right."), "object-rotate-right", ""},
-    {"backgroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set back&ground color"),
-     QT_TRANSLATE_NOOP("MainWindow", "Choose background color."), "vantrel-color-background", ""},
-    {"foregroundColorAction", QT_TRANSLATE_NOOP("MainWindow", "Set &foreground color"),
-     QT_TRANSLATE_NOOP("MainWindow", "Choose foreground color."), "vantrel-color-foreground", ""},
-    {"viewDataListAction", QT_TRANSLATE_NOOP("MainWindow", "&View"),
-     QT_TRANSLATE_NOOP("MainWindow", "View DataList."), "view-list-details", ""},
-    {"addCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Add Code"),
-     QT_TRANSLATE_NOOP("MainWindow", "Add Code."), "list-add", ""},
-    {"editCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Edit Code"),
-     QT_TRANSLATE_NOOP("MainWindow", "Edit Code."), "document-edit", ""},
-    {"deleteCodeAction", QT_TRANSLATE_NOOP("MainWindow", "&Delete Code"),
-     QT_TRANSLATE_NOOP("MainWindow", "Delete Code."), "list-remove", ""},
-    {"addSequenceAction", QT_TRANSLATE_NOOP("MainWindow", "Add &Sequence"),
-     QT_TRANSLATE_NOOP("MainWindow", "Add Sequence."), "vantrel-list-sequence", ""},
-    {"deleteAllCodesAction", QT_TRANSLATE_NOOP("MainWindow", "Dele&te All"),
-     QT_TRANSLATE_NOOP("MainWindow", "Delete All."), "edit-delete", ""},
-    {"labelSheetAction", QT_TRANSLATE_NOOP("MainWindow", "&Labels..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Print the data list on label sheets or save them as PDF."),
+    {"copyToClipboardAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Save to clipboard"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Save to clipboard."), "edit-copy", "Ctrl+Shift+C"},
+    {"exitAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "E&xit"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Exit."), "application-exit", "Ctrl+Q"},
+    {"showTextAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Show text"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Show\\Hide text."), "insert-text", ""},
+    {"borderNoneAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&None"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "No border."), "vantrel-border-none", ""},
+    {"borderTopBottomAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Top and bottom"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Border top and bottom."), "vantrel-border-top-bottom", ""},
+    {"borderAllAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&All"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Border top, bottom, left and right."), "vantrel-border-all",
+     ""},
+    {"rotateLeftAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Left"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Rotate image left."), "object-rotate-left", ""},
+    {"rotateRightAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Right"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Rotate image right."), "object-rotate-right", ""},
+    {"backgroundColorAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Set back&ground color"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Choose background color."), "vantrel-color-background", ""},
+    {"foregroundColorAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Set &foreground color"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Choose foreground color."), "vantrel-color-foreground", ""},
+    {"viewDataListAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&View"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "View DataList."), "view-list-details", ""},
+    {"addCodeAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Add Code"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Add Code."), "list-add", ""},
+    {"editCodeAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Edit Code"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Edit Code."), "document-edit", ""},
+    {"deleteCodeAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Delete Code"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Delete Code."), "list-remove", ""},
+    {"addSequenceAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Add &Sequence"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Add Sequence."), "vantrel-list-sequence", ""},
+    {"deleteAllCodesAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Dele&te All"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Delete All."), "edit-delete", ""},
+    {"labelSheetAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Labels..."),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Print the data list on label sheets or save them as PDF."),
      "document-print", ""},
-    {"exportTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "E&xport Data List to Text or CSV File..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Export Data List (simple txt)."), "document-save", ""},
-    {"importTextFileAction", QT_TRANSLATE_NOOP("MainWindow", "&Import Data List from Text or CSV File..."),
-     QT_TRANSLATE_NOOP("MainWindow",
+    {"exportTextFileAction",
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "E&xport Data List to Text or CSV File..."),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Export Data List (simple txt)."), "document-save", ""},
+    {"importTextFileAction",
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Import Data List from Text or CSV File..."),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow",
                        "Import Data List from a text file, one code per line, or from a CSV file."),
      "document-open", "Ctrl+I"},
-    {"visitWebsiteAction", QT_TRANSLATE_NOOP("MainWindow", "Visit &Website"),
-     QT_TRANSLATE_NOOP("MainWindow", "Visit program website."), "internet-web-browser", "F1"},
-    {"aboutAction", QT_TRANSLATE_NOOP("MainWindow", "&About"),
-     QT_TRANSLATE_NOOP("MainWindow", "About program."), "help-about", ""},
-    {"zoomInAction", "", QT_TRANSLATE_NOOP("MainWindow", "Increase size."), "zoom-in", "Ctrl++"},
-    {"zoomOutAction", "", QT_TRANSLATE_NOOP("MainWindow", "Decrease size."), "zoom-out", "Ctrl+-"},
+    {"visitWebsiteAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Visit &Website"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Visit program website."), "internet-web-browser", "F1"},
+    {"aboutAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&About"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "About program."), "help-about", ""},
+    {"zoomInAction", "", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Increase size."), "zoom-in", "Ctrl++"},
+    {"zoomOutAction", "", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Decrease size."), "zoom-out", "Ctrl+-"},
 };
 
 // The export formats' captions are the table's own, which the batch dialog also lists: each gets the first
@@ -161,7 +168,7 @@ void makeWhite(QWidget* widget) {
 } // namespace
 
 QAction* MainWindow::newAction(const char* name, const QString& caption, const QString& hint,
-                                const QIcon& icon) {
+                               const QIcon& icon) {
     auto* action = new QAction(icon, caption, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(hint);
@@ -192,10 +199,10 @@ void MainWindow::buildActions() {
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
-    QAction* indexedPng =
-        newAction("indexedPngAction", tr("&Indexed colours (smaller files)"),
-                  tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
-                  themedIcon("vantrel-indexed-colours"));
+    QAction* indexedPng = newAction(
+        "indexedPngAction", tr("&Indexed colours (smaller files)"),
+        tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
+        themedIcon("vantrel-indexed-colours"));
     indexedPng->setCheckable(true);
     indexedPng->setChecked(QSettings().value(QLatin1String(kIndexedPngSettingKey), false).toBool());
     newAction("resetSettingsAction", tr("Reset to &Defaults"),
@@ -315,12 +322,13 @@ void MainWindow::buildMainToolBar() {
     m_mainToolBar->addAction(actionNamed("showTextAction"));
     m_borderToolButton =
         dropDown("borderToolButton", tr("Border"), m_borderMenu, themedIcon("vantrel-border-all"));
-    const std::pair<const char*, const char*> bound[] = {{"clearToolButton", "clearAction"},
-                                                         {"showTextToolButton", "showTextAction"},
-                                                         {"rotateLeftToolButton", "rotateLeftAction"},
-                                                         {"rotateRightToolButton", "rotateRightAction"},
-                                                         {"backgroundColorToolButton", "backgroundColorAction"},
-                                                         {"foregroundColorToolButton", "foregroundColorAction"}};
+    const std::pair<const char*, const char*> bound[] = {
+        {"clearToolButton", "clearAction"},
+        {"showTextToolButton", "showTextAction"},
+        {"rotateLeftToolButton", "rotateLeftAction"},
+        {"rotateRightToolButton", "rotateRightAction"},
+        {"backgroundColorToolButton", "backgroundColorAction"},
+        {"foregroundColorToolButton", "foregroundColorAction"}};
     for (const auto& [button, action] : bound) {
         if (!m_mainToolBar->widgetForAction(actionNamed(action)))
             m_mainToolBar->addAction(actionNamed(action));
@@ -349,7 +357,7 @@ QToolButton* MainWindow::newToolButton(const char* name, QAction* action, QWidge
 }
 
 QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value, const char* hint,
-                                QWidget* parent) {
+                                 QWidget* parent) {
     auto* spinBox = new ClampingSpinBox(parent);
     spinBox->setObjectName(QString::fromLatin1(name));
     spinBox->setRange(range.min, range.max);
@@ -576,9 +584,10 @@ QWidget* MainWindow::buildDataListPage() {
     m_dataListToolBar = new QToolBar(dataListPage);
     m_dataListToolBar->setObjectName(QStringLiteral("dataListToolBar"));
     m_dataListToolBar->setIconSize(QSize(16, 16));
-    const char* order[] = {"addCodeAction",        "editCodeAction",     "deleteCodeAction",   nullptr,
-                           "addSequenceAction",    "deleteAllCodesAction", nullptr,           "exportTextFileAction",
-                           "importTextFileAction",   nullptr,             "exportAllAction"};
+    const char* order[] = {"addCodeAction", "editCodeAction",       "deleteCodeAction",
+                           nullptr,         "addSequenceAction",    "deleteAllCodesAction",
+                           nullptr,         "exportTextFileAction", "importTextFileAction",
+                           nullptr,         "exportAllAction"};
     for (const char* name : order) {
         if (name)
             m_dataListToolBar->addAction(actionNamed(name));
@@ -628,7 +637,9 @@ void MainWindow::buildStatusBar() {
     // The message takes the room the verdict leaves; a message longer than the line is elided.
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusMessage->setMinimumWidth(100);
-    m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) { paintStatusMessage(painter, text); };
+    m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) {
+        paintStatusMessage(painter, text);
+    };
     messageLayout->addWidget(m_statusMessage, 1);
     // Shown only with a verdict, as wide as it needs; one longer than the line (a long text read back) is
     // elided with a tooltip.
@@ -637,7 +648,8 @@ void MainWindow::buildStatusBar() {
     m_verdictPanel->setContentsMargins(3, 2, 3, 0);
     m_verdictPanel->onDraw = [this](QPainter& painter, const QString& text) {
         painter.setPen(verdictColor());
-        painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         text);
     };
     messageLayout->addWidget(m_verdictPanel);
     m_verdictPanel->hide();
@@ -657,3 +669,5 @@ void MainWindow::buildStatusBar() {
         }
     }
 }
+
+} // namespace vantrel

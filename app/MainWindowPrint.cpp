@@ -1,15 +1,17 @@
 // Printing the shown barcode, previewing the print, and the data list's label sheets.
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "BarcodePrinter.h"
-#include "DataListController.h"
-#include "DataListModel.h"
-#include "LabelSheetDialog.h"
-#include "Prompts.h"
+#include "app/BarcodePrinter.h"
+#include "app/Prompts.h"
+#include "app/datalist/DataListController.h"
+#include "app/datalist/LabelSheetDialog.h"
+#include "datalist/DataListModel.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+namespace vantrel {
 
 bool MainWindow::canPrint() {
     if (m_hasError || !m_generator.symbol) {
@@ -21,8 +23,8 @@ bool MainWindow::canPrint() {
 
 void MainWindow::printToPrinter(QPrinter& printer, QWidget* parent) {
     const BarcodeSettings& settings = m_generator.settings;
-    const QString problem =
-        printBarcode(printer, *m_generator.symbol, settings.rotation, moduleMmAt(settings.scale, settings.dpi));
+    const QString problem = printBarcode(printer, *m_generator.symbol, settings.rotation,
+                                         moduleMmAt(settings.scale, settings.dpi));
     if (!problem.isEmpty())
         prompts().showMessage(parent, MessageKind::Warning, problem, MessageButtons::Ok);
 }
@@ -59,3 +61,5 @@ void MainWindow::showLabelSheet() {
     LabelSheetDialog dialog(this, m_generator.settings, codes);
     dialog.exec();
 }
+
+} // namespace vantrel

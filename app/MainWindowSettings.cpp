@@ -1,12 +1,12 @@
 // Remembering the window between runs: the generation settings, its size and splitters, the files and
 // folders last used, and going back to a first start.
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "BarcodeSettingsStore.h"
-#include "InputEdit.h"
-#include "Prompts.h"
-#include "RecentFiles.h"
-#include "RememberedFolders.h"
+#include "app/InputEdit.h"
+#include "app/Prompts.h"
+#include "app/RecentFiles.h"
+#include "app/RememberedFolders.h"
+#include "barcode/BarcodeSettingsStore.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+namespace vantrel {
 
 void MainWindow::applyDefaultGeometry() {
     if (isMaximized() || isFullScreen())
@@ -171,3 +173,5 @@ void MainWindow::resetToDefaults() {
     QSettings().clear();
     m_storedSettings = m_generator.settings;
 }
+
+} // namespace vantrel

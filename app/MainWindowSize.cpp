@@ -1,8 +1,8 @@
 // Resolution and module width: the controls over the physical size model, kept in step with the zoom strip.
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "ReadableNumber.h"
-#include "Widgets.h"
+#include "app/ReadableNumber.h"
+#include "app/Widgets.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -15,9 +15,12 @@
 
 #include <cmath>
 
+namespace vantrel {
+
 namespace {
 
-constexpr int kZoomScalePosition = 200; // the zoom position that means scale 0: scale = (200 - position) / 100
+constexpr int kZoomScalePosition =
+    200; // the zoom position that means scale 0: scale = (200 - position) / 100
 constexpr int kModuleDecimals = 3;
 const QColor kWarningColor(0xC0, 0, 0);
 
@@ -47,7 +50,8 @@ QWidget* MainWindow::buildResolutionPanel(QWidget* parent) {
         m_dpiBox->addItem(QString::number(dpi));
     m_dpiBox->setCurrentText(QString::number(kDefaultDpi));
     // Digits only; the range is checked when the resolution is applied, so that a wrong one gets a message.
-    m_dpiBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), m_dpiBox));
+    m_dpiBox->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), m_dpiBox));
     m_dpiBox->setToolTip(tr("Resolution in dots per inch, %1 to %2").arg(kMinDpi).arg(kMaxDpi));
     m_moduleMmSpin = new QDoubleSpinBox(panel);
     m_moduleMmSpin->setObjectName(QStringLiteral("moduleMmSpin"));
@@ -132,7 +136,8 @@ void MainWindow::takeModuleFromScale() {
 }
 
 void MainWindow::showModuleFit(const ModuleFit& fit) {
-    // Only a width that differs from the one shown is written back, so that typing in the box is not disturbed.
+    // Only a width that differs from the one shown is written back, so that typing in the box is not
+    // disturbed.
     if (std::abs(m_moduleMmSpin->value() - fit.requestedMm) >= 0.0005) {
         const QSignalBlocker blocker(m_moduleMmSpin);
         m_moduleMmSpin->setValue(fit.requestedMm);
@@ -162,3 +167,5 @@ QString MainWindow::printedSizeText(int width, int height) const {
         .arg(readableNumber(mm.width(), 'f', 1), readableNumber(mm.height(), 'f', 1))
         .arg(m_generator.settings.dpi);
 }
+
+} // namespace vantrel

@@ -1,20 +1,23 @@
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <QColorDialog>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace vantrel {
 
 namespace {
 
 // Qt's colour dialog takes "#RRGGBB" in its hexadecimal field; people also type the six digits alone, as the
 // command line takes them. A native dialog has no such field and is left as it is.
 void takeHexadecimalWithoutHashSign(QColorDialog& dialog) {
-    static const QRegularExpression kDigits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{6}")));
+    static const QRegularExpression kDigits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{6}")));
     for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
         if (!field->text().startsWith(QLatin1Char('#')))
             continue;
@@ -124,11 +127,13 @@ Prompts& prompts() {
     return g_installed ? *g_installed : qtPrompts;
 }
 
-void setPrompts(Prompts* prompts) { g_installed = prompts; }
+void setPrompts(Prompts* prompts) {
+    g_installed = prompts;
+}
 
-std::optional<QString> askSaveFileNameConfirmingOverwrite(
-    QWidget* parent, const QString& filter, QString& startName,
-    const std::function<QString(const QString&)>& complete) {
+std::optional<QString>
+askSaveFileNameConfirmingOverwrite(QWidget* parent, const QString& filter, QString& startName,
+                                   const std::function<QString(const QString&)>& complete) {
     auto ask = [&]() -> std::optional<QString> {
         const std::optional<QString> chosen = prompts().askSaveFileName(parent, filter, startName);
         if (!chosen)
@@ -155,3 +160,5 @@ std::optional<QString> askSaveFileNameConfirmingOverwrite(
     }
     return name;
 }
+
+} // namespace vantrel

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace vantrel {
+
 enum class MessageKind { Plain, Information, Warning, Confirmation, Error };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
@@ -25,7 +27,8 @@ public:
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& filter,
                                                    const QString& startName) = 0;
     // An empty `startFolder` opens the dialog where the platform chooses.
-    virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& startFolder = QString()) = 0;
+    virtual std::optional<QString> askOpenFileName(QWidget* parent,
+                                                   const QString& startFolder = QString()) = 0;
     virtual std::optional<QColor> askColor(QWidget* parent, const QColor& initial) = 0;
     virtual std::optional<QString> askFolder(QWidget* parent, const QString& title,
                                              const QString& initialFolder) = 0;
@@ -35,10 +38,12 @@ public:
 // file exists: No shows the dialog again (cancelling it keeps the name), Yes takes the name, Cancel or
 // a cancelled first dialog gives nothing. `startName` is where the dialog starts and receives every
 // name chosen; `complete` turns a chosen name into the file name (the exports append an extension).
-std::optional<QString> askSaveFileNameConfirmingOverwrite(
-    QWidget* parent, const QString& filter, QString& startName,
-    const std::function<QString(const QString&)>& complete = {});
+std::optional<QString>
+askSaveFileNameConfirmingOverwrite(QWidget* parent, const QString& filter, QString& startName,
+                                   const std::function<QString(const QString&)>& complete = {});
 
 // The prompts in use: Qt's dialogs unless a test installed its own with SetPrompts (nullptr restores).
 Prompts& prompts();
 void setPrompts(Prompts* prompts);
+
+} // namespace vantrel

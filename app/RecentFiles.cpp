@@ -1,12 +1,14 @@
-#include "RecentFiles.h"
+#include "app/RecentFiles.h"
 
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+
+namespace vantrel {
 
 RecentFiles::RecentFiles(const char* key) : m_key(QString::fromLatin1(key)) {}
 
@@ -80,3 +82,5 @@ void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* paren
                                  ->setEnabled(false);
                      });
 }
+
+} // namespace vantrel

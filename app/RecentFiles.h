@@ -8,6 +8,8 @@
 class QMenu;
 class QWidget;
 
+namespace vantrel {
+
 // A most-recent-first list of files kept in the application's settings under one key, so that every
 // copy made with that key sees the same list.
 class RecentFiles {
@@ -38,3 +40,5 @@ private:
 // the items after it are always the same number of arrow key presses away.
 void attachRecentFilesMenu(QMenu* menu, const RecentFiles& files, QWidget* parent,
                            std::function<void(const QString& path)> open, std::function<bool()> canOpen = {});
+
+} // namespace vantrel

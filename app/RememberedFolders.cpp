@@ -1,7 +1,9 @@
-#include "RememberedFolders.h"
+#include "app/RememberedFolders.h"
 
 #include <QFileInfo>
 #include <QSettings>
+
+namespace vantrel {
 
 namespace {
 
@@ -33,3 +35,5 @@ void rememberFolder(RememberedFolder kind, const QString& folder) {
 void rememberFolderOf(RememberedFolder kind, const QString& file) {
     rememberFolder(kind, QFileInfo(file).absolutePath());
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 // The folders the file dialogs start in, remembered between runs in the application's settings
 // ("folders/<kind>").
 enum class RememberedFolder { BatchExport, Import, Load };
@@ -12,3 +14,5 @@ QString rememberedFolder(RememberedFolder kind);
 void rememberFolder(RememberedFolder kind, const QString& folder);
 // Remembers the folder that holds `file`.
 void rememberFolderOf(RememberedFolder kind, const QString& file);
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "Widgets.h"
+#include "app/Widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+namespace vantrel {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
@@ -44,7 +46,9 @@ void PreviewCanvas::setMagnification(int factor) {
     update();
 }
 
-int PreviewCanvas::unmagnifiedFactor() const { return std::max(1, qRound(devicePixelRatioF())); }
+int PreviewCanvas::unmagnifiedFactor() const {
+    return std::max(1, qRound(devicePixelRatioF()));
+}
 
 QSize PreviewCanvas::sizeFor(int factor) const {
     const qreal ratio = devicePixelRatioF();
@@ -122,7 +126,9 @@ QSize StatusPanel::minimumSizeHint() const {
            QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-void StatusPanel::updateToolTip() { setToolTip(shownText() == m_text ? QString() : m_text); }
+void StatusPanel::updateToolTip() {
+    setToolTip(shownText() == m_text ? QString() : m_text);
+}
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -167,3 +173,5 @@ std::optional<qlonglong> ClampingSpinBox::typedNumber(const QString& input) cons
     const qlonglong number = locale().toLongLong(text.trimmed(), &isNumber);
     return isNumber ? std::optional<qlonglong>(number) : std::nullopt;
 }
+
+} // namespace vantrel

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // A label that underlines itself while the mouse is over it and reports clicks (the "Example:" label, the
 // About box's web address).
 class LinkLabel : public QLabel {
@@ -105,3 +107,5 @@ private:
     // The number in `input` without prefix, suffix and blanks; empty when it holds no whole number.
     std::optional<qlonglong> typedNumber(const QString& input) const;
 };
+
+} // namespace vantrel

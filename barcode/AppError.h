@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace vantrel {
+
 // An error raised by a deep routine (a writer, a file reader) and shown to the user by whoever catches it;
 // the text already names what failed and why.
 class AppError : public std::runtime_error {
@@ -36,3 +38,5 @@ inline QString printableText(const QString& text) {
     }
     return shown;
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
-#include "RasterGeometry.h"
+#include "barcode/RasterGeometry.h"
 
 #include <QColor>
 
@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <new>
+
+namespace vantrel {
 
 namespace {
 
@@ -82,7 +84,8 @@ bool isEanUpc(int symbology) {
 
 // libzint puts the add-on after a "+" in the text of the symbol it encoded.
 bool hasAddon(const zint_symbol& symbol) {
-    return isEanUpc(symbol.symbology) && std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
+    return isEanUpc(symbol.symbology) &&
+           std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
 }
 
 // libzint 2.11.1 writes past the end of its raster when it draws an EAN/UPC add-on with very low bars
@@ -115,7 +118,8 @@ int safeBarHeight(const zint_symbol& encoded, const BarcodeSettings& settings) {
 
 // libzint takes scales up to 100, far past a raster that fits in memory, and a NaN passes its range check.
 float guardedScale(float scale) {
-    return std::isnan(scale) ? 1.0f : std::clamp(scale, BarcodeSettings::kMinScale, BarcodeSettings::kMaxScale);
+    return std::isnan(scale) ? 1.0f
+                             : std::clamp(scale, BarcodeSettings::kMinScale, BarcodeSettings::kMaxScale);
 }
 
 // Encodes under the symbology that takes `utf8`, then gives the symbol back the catalogue's, which the
@@ -140,7 +144,9 @@ int encodingSymbology(int symbology, const QByteArray& utf8) {
     return eightDigits ? BARCODE_EANX_CHK : symbology;
 }
 
-void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept { ZBarcode_Delete(symbol); }
+void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept {
+    ZBarcode_Delete(symbol);
+}
 
 QString colorToHex(ColorValue color) {
     char hex[7];
@@ -211,10 +217,12 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
 bool BarcodeGenerator::generateBarcode(BarcodeBitmap& target, const QString& text,
                                        const BarcodeSettings& settings, QString& errorText, int margin,
                                        RasterUse raster) {
-    return ::generateBarcode(symbol, target, text, settings, errorText, margin, raster);
+    return vantrel::generateBarcode(symbol, target, text, settings, errorText, margin, raster);
 }
 
 bool BarcodeGenerator::generateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {
     QString dropped;
-    return ::generateBarcode(symbol, target, text, settings, dropped);
+    return vantrel::generateBarcode(symbol, target, text, settings, dropped);
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhysicalSize.h"
+#include "barcode/PhysicalSize.h"
 
 #include <QImage>
 #include <QString>
@@ -9,6 +9,8 @@
 #include <memory>
 
 struct zint_symbol;
+
+namespace vantrel {
 
 // A colour as the settings keep it: red in bits 0-7, green in 8-15, blue in 16-23 (0x00BBGGRR).
 using ColorValue = std::uint32_t;
@@ -28,13 +30,13 @@ struct BarcodeSettings {
     static constexpr float kMaxScale = kMaxRasterScale;
 
     int symbology = 92;
-    int rotation = 0;    // degrees: 0, 90, 180, 270
-    int whitespace = 0;  // modules
-    int barHeight = 50;  // modules
-    int borderWidth = 1; // modules
-    int borderFlags = 0; // 0, BARCODE_BIND (2) or BARCODE_BOX (4)
-    float scale = 1.0f;  // libzint's: 2 pixels per module at 1 (see PhysicalSize.h)
-    int dpi = kDefaultDpi; // the resolution files carry and print at
+    int rotation = 0;                    // degrees: 0, 90, 180, 270
+    int whitespace = 0;                  // modules
+    int barHeight = 50;                  // modules
+    int borderWidth = 1;                 // modules
+    int borderFlags = 0;                 // 0, BARCODE_BIND (2) or BARCODE_BOX (4)
+    float scale = 1.0f;                  // libzint's: 2 pixels per module at 1 (see PhysicalSize.h)
+    int dpi = kDefaultDpi;               // the resolution files carry and print at
     double moduleMm = defaultModuleMm(); // the module width asked for; scale holds the whole pixels fitted
     bool showText = true;
     ColorValue backgroundColor = 0xFFFFFF;
@@ -95,3 +97,5 @@ public:
     // generateBarcode with the current settings; the error text is dropped.
     bool generateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
 };
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "BarcodeSettingsStore.h"
+#include "barcode/BarcodeSettingsStore.h"
 
-#include "SymbologyCatalogue.h"
+#include "barcode/SymbologyCatalogue.h"
 
 #include <QSettings>
 
@@ -11,6 +11,8 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+
+namespace vantrel {
 
 namespace {
 
@@ -118,3 +120,5 @@ bool sameStoredSettings(const BarcodeSettings& a, const BarcodeSettings& b) {
                            return std::visit([&](auto field) { return a.*field == b.*field; }, row.field);
                        });
 }
+
+} // namespace vantrel

@@ -4,11 +4,13 @@
 // stored under "barcode/<key>". A stored value that is missing, of the wrong kind or out of its field's
 // range is ignored and the field keeps its start value, so a hand-edited or old file never reaches libzint.
 
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
 #include <variant>
 
 class QSettings;
+
+namespace vantrel {
 
 using StoredField = std::variant<int BarcodeSettings::*, float BarcodeSettings::*, double BarcodeSettings::*,
                                  bool BarcodeSettings::*, ColorValue BarcodeSettings::*>;
@@ -53,3 +55,5 @@ void saveBarcodeSettings(QSettings& store, const BarcodeSettings& settings);
 BarcodeSettings loadBarcodeSettings(const QSettings& store);
 // True when the remembered fields of `a` and `b` are equal (the fields outside the table do not count).
 bool sameStoredSettings(const BarcodeSettings& a, const BarcodeSettings& b);
+
+} // namespace vantrel

@@ -1,10 +1,13 @@
-#include "PhysicalSize.h"
+#include "barcode/PhysicalSize.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace vantrel {
+
 bool ModuleFit::roundedFar() const {
-    return !(requestedMm > 0) || !std::isfinite(requestedMm) || std::abs(actualMm - requestedMm) > kFarRounding * requestedMm;
+    return !(requestedMm > 0) || !std::isfinite(requestedMm) ||
+           std::abs(actualMm - requestedMm) > kFarRounding * requestedMm;
 }
 
 ModuleFit fitModule(double moduleMm, int dpi) {
@@ -13,7 +16,8 @@ ModuleFit fitModule(double moduleMm, int dpi) {
     if (dpi <= 0)
         return fit;
     if (moduleMm > 0) // clamped before rounding, so that a huge width cannot overflow
-        fit.dots = std::max(1, int(std::lround(std::min(moduleMm * dpi / kMmPerInch, double(kMaxDotsPerModule)))));
+        fit.dots =
+            std::max(1, int(std::lround(std::min(moduleMm * dpi / kMmPerInch, double(kMaxDotsPerModule)))));
     fit.scale = scaleForDots(fit.dots);
     fit.actualMm = fit.dots * kMmPerInch / dpi;
     return fit;
@@ -29,4 +33,8 @@ QSizeF printedSizeMm(QSize pixels, int dpi) {
     return QSizeF(pixels.width() * kMmPerInch / dpi, pixels.height() * kMmPerInch / dpi);
 }
 
-int dotsPerMetre(int dpi) { return int(std::lround(dpi * 1000.0 / kMmPerInch)); }
+int dotsPerMetre(int dpi) {
+    return int(std::lround(dpi * 1000.0 / kMmPerInch));
+}
+
+} // namespace vantrel

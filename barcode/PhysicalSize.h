@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QSizeF>
 
+namespace vantrel {
+
 inline constexpr double kMmPerInch = 25.4;
 inline constexpr double kPointsPerInch = 72.0;
 // The first start's resolution: 2 pixels per module at scale 1 are the 0.53 mm the screen shows.
@@ -29,10 +31,14 @@ inline constexpr double kFarRounding = 0.10;
 
 // The raster's pixels per module at libzint `scale`: twice the scale, at least 1. Whole only at multiples
 // of 0.5.
-constexpr double dotsPerModule(float scale) { return 2.0 * double(scale) > 1.0 ? 2.0 * double(scale) : 1.0; }
+constexpr double dotsPerModule(float scale) {
+    return 2.0 * double(scale) > 1.0 ? 2.0 * double(scale) : 1.0;
+}
 
 // The scale at which libzint draws `dots` whole pixels per module.
-constexpr float scaleForDots(int dots) { return float(dots) / 2.0f; }
+constexpr float scaleForDots(int dots) {
+    return float(dots) / 2.0f;
+}
 
 // The scale nearest to `scale` at which libzint draws whole pixels per module, which files are written at:
 // the nearest multiple of 0.5 (halves round up), or `scale` itself up to 0.5, drawn at 1 pixel per module
@@ -40,10 +46,14 @@ constexpr float scaleForDots(int dots) { return float(dots) / 2.0f; }
 float wholePixelScale(float scale);
 
 // The width in mm of one module drawn at `scale` and printed at `dpi` (> 0).
-constexpr double moduleMmAt(float scale, int dpi) { return dotsPerModule(scale) * kMmPerInch / dpi; }
+constexpr double moduleMmAt(float scale, int dpi) {
+    return dotsPerModule(scale) * kMmPerInch / dpi;
+}
 
 // The width in mm of one module at the first start: scale 1 at kDefaultDpi.
-constexpr double defaultModuleMm() { return moduleMmAt(1.0f, kDefaultDpi); }
+constexpr double defaultModuleMm() {
+    return moduleMmAt(1.0f, kDefaultDpi);
+}
 
 // A module width fitted to whole pixels.
 struct ModuleFit {
@@ -64,3 +74,5 @@ QSizeF printedSizeMm(QSize pixels, int dpi);
 
 // Dots per metre, rounded, as PNG, BMP and QImage keep a resolution: 96 dpi gives 3780.
 int dotsPerMetre(int dpi);
+
+} // namespace vantrel

@@ -1,17 +1,21 @@
-#include "RasterGeometry.h"
+#include "barcode/RasterGeometry.h"
 
-#include "PhysicalSize.h"
+#include "barcode/PhysicalSize.h"
 
 #include <zint.h>
 
 #include <cmath>
 #include <cstring>
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kUnknown = -1;
 
-int pixelsPerModule(const zint_symbol& symbol) { return int(std::lround(dotsPerModule(symbol.scale))); }
+int pixelsPerModule(const zint_symbol& symbol) {
+    return int(std::lround(dotsPerModule(symbol.scale)));
+}
 
 struct EanUpcText {
     std::size_t mainLength; // the digits before a "+"
@@ -110,3 +114,5 @@ int uprightRasterWidth(const zint_symbol& symbol) {
                         addedQuietModules(symbol);
     return modules * pixelsPerModule(symbol);
 }
+
+} // namespace vantrel

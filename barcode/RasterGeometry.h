@@ -1,11 +1,13 @@
 #pragma once
 
+struct zint_symbol;
+
+namespace vantrel {
+
 // What libzint's rasteriser (ZBarcode_Buffer) leaves in an encoded symbol besides the pixels, worked out
 // without drawing them: the vector writers read those values, never the pixels, and drawing a linear
 // code's text costs far more than encoding it. Measured on libzint 2.11.1 over the catalogue, every scale,
 // height, quiet zone, border and rotation; tests/barcode/tst_RasterGeometry.cpp holds the comparison.
-
-struct zint_symbol;
 
 // True when the symbol's scale draws whole pixels per module (libzint draws scales below 0.5 at 0.5, and
 // every multiple of 0.5 as it is): only then are the values below exactly those of a raster. Other
@@ -18,3 +20,5 @@ void settleRowHeights(zint_symbol& symbol);
 
 // The raster's width in pixels, before a rotation swaps its sides; 0 when rasterGeometryKnown is false.
 int uprightRasterWidth(const zint_symbol& symbol);
+
+} // namespace vantrel

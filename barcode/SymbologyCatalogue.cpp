@@ -1,6 +1,8 @@
-#include "SymbologyCatalogue.h"
+#include "barcode/SymbologyCatalogue.h"
 
 #include <algorithm>
+
+namespace vantrel {
 
 const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue = {{
     {"Aztec Code (ISO 24778)", 92, 1, "ASCII 0-127 + ISO 8859-1", "Korvath Vantrel", TwoDimensional},
@@ -55,7 +57,7 @@ const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue = {{
 }};
 
 SymbologyItem::SymbologyItem(const char* name, int symbology, const char* charset, const char* example,
-                               int kind)
+                             int kind)
     : name(QString::fromLatin1(name)), symbology(symbology), charset(QString::fromLatin1(charset)),
       example(QString::fromLatin1(example)), kind(kind) {}
 
@@ -68,9 +70,10 @@ std::vector<SymbologyItem> sortedSymbologyItems(const SymbologyEntry* catalogue,
             continue;
         SymbologyItem item(row.name, row.symbology, row.charset, row.example, row.kind);
         // A sorted list inserts each new item after the ones that compare equal to it.
-        const auto place = std::upper_bound(items.begin(), items.end(), item, [](const auto& a, const auto& b) {
-            return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
-        });
+        const auto place =
+            std::upper_bound(items.begin(), items.end(), item, [](const auto& a, const auto& b) {
+                return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+            });
         items.insert(place, std::move(item));
     }
     return items;
@@ -79,3 +82,5 @@ std::vector<SymbologyItem> sortedSymbologyItems(const SymbologyEntry* catalogue,
 std::vector<SymbologyItem> sortedSymbologyItems() {
     return sortedSymbologyItems(kSymbologyCatalogue.data(), kSymbologyCatalogue.size());
 }
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace vantrel {
+
 enum SymbologyKind : int {
     Linear = 1,         // single-line input
     TwoDimensional = 2, // multi-line input, "Load" button shown
@@ -39,3 +41,5 @@ public:
 // list: sorted by name, ignoring case, each item placed as it is added.
 std::vector<SymbologyItem> sortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count);
 std::vector<SymbologyItem> sortedSymbologyItems();
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "Verifier.h"
+#include "barcode/Verifier.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -14,6 +14,8 @@
 #include <cstring>
 #include <new>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -660,3 +662,5 @@ QString verificationText(const Verification& verification) {
     }
     return doesNotReadBack(QCoreApplication::translate("Verifier", "nothing read"));
 }
+
+} // namespace vantrel

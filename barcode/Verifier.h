@@ -1,12 +1,14 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
+
+namespace vantrel {
 
 enum class Verdict {
     Verified,        // the decoder read back the input exactly, and no warning applies
@@ -36,9 +38,9 @@ enum class ReadBackFailure {
 struct Verification {
     Verdict verdict = Verdict::NotVerifiable;
     ReadBackFailure failure = ReadBackFailure::None;
-    std::optional<QString> readText; // what was read; Code 32 as printed, "A" + 9 digits
-    int contrastPercent = 0;         // symbol contrast of the colours, 0-100
-    QString inputError;              // libzint's message when it rejects the input
+    std::optional<QString> readText;    // what was read; Code 32 as printed, "A" + 9 digits
+    int contrastPercent = 0;            // symbol contrast of the colours, 0-100
+    QString inputError;                 // libzint's message when it rejects the input
     std::vector<PrintWarning> warnings; // with Verified, ReadsBackAs or VerifiedWithWarnings only
     int redContrastPercent = 0;         // symbol contrast of the colours under red light, 0-100
     double barHeightMm = 0;             // the bars' printed height; linear symbols only
@@ -83,3 +85,5 @@ QString verificationText(const Verification& verification);
 
 // Each warning of `verification` in words, in the order of Verification::warnings; empty without any.
 QStringList warningTexts(const Verification& verification, Wording wording = Wording::File);
+
+} // namespace vantrel

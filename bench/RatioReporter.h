@@ -14,7 +14,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::string ours, std::string peer)
         : RatioReporter(std::vector<std::string>{std::move(ours)}, std::move(peer)) {}
-    RatioReporter(std::vector<std::string> ours, std::string peer) : m_ours(std::move(ours)), m_peer(std::move(peer)) {}
+    RatioReporter(std::vector<std::string> ours, std::string peer)
+        : m_ours(std::move(ours)), m_peer(std::move(peer)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -60,12 +61,12 @@ private:
 #define VANTREL_RATIO_BENCHMARK_MAIN(ours, peer) VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL(peer, ours)
 
 // main() for a benchmark program that compares each of the names after `peer` with `peer`.
-#define VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL(peer, ...)                                                        \
-    int main(int argc, char** argv) {                                                                          \
-        benchmark::Initialize(&argc, argv);                                                                    \
-        RatioReporter reporter(std::vector<std::string>{__VA_ARGS__}, peer);                                   \
-        benchmark::RunSpecifiedBenchmarks(&reporter);                                                          \
-        reporter.printRatios();                                                                                \
-        benchmark::Shutdown();                                                                                 \
-        return 0;                                                                                              \
+#define VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL(peer, ...)                                                      \
+    int main(int argc, char** argv) {                                                                        \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        RatioReporter reporter(std::vector<std::string>{__VA_ARGS__}, peer);                                 \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                                                        \
+        reporter.printRatios();                                                                              \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
     }

@@ -5,8 +5,8 @@
 // Files are named by number; with "data", by the codes, which shows the cost of finding free names when many
 // codes share their first 20 characters.
 // Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
-#include "BatchExport.h"
-#include "BatchFileNames.h"
+#include "datalist/BatchExport.h"
+#include "datalist/BatchFileNames.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+
+namespace vantrel {
 
 namespace {
 
@@ -65,7 +67,10 @@ private:
 
 } // namespace
 
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     QCoreApplication app(argc, argv);
     const bool namesFromData = argc == 6 && qstrcmp(argv[5], "data") == 0;
     if (argc != 5 && !namesFromData) {

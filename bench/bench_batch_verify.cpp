@@ -1,8 +1,8 @@
 // What "Verify every file" adds to a batch run: the whole run (generate, write PNG, name, and with it decode)
 // per row, for Code 128, QR Code and Data Matrix, without and with verification; the ratio is the added cost
 // (targets: 1.5 for a linear code, 2 for a 2-D one).
-#include "RatioReporter.h"
-#include "BatchExport.h"
+#include "bench/RatioReporter.h"
+#include "datalist/BatchExport.h"
 
 #include <QTemporaryDir>
 
@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -62,8 +64,8 @@ const bool registered = [] {
     for (const Symbology& symbology : kSymbologies) {
         for (const bool verify : {false, true})
             benchmark::RegisterBenchmark(
-                (std::string(verify ? "BatchRowVerified/" : "BatchRow/") + symbology.name).c_str(), run, &symbology,
-                verify)
+                (std::string(verify ? "BatchRowVerified/" : "BatchRow/") + symbology.name).c_str(), run,
+                &symbology, verify)
                 ->Unit(benchmark::kMillisecond)
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true);
@@ -75,7 +77,11 @@ const bool registered = [] {
 
 // The repetitions run interleaved unless the command line says otherwise: the shared machine's load drifts,
 // and both sides of a ratio should meet the same drift.
+
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     std::vector<char*> arguments(argv, argv + argc);
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
     arguments.insert(arguments.begin() + 1, interleaved);

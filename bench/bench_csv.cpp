@@ -1,11 +1,13 @@
 // Rows per second of the CSV reader over a file in memory: plain rows, and rows whose quoted fields hold
 // commas, doubled quotes and line breaks. A seekable file is read twice, once to tell UTF-8 from
 // Windows-1252, so the figures include that pass.
-#include "CsvReader.h"
+#include "datalist/CsvReader.h"
 
 #include <QBuffer>
 
 #include <benchmark/benchmark.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -39,11 +41,18 @@ void ReadCsv(benchmark::State& state, bool quoted) {
     state.SetBytesProcessed(state.iterations() * csv.size());
 }
 
-void PlainRows(benchmark::State& state) { ReadCsv(state, false); }
-void QuotedRows(benchmark::State& state) { ReadCsv(state, true); }
+void PlainRows(benchmark::State& state) {
+    ReadCsv(state, false);
+}
+void QuotedRows(benchmark::State& state) {
+    ReadCsv(state, true);
+}
 
 } // namespace
 
 BENCHMARK(PlainRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuotedRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace vantrel
+
 BENCHMARK_MAIN();

@@ -2,14 +2,14 @@
 // against a bare generateBarcode of the same code and against the same import into a model without a
 // window; and importing one very long line. Run the long-line cases alone (--benchmark_filter=LongLine/...)
 // to read their peak memory: the figure printed is the process's peak so far.
-#include "BatchExport.h"
-#include "DataListController.h"
-#include "DataListModel.h"
-#include "DataListText.h"
-#include "ExportFormats.h"
-#include "MainWindow.h"
-#include "Prompts.h"
-#include "RatioReporter.h"
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "app/datalist/DataListController.h"
+#include "bench/RatioReporter.h"
+#include "datalist/BatchExport.h"
+#include "datalist/DataListModel.h"
+#include "datalist/DataListText.h"
+#include "export/ExportFormats.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +26,8 @@
 #include <ctime>
 #include <map>
 #include <memory>
+
+namespace vantrel {
 
 namespace {
 
@@ -45,10 +47,14 @@ public:
     MessageAnswer showMessage(QWidget*, MessageKind, const QString&, MessageButtons) override {
         return MessageAnswer::Ok;
     }
-    std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString&) override { return fileName; }
+    std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString&) override {
+        return fileName;
+    }
     std::optional<QString> askOpenFileName(QWidget*, const QString&) override { return fileName; }
     std::optional<QColor> askColor(QWidget*, const QColor&) override { return std::nullopt; }
-    std::optional<QString> askFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> askFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 std::map<std::string, double> g_perRow; // seconds per row, by benchmark name
@@ -261,20 +267,19 @@ void generation(benchmark::State& state) {
 }
 
 void registerBenchmark(const char* name, void (*function)(benchmark::State&),
-              std::initializer_list<int> counts = {10'000, 100'000}) {
+                       std::initializer_list<int> counts = {10'000, 100'000}) {
     for (const int count : counts)
-        benchmark::RegisterBenchmark(name, function)->Arg(count)->Iterations(1)->UseManualTime()->Unit(
-            benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(count)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
 }
 
 void registerLongLine(const char* name, const QString& symbology) {
     const auto run = [symbology](benchmark::State& state) { importLongLine(state, symbology); };
-    benchmark::RegisterBenchmark(name, run)
-        ->Arg(1)
-        ->Arg(50)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, run)->Arg(1)->Arg(50)->Iterations(1)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
 }
 
 // The window's import against the model's alone, per row.
@@ -293,8 +298,8 @@ void printWindowAgainstModel() {
 }
 
 void printScaling() {
-    std::printf("\n%-12s %14s %14s %22s %22s\n", "fill", "us/row 10000", "us/row 100000", "100000 / 10000 (total)",
-                "row / GenerateBarcode");
+    std::printf("\n%-12s %14s %14s %22s %22s\n", "fill", "us/row 10000", "us/row 100000",
+                "100000 / 10000 (total)", "row / GenerateBarcode");
     for (const char* name : {"Import", "Sequence"}) {
         const std::string small = std::string(name) + "/10000";
         const std::string large = std::string(name) + "/100000";
@@ -308,7 +313,10 @@ void printScaling() {
 
 } // namespace
 
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

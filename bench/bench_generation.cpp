@@ -1,7 +1,7 @@
 // generateBarcode against bare libzint (create, encode, buffer, delete) for every catalogue example.
-#include "RatioReporter.h"
-#include "BarcodeGenerator.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "bench/RatioReporter.h"
 
 #include <zint.h>
 
@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <cstring>
 
+namespace vantrel {
+
 namespace {
 
 // glibc gives the heap's top back to the system whenever a free leaves more than its trim threshold there,
 // which each ZBarcode_Delete of a raster does, and maps a large raster afresh every time: system calls per
-// code that would swamp what is measured. Thresholds above any symbol's size keep the heap for both sides alike.
+// code that would swamp what is measured. Thresholds above any symbol's size keep the heap for both sides
+// alike.
 const bool heapKept = mallopt(M_TRIM_THRESHOLD, 256 << 20) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
 
 // The same symbol as generateBarcode makes with the start settings, without our conversions and copy.
@@ -62,5 +65,7 @@ const bool registered = [] {
 }();
 
 } // namespace
+
+} // namespace vantrel
 
 VANTREL_RATIO_BENCHMARK_MAIN("GenerateBarcode", "libzint")

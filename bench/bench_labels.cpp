@@ -1,6 +1,6 @@
 // Label sheet PDFs of many codes on 3 x 8 A4 sheets: labels per second, the PDF's size, and the process's
 // peak memory, which must not grow with the label count beyond the PDF's own bytes.
-#include "LabelSheetWriter.h"
+#include "export/LabelSheetWriter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -24,8 +26,8 @@ void LabelSheetPdf(benchmark::State& state, int symbology) {
     settings.symbology = symbology;
     LabelLayout layout;
     layout.sheet = kLabelSheetPresets[0].sheet;
-    const LabelCodes codes{labels,
-                           [](int index) { return QStringLiteral("LABEL-%1").arg(index, 6, 10, QLatin1Char('0')); }};
+    const LabelCodes codes{
+        labels, [](int index) { return QStringLiteral("LABEL-%1").arg(index, 6, 10, QLatin1Char('0')); }};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("labels.pdf"));
     LabelRunObserver observer;
@@ -34,7 +36,8 @@ void LabelSheetPdf(benchmark::State& state, int symbology) {
         if (result.labelsPlaced != labels)
             state.SkipWithError("labels missing");
     }
-    state.counters["labels/s"] = benchmark::Counter(double(labels), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["labels/s"] =
+        benchmark::Counter(double(labels), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["pdf MB"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
     state.counters["peak MB"] = PeakMemoryMegabytes();
 }
@@ -42,12 +45,24 @@ void LabelSheetPdf(benchmark::State& state, int symbology) {
 } // namespace
 
 BENCHMARK_CAPTURE(LabelSheetPdf, Code128, int(BARCODE_CODE128))
-    ->Arg(1000)->Arg(10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LabelSheetPdf, QR, int(BARCODE_QRCODE))
-    ->Arg(1000)->Arg(10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Fonts and the PDF engine need a GUI application.
+
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,16 +1,16 @@
 // The main window: from a key press in the input editor to the repainted preview, against generateBarcode
 // alone for the same text; from a key press to the verdict in the status bar; and the program's start-up
 // up to its first painted window.
-#include "RatioReporter.h"
-#include "Application.h"
-#include "MainWindow.h"
-#include "InputEdit.h"
+#include "app/Application.h"
+#include "app/InputEdit.h"
+#include "app/MainWindow.h"
+#include "bench/RatioReporter.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QAction>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace vantrel {
+
 namespace {
 
 struct Case {
@@ -29,9 +31,10 @@ struct Case {
     int length;
 };
 
-const Case kCases[] = {{"Code128/10", "Code 128 (ISO 15417)", 10},  {"Code128/100", "Code 128 (ISO 15417)", 100},
-                       {"Code128/1000", "Code 128 (ISO 15417)", 1000}, {"QRCode/10", "QR Code (ISO 18004)", 10},
-                       {"QRCode/100", "QR Code (ISO 18004)", 100},  {"QRCode/1000", "QR Code (ISO 18004)", 1000}};
+const Case kCases[] = {
+    {"Code128/10", "Code 128 (ISO 15417)", 10},     {"Code128/100", "Code 128 (ISO 15417)", 100},
+    {"Code128/1000", "Code 128 (ISO 15417)", 1000}, {"QRCode/10", "QR Code (ISO 18004)", 10},
+    {"QRCode/100", "QR Code (ISO 18004)", 100},     {"QRCode/1000", "QR Code (ISO 18004)", 1000}};
 
 // Digits for Code 128, which packs two of them into one symbol character (its limit is 60 symbol characters
 // and 160 input characters, so 1,000 characters measure a failed generation); letters for QR Code.
@@ -130,7 +133,8 @@ void keystrokeToVerdict(benchmark::State& state, const Case* c) {
 
 void generation(benchmark::State& state, const Case* c) {
     BarcodeGenerator generator;
-    generator.settings.symbology = QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20;
+    generator.settings.symbology =
+        QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20;
     const QString text = inputText(c);
     BarcodeBitmap bitmap;
     QString error;
@@ -180,7 +184,10 @@ const bool registered = [] {
 
 } // namespace
 
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);

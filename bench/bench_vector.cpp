@@ -1,13 +1,15 @@
 // renderSvg and renderEps against libzint's own rasterisation (ZBarcode_Buffer at scale 1) of the same
 // encoded symbol: a vector document should cost no more than the raster it stands beside.
-#include "RatioReporter.h"
-#include "BarcodeGenerator.h"
-#include "EpsWriter.h"
-#include "SvgWriter.h"
+#include "barcode/BarcodeGenerator.h"
+#include "bench/RatioReporter.h"
+#include "export/EpsWriter.h"
+#include "export/SvgWriter.h"
 
 #include <QByteArray>
 
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -60,12 +62,16 @@ void vectorRender(benchmark::State& state, const BenchCase* c) {
 const bool registered = [] {
     for (const BenchCase& c : cases()) {
         benchmark::RegisterBenchmark((std::string("ZBarcode_Buffer/") + c.name).c_str(), raster, &c);
-        benchmark::RegisterBenchmark((std::string("RenderSvg/") + c.name).c_str(), vectorRender<renderSvg>, &c);
-        benchmark::RegisterBenchmark((std::string("RenderEps/") + c.name).c_str(), vectorRender<renderEps>, &c);
+        benchmark::RegisterBenchmark((std::string("RenderSvg/") + c.name).c_str(), vectorRender<renderSvg>,
+                                     &c);
+        benchmark::RegisterBenchmark((std::string("RenderEps/") + c.name).c_str(), vectorRender<renderEps>,
+                                     &c);
     }
     return true;
 }();
 
 } // namespace
+
+} // namespace vantrel
 
 VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL("ZBarcode_Buffer", "RenderSvg", "RenderEps")

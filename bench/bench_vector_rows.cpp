@@ -1,13 +1,15 @@
 // One batch row of a vector format: generation and the document, with the raster drawn as rasterising
 // rows used to ("Drawn", the peer) against generation without it ("SvgRow", "EpsRow").
-#include "RatioReporter.h"
-#include "BarcodeGenerator.h"
-#include "EpsWriter.h"
-#include "SvgWriter.h"
+#include "barcode/BarcodeGenerator.h"
+#include "bench/RatioReporter.h"
+#include "export/EpsWriter.h"
+#include "export/SvgWriter.h"
 
 #include <QByteArray>
 
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -56,5 +58,7 @@ const bool registered = [] {
 }();
 
 } // namespace
+
+} // namespace vantrel
 
 VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL("Drawn", "SvgRow", "EpsRow")

@@ -1,10 +1,12 @@
 // What verification adds to a generation: generateBarcode alone against generateBarcode + verifyBarcode,
 // per row as the batch export makes them, and the keystroke's whole path for a QR Code of 100 characters.
-#include "RatioReporter.h"
-#include "Verifier.h"
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/Verifier.h"
+#include "bench/RatioReporter.h"
 
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -53,5 +55,7 @@ const bool registered = [] {
 }();
 
 } // namespace
+
+} // namespace vantrel
 
 VANTREL_RATIO_BENCHMARK_MAIN("GenerateAndVerify", "Generate")

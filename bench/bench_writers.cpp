@@ -1,9 +1,9 @@
 // Each writer on a small Code 128 raster and a large QR raster: time per file and file size. saveAsPng is
 // compared with the most compact form of the same raster: a 1-bit palette PNG with libpng's defaults.
-#include "RatioReporter.h"
-#include "BarcodeGenerator.h"
-#include "RasterWriters.h"
-#include "TiffWriter.h"
+#include "barcode/BarcodeGenerator.h"
+#include "bench/RatioReporter.h"
+#include "export/RasterWriters.h"
+#include "export/TiffWriter.h"
 
 #include <png.h>
 #include <zint.h>
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -160,5 +162,7 @@ const bool registered = [] {
 }();
 
 } // namespace
+
+} // namespace vantrel
 
 VANTREL_RATIO_BENCHMARK_MAIN("SaveAsPNG", "PaletteBitPng")

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace vantrel {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -60,7 +62,10 @@ Times runShare(int symbology, bool raster, const std::vector<std::string>& rows,
 
 } // namespace
 
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     if (argc < 6 || argc > 7) {
         std::fprintf(stderr, "usage: race_floor SYMBOLOGY FORMAT LIST FOLDER BYTES [THREADS]\n");
         return 2;

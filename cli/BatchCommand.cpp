@@ -1,10 +1,10 @@
-#include "BatchCommand.h"
+#include "cli/BatchCommand.h"
 
-#include "AppError.h"
-#include "BatchExport.h"
-#include "BatchFileNames.h"
-#include "ReportFile.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/AppError.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "cli/ReportFile.h"
+#include "datalist/BatchExport.h"
+#include "datalist/BatchFileNames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,9 +13,11 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -51,8 +53,9 @@ constexpr std::array kOptions = {
         QT_TRANSLATE_NOOP("BatchCommand", "bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png)."),
         "f"},
     OptionSpec{"png", "truecolour|indexed",
-               QT_TRANSLATE_NOOP("BatchCommand", "PNG pixels as RGB, or indexed: a palette of the image's colours, "
-                                                 "the same pixels in fewer bytes (default: truecolour).")},
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "PNG pixels as RGB, or indexed: a palette of the image's colours, "
+                                 "the same pixels in fewer bytes (default: truecolour).")},
     OptionSpec{"out", "dir",
                QT_TRANSLATE_NOOP("BatchCommand", "The folder to write into; made when missing."), "o"},
     OptionSpec{"height", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Bar height, 1 to 150.")},
@@ -128,7 +131,9 @@ void addOptions(QCommandLineParser& parser) {
 // Past the cores there is nothing to gain; the bound keeps a typo from starting thousands of threads.
 constexpr SettingRange kJobsRange{1, 64};
 
-[[noreturn]] void fail(const QString& text) { throw AppError(text); }
+[[noreturn]] void fail(const QString& text) {
+    throw AppError(text);
+}
 
 int wholeNumber(const QCommandLineParser& parser, const QString& option, SettingRange range) {
     const QString text = parser.value(option);
@@ -237,18 +242,22 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
     if (parser.isSet(QStringLiteral("height")))
         settings.barHeight = wholeNumber(parser, QStringLiteral("height"), BarcodeSettings::kBarHeightRange);
     if (parser.isSet(QStringLiteral("whitespace")))
-        settings.whitespace = wholeNumber(parser, QStringLiteral("whitespace"), BarcodeSettings::kWhitespaceRange);
+        settings.whitespace =
+            wholeNumber(parser, QStringLiteral("whitespace"), BarcodeSettings::kWhitespaceRange);
     if (parser.isSet(QStringLiteral("border")))
         settings.borderFlags = borderFrom(parser.value(QStringLiteral("border")));
     if (parser.isSet(QStringLiteral("border-width")) && settings.borderFlags == 0)
         fail(QCoreApplication::translate("BatchCommand",
                                          "--border-width applies only with --border bind or --border box."));
     if (parser.isSet(QStringLiteral("border-width")))
-        settings.borderWidth = wholeNumber(parser, QStringLiteral("border-width"), BarcodeSettings::kBorderWidthRange);
+        settings.borderWidth =
+            wholeNumber(parser, QStringLiteral("border-width"), BarcodeSettings::kBorderWidthRange);
     if (parser.isSet(QStringLiteral("foreground")))
-        settings.foregroundColor = colorFrom(QStringLiteral("foreground"), parser.value(QStringLiteral("foreground")));
+        settings.foregroundColor =
+            colorFrom(QStringLiteral("foreground"), parser.value(QStringLiteral("foreground")));
     if (parser.isSet(QStringLiteral("background")))
-        settings.backgroundColor = colorFrom(QStringLiteral("background"), parser.value(QStringLiteral("background")));
+        settings.backgroundColor =
+            colorFrom(QStringLiteral("background"), parser.value(QStringLiteral("background")));
     settings.showText = !parser.isSet(QStringLiteral("no-text"));
     if (parser.isSet(QStringLiteral("rotate")))
         settings.rotation = rotationFrom(parser.value(QStringLiteral("rotate")));
@@ -331,7 +340,8 @@ void namingFrom(const QCommandLineParser& parser, BatchCommand& command) {
 PngColourType pngColoursFrom(const QCommandLineParser& parser, ExportFormat format) {
     const QString text = parser.value(QStringLiteral("png"));
     if (format != ExportFormat::PNG)
-        fail(QCoreApplication::translate("BatchCommand", "--png applies to PNG files only, not to --format %1.")
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--png applies to PNG files only, not to --format %1.")
                  .arg(printableText(parser.value(QStringLiteral("format")))));
     if (text.compare(QLatin1String("truecolour"), Qt::CaseInsensitive) == 0)
         return PngColourType::Truecolour;
@@ -381,7 +391,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     if (command.input.isEmpty())
         fail(QCoreApplication::translate(
             "BatchCommand", "The input is empty: give a text list, a .csv file or - for standard input."));
-    command.csv = parser.isSet(QStringLiteral("csv")) || command.input.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    command.csv = parser.isSet(QStringLiteral("csv")) ||
+                  command.input.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (parser.isSet(QStringLiteral("data-column"))) {
         if (!command.csv)
             fail(QCoreApplication::translate("BatchCommand",
@@ -411,8 +422,9 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));
     if (parser.isSet(QStringLiteral("shard")))
         command.shard = shardFrom(parser.value(QStringLiteral("shard")));
-    command.jobs = parser.isSet(QStringLiteral("jobs")) ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
-                                                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
+    command.jobs = parser.isSet(QStringLiteral("jobs"))
+                       ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
+                       : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
     command.verify = parser.isSet(QStringLiteral("verify"));
     command.quiet = parser.isSet(QStringLiteral("quiet"));
     if (parser.isSet(QStringLiteral("report"))) {
@@ -444,7 +456,9 @@ QString batchCommandHelp() {
            help.mid(help.indexOf(QLatin1Char('\n')));
 }
 
-QString versionText() { return QStringLiteral("vantrel-batch %1").arg(QLatin1String(VANTREL_VERSION)); }
+QString versionText() {
+    return QStringLiteral("vantrel-batch %1").arg(QLatin1String(VANTREL_VERSION));
+}
 
 QString symbologyListing() {
     QString listing;
@@ -469,9 +483,15 @@ int symbologyFor(const QString& text) {
     auto shortName = [](const QString& name) { return name.section(QStringLiteral(" ("), 0, 0); };
     for (const auto& found : {
              pick([&](const SymbologyItem& item) { return isNumber && item.symbology == number; }),
-             pick([&](const SymbologyItem& item) { return item.name.compare(wanted, Qt::CaseInsensitive) == 0; }),
-             pick([&](const SymbologyItem& item) { return shortName(item.name).compare(wanted, Qt::CaseInsensitive) == 0; }),
-             pick([&](const SymbologyItem& item) { return !wanted.isEmpty() && item.name.startsWith(wanted, Qt::CaseInsensitive); }),
+             pick([&](const SymbologyItem& item) {
+                 return item.name.compare(wanted, Qt::CaseInsensitive) == 0;
+             }),
+             pick([&](const SymbologyItem& item) {
+                 return shortName(item.name).compare(wanted, Qt::CaseInsensitive) == 0;
+             }),
+             pick([&](const SymbologyItem& item) {
+                 return !wanted.isEmpty() && item.name.startsWith(wanted, Qt::CaseInsensitive);
+             }),
          }) {
         if (found.size() == 1)
             return found.front()->symbology;
@@ -495,7 +515,8 @@ int symbologyFor(const QString& text) {
 
 ExportFormat formatFor(const QString& text) {
     static const std::pair<QLatin1String, ExportFormat> kAliases[] = {
-        {QLatin1String("jpeg"), ExportFormat::JPG}, {QLatin1String("tiff"), ExportFormat::TIFF},
+        {QLatin1String("jpeg"), ExportFormat::JPG},
+        {QLatin1String("tiff"), ExportFormat::TIFF},
         {QLatin1String("eps"), ExportFormat::PS}};
     QString wanted = text.trimmed();
     if (wanted.startsWith(QLatin1Char('.')))
@@ -513,3 +534,5 @@ ExportFormat formatFor(const QString& text) {
              "BatchCommand", "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"%1\".")
              .arg(printableText(text)));
 }
+
+} // namespace vantrel

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
-#include "CsvReader.h"
-#include "ExportFormats.h"
-#include "NameTemplate.h"
-#include "Shard.h"
+#include "barcode/BarcodeGenerator.h"
+#include "datalist/CsvReader.h"
+#include "datalist/NameTemplate.h"
+#include "datalist/Shard.h"
+#include "export/ExportFormats.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace vantrel {
 
 // The options of vantrel-batch, parsed and checked, so that a run only reads rows and writes files.
 struct BatchCommand {
@@ -15,17 +17,17 @@ struct BatchCommand {
     bool showVersion = false;
     bool listSymbologies = false;
 
-    QString input;     // a file path, or "-" for standard input
-    bool csv = false;  // by --csv or the .csv extension
-    QString dataColumn; // CSV: the data's column; empty takes the first
-    QString nameColumn; // CSV: the column that names the files
+    QString input;                                 // a file path, or "-" for standard input
+    bool csv = false;                              // by --csv or the .csv extension
+    QString dataColumn;                            // CSV: the data's column; empty takes the first
+    QString nameColumn;                            // CSV: the column that names the files
     CsvDelimiter delimiter = CsvDelimiter::Detect; // CSV: --delimiter, or detected from the header line
 
     BarcodeSettings settings;
     QStringList sizeNotes; // how the size asked for was rounded to whole pixels, one line each for stderr
     ExportFormat format = ExportFormat::PNG;
     PngColourType pngColours = PngColourType::Truecolour; // --png
-    QString folder; // absolute, ending with "/"
+    QString folder;                                       // absolute, ending with "/"
 
     NameSource names = NameSource::Number;
     QString nameTemplate; // the --template text; the column's name for NameSource::Column
@@ -60,3 +62,5 @@ int symbologyFor(const QString& text);
 // The export format named by `text`, by name or extension, ignoring case ("jpeg", "tif", "eps", ...).
 // Throws AppError naming --format.
 ExportFormat formatFor(const QString& text);
+
+} // namespace vantrel

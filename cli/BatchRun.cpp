@@ -1,15 +1,15 @@
-#include "BatchRun.h"
+#include "cli/BatchRun.h"
 
-#include "AppError.h"
-#include "BatchCommand.h"
-#include "BatchExport.h"
-#include "BatchFileNames.h"
-#include "BatchPipeline.h"
-#include "InputRows.h"
-#include "ProgressLine.h"
-#include "ReportFile.h"
-#include "ResumedRows.h"
-#include "StopSignals.h"
+#include "barcode/AppError.h"
+#include "cli/BatchCommand.h"
+#include "cli/InputRows.h"
+#include "cli/ProgressLine.h"
+#include "cli/ReportFile.h"
+#include "cli/ResumedRows.h"
+#include "cli/StopSignals.h"
+#include "datalist/BatchExport.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/BatchPipeline.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 namespace {
 
 void printLine(std::FILE* stream, const QString& text) {
@@ -33,8 +35,7 @@ void printLine(std::FILE* stream, const QString& text) {
 }
 
 // Runs `step`; an AppError from it becomes one line prefixed by `option` (when given) and BadInvocation.
-template<typename Step>
-bool checked(std::FILE* errors, const QString& option, Step step) {
+template <typename Step> bool checked(std::FILE* errors, const QString& option, Step step) {
     try {
         step();
         return true;
@@ -132,11 +133,11 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
     }
     if (!checked(errors, {}, [&] { run.rows.emplace(command.input, command.csv, command.delimiter); }))
         return false;
-    if (!command.dataColumn.isEmpty() &&
-        !checked(errors, QStringLiteral("--data-column"), [&] { run.rows->useDataColumn(command.dataColumn); }))
+    if (!command.dataColumn.isEmpty() && !checked(errors, QStringLiteral("--data-column"),
+                                                  [&] { run.rows->useDataColumn(command.dataColumn); }))
         return false;
-    const QString namingOption = command.names == NameSource::Column ? QStringLiteral("--name-column")
-                                                                     : QStringLiteral("--template");
+    const QString namingOption =
+        command.names == NameSource::Column ? QStringLiteral("--name-column") : QStringLiteral("--template");
     if (!checked(errors, namingOption, [&] {
             run.naming.emplace(NameTemplate::forSource(command.names, command.nameTemplate));
             for (const QString& column : run.naming->columns())
@@ -254,3 +255,5 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         status = 128 + stopSignal();
     return status;
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace vantrel {
+
 struct BatchCommand;
 
 // The exit statuses of vantrel-batch.
@@ -12,8 +14,10 @@ enum BatchExit : int {
 };
 
 // Runs `command`: reads its rows one at a time and writes each row's file through the batch engine's
-// pipeline (runRowPipeline) with --jobs workers, so that the files are those the batch dialog writes. Errors go to `errors`
-// one line each; the progress line too when `terminal` and not --quiet. A writer's error (a full disk, a
-// folder that went away) ends the run, as it ends the dialog's. After SIGINT or SIGTERM (catchStopSignals)
-// the rows in flight are finished and reported, and the status is 128 + the signal.
+// pipeline (runRowPipeline) with --jobs workers, so that the files are those the batch dialog writes. Errors
+// go to `errors` one line each; the progress line too when `terminal` and not --quiet. A writer's error (a
+// full disk, a folder that went away) ends the run, as it ends the dialog's. After SIGINT or SIGTERM
+// (catchStopSignals) the rows in flight are finished and reported, and the status is 128 + the signal.
 int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal);
+
+} // namespace vantrel

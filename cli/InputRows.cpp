@@ -1,7 +1,7 @@
-#include "InputRows.h"
+#include "cli/InputRows.h"
 
-#include "AppError.h"
-#include "StopSignals.h"
+#include "barcode/AppError.h"
+#include "cli/StopSignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +16,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 namespace {
 
 // Standard input from a pipe or terminal, read by single read() calls so that its bytes are handed on as
 // they arrive. A stop signal ends the input, so a run waiting for rows that may never come can finish.
 class StandardInput : public QIODevice {
-  public:
+public:
     StandardInput() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
 
@@ -31,7 +33,7 @@ class StandardInput : public QIODevice {
         return ::poll(&input, 1, 0) == 0;
     }
 
-  protected:
+protected:
     qint64 readData(char* data, qint64 maxSize) override {
         for (;;) {
             pollfd waited[2] = {{STDIN_FILENO, POLLIN, 0}, {stopSignalDescriptor(), POLLIN, 0}};
@@ -50,7 +52,7 @@ class StandardInput : public QIODevice {
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-  private:
+private:
     qint64 fail() {
         setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
         return -1;
@@ -192,3 +194,5 @@ std::optional<InputRow> InputRows::nextLine() {
         m_text.append(piece);
     }
 }
+
+} // namespace vantrel

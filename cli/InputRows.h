@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CsvReader.h"
-#include "TextStreamDecoder.h"
+#include "datalist/CsvReader.h"
+#include "datalist/TextStreamDecoder.h"
 
 #include <QIODevice>
 #include <QString>
@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+
+namespace vantrel {
 
 // One row of the input: its 1-based number, its data and, from a CSV file, all of its fields.
 struct InputRow {
@@ -60,8 +62,10 @@ private:
     std::unique_ptr<TextStreamDecoder> m_decoder;
     QString m_text; // decoded text from the start of the line being read
     qsizetype m_position = 0;
-    qsizetype m_searchFrom = 0; // m_text before it holds no line end after m_position
+    qsizetype m_searchFrom = 0;   // m_text before it holds no line end after m_position
     bool m_dropLeadingLf = false; // the text so far ended with a CR: an LF next belongs to it
     qint64 m_lines = 0;
     qint64 m_scanned = 0;
 };
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
-#include "ProgressLine.h"
+#include "cli/ProgressLine.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+
+namespace vantrel {
 
 namespace {
 constexpr qint64 kRedrawMilliseconds = 200;
@@ -61,3 +63,5 @@ void ProgressLine::draw(qint64 rows, qint64 failed, double fraction) {
     m_lastLength = int(line.size());
     std::fflush(m_stream);
 }
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace vantrel {
+
 // The progress line on a terminal: rows done, rate and, when the input's size is known, percentage and
 // ETA, redrawn in place at most a few times a second so that drawing costs nothing next to the rows.
 class ProgressLine {
@@ -31,3 +33,5 @@ private:
     qint64 m_lastDrawn = -1; // milliseconds
     int m_lastLength = 0;
 };
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "ReportFile.h"
+#include "cli/ReportFile.h"
 
-#include "AppError.h"
-#include "CsvReader.h"
+#include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -58,7 +60,8 @@ QString readsBackField(const Verification& verification) {
 
 } // namespace
 
-ReportFile::ReportFile(const QString& path, bool append) : m_file(path == kReportToStandardOutput ? QString() : path) {
+ReportFile::ReportFile(const QString& path, bool append)
+    : m_file(path == kReportToStandardOutput ? QString() : path) {
     if (path == kReportToStandardOutput) {
         if (!m_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw AppError(
@@ -108,7 +111,8 @@ void ReportFile::close() {
 QString ReportFile::shownName() const {
     if (m_file.fileName().isEmpty())
         return QCoreApplication::translate("ReportFile", "to standard output");
-    return QLatin1Char('"') + QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()) + QLatin1Char('"');
+    return QLatin1Char('"') + QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath()) +
+           QLatin1Char('"');
 }
 
 void ReportFile::write(const QByteArray& bytes) {
@@ -130,3 +134,5 @@ QString csvField(const QString& field) {
                         field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '));
     return quoted ? quotedCsvField(field) : field;
 }
+
+} // namespace vantrel

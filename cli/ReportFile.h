@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Verifier.h"
+#include "barcode/Verifier.h"
 
 #include <QFile>
 #include <QString>
 
 #include <optional>
+
+namespace vantrel {
 
 // The --report file: an RFC 4180 CSV with LF line ends, the header "row,file,status,error,reads_back,warning"
 // and one record per row taken, written as the run goes so that a run stopped part way still tells what it
@@ -44,3 +46,5 @@ private:
 // `field` as one RFC 4180 field: quoted, with its quotes doubled, when it holds a comma, a quote, a line
 // break or leading or trailing spaces; as it is otherwise.
 QString csvField(const QString& field);
+
+} // namespace vantrel

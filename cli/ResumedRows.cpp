@@ -1,7 +1,7 @@
-#include "ResumedRows.h"
+#include "cli/ResumedRows.h"
 
-#include "AppError.h"
-#include "CsvReader.h"
+#include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace vantrel {
 
 ResumedRows::ResumedRows(const QString& path) {
     QFile file(path);
@@ -46,3 +48,5 @@ ResumedRows::ResumedRows(const QString& path) {
 bool ResumedRows::written(qint64 row) const {
     return std::binary_search(m_rows.begin(), m_rows.end(), row);
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace vantrel {
+
 // The rows an earlier run's report lists as written, for --resume: a run stopped part way (even by
 // SIGKILL) is taken up again without writing those rows twice.
 class ResumedRows {
@@ -18,3 +20,5 @@ public:
 private:
     std::vector<qint64> m_rows; // sorted: a report of runs resumed one after another is in no one order
 };
+
+} // namespace vantrel

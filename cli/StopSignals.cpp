@@ -1,10 +1,12 @@
-#include "StopSignals.h"
+#include "cli/StopSignals.h"
 
 #include <atomic>
 #include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -46,3 +48,5 @@ int stopSignal() {
 int stopSignalDescriptor() {
     return g_pipe[0];
 }
+
+} // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vantrel {
+
 // SIGINT and SIGTERM ask a run to stop: it takes no new rows, finishes those in flight, writes their
 // report lines and exits with 128 + the signal. A second such signal ends the program at once.
 
@@ -12,3 +14,5 @@ int stopSignal();
 // A descriptor that becomes readable once a stop is asked for, for poll() beside a blocking read; -1
 // before catchStopSignals.
 int stopSignalDescriptor();
+
+} // namespace vantrel

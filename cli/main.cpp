@@ -1,8 +1,8 @@
-#include "AppError.h"
-#include "BatchCommand.h"
-#include "BatchRun.h"
-#include "StopSignals.h"
-#include "Translations.h"
+#include "barcode/AppError.h"
+#include "cli/BatchCommand.h"
+#include "cli/BatchRun.h"
+#include "cli/StopSignals.h"
+#include "translations/Translations.h"
 
 #include <QGuiApplication>
 
@@ -13,13 +13,18 @@
 #include <malloc.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kTrimThreshold = 64 * 1024 * 1024;
 
 } // namespace
 
+} // namespace vantrel
+
 int main(int argc, char* argv[]) {
+    using namespace vantrel;
     // A file reaching the size limit fails with EFBIG and is reported, instead of the signal killing the
     // program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);

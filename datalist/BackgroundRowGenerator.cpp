@@ -1,10 +1,12 @@
-#include "BackgroundRowGenerator.h"
+#include "datalist/BackgroundRowGenerator.h"
 
-#include "BatchFileNames.h"
-#include "BatchPipeline.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/BatchPipeline.h"
 
 #include <optional>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -88,3 +90,5 @@ void BackgroundRowGenerator::deliver() {
     if (onFinished)
         onFinished();
 }
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
-#include "DataListModel.h"
+#include "barcode/BarcodeGenerator.h"
+#include "datalist/DataListModel.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -12,12 +12,14 @@
 #include <thread>
 #include <vector>
 
+namespace vantrel {
+
 // Generates data list codes with the batch pipeline's workers (runRowPipeline) on a thread of its own,
 // writing no file, so that the thread that starts a run stays free for the user. The results come back to
 // that thread (which needs an event loop) in list order, a batch at a time. A new run, or a cancel, ends
 // the one before, whose results are dropped.
 class BackgroundRowGenerator {
-  public:
+public:
     // Called on the starting thread with the next results of the current run. Empty until set.
     std::function<void(const std::vector<GeneratedCode>& results)> onResults;
     // Called on the starting thread after the last results of a run that was not cancelled. Empty until set.
@@ -37,7 +39,7 @@ class BackgroundRowGenerator {
     // From start until onFinished is called or the run is cancelled.
     bool isBusy() const { return m_thread.joinable(); }
 
-  private:
+private:
     void run(const QStringList& codes, const BarcodeSettings& settings, bool verify, int jobs);
     void deliver();
 
@@ -49,3 +51,5 @@ class BackgroundRowGenerator {
     bool m_ended = false;               // guarded by m_mutex: the run has made its last result
     quint64 m_runs = 0;                 // runs started, to tell the current one
 };
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
-#include "BatchExport.h"
+#include "datalist/BatchExport.h"
 
-#include "BatchFileNames.h"
-#include "BatchPipeline.h"
-#include "FileNames.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/BatchPipeline.h"
+#include "export/FileNames.h"
+
+namespace vantrel {
 
 namespace {
 
@@ -45,14 +47,15 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
     const bool drawnFromSymbol = !writes || formatInfo(batchFormat(format.format)).isVector;
     const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
     PreparedRow prepared;
-    prepared.generated = generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, raster);
+    prepared.generated =
+        generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, raster);
     if (prepared.generated && writes)
         prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
     return prepared;
 }
 
-BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
-                           BatchObserver& observer) {
+BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes,
+                           const BatchOptions& options, BatchObserver& observer) {
     BatchCounts counts;
     counts.total = codes.count;
     const NameTemplate naming = options.naming.value_or(
@@ -65,9 +68,8 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
             return std::nullopt;
         const int index = next++;
         QString code = codes.codeAt(index);
-        const QString name = naming.expand(index + 1, code, [&](const QString&) {
-            return codes.nameAt ? codes.nameAt(index) : QString();
-        });
+        const QString name = naming.expand(
+            index + 1, code, [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); });
         return PipelineRow{index + 1, std::move(code), options.folder + name + extension};
     };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
@@ -91,3 +93,5 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
                    options.verify);
     return counts;
 }
+
+} // namespace vantrel

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
-#include "BatchFileNames.h"
-#include "ExportFormats.h"
-#include "NameTemplate.h"
-#include "Verifier.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/Verifier.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/NameTemplate.h"
+#include "export/ExportFormats.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace vantrel {
 
 class BatchFileNames;
 class PendingFile;
@@ -24,7 +26,8 @@ class PendingFile;
 struct BatchCodes {
     int count = 0;
     std::function<QString(int index)> codeAt;
-    std::function<QString(int index)> nameAt = {}; // the row's value of nameColumn; empty or unset without one
+    std::function<QString(int index)> nameAt =
+        {};                  // the row's value of nameColumn; empty or unset without one
     QString nameColumn = {}; // the header of the CSV column the list's names came from; empty without one
 };
 BatchCodes codesFromList(const QStringList& codes);
@@ -36,8 +39,8 @@ struct RowFileFormat {
 };
 
 struct BatchOptions {
-    QString folder;            // ends with "/" (folderWithDelimiter)
-    int format = 0;            // ExportFormat number; any other number writes BMP
+    QString folder;             // ends with "/" (folderWithDelimiter)
+    int format = 0;             // ExportFormat number; any other number writes BMP
     bool namesFromData = false; // else the row number names the file
     bool overwriteExisting = false;
     bool verify = false; // decode every row written and count those that do not read back
@@ -50,7 +53,7 @@ struct BatchOptions {
 struct BatchCounts {
     int total = 0;
     int saved = 0;
-    int errors = 0; // rows that could not be generated
+    int errors = 0;          // rows that could not be generated
     int done = 0;            // rows taken so far, written or not
     int mismatches = 0;      // rows written that do not read back; with BatchOptions::verify only
     QList<int> mismatchRows; // the first kListedMismatchRows of their row numbers, from 1, in order
@@ -87,8 +90,8 @@ void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileForma
 // One row's result: the name its file took, or why it has none.
 struct RowOutcome {
     bool generated = false;
-    QString file;  // empty when nothing was written
-    QString error; // libzint's message when the code could not be generated
+    QString file;                             // empty when nothing was written
+    QString error;                            // libzint's message when the code could not be generated
     std::optional<Verification> verification; // the written file decoded, when the run verifies
 };
 
@@ -109,13 +112,15 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
 
 // Generates and writes every code into options.folder with the generator's settings, its scale snapped by
 // wholePixelScale, on options.jobs worker threads (runRowPipeline), named by BatchFileNames in list order:
-// no file of the run replaces another, and overwriting applies only to files from before the run. The files, their names and the counts are those
-// of one thread. The generator itself is left alone. `saved` counts the files written. A code that cannot
-// be generated is counted in errors and takes no file; its number stays its own. With options.verify,
-// every written row is decoded from the raster the worker made for it (the bitmap written, or the same
-// symbol's raster for SVG, EPS and PDF); rows that do not read back are counted in mismatches, rows that
-// read back changed by their symbology's rules in changed, rows with warnings in warned. The
-// observer is called on the calling thread. Stops before the next row once the observer asks to cancel. A
-// writer's AppError ends the run and passes on; the files of the rows before it stay.
-BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes, const BatchOptions& options,
-                           BatchObserver& observer);
+// no file of the run replaces another, and overwriting applies only to files from before the run. The files,
+// their names and the counts are those of one thread. The generator itself is left alone. `saved` counts the
+// files written. A code that cannot be generated is counted in errors and takes no file; its number stays its
+// own. With options.verify, every written row is decoded from the raster the worker made for it (the bitmap
+// written, or the same symbol's raster for SVG, EPS and PDF); rows that do not read back are counted in
+// mismatches, rows that read back changed by their symbology's rules in changed, rows with warnings in
+// warned. The observer is called on the calling thread. Stops before the next row once the observer asks to
+// cancel. A writer's AppError ends the run and passes on; the files of the rows before it stay.
+BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes,
+                           const BatchOptions& options, BatchObserver& observer);
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "BatchFileNames.h"
+#include "datalist/BatchFileNames.h"
 
-#include "AppError.h"
-#include "FileNames.h"
+#include "barcode/AppError.h"
+#include "export/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +14,8 @@
 
 #include <dirent.h>
 
+namespace vantrel {
+
 namespace {
 
 constexpr qsizetype kMaxCodeCharacters = 512;
@@ -24,8 +26,8 @@ const QString kRemovedCharacters = QStringLiteral("\\/:?\"<>|");
 // controls would make a name read differently from what it is.
 bool isControlCharacter(QChar c) {
     const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
-           (u >= 0x2066 && u <= 0x2069);
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F ||
+           (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
 // A name of spaces and dots only means nothing, and "." and ".." are no file names at all.
@@ -47,7 +49,9 @@ ExportFormat batchFormat(int format) {
     return format >= 0 && format < int(kExportFormats.size()) ? ExportFormat(format) : ExportFormat::BMP;
 }
 
-QString extensionFor(int format) { return QString::fromLatin1(formatInfo(batchFormat(format)).extension); }
+QString extensionFor(int format) {
+    return QString::fromLatin1(formatInfo(batchFormat(format)).extension);
+}
 
 QString fileNameFromData(const QString& code, const QString& fallback) {
     QString name;
@@ -74,7 +78,8 @@ QString fileNameFromData(const QString& code, const QString& fallback) {
     return isBlankName(name) ? fallback : name;
 }
 
-QString BatchFileNames::nameFile(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken) {
+QString BatchFileNames::nameFile(PendingFile& written, const QString& file,
+                                 const std::function<void()>& everyTenthTaken) {
     const QString extension = fileExtension(file);
     const QString base = file.left(file.size() - extension.size());
     // Forgetting only costs tries: every name up to the last d handed out is still taken in the folder.
@@ -205,3 +210,5 @@ QString summaryText(int total, int saved, int errors, bool cancelled) {
             QLatin1Char('\n') + QCoreApplication::translate("BatchFileNames", "%1 errors.").arg(errors);
     return message;
 }
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "ExportFormats.h"
+#include "barcode/AppError.h"
+#include "export/ExportFormats.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <functional>
+
+namespace vantrel {
 
 class PendingFile;
 
@@ -57,7 +59,8 @@ public:
     // taken name. `everyTenthTaken` runs after every tenth name found taken, so that a long search lets the
     // window repaint. Throws ReplaceRefused when a file from before the run cannot be replaced, and AppError
     // as PendingFile does otherwise and naming a folder whose entries cannot be read.
-    QString nameFile(PendingFile& written, const QString& file, const std::function<void()>& everyTenthTaken = {});
+    QString nameFile(PendingFile& written, const QString& file,
+                     const std::function<void()>& everyTenthTaken = {});
 
     int tries() const { return m_tries; } // names tried in the folder so far
 
@@ -86,8 +89,8 @@ QString summaryText(int total, int saved, int errors, bool cancelled);
 // How many rows verificationSummary names; a run needs to keep no more than one beyond them.
 inline constexpr qsizetype kListedMismatchRows = 5;
 
-// The line a verified run adds to its summary: "All files read back." or "2 files do not read back: rows 4, 9."
-// for `count` mismatches, naming the first five of `firstRows` (rows from 1, in order), then "…".
+// The line a verified run adds to its summary: "All files read back." or "2 files do not read back: rows
+// 4, 9." for `count` mismatches, naming the first five of `firstRows` (rows from 1, in order), then "…".
 QString verificationSummary(qint64 count, const QList<qint64>& firstRows);
 
 // Rows of one kind that a verified run names in its summary: how many, and the first kListedMismatchRows.
@@ -101,3 +104,5 @@ struct ListedRows {
 // "2 files read back as their symbology's rules change the data: rows 3, 5." and "1 file reads back with
 // warnings: row 4."; nothing for a kind without rows.
 QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned);
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "BatchPipeline.h"
+#include "datalist/BatchPipeline.h"
 
-#include "BatchFileNames.h"
-#include "FileNames.h"
+#include "datalist/BatchFileNames.h"
+#include "export/FileNames.h"
 
 #include <condition_variable>
 #include <deque>
@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -122,7 +124,8 @@ public:
 
 private:
     // Generates the first queued row with the lock released and files its result; returns its sequence.
-    qint64 runFrontTask(std::unique_lock<std::mutex>& lock, BarcodeGenerator& generator, BarcodeBitmap& bitmap) {
+    qint64 runFrontTask(std::unique_lock<std::mutex>& lock, BarcodeGenerator& generator,
+                        BarcodeBitmap& bitmap) {
         Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         lock.unlock();
@@ -159,7 +162,7 @@ private:
     std::condition_variable m_resultReady;
     std::deque<Task> m_tasks;
     std::map<qint64, Result> m_results; // by sequence, until their turn
-    qint64 m_awaited = -1;               // the sequence take() waits for, -1 while it waits for none
+    qint64 m_awaited = -1;              // the sequence take() waits for, -1 while it waits for none
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
@@ -223,3 +226,5 @@ void runRowPipeline(const BarcodeSettings& settings, RowFileFormat format, int j
             return;
     }
 }
+
+} // namespace vantrel

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "AppError.h"
-#include "BatchExport.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchExport.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
+
+namespace vantrel {
 
 class BatchFileNames;
 
@@ -48,3 +50,5 @@ void runRowPipeline(const BarcodeSettings& settings, RowFileFormat format, int j
                     const std::function<std::optional<PipelineRow>()>& nextRow,
                     const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone,
                     bool verify = false, const std::function<bool()>& inputWaits = {});
+
+} // namespace vantrel

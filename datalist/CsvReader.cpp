@@ -1,10 +1,12 @@
-#include "CsvReader.h"
+#include "datalist/CsvReader.h"
 
-#include "AppError.h"
+#include "barcode/AppError.h"
 
 #include <QCoreApplication>
 #include <iterator>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -226,3 +228,5 @@ QString quotedCsvField(const QString& field) {
     escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextStreamDecoder.h"
+#include "datalist/TextStreamDecoder.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,8 @@
 #include <optional>
 
 class QIODevice;
+
+namespace vantrel {
 
 // What separates a CSV file's fields. Detect takes the one of comma, semicolon and tab that the header line
 // holds most often outside quotes (a comma when it holds none, or as many of another).
@@ -83,3 +85,5 @@ std::optional<CsvDelimiter> csvDelimiterNamed(const QString& text);
 
 // `field` as one quoted RFC 4180 field, its quotes doubled: what CsvReader reads back as `field`.
 QString quotedCsvField(const QString& field);
+
+} // namespace vantrel

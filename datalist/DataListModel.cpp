@@ -1,26 +1,28 @@
-#include "DataListModel.h"
+#include "datalist/DataListModel.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
+
+namespace vantrel {
 
 namespace {
 
 QString verdictName(Verdict verdict) {
     switch (verdict) {
     case Verdict::Verified:
-        return QCoreApplication::translate("DataListModel", "Verified");
+        return QCoreApplication::translate("vantrel::DataListModel", "Verified");
     case Verdict::ReadsBackAs:
-        return QCoreApplication::translate("DataListModel",
+        return QCoreApplication::translate("vantrel::DataListModel",
                                            "Reads back as the symbology's rules change the data");
     case Verdict::VerifiedWithWarnings:
-        return QCoreApplication::translate("DataListModel", "Verified with warnings");
+        return QCoreApplication::translate("vantrel::DataListModel", "Verified with warnings");
     case Verdict::DoesNotReadBack:
-        return QCoreApplication::translate("DataListModel", "Does not read back");
+        return QCoreApplication::translate("vantrel::DataListModel", "Does not read back");
     case Verdict::NotVerifiable:
         break;
     }
-    return QCoreApplication::translate("DataListModel", "Not verifiable");
+    return QCoreApplication::translate("vantrel::DataListModel", "Not verifiable");
 }
 
 } // namespace
@@ -31,7 +33,9 @@ int DataListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-int DataListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int DataListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant DataListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
@@ -67,9 +71,9 @@ QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int
     case NumberColumn:
         return QStringLiteral("#");
     case CodeColumn:
-        return QCoreApplication::translate("DataListModel", "Code");
+        return QCoreApplication::translate("vantrel::DataListModel", "Code");
     case CommentColumn:
-        return QCoreApplication::translate("DataListModel", "Comment");
+        return QCoreApplication::translate("vantrel::DataListModel", "Comment");
     default:
         return QString();
     }
@@ -158,7 +162,8 @@ void DataListModel::setCode(int row, const QString& code) {
     stored.code = code;
     stored.info = DataListInfo{};
     indexAdd(code, row);
-    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole, VerdictRole});
+    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn),
+                     {Qt::DisplayRole, StatusRole, VerdictRole});
     emit ungeneratedRowsAdded();
 }
 
@@ -166,7 +171,7 @@ void DataListModel::stampStatus(const QString& code, bool isError, const QString
     for (const int row : rowsWithCode(code)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? dlsError : dlsOk;
-        info.message = isError ? errorText : QCoreApplication::translate("DataListModel", "OK");
+        info.message = isError ? errorText : QCoreApplication::translate("vantrel::DataListModel", "OK");
         info.verdict.reset();
         emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
     }
@@ -190,7 +195,7 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
             DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
             info.status = result.generated ? dlsOk : dlsError;
             info.message =
-                result.generated ? QCoreApplication::translate("DataListModel", "OK") : result.error;
+                result.generated ? QCoreApplication::translate("vantrel::DataListModel", "OK") : result.error;
             info.verdict.reset();
             if (result.generated && result.verification)
                 info.verdict = result.verification->verdict;
@@ -223,7 +228,8 @@ void DataListModel::clearVerdicts() {
     for (Row& row : m_rows)
         row.info.verdict.reset();
     if (!m_rows.empty())
-        emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn), {VerdictRole, Qt::ToolTipRole});
+        emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn),
+                         {VerdictRole, Qt::ToolTipRole});
 }
 
 void DataListModel::removeRowsAt(QList<int> rows) {
@@ -270,3 +276,5 @@ QStringList DataListModel::codes() const {
         codes.append(row.code);
     return codes;
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Verifier.h"
+#include "barcode/Verifier.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <vector>
+
+namespace vantrel {
 
 enum DataListStatus : int {
     dlsNone = 0,  // never generated since the row was added
@@ -34,13 +36,13 @@ struct GeneratedCode {
 
 // The data list's rows: number, status icon, code and comment (also as the comment's tooltip). A row may also
 // carry a name from a CSV file's name column, which no column shows and the batch export can name files by.
-// Row numbers are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and status stamping
-// independent of the list's length; every change of a code keeps it current.
+// Row numbers are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and
+// status stamping independent of the list's length; every change of a code keeps it current.
 class DataListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { NumberColumn = 0, StatusColumn = 1, CodeColumn = 2, CommentColumn = 3, ColumnCount = 4 };
-    static constexpr int StatusRole = Qt::UserRole + 1; // the row's DataListStatus as int
+    static constexpr int StatusRole = Qt::UserRole + 1;  // the row's DataListStatus as int
     static constexpr int VerdictRole = Qt::UserRole + 2; // the row's Verdict as int; -1 without one
 
     explicit DataListModel(QObject* parent = nullptr);
@@ -78,11 +80,11 @@ public:
     // dlsNone, and with `verifying` also those generated without a verdict.
     QStringList distinctCodes(bool unfinishedOnly, bool verifying = false) const;
 
-  signals:
+signals:
     // Rows with status dlsNone came in: appended, or a row's code replaced.
     void ungeneratedRowsAdded();
 
-  public:
+public:
     // Removes the given rows (any order, duplicates allowed); the rest keep their order.
     void removeRowsAt(QList<int> rows);
     // Removes every row and forgets the name column.
@@ -115,3 +117,5 @@ private:
     mutable bool m_indexStale = false;
     QString m_nameColumn;
 };
+
+} // namespace vantrel

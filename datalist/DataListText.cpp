@@ -1,8 +1,8 @@
-#include "DataListText.h"
+#include "datalist/DataListText.h"
 
-#include "AppError.h"
-#include "CsvReader.h"
-#include "FileNames.h"
+#include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
+#include "export/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -74,7 +76,9 @@ QString readTextFile(const QString& fileName) {
     return decodeText(file.readAll());
 }
 
-bool isCsvFileName(const QString& fileName) { return fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }
+bool isCsvFileName(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
 
 CsvColumns readCsvColumns(CsvReader& reader, int dataColumn, int nameColumn) {
     CsvColumns columns;
@@ -160,3 +164,5 @@ void writeCsvFile(const QString& fileName, const QStringList& codes) {
     }
     writeFileAtomically(fileName, bytes);
 }
+
+} // namespace vantrel

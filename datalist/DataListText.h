@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-class CsvReader;
 class QFile;
+
+namespace vantrel {
+
+class CsvReader;
 
 // Decodes a text file's bytes: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE (the mark is not
 // part of the text); without one the bytes are UTF-8 when they are valid UTF-8, else Windows-1252, so
@@ -41,13 +44,13 @@ QStringList splitLines(const QString& text);
 // Splits text that arrives piece by piece into the lines splitLines makes of the whole, whatever the
 // pieces: a CR LF split between two pieces is one line end. Linear in the text's length.
 class LineSplitter {
-  public:
+public:
     // The lines `piece` completes, in order.
     QStringList add(QStringView piece);
     // The last line, when the text did not end with a line end; empty otherwise.
     QStringList finish();
 
-  private:
+private:
     QString m_partial;      // the line the pieces so far have begun
     bool m_afterCr = false; // the last piece ended with CR: an LF starting the next one belongs to it
 };
@@ -63,3 +66,5 @@ void writeTextFile(const QString& fileName, const QStringList& codes);
 // header "Code", then one quoted field per code, each record ended by CR LF, in UTF-8 without a byte-order
 // mark. Replaces the file as writeTextFile does.
 void writeCsvFile(const QString& fileName, const QStringList& codes);
+
+} // namespace vantrel

@@ -1,12 +1,14 @@
-#include "NameTemplate.h"
+#include "datalist/NameTemplate.h"
 
-#include "AppError.h"
-#include "BatchFileNames.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchFileNames.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -19,7 +21,8 @@ QString Shown(QStringView character) {
     const QChar c = character.front();
     if (c.isPrint())
         return QLatin1Char('"') + character.toString() + QLatin1Char('"');
-    return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("U+") +
+           QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 // Whether names from data keep `character` (one UTF-16 unit, or a surrogate pair) inside a name.
@@ -82,7 +85,8 @@ NameTemplate::NameTemplate(const QString& text) {
             i = close;
             continue;
         }
-        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const qsizetype length =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QStringView character = QStringView(text).sliced(i, length);
         if (!KeptInNames(character))
             throw AppError(TemplateError(
@@ -194,8 +198,9 @@ QString NameTemplate::expand(qint64 row, const QString& data,
         }
     }
     // Empty values can leave a dot of the template first, where it would hide the file.
-    const qsizetype dots = std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c != QLatin1Char('.'); }) -
-                           name.cbegin();
+    const qsizetype dots =
+        std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c != QLatin1Char('.'); }) -
+        name.cbegin();
     name.remove(0, dots);
     if (name.size() > kMaxNameCharacters) {
         name.truncate(kMaxNameCharacters);
@@ -204,3 +209,5 @@ QString NameTemplate::expand(qint64 row, const QString& data,
     }
     return isBlankName(name) ? number : name;
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace vantrel {
+
 // What names a batch run's files: the row number, the row's data, a CSV column or a template.
 enum class NameSource { Number, Data, Column, Template };
 
@@ -46,7 +48,7 @@ private:
     enum class Kind { Literal, Row, Data, Column };
     struct Part {
         Kind kind;
-        QString text; // the literal, or the column's name
+        QString text;  // the literal, or the column's name
         int width = 0; // of a row number; 0 pads nothing
     };
 
@@ -57,3 +59,5 @@ private:
     std::vector<Part> m_parts;
     QStringList m_columns;
 };
+
+} // namespace vantrel

@@ -1,6 +1,8 @@
-#include "Sequence.h"
+#include "datalist/Sequence.h"
 
 #include <QCoreApplication>
+
+namespace vantrel {
 
 std::int32_t parseSequenceBound(const QString& text) {
     bool ok = false;
@@ -44,3 +46,5 @@ QString sequenceConfirmMessage() {
         "Sequence", "You have chosen more than 1000 values. This may take several minutes.\n"
                     "Are you sure?");
 }
+
+} // namespace vantrel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace vantrel {
+
 // A From or To box's text as a number: an empty text, or one that is no decimal integer fitting 32 bits
 // signed, counts as 0. A pasted sign is accepted ("-5" is -5).
 std::int32_t parseSequenceBound(const QString& text);
@@ -34,3 +36,5 @@ QStringList sequenceCodes(const QString& prefix, std::int64_t from, std::int64_t
 QString sequenceNotAscendingMessage();
 QString sequenceTooLargeMessage();
 QString sequenceConfirmMessage();
+
+} // namespace vantrel

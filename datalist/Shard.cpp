@@ -1,9 +1,11 @@
-#include "Shard.h"
+#include "datalist/Shard.h"
 
-#include "AppError.h"
+#include "barcode/AppError.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+namespace vantrel {
 
 namespace {
 
@@ -75,3 +77,5 @@ Shard Shard::fromSlurm(const std::function<QString(const char*)>& environment) {
                            .arg(tasks));
     return Shard{index, tasks};
 }
+
+} // namespace vantrel

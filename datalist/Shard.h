@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace vantrel {
+
 // One of `count` shards of a list, so that several machines can split one run: shard K of N takes every
 // row whose 1-based number r has r mod N == K (shard 0 of 3 takes rows 3, 6, 9, ...; shard 1 of 3 takes
 // 1, 4, 7, ...). The shards of one N are disjoint, together they take every row, and each row keeps its
@@ -24,3 +26,5 @@ struct Shard {
 
     bool takes(qint64 row) const { return row % count == index; }
 };
+
+} // namespace vantrel

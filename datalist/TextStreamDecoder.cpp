@@ -1,13 +1,15 @@
-#include "TextStreamDecoder.h"
+#include "datalist/TextStreamDecoder.h"
 
-#include "AppError.h"
-#include "DataListText.h"
+#include "barcode/AppError.h"
+#include "datalist/DataListText.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -166,3 +168,5 @@ QByteArray TextStreamDecoder::readChunk() {
     chunk.truncate(size);
     return chunk;
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@
 
 class QIODevice;
 
+namespace vantrel {
+
 // Decodes a text stream piece by piece the way decodeText decodes a whole file, so that a long list never
 // sits in memory: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE; without one the text is UTF-8
 // when it is valid UTF-8, else Windows-1252; the text ends at the first NUL character unless NULs are
@@ -46,11 +48,13 @@ private:
     QIODevice& m_device;
     qint64 m_chunkBytes;
     Encoding m_encoding = Encoding::Utf8;
-    QStringDecoder m_utf16;  // keeps the half of a unit or pair that a chunk cut off
-    QByteArray m_pending;    // bytes read but not decoded yet
+    QStringDecoder m_utf16; // keeps the half of a unit or pair that a chunk cut off
+    QByteArray m_pending;   // bytes read but not decoded yet
     Nul m_nul;
     qint64 m_bytesDecoded = 0;      // the device's bytes behind the text returned so far
     double m_bytesPerCharacter = 1; // of the last piece
     bool m_ended = false;
     bool m_notUtf8 = false; // the text up to the first byte that is not UTF-8 was read: the next read throws
 };
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "EmfWriter.h"
+#include "export/EmfWriter.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+
+namespace vantrel {
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr QSize kNominalScreen(1920, 1080);
 
 // Appends little-endian fields, the byte order of every BMP and EMF structure.
 class LittleEndianWriter {
-  public:
+public:
     explicit LittleEndianWriter(QByteArray& bytes) : m_bytes(bytes) {}
     LittleEndianWriter& u16(std::uint16_t value) { return append(value); }
     LittleEndianWriter& u32(std::uint32_t value) { return append(value); }
@@ -35,7 +37,7 @@ class LittleEndianWriter {
         return i32(left).i32(top).i32(right).i32(bottom);
     }
 
-  private:
+private:
     template <typename T> LittleEndianWriter& append(T value) {
         const T little = qToLittleEndian(value);
         m_bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
@@ -110,10 +112,11 @@ QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference, int
     const int width = rgb.width();
     const int height = rgb.height();
     // The frame is the picture's printed size: the resolution's when there is one, else the device's.
-    const QSizeF frame = dotsPerMetre > 0
-                             ? QSizeF(hundredths(width, 1000.0, dotsPerMetre), hundredths(height, 1000.0, dotsPerMetre))
-                             : QSizeF(hundredths(width, reference.millimetres.width(), reference.pixels.width()),
-                                      hundredths(height, reference.millimetres.height(), reference.pixels.height()));
+    const QSizeF frame =
+        dotsPerMetre > 0
+            ? QSizeF(hundredths(width, 1000.0, dotsPerMetre), hundredths(height, 1000.0, dotsPerMetre))
+            : QSizeF(hundredths(width, reference.millimetres.width(), reference.pixels.width()),
+                     hundredths(height, reference.millimetres.height(), reference.pixels.height()));
 
     QByteArray bytes;
     bytes.reserve(fileSize);
@@ -170,3 +173,5 @@ QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference, int
         .u32(kEofSize);
     return bytes;
 }
+
+} // namespace vantrel

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QSizeF>
 
 class QScreen;
+
+namespace vantrel {
 
 // The device-independent bitmap that BMP files and EMF bitmap records both carry: a 40-byte
 // BITMAPINFOHEADER (24 bits per pixel, uncompressed, `dotsPerMetre` both ways, colour counts 0) and the
@@ -30,3 +32,5 @@ EmfReferenceDevice screenReferenceDevice();
 // EMR_HEADER (bounds in pixels, frame in hundredths of a millimetre at `dotsPerMetre`, or at `reference`'s
 // resolution when that is not positive), one EMR_STRETCHDIBITS and EMR_EOF.
 QByteArray encodeEmf(const QImage& rgb, const EmfReferenceDevice& reference, int dotsPerMetre = 0);
+
+} // namespace vantrel

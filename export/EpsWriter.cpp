@@ -1,24 +1,27 @@
-#include "EpsWriter.h"
+#include "export/EpsWriter.h"
 
-#include "FileNames.h"
-#include "VectorLayout.h"
+#include "export/FileNames.h"
+#include "export/VectorLayout.h"
 
 #include <QScopeGuard>
 
+namespace vantrel {
+
 namespace {
 
-constexpr float kGuardBase = 4.0f;        // guard extensions end this far above the text band's bottom
-constexpr float kAddonDrop = 5.0f;        // add-on bars start this much lower than the main bars
+constexpr float kGuardBase = 4.0f; // guard extensions end this far above the text band's bottom
+constexpr float kAddonDrop = 5.0f; // add-on bars start this much lower than the main bars
 constexpr float kAddonTextBelowTop = 8.0f;
 constexpr float kTextLift = 0.5f;
 
-const char kProlog[] = "/TL { setlinewidth moveto lineto stroke } bind def\n"
-                       "/TC { moveto 0 360 arc 360 0 arcn fill } bind def\n"
-                       "/TH { 0 setlinewidth moveto lineto lineto lineto lineto lineto closepath fill } bind def\n"
-                       "/TB { 2 copy } bind def\n"
-                       "/TR { newpath 4 1 roll exch moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto "
-                       "closepath fill } bind def\n"
-                       "/TE { pop pop } bind def\n";
+const char kProlog[] =
+    "/TL { setlinewidth moveto lineto stroke } bind def\n"
+    "/TC { moveto 0 360 arc 360 0 arcn fill } bind def\n"
+    "/TH { 0 setlinewidth moveto lineto lineto lineto lineto lineto closepath fill } bind def\n"
+    "/TB { 2 copy } bind def\n"
+    "/TR { newpath 4 1 roll exch moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto "
+    "closepath fill } bind def\n"
+    "/TE { pop pop } bind def\n";
 
 // Helvetica's standard encoding has no accented letters at the Latin-1 codes.
 const char kLatin1Font[] = "/Helvetica-ISOLatin1 /Helvetica findfont dup length dict begin "
@@ -47,7 +50,9 @@ QByteArray postScriptEscaped(const QByteArray& utf8) {
     return escaped;
 }
 
-int hexValue(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }
+int hexValue(char digit) {
+    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
+}
 
 // Components are the byte value over 256, not 255: FF is written 1.00 only through rounding.
 std::array<float, 3> components(const char* colour) {
@@ -64,8 +69,9 @@ std::array<float, 3> components(const char* colour) {
 class EpsDocument {
 public:
     EpsDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out)
-        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_ink(components(symbol.fgcolour)),
-          m_paper(components(symbol.bgcolour)), m_text(layout.plotText ? symbolText(symbol) : QByteArray()),
+        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale),
+          m_ink(components(symbol.fgcolour)), m_paper(components(symbol.bgcolour)),
+          m_text(layout.plotText ? symbolText(symbol) : QByteArray()),
           m_escapedText(postScriptEscaped(m_text)) {}
 
     void write() {
@@ -97,7 +103,7 @@ private:
         else
             m_out.append("%%Title: ", m_text, "\n");
         m_out.append("%%Pages: 0\n%%BoundingBox: 0 0 ", roundUpSize(width * m_s), " ",
-                  roundUpSize(height * m_s), "\n%%EndComments\n");
+                     roundUpSize(height * m_s), "\n%%EndComments\n");
         m_out.append(kProlog);
         if (m_layout.plotText)
             m_out.append(kLatin1Font);
@@ -129,8 +135,8 @@ private:
             const float outer = kBullseyeRadii[i];
             const float inner = kBullseyeRadii[i + 1];
             m_out.append(Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{outer * m_s}, " ",
-                      Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{inner * m_s}, " ",
-                      Fixed2{(cx + inner) * m_s}, " ", Fixed2{cy * m_s}, " TC\n");
+                         Fixed2{cx * m_s}, " ", Fixed2{cy * m_s}, " ", Fixed2{inner * m_s}, " ",
+                         Fixed2{(cx + inner) * m_s}, " ", Fixed2{cy * m_s}, " TC\n");
         }
         forEachHexagon(m_symbol, m_layout, false, [this](const Hexagon& corners) {
             for (float value : corners)
@@ -153,7 +159,9 @@ private:
                     prefix(addonBarHeight(height, kAddonDrop), base - kAddonDrop);
                     m_addonTextBaseline = base + height - kAddonTextBelowTop;
                 },
-                [&](int x, int width, bool) { m_out.append("TB ", modules(x), " ", modules(width), " TR\n"); });
+                [&](int x, int width, bool) {
+                    m_out.append("TB ", modules(x), " ", modules(width), " TR\n");
+                });
             base += height;
         }
     }
@@ -212,7 +220,7 @@ private:
 
     void colour(const std::array<float, 3>& components) {
         m_out.append(Fixed2{components[0]}, " ", Fixed2{components[1]}, " ", Fixed2{components[2]},
-                  " setrgbcolor\n");
+                     " setrgbcolor\n");
     }
 
     void prefix(float height, float y) {
@@ -226,15 +234,15 @@ private:
 
     void rect(float height, float y, float x, float width) {
         m_out.append(Fixed2{height * m_s}, " ", Fixed2{y * m_s}, " TB ", Fixed2{x * m_s}, " ",
-                  Fixed2{width * m_s}, " TR\n");
+                     Fixed2{width * m_s}, " TR\n");
         ++m_pendingPairs;
     }
 
     void writeText(float x, float baseline, float fontSize, const QByteArray& characters) {
         m_out.append("matrix currentmatrix\n/Helvetica-ISOLatin1 findfont\n", Fixed2{fontSize * m_s},
-                  " scalefont setfont\n 0 0 moveto ", Fixed2{x * m_s}, " ", Fixed2{baseline * m_s},
-                  " translate 0.00 rotate 0 0 moveto\n (", characters, ") stringwidth\npop\n-2 div 0 rmoveto\n (",
-                  characters, ") show\nsetmatrix\n");
+                     " scalefont setfont\n 0 0 moveto ", Fixed2{x * m_s}, " ", Fixed2{baseline * m_s},
+                     " translate 0.00 rotate 0 0 moveto\n (", characters,
+                     ") stringwidth\npop\n-2 div 0 rmoveto\n (", characters, ") show\nsetmatrix\n");
     }
 
     const zint_symbol& m_symbol;
@@ -276,3 +284,5 @@ void saveAsPs(const QString& fileName, zint_symbol* symbol, int dpi) {
     document.append("\r\n");
     writeFileAtomically(name, document);
 }
+
+} // namespace vantrel

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include "PhysicalSize.h"
+#include "barcode/PhysicalSize.h"
 
 struct zint_symbol;
+
+namespace vantrel {
 
 // Replaces `output` with the Encapsulated PostScript document of the encoded `symbol` at the symbol's
 // own scale, the text drawn in ISO Latin-1 with its parentheses and backslashes escaped. The document
@@ -18,3 +20,5 @@ int renderEps(zint_symbol* symbol, QByteArray& output);
 // Throws AppError naming the path and the reason when the file cannot be written, or when the drawing
 // would be 0 units wide or high (nothing is written then).
 void saveAsPs(const QString& fileName, zint_symbol* symbol, int dpi = kDefaultDpi);
+
+} // namespace vantrel

@@ -1,7 +1,9 @@
-#include "ExactPalette.h"
+#include "export/ExactPalette.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace vantrel {
 
 std::optional<ExactPalette> exactPalette(const QImage& rgb, int maxColours) {
     const int width = rgb.width();
@@ -37,3 +39,5 @@ std::optional<ExactPalette> exactPalette(const QImage& rgb, int maxColours) {
     }
     return palette;
 }
+
+} // namespace vantrel

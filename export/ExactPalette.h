@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace vantrel {
+
 // The colours of an image, with every pixel as an index into them: the indexed form that GIF and an
 // indexed PNG store, without losing a pixel.
 struct ExactPalette {
@@ -15,3 +17,5 @@ struct ExactPalette {
 
 // The palette of an RGB888 image; empty when it has more than `maxColours` (1 to 256) colours.
 std::optional<ExactPalette> exactPalette(const QImage& rgb, int maxColours = 256);
+
+} // namespace vantrel

@@ -1,10 +1,12 @@
-#include "ExportFormats.h"
+#include "export/ExportFormats.h"
 
-#include "PdfWriter.h"
-#include "EpsWriter.h"
-#include "RasterWriters.h"
-#include "SvgWriter.h"
-#include "TiffWriter.h"
+#include "export/EpsWriter.h"
+#include "export/PdfWriter.h"
+#include "export/RasterWriters.h"
+#include "export/SvgWriter.h"
+#include "export/TiffWriter.h"
+
+namespace vantrel {
 
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
                     zint_symbol* symbol, int currentSymbology, int rotation, const QString& data, int dpi,
@@ -30,3 +32,5 @@ void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeB
         return savePdf(fileName, *symbol, rotation, data, moduleMmAt(symbol->scale, dpi));
     }
 }
+
+} // namespace vantrel

@@ -1,13 +1,25 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
-#include "PngEncoder.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/PngEncoder.h"
 
 #include <QString>
 
 #include <array>
 
-enum class ExportFormat : int { BMP = 0, JPG = 1, PNG = 2, GIF = 3, TIFF = 4, EMF = 5, SVG = 6, PS = 7, PDF = 8 };
+namespace vantrel {
+
+enum class ExportFormat : int {
+    BMP = 0,
+    JPG = 1,
+    PNG = 2,
+    GIF = 3,
+    TIFF = 4,
+    EMF = 5,
+    SVG = 6,
+    PS = 7,
+    PDF = 8
+};
 
 // One export format as the Export menu, the save dialog and the batch export all see it.
 struct ExportFormatInfo {
@@ -17,9 +29,9 @@ struct ExportFormatInfo {
     const char* hint;        // action hint, translated where it is shown
     const char* filterLabel; // save dialog filter: label + "|" + pattern
     const char* filterPattern;
-    const char* extension;   // appended to a name without extension
-    const char* batchItem;   // item text of the batch export's format list
-    bool isVector;           // drawn from the symbol instead of the bitmap
+    const char* extension; // appended to a name without extension
+    const char* batchItem; // item text of the batch export's format list
+    bool isVector;         // drawn from the symbol instead of the bitmap
 };
 
 inline constexpr std::array<ExportFormatInfo, 9> kExportFormats = {{
@@ -44,7 +56,9 @@ inline constexpr std::array<ExportFormatInfo, 9> kExportFormats = {{
      "PDF", "*.pdf", ".pdf", "PDF", true},
 }};
 
-inline const ExportFormatInfo& formatInfo(ExportFormat format) { return kExportFormats[std::size_t(format)]; }
+inline const ExportFormatInfo& formatInfo(ExportFormat format) {
+    return kExportFormats[std::size_t(format)];
+}
 
 // "BMP|*.bmp": the save dialog's one filter entry for a format.
 inline QString filterText(ExportFormat format) {
@@ -60,3 +74,5 @@ inline QString filterText(ExportFormat format) {
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
                     zint_symbol* symbol, int currentSymbology, int rotation, const QString& data = QString(),
                     int dpi = kDefaultDpi, PngColourType pngColours = PngColourType::Truecolour);
+
+} // namespace vantrel

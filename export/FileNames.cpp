@@ -1,6 +1,6 @@
-#include "FileNames.h"
+#include "export/FileNames.h"
 
-#include "AppError.h"
+#include "barcode/AppError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +19,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vantrel {
+
 namespace {
 
-QString fullPath(const QString& fileName) { return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath()); }
+QString fullPath(const QString& fileName) {
+    return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+}
 
 } // namespace
 
@@ -44,7 +48,9 @@ QString resolveFileName(const QString& fileName, const QString& defaultName, con
 
 namespace {
 
-QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString reasonOf(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Set while writeUnnamed runs a writer on this thread: the writer's finished file goes there unnamed.
 thread_local std::unique_ptr<PendingFile>* t_unnamed = nullptr;
@@ -56,7 +62,9 @@ bool canNameUnnamedFiles() {
     return usable;
 }
 
-QByteArray procPath(int fd) { return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd); }
+QByteArray procPath(int fd) {
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
 
 // Gives the unnamed file `fd` the name `target`; 0 or the errno. AT_EMPTY_PATH spares a lookup through
 // /proc per file, but older kernels grant it only with CAP_DAC_READ_SEARCH: once /proc names a file
@@ -79,8 +87,8 @@ int linkUnnamed(int fd, const QByteArray& target) {
 QByteArray temporaryName(const QByteArray& target) {
     static std::atomic<unsigned> counter = 0;
     const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + QByteArray::number(qint64(::getpid())) +
-           '-' + QByteArray::number(++counter);
+    return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' +
+           QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(++counter);
 }
 
 // 0 when the user could write the existing `path` in place, else the errno a plain write would get.
@@ -182,7 +190,9 @@ bool PendingFile::finishWriting() {
     return result == 0 || failed(errno);
 }
 
-QByteArray PendingFile::path() const { return m_tempPath.isEmpty() ? procPath(m_fd) : m_tempPath; }
+QByteArray PendingFile::path() const {
+    return m_tempPath.isEmpty() ? procPath(m_fd) : m_tempPath;
+}
 
 bool PendingFile::nameAsNew(const QString& fileName) {
     const int error = nameAs(QFile::encodeName(fileName));
@@ -217,12 +227,14 @@ int PendingFile::replaceTarget(const QByteArray& target) {
     return renameOver(target);
 }
 
-// Links the file under `target` only where no name is: the one step that makes a new name hold a complete file.
+// Links the file under `target` only where no name is: the one step that makes a new name hold a complete
+// file.
 int PendingFile::nameAs(const QByteArray& target) {
     if (m_tempPath.isEmpty()) {
         if (const int error = linkUnnamed(m_fd, target))
             return error;
-    } else if (::renameat2(AT_FDCWD, m_tempPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+    } else if (::renameat2(AT_FDCWD, m_tempPath.constData(), AT_FDCWD, target.constData(),
+                           RENAME_NOREPLACE) != 0) {
         if (errno != EINVAL) // a file system without RENAME_NOREPLACE still has hard links
             return errno;
         if (::link(m_tempPath.constData(), target.constData()) != 0)
@@ -259,7 +271,7 @@ namespace {
 
 // Checks that the writer's file was made, then lets `fill` write it.
 void fillOpenedFile(PendingFile& file, const QString& fileName, const std::function<void(PendingFile&)>& fill,
-          const QString& openFailureText) {
+                    const QString& openFailureText) {
     if (!file.isOpen()) {
         if (!openFailureText.isEmpty())
             throw AppError(openFailureText);
@@ -270,7 +282,8 @@ void fillOpenedFile(PendingFile& file, const QString& fileName, const std::funct
 
 // The writers' one path: a file that could not be written in place is refused before any work, and the
 // finished file takes its name only when complete (or goes to writeUnnamed's caller unnamed).
-void saveFile(const QString& fileName, const std::function<void(PendingFile&)>& fill, const QString& openFailureText) {
+void saveFile(const QString& fileName, const std::function<void(PendingFile&)>& fill,
+              const QString& openFailureText) {
     if (t_unnamed) {
         auto file = std::make_unique<PendingFile>(QFile::encodeName(fileName));
         fillOpenedFile(*file, fileName, fill, openFailureText);
@@ -320,3 +333,5 @@ std::unique_ptr<PendingFile> writeUnnamed(const std::function<void()>& write) {
     write();
     return written;
 }
+
+} // namespace vantrel

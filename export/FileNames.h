@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+namespace vantrel {
+
 // The part of the last path component from its last dot on; empty when that component has no dot.
 QString fileExtension(const QString& fileName);
 
@@ -74,3 +76,5 @@ private:
 // and returns that file complete but unnamed instead of letting it take the writer's name; the name given
 // to the writer only chooses the folder. Null when `write` saved nothing.
 std::unique_ptr<PendingFile> writeUnnamed(const std::function<void()>& write);
+
+} // namespace vantrel

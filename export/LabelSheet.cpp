@@ -1,11 +1,13 @@
-#include "LabelSheet.h"
+#include "export/LabelSheet.h"
 
-#include "PhysicalSize.h"
+#include "barcode/PhysicalSize.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+
+namespace vantrel {
 
 namespace {
 
@@ -32,7 +34,9 @@ QString TenthsDown(double value) {
 }
 
 // A sheet without labels still places nothing out of range rather than dividing by zero.
-int PerPage(const LabelSheet& sheet) { return std::max(1, sheet.labelsPerPage()); }
+int PerPage(const LabelSheet& sheet) {
+    return std::max(1, sheet.labelsPerPage());
+}
 
 int Slot(const LabelSheet& sheet, int firstSlot) {
     const int perPage = PerPage(sheet);
@@ -121,3 +125,5 @@ QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, doub
                          .arg(dots)
                          .arg(dpi);
 }
+
+} // namespace vantrel

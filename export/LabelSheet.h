@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace vantrel {
+
 struct LabelSheet {
     double pageWidth = 210.0;
     double pageHeight = 297.0;
@@ -74,3 +76,5 @@ QPointF barcodeTopLeft(const QRectF& label, const QSizeF& barcodeSize);
 // what the label offers rounded down. A label is never allowed to clip a code.
 QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, double margin, double moduleMm,
                         int dpi);
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "LabelSheetWriter.h"
+#include "export/LabelSheetWriter.h"
 
-#include "PdfWriter.h"
-#include "FileNames.h"
+#include "export/FileNames.h"
+#include "export/PdfWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace vantrel {
+
 namespace {
 
 // Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
@@ -18,8 +20,8 @@ struct NothingToKeep {};
 
 } // namespace
 
-LabelPageComposer::LabelPageComposer(const BarcodeSettings& settings, LabelCodes codes, const LabelLayout& layout,
-                                     LabelRunObserver& observer)
+LabelPageComposer::LabelPageComposer(const BarcodeSettings& settings, LabelCodes codes,
+                                     const LabelLayout& layout, LabelRunObserver& observer)
     : m_settings(settings), m_codes(std::move(codes)), m_layout(layout), m_observer(observer) {
     m_layout.copies = std::max(1, m_layout.copies);
 }
@@ -50,7 +52,9 @@ bool LabelPageComposer::advanceToPlaceableCode() {
     return m_copiesLeft > 0;
 }
 
-bool LabelPageComposer::hasNextPage() { return !m_result.cancelled && advanceToPlaceableCode(); }
+bool LabelPageComposer::hasNextPage() {
+    return !m_result.cancelled && advanceToPlaceableCode();
+}
 
 void LabelPageComposer::paintNextPage(QPainter& painter) {
     const LabelSheet& sheet = m_layout.sheet;
@@ -70,7 +74,8 @@ void LabelPageComposer::paintNextPage(QPainter& painter) {
 }
 
 LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings& settings,
-                                  const LabelCodes& codes, const LabelLayout& layout, LabelRunObserver& observer) {
+                                  const LabelCodes& codes, const LabelLayout& layout,
+                                  LabelRunObserver& observer) {
     if (const QString problem = labelSheetProblem(layout.sheet); !problem.isEmpty())
         raiseFileError(fileName, problem);
     LabelPageComposer composer(settings, codes, layout, observer);
@@ -110,3 +115,5 @@ LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings
     }
     return composer.result();
 }
+
+} // namespace vantrel

@@ -3,9 +3,9 @@
 // Label sheets of many codes: one label page drawn onto any QPainter (the preview, a printer, a PDF), and
 // a multi-page PDF written a page at a time, so that memory holds one symbol and the PDF's own bytes.
 
-#include "LabelSheet.h"
-#include "SymbolPainter.h"
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/LabelSheet.h"
+#include "export/SymbolPainter.h"
 
 #include <QString>
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 class QPainter;
+
+namespace vantrel {
 
 // The codes to place, read one at a time in list order.
 struct LabelCodes {
@@ -22,9 +24,9 @@ struct LabelCodes {
 
 struct LabelLayout {
     LabelSheet sheet;
-    int firstSlot = 0;        // first free label of the first page, from 0
-    int copies = 1;           // labels per code
-    double marginMm = 2.0;    // kept free around the barcode on its label
+    int firstSlot = 0;     // first free label of the first page, from 0
+    int copies = 1;        // labels per code
+    double marginMm = 2.0; // kept free around the barcode on its label
     double moduleMm = kDefaultModuleMm;
 };
 
@@ -89,4 +91,7 @@ private:
 // existing file whole and no new one. Throws AppError naming the path and the reason when the sheet is
 // unusable or the file cannot be written.
 LabelRunResult writeLabelSheetPdf(const QString& fileName, const BarcodeSettings& settings,
-                                  const LabelCodes& codes, const LabelLayout& layout, LabelRunObserver& observer);
+                                  const LabelCodes& codes, const LabelLayout& layout,
+                                  LabelRunObserver& observer);
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "PdfWriter.h"
+#include "export/PdfWriter.h"
 
-#include "FileNames.h"
-#include "PhysicalSize.h"
+#include "barcode/PhysicalSize.h"
+#include "export/FileNames.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 
 #include <cmath>
+
+namespace vantrel {
 
 namespace {
 
@@ -31,8 +33,9 @@ void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString&
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Vantrel"));
     // A fuzzy match would turn a page close to A4 into A4 and move the barcode off its own page.
-    writer.setPageLayout(QPageLayout(QPageSize(pageSizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(pageSizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
 }
 
 QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error, double moduleMm,
@@ -66,7 +69,8 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
     return document;
 }
 
-void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data, double moduleMm) {
+void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data,
+             double moduleMm) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.pdf"), QStringLiteral(".pdf"));
     const QString title = data.isEmpty() ? QString::fromUtf8(symbolText(symbol)) : data;
     QString error;
@@ -75,3 +79,5 @@ void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const Q
         raiseFileError(name, error);
     writeFileAtomically(name, document);
 }
+
+} // namespace vantrel

@@ -4,9 +4,11 @@
 #include <QSizeF>
 #include <QString>
 
-#include "SymbolPainter.h"
+#include "export/SymbolPainter.h"
 
 class QPdfWriter;
+
+namespace vantrel {
 
 // Quiet margin around the barcode on its own PDF page, in the background colour.
 inline constexpr double kDefaultPdfMarginMm = 1.0;
@@ -30,3 +32,5 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
 // written then.
 void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data = QString(),
              double moduleMm = kDefaultModuleMm);
+
+} // namespace vantrel

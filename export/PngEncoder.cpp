@@ -1,6 +1,6 @@
-#include "PngEncoder.h"
+#include "export/PngEncoder.h"
 
-#include "ExactPalette.h"
+#include "export/ExactPalette.h"
 
 #include <zlib.h>
 
@@ -14,6 +14,8 @@
 #include <new>
 #include <optional>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -47,8 +49,9 @@ constexpr std::array<Code, 288> fixedLiteralCodes() {
 }
 
 constexpr std::array<Code, 288> kLiteralCodes = fixedLiteralCodes();
-constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,  15,  17,  19,  23, 27,
-                                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                       15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                       67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr int kMinMatch = 3;
@@ -63,7 +66,8 @@ constexpr std::array<Code, kMaxMatch + 1> matchLengthCodes() {
         while (index + 1 < kLengthBase.size() && kLengthBase[index + 1] <= length)
             ++index;
         const Code symbol = kLiteralCodes[257 + index];
-        codes[std::size_t(length)] = {symbol.bits | std::uint32_t(length - kLengthBase[index]) << symbol.length,
+        codes[std::size_t(length)] = {symbol.bits | std::uint32_t(length - kLengthBase[index])
+                                                        << symbol.length,
                                       std::uint8_t(symbol.length + kLengthExtra[index])};
     }
     return codes;
@@ -204,9 +208,7 @@ void deflateRow(FixedDeflater& deflater, const unsigned char* row, int size) {
 
 class Adler32 {
 public:
-    void add(const unsigned char* data, int size) {
-        m_value = adler32(m_value, data, uInt(size));
-    }
+    void add(const unsigned char* data, int size) { m_value = adler32(m_value, data, uInt(size)); }
     void addZeros(std::uint64_t count) {
         std::uint64_t a = m_value & 0xFFFF;
         std::uint64_t b = m_value >> 16;
@@ -273,7 +275,8 @@ QByteArray compressedRows(const QImage& rgb) {
             continue;
         }
         for (int i = 0; i < rowBytes; ++i)
-            filtered[std::size_t(i) + 1] = static_cast<unsigned char>(row[i] - (above != nullptr ? above[i] : 0));
+            filtered[std::size_t(i) + 1] =
+                static_cast<unsigned char>(row[i] - (above != nullptr ? above[i] : 0));
         deflateRow(deflater, filtered.data(), rowBytes + 1);
         checksum.add(filtered.data(), rowBytes + 1);
     }
@@ -293,7 +296,7 @@ int indexBits(std::size_t colours) {
 // A deflate stream kept by each thread: making one allocates and clears a few hundred kilobytes, which would
 // cost more than compressing a barcode's indexed rows.
 class ReusedDeflateStream {
-  public:
+public:
     ReusedDeflateStream() {
         m_ready = deflateInit2(&m_stream, kLevel, Z_DEFLATED, 15, kMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
     }
@@ -319,7 +322,7 @@ class ReusedDeflateStream {
         return out;
     }
 
-  private:
+private:
     // The fastest level finds the repeated rows as well as the best one, within a few bytes.
     static constexpr int kLevel = 1;
     // A hash table of 2,048 entries, which every file clears: a barcode's packed rows are a few kilobytes.
@@ -398,3 +401,5 @@ QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre) {
     appendResolutionDataAndEnd(png, dotsPerMetre, indexedRows(*palette, rgb.width(), rgb.height(), bits));
     return png;
 }
+
+} // namespace vantrel

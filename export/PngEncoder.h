@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace vantrel {
+
 // How a PNG stores its pixels: three samples a pixel, or indices into a palette of the image's colours.
 enum class PngColourType { Truecolour, Indexed };
 
@@ -17,3 +19,5 @@ QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre = 0);
 // 1, 2, 4 or 8 bits a pixel, the fewest that index them, which makes a two-coloured barcode a fraction of its
 // truecolour size. An image of more than 256 colours is written as encodePngRgb writes it.
 QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre = 0);
+
+} // namespace vantrel

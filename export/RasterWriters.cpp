@@ -1,9 +1,9 @@
-#include "RasterWriters.h"
+#include "export/RasterWriters.h"
 
-#include "EmfWriter.h"
-#include "ExactPalette.h"
-#include "FileNames.h"
-#include "PngEncoder.h"
+#include "export/EmfWriter.h"
+#include "export/ExactPalette.h"
+#include "export/FileNames.h"
+#include "export/PngEncoder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -74,7 +76,9 @@ QByteArray encodeJpg(const QString& fileName, const QImage& source, int dpi) {
 
 // ---- PNG
 
-QByteArray encodePng(const QString&, const QImage& rgb, int dpi) { return encodePngRgb(rgb, dotsPerMetre(dpi)); }
+QByteArray encodePng(const QString&, const QImage& rgb, int dpi) {
+    return encodePngRgb(rgb, dotsPerMetre(dpi));
+}
 QByteArray encodeIndexedPng(const QString&, const QImage& rgb, int dpi) {
     return encodePngIndexed(rgb, dotsPerMetre(dpi));
 }
@@ -233,3 +237,5 @@ void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
 void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
     saveEncoded(fileName, bitmap, "default.emf", ".emf", encodeEmfForScreen, dpi);
 }
+
+} // namespace vantrel

@@ -1,10 +1,12 @@
-#include "SvgWriter.h"
+#include "export/SvgWriter.h"
 
-#include "FileNames.h"
-#include "RasterGeometry.h"
-#include "VectorLayout.h"
+#include "barcode/RasterGeometry.h"
+#include "export/FileNames.h"
+#include "export/VectorLayout.h"
 
 #include <QScopeGuard>
+
+namespace vantrel {
 
 namespace {
 
@@ -16,11 +18,20 @@ QByteArray xmlEscaped(const QByteArray& text) {
     escaped.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': escaped.append("&amp;"); break;
-        case '<': escaped.append("&lt;"); break;
-        case '>': escaped.append("&gt;"); break;
-        case '"': escaped.append("&quot;"); break;
-        default: escaped.append(c);
+        case '&':
+            escaped.append("&amp;");
+            break;
+        case '<':
+            escaped.append("&lt;");
+            break;
+        case '>':
+            escaped.append("&gt;");
+            break;
+        case '"':
+            escaped.append("&quot;");
+            break;
+        default:
+            escaped.append(c);
         }
     }
     return escaped;
@@ -30,8 +41,9 @@ QByteArray xmlEscaped(const QByteArray& text) {
 class SvgDocument {
 public:
     SvgDocument(zint_symbol& symbol, VectorLayout& layout, TextBuffer& out, double unitMm)
-        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_unitMm(unitMm), m_ink(symbol.fgcolour),
-          m_paper(symbol.bgcolour), m_text(layout.plotText ? xmlEscaped(symbolText(symbol)) : QByteArray()) {}
+        : m_symbol(symbol), m_layout(layout), m_out(out), m_s(symbol.scale), m_unitMm(unitMm),
+          m_ink(symbol.fgcolour), m_paper(symbol.bgcolour),
+          m_text(layout.plotText ? xmlEscaped(symbolText(symbol)) : QByteArray()) {}
 
     void write() {
         writeHeader();
@@ -59,8 +71,8 @@ private:
                      "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
         if (m_unitMm > 0)
             m_out.append("<svg width=\"", QByteArray::number(width * m_unitMm, 'f', 3), "mm\" height=\"",
-                         QByteArray::number(height * m_unitMm, 'f', 3), "mm\" viewBox=\"0 0 ", width, " ", height,
-                         "\" version=\"1.1\"\n");
+                         QByteArray::number(height * m_unitMm, 'f', 3), "mm\" viewBox=\"0 0 ", width, " ",
+                         height, "\" version=\"1.1\"\n");
         else
             m_out.append("<svg width=\"", width, "\" height=\"", height, "\" version=\"1.1\"\n");
         m_out.append("\txmlns=\"http://www.w3.org/2000/svg\">\n");
@@ -69,8 +81,8 @@ private:
         else
             m_out.append("\t<desc>\n", m_text, "\n\t</desc>\n");
         m_out.append("\t<g id=\"barcode\" fill=\"#", m_ink, "\">\n");
-        m_out.append("\t\t<rect x=\"0\" y=\"0\" width=\"", width, "\" height=\"", height, "\" fill=\"#", m_paper,
-                  "\" />\n");
+        m_out.append("\t\t<rect x=\"0\" y=\"0\" width=\"", width, "\" height=\"", height, "\" fill=\"#",
+                     m_paper, "\" />\n");
     }
 
     void writeMaxicode() {
@@ -88,7 +100,8 @@ private:
         const float cy = kBullseyeY + float(m_layout.yOffset);
         for (std::size_t i = 0; i < kBullseyeRadii.size(); ++i)
             m_out.append("\t\t<circle cx=\"", Fixed2{cx * m_s}, "\" cy=\"", Fixed2{cy * m_s}, "\" r=\"",
-                      Fixed2{kBullseyeRadii[i] * m_s}, "\" fill=\"#", i % 2 == 0 ? m_ink : m_paper, "\" />\n");
+                         Fixed2{kBullseyeRadii[i] * m_s}, "\" fill=\"#", i % 2 == 0 ? m_ink : m_paper,
+                         "\" />\n");
         forEachHexagon(m_symbol, m_layout, true, [this](const Hexagon& corners) {
             m_out.append("\t\t<path d=\"M ", Fixed2{corners[0] * m_s}, " ", Fixed2{corners[1] * m_s});
             for (std::size_t i = 2; i < corners.size(); i += 2)
@@ -113,8 +126,8 @@ private:
                     barHeight = FormattedFixed2(addonBarHeight(height, kAddonShorten) * m_s);
                 },
                 [&](int x, int width, bool) {
-                    m_out.append("\t\t<rect x=\"", modules(x), "\" y=\"", y.view(), "\" width=\"", modules(width),
-                                 "\" height=\"", barHeight.view(), "\" />\n");
+                    m_out.append("\t\t<rect x=\"", modules(x), "\" y=\"", y.view(), "\" width=\"",
+                                 modules(width), "\" height=\"", barHeight.view(), "\" />\n");
                 });
             // The guard extensions hang below the last row, whatever gives that row its height.
             m_guardTop = top + height;
@@ -139,10 +152,11 @@ private:
 
     void writeBorderBars() {
         const BorderBars bars = borderBarsOf(m_symbol, m_layout);
-        const float lastRowHeight = m_symbol.rows > 0 ? rowHeight(m_symbol, m_layout, m_symbol.rows - 1) : 0.0f;
+        const float lastRowHeight =
+            m_symbol.rows > 0 ? rowHeight(m_symbol, m_layout, m_symbol.rows - 1) : 0.0f;
         for (int row = 1; row <= bars.separators; ++row)
-            rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f, bars.separatorWidth,
-                 kSeparatorThickness);
+            rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f,
+                 bars.separatorWidth, kSeparatorThickness);
         if (bars.horizontal) {
             rect(0, 0, bars.outerWidth, bars.thickness);
             rect(0, m_symbol.height + bars.thickness, bars.outerWidth, bars.thickness);
@@ -155,14 +169,14 @@ private:
 
     void rect(float x, float y, float width, float height) {
         m_out.append("\t\t<rect x=\"", Fixed2{x * m_s}, "\" y=\"", Fixed2{y * m_s}, "\" width=\"",
-                  Fixed2{width * m_s}, "\" height=\"", Fixed2{height * m_s}, "\" />\n");
+                     Fixed2{width * m_s}, "\" height=\"", Fixed2{height * m_s}, "\" />\n");
     }
 
     void writeText(float x, float baseline, float fontSize, const QByteArray& characters) {
         m_out.append("\t\t<text x=\"", Fixed2{x * m_s}, "\" y=\"", Fixed2{baseline * m_s},
-                  "\" text-anchor=\"middle\"\n", "\t\t\tfont-family=\"Helvetica\" font-size=\"",
-                  Fixed1{fontSize * m_s}, "\" fill=\"#", m_ink, "\" >\n", "\t\t\t", characters, "\n",
-                  "\t\t</text>\n");
+                     "\" text-anchor=\"middle\"\n", "\t\t\tfont-family=\"Helvetica\" font-size=\"",
+                     Fixed1{fontSize * m_s}, "\" fill=\"#", m_ink, "\" >\n", "\t\t\t", characters, "\n",
+                     "\t\t</text>\n");
     }
 
     const zint_symbol& m_symbol;
@@ -206,7 +220,8 @@ void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbolog
         // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's fixed
         // drawing scale stands for the module of the symbol's own scale.
         const bool maxicode = currentSymbology == kMaxicode;
-        const double unitMm = maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
+        const double unitMm =
+            maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
         symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol);
         raiseIfEmptyDrawing(name, symbol);
         renderSvg(symbol, document, unitMm);
@@ -214,3 +229,5 @@ void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbolog
     document.append("\r\n");
     writeFileAtomically(name, document);
 }
+
+} // namespace vantrel

@@ -1,4 +1,4 @@
-#include "SymbolPainter.h"
+#include "export/SymbolPainter.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -11,12 +11,16 @@
 #include <cmath>
 #include <utility>
 
+namespace vantrel {
+
 namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
 
-QColor HexColour(const char* digits) { return QColor(QLatin1Char('#') + QLatin1String(digits)); }
+QColor HexColour(const char* digits) {
+    return QColor(QLatin1Char('#') + QLatin1String(digits));
+}
 
 // One call of paint: lengths in modules from the drawing's top-left corner, converted to device units
 // (`m_u` per module) only when drawn, so that the code reads like the SVG writer's.
@@ -26,7 +30,8 @@ public:
     Drawing(const zint_symbol& symbol, VectorLayout layout, QPainter& painter, double unitsPerModule,
             double pointsPerModule)
         : m_symbol(symbol), m_layout(std::move(layout)), m_painter(painter), m_u(unitsPerModule),
-          m_pointsPerModule(pointsPerModule), m_ink(HexColour(symbol.fgcolour)), m_paper(HexColour(symbol.bgcolour)) {}
+          m_pointsPerModule(pointsPerModule), m_ink(HexColour(symbol.fgcolour)),
+          m_paper(HexColour(symbol.bgcolour)) {}
 
     void draw(const QSizeF& uprightModules) {
         rect(0, 0, float(uprightModules.width()), float(uprightModules.height()), m_paper);
@@ -41,14 +46,16 @@ public:
             drawBorderBars();
         }
         if (m_layout.plotText && !m_layout.textDone)
-            drawText(defaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, symbolText(m_symbol));
+            drawText(defaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont,
+                     symbolText(m_symbol));
     }
 
 private:
     void drawMaxicode() {
         m_layout.textOffset = 0;
         drawOuterBars(kMaxicodeHeight);
-        const QPointF centre((kBullseyeX + float(m_layout.xOffset)) * m_u, (kBullseyeY + float(m_layout.yOffset)) * m_u);
+        const QPointF centre((kBullseyeX + float(m_layout.xOffset)) * m_u,
+                             (kBullseyeY + float(m_layout.yOffset)) * m_u);
         m_painter.setPen(Qt::NoPen);
         for (std::size_t i = 0; i < kBullseyeRadii.size(); ++i) {
             m_painter.setBrush(i % 2 == 0 ? m_ink : m_paper);
@@ -99,10 +106,11 @@ private:
 
     void drawBorderBars() {
         const BorderBars bars = borderBarsOf(m_symbol, m_layout);
-        const float lastRowHeight = m_symbol.rows > 0 ? rowHeight(m_symbol, m_layout, m_symbol.rows - 1) : 0.0f;
+        const float lastRowHeight =
+            m_symbol.rows > 0 ? rowHeight(m_symbol, m_layout, m_symbol.rows - 1) : 0.0f;
         for (int row = 1; row <= bars.separators; ++row)
-            rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f, bars.separatorWidth,
-                 kSeparatorThickness, m_ink);
+            rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f,
+                 bars.separatorWidth, kSeparatorThickness, m_ink);
         drawOuterBars(m_symbol.height);
     }
 
@@ -213,3 +221,5 @@ void SymbolPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
     Drawing(m_symbol, m_layout, painter, unitsPerModule, pointsPerModule).draw(uprightModules);
     painter.restore();
 }
+
+} // namespace vantrel

@@ -8,9 +8,11 @@
 #include <QSizeF>
 #include <QString>
 
-#include "VectorLayout.h"
+#include "export/VectorLayout.h"
 
 class QPainter;
+
+namespace vantrel {
 
 inline constexpr double kDefaultModuleMm = 0.33;
 
@@ -42,3 +44,5 @@ private:
     QSizeF m_upright; // mm
     QString m_error;
 };
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "TiffWriter.h"
+#include "export/TiffWriter.h"
 
-#include "AppError.h"
-#include "FileNames.h"
+#include "barcode/AppError.h"
+#include "export/FileNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -89,3 +91,5 @@ void saveAsTiff(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
     writeViaTemporaryFile(
         name, [&](const QString& tempPath) { writeTiff(tempPath, openFailure, rgb, dpi); }, openFailure);
 }
+
+} // namespace vantrel

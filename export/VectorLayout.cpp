@@ -1,9 +1,11 @@
-#include "VectorLayout.h"
+#include "export/VectorLayout.h"
 
-#include "FileNames.h"
+#include "export/FileNames.h"
 
 #include <QCoreApplication>
 #include <cstring>
+
+namespace vantrel {
 
 namespace {
 
@@ -92,8 +94,12 @@ bool isUpcA(const zint_symbol& symbol) {
 bool isUpcE(const zint_symbol& symbol) {
     return (symbol.symbology == BARCODE_UPCE && symbol.rows == 1) || symbol.symbology == BARCODE_UPCE_CC;
 }
-bool isEan13Length(int length) { return length == 13 || length == 16 || length == 19; }
-bool isEan8Length(int length) { return length == 8 || length == 11 || length == 14; }
+bool isEan13Length(int length) {
+    return length == 13 || length == 16 || length == 19;
+}
+bool isEan8Length(int length) {
+    return length == 8 || length == 11 || length == 14;
+}
 
 // EAN-13 and UPC get a quiet zone of their own when none is set, for the first digit and the add-on.
 void fixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
@@ -124,7 +130,7 @@ QByteArray addonText(const zint_symbol& symbol) {
 }
 
 struct PartSpec {
-    int first;  // 0-based index into the text
+    int first; // 0-based index into the text
     int length;
     float x;
     float fontSize;
@@ -143,15 +149,13 @@ const TextTable kEan13{{0, 2, 46, 48, 92, 94},
                        114,
                        128};
 // UPC-A's outer guard extensions follow the bars of the first and last digit; see UpcAGuardRuns.
-const TextTable kUpcA{{46, 48},
-                      {{0, 1, -5, kSmallFont}, {1, 5, 27, kLargeFont}, {6, 5, 68, kLargeFont},
-                       {11, 1, 100, kSmallFont}},
-                      116,
-                      130};
-const TextTable kUpcE{{0, 2, 46, 48, 50},
-                      {{0, 1, -5, kSmallFont}, {1, 6, 24, kLargeFont}, {7, 1, 55, kSmallFont}},
-                      70,
-                      84};
+const TextTable kUpcA{
+    {46, 48},
+    {{0, 1, -5, kSmallFont}, {1, 5, 27, kLargeFont}, {6, 5, 68, kLargeFont}, {11, 1, 100, kSmallFont}},
+    116,
+    130};
+const TextTable kUpcE{
+    {0, 2, 46, 48, 50}, {{0, 1, -5, kSmallFont}, {1, 6, 24, kLargeFont}, {7, 1, 55, kSmallFont}}, 70, 84};
 
 const TextTable* textTableOf(const zint_symbol& symbol) {
     if (isEanFamily(symbol)) {
@@ -273,12 +277,8 @@ Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int ver
     if (row % 2 != 0)
         mx += kHexHalfPitch;
     mx += float(layout.xOffset);
-    return {mx, my + 1.0f,
-            mx + kHexHalfWidth, my + 0.5f,
-            mx + kHexHalfWidth, my - 0.5f,
-            mx, my - 1.0f,
-            mx - kHexHalfWidth, my - 0.5f,
-            mx - kHexHalfWidth, my + 0.5f};
+    return {mx, my + 1.0f, mx + kHexHalfWidth, my + 0.5f, mx + kHexHalfWidth, my - 0.5f,
+            mx, my - 1.0f, mx - kHexHalfWidth, my - 0.5f, mx - kHexHalfWidth, my + 0.5f};
 }
 
 BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
@@ -333,14 +333,15 @@ QByteArray symbolText(const zint_symbol& symbol) {
 
 namespace {
 
-template <unsigned Decimals>
-char* putFixedDigits(char* out, float value) {
+template <unsigned Decimals> char* putFixedDigits(char* out, float value) {
     constexpr unsigned kDivisor = Decimals == 2 ? 100 : 10;
     // A float times 100 or 10 is exact in a double, so rounding it to the nearest integer (ties to
     // even, as printf does under the default rounding mode) gives printf's digits.
     const double scaled = std::fabs(double(value) * kDivisor);
     if (!(scaled < 4e9))
-        return std::to_chars(out, out + kMaxFixedLength, double(value), std::chars_format::fixed, int(Decimals)).ptr;
+        return std::to_chars(out, out + kMaxFixedLength, double(value), std::chars_format::fixed,
+                             int(Decimals))
+            .ptr;
     // Adding and subtracting 2^52 rounds a smaller non-negative double to an integer in the current mode.
     constexpr double kRounder = 4503599627370496.0;
     const auto units = static_cast<std::uint32_t>((scaled + kRounder) - kRounder);
@@ -400,7 +401,9 @@ TextBuffer::TextBuffer(QByteArray& out, qsizetype expectedSize) : m_out(out) {
     m_end = m_pos + m_out.size();
 }
 
-TextBuffer::~TextBuffer() { m_out.resize(m_pos - m_out.data()); }
+TextBuffer::~TextBuffer() {
+    m_out.resize(m_pos - m_out.data());
+}
 
 void TextBuffer::grow(qsizetype needed) {
     const qsizetype written = m_pos - m_out.data();
@@ -408,3 +411,5 @@ void TextBuffer::grow(qsizetype needed) {
     m_pos = m_out.data() + written;
     m_end = m_out.data() + m_out.size();
 }
+
+} // namespace vantrel

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vantrel {
+
 inline constexpr int kMaxicode = BARCODE_MAXICODE;
 inline constexpr int kLayoutColourError = ZINT_ERROR_INVALID_OPTION; // 8
 
@@ -109,7 +111,9 @@ inline constexpr float kAddonTextBaseline = 8.0f;
 
 // The height of add-on bars that start `drop` lower than the row's bars and end with them. Never
 // negative: a row no higher than the drop leaves them no room, and a negative height is an error in SVG.
-inline float addonBarHeight(float rowHeight, float drop) { return rowHeight > drop ? rowHeight - drop : 0.0f; }
+inline float addonBarHeight(float rowHeight, float drop) {
+    return rowHeight > drop ? rowHeight - drop : 0.0f;
+}
 
 // Size of the whole drawing in modules.
 float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
@@ -154,13 +158,13 @@ void forEachHexagon(const zint_symbol& symbol, const VectorLayout& layout, bool 
 
 // Binding and box bars, horizontal extents only: each writer places them vertically.
 struct BorderBars {
-    bool horizontal = false;     // BARCODE_BIND or BARCODE_BOX: bars along the top and bottom
-    bool vertical = false;       // BARCODE_BOX: bars on the left and right
-    float thickness = 0;         // border_width
-    float outerWidth = 0;        // length of a horizontal bar, from x = 0
-    float rightX = 0;            // left edge of the right-hand vertical bar
-    float verticalLength = 0;    // symbol height plus both horizontal bars
-    int separators = 0;          // row separators of a bound stacked symbol (rows - 1, or 0)
+    bool horizontal = false;  // BARCODE_BIND or BARCODE_BOX: bars along the top and bottom
+    bool vertical = false;    // BARCODE_BOX: bars on the left and right
+    float thickness = 0;      // border_width
+    float outerWidth = 0;     // length of a horizontal bar, from x = 0
+    float rightX = 0;         // left edge of the right-hand vertical bar
+    float verticalLength = 0; // symbol height plus both horizontal bars
+    int separators = 0;       // row separators of a bound stacked symbol (rows - 1, or 0)
     float separatorX = 0;
     float separatorWidth = 0;
 };
@@ -232,16 +236,26 @@ private:
 
 namespace layout_detail {
 
-template <std::size_t N>
-constexpr qsizetype maxLength(const char (&)[N]) { return N - 1; }
-inline qsizetype maxLength(std::string_view text) { return qsizetype(text.size()); }
-inline qsizetype maxLength(const QByteArray& text) { return text.size(); }
-constexpr qsizetype maxLength(Fixed2) { return kMaxFixedLength; }
-constexpr qsizetype maxLength(Fixed1) { return kMaxFixedLength; }
-constexpr qsizetype maxLength(int) { return 11; }
+template <std::size_t N> constexpr qsizetype maxLength(const char (&)[N]) {
+    return N - 1;
+}
+inline qsizetype maxLength(std::string_view text) {
+    return qsizetype(text.size());
+}
+inline qsizetype maxLength(const QByteArray& text) {
+    return text.size();
+}
+constexpr qsizetype maxLength(Fixed2) {
+    return kMaxFixedLength;
+}
+constexpr qsizetype maxLength(Fixed1) {
+    return kMaxFixedLength;
+}
+constexpr qsizetype maxLength(int) {
+    return 11;
+}
 
-template <std::size_t N>
-char* put(char* out, const char (&text)[N]) {
+template <std::size_t N> char* put(char* out, const char (&text)[N]) {
     std::memcpy(out, text, N - 1);
     return out + N - 1;
 }
@@ -253,9 +267,15 @@ inline char* put(char* out, const QByteArray& text) {
     std::memcpy(out, text.constData(), std::size_t(text.size()));
     return out + text.size();
 }
-inline char* put(char* out, Fixed2 number) { return putFixed(out, number.value, 2); }
-inline char* put(char* out, Fixed1 number) { return putFixed(out, number.value, 1); }
-inline char* put(char* out, int number) { return std::to_chars(out, out + 11, number).ptr; }
+inline char* put(char* out, Fixed2 number) {
+    return putFixed(out, number.value, 2);
+}
+inline char* put(char* out, Fixed1 number) {
+    return putFixed(out, number.value, 1);
+}
+inline char* put(char* out, int number) {
+    return std::to_chars(out, out + 11, number).ptr;
+}
 
 } // namespace layout_detail
 
@@ -270,8 +290,7 @@ public:
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
 
-    template <class... Pieces>
-    void append(const Pieces&... pieces) {
+    template <class... Pieces> void append(const Pieces&... pieces) {
         using namespace layout_detail;
         const qsizetype needed = (maxLength(pieces) + ...);
         if (m_end - m_pos < needed)
@@ -286,3 +305,5 @@ private:
     char* m_pos;
     char* m_end;
 };
+
+} // namespace vantrel

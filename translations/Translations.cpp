@@ -1,4 +1,4 @@
-#include "Translations.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 #include <QTranslator>
+
+namespace vantrel {
 
 namespace {
 
@@ -44,3 +46,5 @@ bool installTranslations(const QLocale& locale) {
     return installFirstFound(locale, QStringLiteral("vantrel"),
                              {installed, QStringLiteral(":/translations")});
 }
+
+} // namespace vantrel

@@ -2,117 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About</source>
-        <translation>Über Vantrel</translation>
-    </message>
-    <message>
-        <source>Vantrel is efficient to generate barcodes 
-comprises of linear and 2 dimensional symbologies</source>
-        <translation>Vantrel erzeugt Barcodes schnell und 
-kennt lineare und zweidimensionale Symbologien</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AddCodeDialog</name>
-    <message>
-        <source>Add code</source>
-        <translation>Code hinzufügen</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Charset: </source>
-        <translation>Zeichensatz: </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-</context>
-<context>
-    <name>AddSequenceDialog</name>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Add Sequence</source>
-        <translation>Folge hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Sequential Data</source>
-        <translation>Fortlaufende Daten hinzufügen</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Erzeugen</translation>
-    </message>
-    <message>
-        <source>Prefix :</source>
-        <translation>Präfix:</translation>
-    </message>
-    <message>
-        <source>From :</source>
-        <translation>Von:</translation>
-    </message>
-    <message>
-        <source>To :</source>
-        <translation>Bis:</translation>
-    </message>
-    <message>
-        <source>Suffix :</source>
-        <translation>Suffix:</translation>
-    </message>
-    <message>
-        <source>Data List</source>
-        <translation>Datenliste</translation>
-    </message>
-    <message>
-        <source>Add row</source>
-        <translation>Zeile hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete row</source>
-        <translation>Zeile löschen</translation>
-    </message>
-    <message>
-        <source>Delete all</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Charset: </source>
-        <translation>Zeichensatz: </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source> [WAIT]</source>
-        <translation> [BITTE WARTEN]</translation>
-    </message>
-</context>
-<context>
     <name>BarcodePrinter</name>
     <message>
         <source>%1 x %2 mm</source>
@@ -419,7 +308,751 @@ kennt lineare und zweidimensionale Symbologien</translation>
     </message>
 </context>
 <context>
-    <name>BatchExportDialog</name>
+    <name>BatchFileNames</name>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Path is empty. Enter the folder to save the barcodes in.</source>
+        <translation>Der Pfad ist leer. Geben Sie den Ordner an, in dem die Barcodes gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
+        <translation>Der Pfad „%1“ ist kein vollständiger Pfad. Geben Sie einen Ordnerpfad an, der mit „/“ beginnt.</translation>
+    </message>
+    <message>
+        <source>%1 from %2. %3 errors.</source>
+        <translation>%1 von %2. %3 Fehler.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>All files read back.</source>
+        <translation>Alle Dateien lassen sich zurücklesen.</translation>
+    </message>
+    <message>
+        <source>1 file does not read back: %1.</source>
+        <translation>1 Datei lässt sich nicht zurücklesen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files do not read back: %2.</source>
+        <translation>%1 Dateien lassen sich nicht zurücklesen: %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
+        <translation>1 Datei liest sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
+        <translation>%1 Dateien lesen sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back with warnings: %1.</source>
+        <translation>1 Datei liest sich mit Warnungen zurück: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2.</source>
+        <translation>%1 Dateien lesen sich mit Warnungen zurück: %2.</translation>
+    </message>
+    <message>
+        <source>Was saved %1 from %2 barcodes.</source>
+        <translation>%1 von %2 Barcodes gespeichert.</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 errors.</source>
+        <translation>%1 Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
+        <translation>--out: „%1“ ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
+        <translation>--out: Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
+        <translation>--report „%1“ ist die Eingabe: Der Bericht würde sie zerstören; geben Sie eine andere Datei an.</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
+        <translation>--report „%1“ liegt in --out mit der Endung %2 der Dateien, wo eine Datei des Laufs seinen Namen bekommen könnte; geben Sie einen anderen Namen oder Ordner an.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel [options]
+Vantrel: generate barcodes and save them at their printed size. Without options
+it opens its window; vantrel-batch writes files from a list without one.
+
+Options:
+  -h, --help     Show this help.
+  -V, --version  Show the program&apos;s name and version.
+
+Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
+</source>
+        <translation>Aufruf: vantrel [Optionen]
+Vantrel: Barcodes erzeugen und in ihrer Druckgröße speichern. Ohne Optionen
+öffnet es sein Fenster; vantrel-batch schreibt Dateien aus einer Liste ohne Fenster.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen.
+  -V, --version  Name und Version des Programms zeigen.
+
+Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls angenommen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The CSV file is empty: its first line must name the columns.</source>
+        <translation>Die CSV-Datei ist leer: Ihre erste Zeile muss die Spalten benennen.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
+        <translation>„%1“ ist nicht eine einzige Spalte: %2 Spalten der Kopfzeile heißen so.</translation>
+    </message>
+    <message>
+        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
+        <translation>Keine Spalte „%1“ in der CSV-Kopfzeile; ihre Spalten sind %2.</translation>
+    </message>
+    <message>
+        <source>the header has %1 fields, this record has %2.</source>
+        <translation>Die Kopfzeile hat %1 Felder, dieser Datensatz hat %2.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
+        <translation>Auf das schließende Anführungszeichen von Feld %1 folgt Text; ein Anführungszeichen in einem Feld in Anführungszeichen wird doppelt geschrieben.</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here has no closing quote.</source>
+        <translation>Dem hier beginnenden Feld in Anführungszeichen fehlt das schließende Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>CSV line %1: %2</source>
+        <translation>CSV-Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataListText</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Export to BMP format.</source>
+        <translation>Als BMP exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to JPG format.</source>
+        <translation>Als JPG exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to PNG format.</source>
+        <translation>Als PNG exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to GIF format.</source>
+        <translation>Als GIF exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to TIFF format.</source>
+        <translation>Als TIFF exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to EMF format.</source>
+        <translation>Als EMF exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to SVG format.</source>
+        <translation>Als SVG exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to PS (Postscript) format.</source>
+        <translation>Als PS (Postscript) exportieren.</translation>
+    </message>
+    <message>
+        <source>Export to PDF format.</source>
+        <translation>Als PDF exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputEdit</name>
+    <message>
+        <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
+        <translation>Der Text hat %1 Zeichen; nur die ersten %2 werden gezeigt, und er kann hier nicht bearbeitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>The data field contains a NUL character.</source>
+        <translation>Das Datenfeld enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The line contains a NUL character.</source>
+        <translation>Die Zeile enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;-&quot;. %1</source>
+        <translation>Die Eingabe „-“ kann nicht geöffnet werden. %1</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;%1&quot;. %2</source>
+        <translation>Die Eingabe „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; needs a CSV input.</source>
+        <translation>Die Spalte „%1“ braucht eine CSV-Eingabe.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <source>A sheet needs at least one column and one row of labels.</source>
+        <translation>Ein Bogen braucht mindestens eine Spalte und eine Zeile Etiketten.</translation>
+    </message>
+    <message>
+        <source>The page width and height must be greater than 0 mm.</source>
+        <translation>Seitenbreite und -höhe müssen größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>The label width and height must be greater than 0 mm.</source>
+        <translation>Etikettenbreite und -höhe müssen größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>The margins must not be negative.</source>
+        <translation>Die Ränder dürfen nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The pitch must be at least the label size, or the labels overlap.</source>
+        <translation>Der Abstand muss mindestens die Etikettengröße betragen, sonst überlappen die Etiketten.</translation>
+    </message>
+    <message>
+        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
+        <translation>Die Etiketten reichen bis %1 x %2 mm, über die Seite von %3 x %4 mm hinaus.</translation>
+    </message>
+    <message>
+        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
+        <translation>Der Barcode braucht mit seinem Rand von %3 mm %1 x %2 mm, ein Etikett ist aber nur %4 x %5 mm groß: Er würde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
+        <translation> Nicht einmal 1 px je Modul bei %1 dpi passt: Nehmen Sie ein größeres Etikett oder einen kleineren Rand.</translation>
+    </message>
+    <message>
+        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
+        <translation> Eine Modulbreite von %1 mm (%2 px bei %3 dpi) oder weniger würde passen.</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
+        <translation>A4, 3 x 8 Etiketten, 70 x 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
+        <translation>Letter, 3 x 10 Etiketten, 66,7 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 Etiketten, 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
+        <translation>A4, 4 x 10 Etiketten, 48,5 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 1 label, 62 x 29 mm</source>
+        <translation>Rolle, 1 Etikett, 62 x 29 mm</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>NameTemplate</name>
+    <message>
+        <source>Name template: %1</source>
+        <translation>Namensvorlage: %1</translation>
+    </message>
+    <message>
+        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
+        <translation>--names muss number, data, column oder template sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>the template is empty.</source>
+        <translation>Die Vorlage ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
+        <translation>„}“ an Position %1 schließt kein Feld; schreiben Sie }} für eine Klammer.</translation>
+    </message>
+    <message>
+        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
+        <translation>Dem Feld, das an Position %1 beginnt, fehlt „}“; schreiben Sie {{ für eine Klammer.</translation>
+    </message>
+    <message>
+        <source>character %1 at position %2 cannot be part of a file name.</source>
+        <translation>Das Zeichen %1 an Position %2 darf nicht in einem Dateinamen stehen.</translation>
+    </message>
+    <message>
+        <source>a name must not start with a dot (position 1): it would hide the file.</source>
+        <translation>Ein Name darf nicht mit einem Punkt beginnen (Position 1): Er würde die Datei verbergen.</translation>
+    </message>
+    <message>
+        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
+        <translation>Die Breite „%1“ von {row} an Position %2 muss eine Zahl von 1 bis %3 sein, wie in {row:05}.</translation>
+    </message>
+    <message>
+        <source>{data} at position %1 takes nothing after a colon.</source>
+        <translation>{data} an Position %1 nimmt nichts nach einem Doppelpunkt.</translation>
+    </message>
+    <message>
+        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
+        <translation>{column} an Position %1 braucht einen Spaltennamen, wie in {column:sku}.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
+        <translation>Unbekanntes Feld {%1} an Position %2; die Felder sind {row}, {row:05}, {data} und {column:NAME}.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, ETA %1:%2</source>
+        <translation>, Rest %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>File %1 is exists. Ovewrite?</source>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>RasterWriters</name>
+    <message>
+        <source>The image is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>A GIF image is at most %1 pixels wide and high.</source>
+        <translation>Ein GIF-Bild ist höchstens %1 Pixel breit und hoch.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>File %1 no longer exists; it was removed from the list.</source>
+        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>--report: cannot write to standard output. %1</source>
+        <translation>--report: Die Standardausgabe kann nicht beschrieben werden. %1</translation>
+    </message>
+    <message>
+        <source>--report: cannot write &quot;%1&quot;. %2</source>
+        <translation>--report: „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the report %1. %2</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>auf die Standardausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ResumedRows</name>
+    <message>
+        <source>--resume: cannot read &quot;%1&quot;. %2</source>
+        <translation>--resume: „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
+        <translation>--resume: „%1“ ist kein Bericht dieses Programms. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sequence</name>
+    <message>
+        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
+        <translation>Der Wert von „Von“ muss kleiner als der Wert von „Bis“ sein.</translation>
+    </message>
+    <message>
+        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
+        <translation>Eine Folge kann höchstens %1 Codes enthalten. Bitte wählen Sie einen kleineren Bereich.</translation>
+    </message>
+    <message>
+        <source>You have chosen more than 1000 values. This may take several minutes.
+Are you sure?</source>
+        <translation>Sie haben mehr als 1000 Werte gewählt. Das kann einige Minuten dauern.
+Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
+    <name>Shard</name>
+    <message>
+        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>--shard slurm: %1 muss eine ganze Zahl sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
+        <translation>--shard muss K/N mit 0 &lt;= K &lt; N sein, etwa 0/4, oder slurm, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--shard %1: N must be at least 1.</source>
+        <translation>--shard %1: N muss mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
+        <translation>--shard %1: K muss kleiner als N sein; die Teile von %2 sind 0/%2 bis %3/%2.</translation>
+    </message>
+    <message>
+        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
+        <translation>--shard slurm braucht SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN und SLURM_ARRAY_TASK_MAX oder _COUNT: Starten Sie es in einem Job-Array (sbatch --array).</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
+        <translation>--shard slurm: Aufgabe %1 liegt nicht im Array %2-%3:%4.</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
+        <translation>--shard slurm: Aufgabe %1 ist nicht unter den %2 Aufgaben des Arrays.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPainter</name>
+    <message>
+        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
+        <translation>Die Drehung muss 0, 90, 180 oder 270 Grad betragen, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The module width must be greater than 0 mm.</source>
+        <translation>Die Modulbreite muss größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>There is no barcode to draw.</source>
+        <translation>Es gibt keinen Barcode zu zeichnen.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbologyCatalogue</name>
+    <message>
+        <source>ASCII-characters between 0..127</source>
+        <translation>ASCII-Zeichen zwischen 0..127</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 8 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
+        <translation>Alphanumerisch (ASCII 0.. 255) und/oder Bytes</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 17 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>Alphanumeric and/or bytes</source>
+        <translation>Alphanumerisch und/oder Bytes</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255)</source>
+        <translation>Alphanumerisch (ASCII 0.. 255)</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 11 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 7 Ziffern + 1 Prüfziffer</translation>
+    </message>
+</context>
+<context>
+    <name>TextStreamDecoder</name>
+    <message>
+        <source>Cannot read the text. %1</source>
+        <translation>Der Text kann nicht gelesen werden. %1</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
+        <translation>Der Text ist kein UTF-8. Speichern Sie ihn als UTF-8 oder lesen Sie ihn aus einer Datei, wo Windows-1252 erkannt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>TiffWriter</name>
+    <message>
+        <source>Complete or error.</source>
+        <translation>Vollständig oder Fehler.</translation>
+    </message>
+    <message>
+        <source>The image is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for writing.</source>
+        <translation>%1 konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorLayout</name>
+    <message>
+        <source>The drawing would be %1 x %2 units: nothing to show.</source>
+        <translation>Die Zeichnung wäre %1 x %2 Einheiten groß: nichts zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
+        <translation>Kontrast unter dem roten Licht eines Scanners zu gering (%1 %, Scanner brauchen %2 %)</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
+        <translation>Balken %1 mm hoch, der Standard der Symbologie verlangt %2 mm bei so breiten Modulen</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, scanners need %2 mm</source>
+        <translation>Balken %1 mm hoch, Scanner brauchen %2 mm</translation>
+    </message>
+    <message>
+        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
+        <translation>Module %1 mm breit, schmaler als Drucker und Scanner auflösen (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Verified with warnings: %1</source>
+        <translation>Geprüft, mit Warnungen: %1</translation>
+    </message>
+    <message>
+        <source>Reads back as %1</source>
+        <translation>Liest sich zurück als %1</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>Does not read back: %1</source>
+        <translation>Nicht zurücklesbar: %1</translation>
+    </message>
+    <message>
+        <source>contrast too low (%1%, scanners need %2%)</source>
+        <translation>Kontrast zu gering (%1 %, Scanner brauchen %2 %)</translation>
+    </message>
+    <message>
+        <source>read &quot;%1&quot;</source>
+        <translation>„%1“ gelesen</translation>
+    </message>
+    <message>
+        <source>nothing read</source>
+        <translation>nichts gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel is efficient to generate barcodes 
+comprises of linear and 2 dimensional symbologies</source>
+        <translation>Vantrel erzeugt Barcodes schnell und 
+kennt lineare und zweidimensionale Symbologien</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::AddCodeDialog</name>
+    <message>
+        <source>Add code</source>
+        <translation>Code hinzufügen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Zeichensatz: </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::AddSequenceDialog</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Add Sequence</source>
+        <translation>Folge hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Sequential Data</source>
+        <translation>Fortlaufende Daten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Prefix :</source>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Suffix :</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Datenliste</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Zeichensatz: </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> [WAIT]</source>
+        <translation> [BITTE WARTEN]</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
         <translation>Barcodes exportieren</translation>
@@ -556,126 +1189,7 @@ Anlegen?</translation>
     </message>
 </context>
 <context>
-    <name>BatchFileNames</name>
-    <message>
-        <source>Cannot read folder &quot;%1&quot;. %2</source>
-        <translation>Der Ordner „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-    <message>
-        <source>Path is empty. Enter the folder to save the barcodes in.</source>
-        <translation>Der Pfad ist leer. Geben Sie den Ordner an, in dem die Barcodes gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
-        <translation>Der Pfad „%1“ ist kein vollständiger Pfad. Geben Sie einen Ordnerpfad an, der mit „/“ beginnt.</translation>
-    </message>
-    <message>
-        <source>%1 from %2. %3 errors.</source>
-        <translation>%1 von %2. %3 Fehler.</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>rows %1</source>
-        <translation>Zeilen %1</translation>
-    </message>
-    <message>
-        <source>All files read back.</source>
-        <translation>Alle Dateien lassen sich zurücklesen.</translation>
-    </message>
-    <message>
-        <source>1 file does not read back: %1.</source>
-        <translation>1 Datei lässt sich nicht zurücklesen: %1.</translation>
-    </message>
-    <message>
-        <source>%1 files do not read back: %2.</source>
-        <translation>%1 Dateien lassen sich nicht zurücklesen: %2.</translation>
-    </message>
-    <message>
-        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
-        <translation>1 Datei liest sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %1.</translation>
-    </message>
-    <message>
-        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
-        <translation>%1 Dateien lesen sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %2.</translation>
-    </message>
-    <message>
-        <source>1 file reads back with warnings: %1.</source>
-        <translation>1 Datei liest sich mit Warnungen zurück: %1.</translation>
-    </message>
-    <message>
-        <source>%1 files read back with warnings: %2.</source>
-        <translation>%1 Dateien lesen sich mit Warnungen zurück: %2.</translation>
-    </message>
-    <message>
-        <source>Was saved %1 from %2 barcodes.</source>
-        <translation>%1 von %2 Barcodes gespeichert.</translation>
-    </message>
-    <message>
-        <source>Canceled.</source>
-        <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <source>%1 errors.</source>
-        <translation>%1 Fehler.</translation>
-    </message>
-</context>
-<context>
-    <name>BatchRun</name>
-    <message>
-        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
-        <translation>--out: „%1“ ist eine Datei, kein Ordner.</translation>
-    </message>
-    <message>
-        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
-        <translation>--out: Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
-    </message>
-    <message>
-        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
-        <translation>--report „%1“ ist die Eingabe: Der Bericht würde sie zerstören; geben Sie eine andere Datei an.</translation>
-    </message>
-    <message>
-        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
-        <translation>--report „%1“ liegt in --out mit der Endung %2 der Dateien, wo eine Datei des Laufs seinen Namen bekommen könnte; geben Sie einen anderen Namen oder Ordner an.</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: vantrel [options]
-Vantrel: generate barcodes and save them at their printed size. Without options
-it opens its window; vantrel-batch writes files from a list without one.
-
-Options:
-  -h, --help     Show this help.
-  -V, --version  Show the program&apos;s name and version.
-
-Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
-</source>
-        <translation>Aufruf: vantrel [Optionen]
-Vantrel: Barcodes erzeugen und in ihrer Druckgröße speichern. Ohne Optionen
-öffnet es sein Fenster; vantrel-batch schreibt Dateien aus einer Liste ohne Fenster.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen.
-  -V, --version  Name und Version des Programms zeigen.
-
-Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls angenommen.
-</translation>
-    </message>
-</context>
-<context>
-    <name>CsvImportDialog</name>
+    <name>vantrel::CsvImportDialog</name>
     <message>
         <source>Detect</source>
         <translation>Erkennen</translation>
@@ -746,38 +1260,7 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     </message>
 </context>
 <context>
-    <name>CsvReader</name>
-    <message>
-        <source>The CSV file is empty: its first line must name the columns.</source>
-        <translation>Die CSV-Datei ist leer: Ihre erste Zeile muss die Spalten benennen.</translation>
-    </message>
-    <message>
-        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
-        <translation>„%1“ ist nicht eine einzige Spalte: %2 Spalten der Kopfzeile heißen so.</translation>
-    </message>
-    <message>
-        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
-        <translation>Keine Spalte „%1“ in der CSV-Kopfzeile; ihre Spalten sind %2.</translation>
-    </message>
-    <message>
-        <source>the header has %1 fields, this record has %2.</source>
-        <translation>Die Kopfzeile hat %1 Felder, dieser Datensatz hat %2.</translation>
-    </message>
-    <message>
-        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
-        <translation>Auf das schließende Anführungszeichen von Feld %1 folgt Text; ein Anführungszeichen in einem Feld in Anführungszeichen wird doppelt geschrieben.</translation>
-    </message>
-    <message>
-        <source>the quoted field that starts here has no closing quote.</source>
-        <translation>Dem hier beginnenden Feld in Anführungszeichen fehlt das schließende Anführungszeichen.</translation>
-    </message>
-    <message>
-        <source>CSV line %1: %2</source>
-        <translation>CSV-Zeile %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DataListController</name>
+    <name>vantrel::DataListController</name>
     <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
         <translation>Stattdessen als CSV speichern, ein Feld in Anführungszeichen je Code? (Nein speichert Text, Abbrechen speichert nichts.)</translation>
@@ -816,7 +1299,7 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     </message>
 </context>
 <context>
-    <name>DataListModel</name>
+    <name>vantrel::DataListModel</name>
     <message>
         <source>Verified</source>
         <translation>Geprüft</translation>
@@ -851,53 +1334,7 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     </message>
 </context>
 <context>
-    <name>DataListText</name>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-</context>
-<context>
-    <name>ExportFormats</name>
-    <message>
-        <source>Export to BMP format.</source>
-        <translation>Als BMP exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to JPG format.</source>
-        <translation>Als JPG exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to PNG format.</source>
-        <translation>Als PNG exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to GIF format.</source>
-        <translation>Als GIF exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to TIFF format.</source>
-        <translation>Als TIFF exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to EMF format.</source>
-        <translation>Als EMF exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to SVG format.</source>
-        <translation>Als SVG exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to PS (Postscript) format.</source>
-        <translation>Als PS (Postscript) exportieren.</translation>
-    </message>
-    <message>
-        <source>Export to PDF format.</source>
-        <translation>Als PDF exportieren.</translation>
-    </message>
-</context>
-<context>
-    <name>FileDropFilter</name>
+    <name>vantrel::FileDropFilter</name>
     <message>
         <source>The drop holds no file.</source>
         <translation>Das Abgelegte enthält keine Datei.</translation>
@@ -912,107 +1349,7 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     </message>
 </context>
 <context>
-    <name>FileNames</name>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
-    </message>
-</context>
-<context>
-    <name>InputEdit</name>
-    <message>
-        <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
-        <translation>Der Text hat %1 Zeichen; nur die ersten %2 werden gezeigt, und er kann hier nicht bearbeitet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>InputRows</name>
-    <message>
-        <source>The data field contains a NUL character.</source>
-        <translation>Das Datenfeld enthält ein NUL-Zeichen.</translation>
-    </message>
-    <message>
-        <source>The line contains a NUL character.</source>
-        <translation>Die Zeile enthält ein NUL-Zeichen.</translation>
-    </message>
-    <message>
-        <source>Cannot open input &quot;-&quot;. %1</source>
-        <translation>Die Eingabe „-“ kann nicht geöffnet werden. %1</translation>
-    </message>
-    <message>
-        <source>Cannot open input &quot;%1&quot;. %2</source>
-        <translation>Die Eingabe „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>Column &quot;%1&quot; needs a CSV input.</source>
-        <translation>Die Spalte „%1“ braucht eine CSV-Eingabe.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>LabelSheet</name>
-    <message>
-        <source>A sheet needs at least one column and one row of labels.</source>
-        <translation>Ein Bogen braucht mindestens eine Spalte und eine Zeile Etiketten.</translation>
-    </message>
-    <message>
-        <source>The page width and height must be greater than 0 mm.</source>
-        <translation>Seitenbreite und -höhe müssen größer als 0 mm sein.</translation>
-    </message>
-    <message>
-        <source>The label width and height must be greater than 0 mm.</source>
-        <translation>Etikettenbreite und -höhe müssen größer als 0 mm sein.</translation>
-    </message>
-    <message>
-        <source>The margins must not be negative.</source>
-        <translation>Die Ränder dürfen nicht negativ sein.</translation>
-    </message>
-    <message>
-        <source>The pitch must be at least the label size, or the labels overlap.</source>
-        <translation>Der Abstand muss mindestens die Etikettengröße betragen, sonst überlappen die Etiketten.</translation>
-    </message>
-    <message>
-        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
-        <translation>Die Etiketten reichen bis %1 x %2 mm, über die Seite von %3 x %4 mm hinaus.</translation>
-    </message>
-    <message>
-        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
-        <translation>Der Barcode braucht mit seinem Rand von %3 mm %1 x %2 mm, ein Etikett ist aber nur %4 x %5 mm groß: Er würde abgeschnitten.</translation>
-    </message>
-    <message>
-        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
-        <translation> Nicht einmal 1 px je Modul bei %1 dpi passt: Nehmen Sie ein größeres Etikett oder einen kleineren Rand.</translation>
-    </message>
-    <message>
-        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
-        <translation> Eine Modulbreite von %1 mm (%2 px bei %3 dpi) oder weniger würde passen.</translation>
-    </message>
-    <message>
-        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
-        <translation>A4, 3 x 8 Etiketten, 70 x 37 mm</translation>
-    </message>
-    <message>
-        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
-        <translation>Letter, 3 x 10 Etiketten, 66,7 x 25,4 mm</translation>
-    </message>
-    <message>
-        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
-        <translation>A4, 2 x 7 Etiketten, 99,1 x 38,1 mm</translation>
-    </message>
-    <message>
-        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
-        <translation>A4, 4 x 10 Etiketten, 48,5 x 25,4 mm</translation>
-    </message>
-    <message>
-        <source>Roll, 1 label, 62 x 29 mm</source>
-        <translation>Rolle, 1 Etikett, 62 x 29 mm</translation>
-    </message>
-</context>
-<context>
-    <name>LabelSheetDialog</name>
+    <name>vantrel::LabelSheetDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -1179,18 +1516,7 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     </message>
 </context>
 <context>
-    <name>LabelSheetWriter</name>
-    <message>
-        <source>The PDF could not be started.</source>
-        <translation>Das PDF konnte nicht begonnen werden.</translation>
-    </message>
-    <message>
-        <source>The PDF could not be completed.</source>
-        <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>vantrel::MainWindow</name>
     <message>
         <source>Chars - %1, Bytes - %2</source>
         <translation>Zeichen - %1, Bytes - %2</translation>
@@ -1678,332 +2004,6 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
         <translation>PNG-Dateien mit einer Palette der Farben des Barcodes schreiben: dieselben Pixel, weniger Bytes.</translation>
-    </message>
-</context>
-<context>
-    <name>NameTemplate</name>
-    <message>
-        <source>Name template: %1</source>
-        <translation>Namensvorlage: %1</translation>
-    </message>
-    <message>
-        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
-        <translation>--names muss number, data, column oder template sein, nicht „%1“.</translation>
-    </message>
-    <message>
-        <source>the template is empty.</source>
-        <translation>Die Vorlage ist leer.</translation>
-    </message>
-    <message>
-        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
-        <translation>„}“ an Position %1 schließt kein Feld; schreiben Sie }} für eine Klammer.</translation>
-    </message>
-    <message>
-        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
-        <translation>Dem Feld, das an Position %1 beginnt, fehlt „}“; schreiben Sie {{ für eine Klammer.</translation>
-    </message>
-    <message>
-        <source>character %1 at position %2 cannot be part of a file name.</source>
-        <translation>Das Zeichen %1 an Position %2 darf nicht in einem Dateinamen stehen.</translation>
-    </message>
-    <message>
-        <source>a name must not start with a dot (position 1): it would hide the file.</source>
-        <translation>Ein Name darf nicht mit einem Punkt beginnen (Position 1): Er würde die Datei verbergen.</translation>
-    </message>
-    <message>
-        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
-        <translation>Die Breite „%1“ von {row} an Position %2 muss eine Zahl von 1 bis %3 sein, wie in {row:05}.</translation>
-    </message>
-    <message>
-        <source>{data} at position %1 takes nothing after a colon.</source>
-        <translation>{data} an Position %1 nimmt nichts nach einem Doppelpunkt.</translation>
-    </message>
-    <message>
-        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
-        <translation>{column} an Position %1 braucht einen Spaltennamen, wie in {column:sku}.</translation>
-    </message>
-    <message>
-        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
-        <translation>Unbekanntes Feld {%1} an Position %2; die Felder sind {row}, {row:05}, {data} und {column:NAME}.</translation>
-    </message>
-</context>
-<context>
-    <name>PdfWriter</name>
-    <message>
-        <source>The PDF could not be started.</source>
-        <translation>Das PDF konnte nicht begonnen werden.</translation>
-    </message>
-    <message>
-        <source>The PDF could not be completed.</source>
-        <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressLine</name>
-    <message>
-        <source>1 row</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>, ETA %1:%2</source>
-        <translation>, Rest %1:%2</translation>
-    </message>
-</context>
-<context>
-    <name>Prompts</name>
-    <message>
-        <source>File %1 is exists. Ovewrite?</source>
-        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
-    </message>
-</context>
-<context>
-    <name>RasterWriters</name>
-    <message>
-        <source>The image is empty.</source>
-        <translation>Das Bild ist leer.</translation>
-    </message>
-    <message>
-        <source>A GIF image is at most %1 pixels wide and high.</source>
-        <translation>Ein GIF-Bild ist höchstens %1 Pixel breit und hoch.</translation>
-    </message>
-</context>
-<context>
-    <name>RecentFiles</name>
-    <message>
-        <source>File %1 no longer exists; it was removed from the list.</source>
-        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus der Liste entfernt.</translation>
-    </message>
-    <message>
-        <source>No recent files</source>
-        <translation>Keine zuletzt geöffneten Dateien</translation>
-    </message>
-</context>
-<context>
-    <name>ReportFile</name>
-    <message>
-        <source>--report: cannot write to standard output. %1</source>
-        <translation>--report: Die Standardausgabe kann nicht beschrieben werden. %1</translation>
-    </message>
-    <message>
-        <source>--report: cannot write &quot;%1&quot;. %2</source>
-        <translation>--report: „%1“ kann nicht geschrieben werden. %2</translation>
-    </message>
-    <message>
-        <source>Cannot write the report %1. %2</source>
-        <translation>Der Bericht %1 kann nicht geschrieben werden. %2</translation>
-    </message>
-    <message>
-        <source>to standard output</source>
-        <translation>auf die Standardausgabe</translation>
-    </message>
-</context>
-<context>
-    <name>ResumedRows</name>
-    <message>
-        <source>--resume: cannot read &quot;%1&quot;. %2</source>
-        <translation>--resume: „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-    <message>
-        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
-        <translation>--resume: „%1“ ist kein Bericht dieses Programms. %2</translation>
-    </message>
-</context>
-<context>
-    <name>Sequence</name>
-    <message>
-        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
-        <translation>Der Wert von „Von“ muss kleiner als der Wert von „Bis“ sein.</translation>
-    </message>
-    <message>
-        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
-        <translation>Eine Folge kann höchstens %1 Codes enthalten. Bitte wählen Sie einen kleineren Bereich.</translation>
-    </message>
-    <message>
-        <source>You have chosen more than 1000 values. This may take several minutes.
-Are you sure?</source>
-        <translation>Sie haben mehr als 1000 Werte gewählt. Das kann einige Minuten dauern.
-Sind Sie sicher?</translation>
-    </message>
-</context>
-<context>
-    <name>Shard</name>
-    <message>
-        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
-        <translation>--shard slurm: %1 muss eine ganze Zahl sein, nicht „%2“.</translation>
-    </message>
-    <message>
-        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
-        <translation>--shard muss K/N mit 0 &lt;= K &lt; N sein, etwa 0/4, oder slurm, nicht „%1“.</translation>
-    </message>
-    <message>
-        <source>--shard %1: N must be at least 1.</source>
-        <translation>--shard %1: N muss mindestens 1 sein.</translation>
-    </message>
-    <message>
-        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
-        <translation>--shard %1: K muss kleiner als N sein; die Teile von %2 sind 0/%2 bis %3/%2.</translation>
-    </message>
-    <message>
-        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
-        <translation>--shard slurm braucht SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN und SLURM_ARRAY_TASK_MAX oder _COUNT: Starten Sie es in einem Job-Array (sbatch --array).</translation>
-    </message>
-    <message>
-        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
-        <translation>--shard slurm: Aufgabe %1 liegt nicht im Array %2-%3:%4.</translation>
-    </message>
-    <message>
-        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
-        <translation>--shard slurm: Aufgabe %1 ist nicht unter den %2 Aufgaben des Arrays.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbolPainter</name>
-    <message>
-        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
-        <translation>Die Drehung muss 0, 90, 180 oder 270 Grad betragen, nicht %1.</translation>
-    </message>
-    <message>
-        <source>The module width must be greater than 0 mm.</source>
-        <translation>Die Modulbreite muss größer als 0 mm sein.</translation>
-    </message>
-    <message>
-        <source>There is no barcode to draw.</source>
-        <translation>Es gibt keinen Barcode zu zeichnen.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbologyCatalogue</name>
-    <message>
-        <source>ASCII-characters between 0..127</source>
-        <translation>ASCII-Zeichen zwischen 0..127</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 8 Ziffern + 1 Prüfziffer</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Leerzeichen, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
-    </message>
-    <message>
-        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
-        <translation>Alphanumerisch (ASCII 0.. 255) und/oder Bytes</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 17 Ziffern + 1 Prüfziffer</translation>
-    </message>
-    <message>
-        <source>Alphanumeric and/or bytes</source>
-        <translation>Alphanumerisch und/oder Bytes</translation>
-    </message>
-    <message>
-        <source>Alphanumeric (ASCII 0.. 255)</source>
-        <translation>Alphanumerisch (ASCII 0.. 255)</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 11 Ziffern + 1 Prüfziffer</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 7 Ziffern + 1 Prüfziffer</translation>
-    </message>
-</context>
-<context>
-    <name>TextStreamDecoder</name>
-    <message>
-        <source>Cannot read the text. %1</source>
-        <translation>Der Text kann nicht gelesen werden. %1</translation>
-    </message>
-    <message>
-        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
-        <translation>Der Text ist kein UTF-8. Speichern Sie ihn als UTF-8 oder lesen Sie ihn aus einer Datei, wo Windows-1252 erkannt wird.</translation>
-    </message>
-</context>
-<context>
-    <name>TiffWriter</name>
-    <message>
-        <source>Complete or error.</source>
-        <translation>Vollständig oder Fehler.</translation>
-    </message>
-    <message>
-        <source>The image is empty.</source>
-        <translation>Das Bild ist leer.</translation>
-    </message>
-    <message>
-        <source>Could not open %1 for writing.</source>
-        <translation>%1 konnte nicht zum Schreiben geöffnet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>VectorLayout</name>
-    <message>
-        <source>The drawing would be %1 x %2 units: nothing to show.</source>
-        <translation>Die Zeichnung wäre %1 x %2 Einheiten groß: nichts zu zeigen.</translation>
-    </message>
-</context>
-<context>
-    <name>Verifier</name>
-    <message>
-        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
-        <translation>Kontrast unter dem roten Licht eines Scanners zu gering (%1 %, Scanner brauchen %2 %)</translation>
-    </message>
-    <message>
-        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
-        <translation>Balken %1 mm hoch, der Standard der Symbologie verlangt %2 mm bei so breiten Modulen</translation>
-    </message>
-    <message>
-        <source>bars %1 mm high, scanners need %2 mm</source>
-        <translation>Balken %1 mm hoch, Scanner brauchen %2 mm</translation>
-    </message>
-    <message>
-        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
-        <translation>Module %1 mm breit, schmaler als Drucker und Scanner auflösen (%2 mm)</translation>
-    </message>
-    <message>
-        <source>Verified</source>
-        <translation>Geprüft</translation>
-    </message>
-    <message>
-        <source>Verified with warnings: %1</source>
-        <translation>Geprüft, mit Warnungen: %1</translation>
-    </message>
-    <message>
-        <source>Reads back as %1</source>
-        <translation>Liest sich zurück als %1</translation>
-    </message>
-    <message>
-        <source>Not verifiable</source>
-        <translation>Nicht prüfbar</translation>
-    </message>
-    <message>
-        <source>Does not read back: %1</source>
-        <translation>Nicht zurücklesbar: %1</translation>
-    </message>
-    <message>
-        <source>contrast too low (%1%, scanners need %2%)</source>
-        <translation>Kontrast zu gering (%1 %, Scanner brauchen %2 %)</translation>
-    </message>
-    <message>
-        <source>read &quot;%1&quot;</source>
-        <translation>„%1“ gelesen</translation>
-    </message>
-    <message>
-        <source>nothing read</source>
-        <translation>nichts gelesen</translation>
     </message>
 </context>
 </TS>

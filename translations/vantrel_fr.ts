@@ -2,117 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Vantrel is efficient to generate barcodes 
-comprises of linear and 2 dimensional symbologies</source>
-        <translation>Vantrel génère efficacement des codes-barres 
-en symbologies linéaires et bidimensionnelles</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AddCodeDialog</name>
-    <message>
-        <source>Add code</source>
-        <translation>Ajouter un code</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Charset: </source>
-        <translation>Jeu de caractères : </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
-    <name>AddSequenceDialog</name>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Add Sequence</source>
-        <translation>Ajouter une séquence</translation>
-    </message>
-    <message>
-        <source>Add Sequential Data</source>
-        <translation>Ajouter des données séquentielles</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Générer</translation>
-    </message>
-    <message>
-        <source>Prefix :</source>
-        <translation>Préfixe :</translation>
-    </message>
-    <message>
-        <source>From :</source>
-        <translation>De :</translation>
-    </message>
-    <message>
-        <source>To :</source>
-        <translation>À :</translation>
-    </message>
-    <message>
-        <source>Suffix :</source>
-        <translation>Suffixe :</translation>
-    </message>
-    <message>
-        <source>Data List</source>
-        <translation>Liste de données</translation>
-    </message>
-    <message>
-        <source>Add row</source>
-        <translation>Ajouter une ligne</translation>
-    </message>
-    <message>
-        <source>Delete row</source>
-        <translation>Supprimer la ligne</translation>
-    </message>
-    <message>
-        <source>Delete all</source>
-        <translation>Tout supprimer</translation>
-    </message>
-    <message>
-        <source>Charset: </source>
-        <translation>Jeu de caractères : </translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source> [WAIT]</source>
-        <translation> [PATIENTEZ]</translation>
-    </message>
-</context>
-<context>
     <name>BarcodePrinter</name>
     <message>
         <source>%1 x %2 mm</source>
@@ -419,7 +308,751 @@ en symbologies linéaires et bidimensionnelles</translation>
     </message>
 </context>
 <context>
-    <name>BatchExportDialog</name>
+    <name>BatchFileNames</name>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Path is empty. Enter the folder to save the barcodes in.</source>
+        <translation>Le chemin est vide. Indiquez le dossier où enregistrer les codes-barres.</translation>
+    </message>
+    <message>
+        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
+        <translation>Le chemin « %1 » n’est pas complet. Indiquez un chemin de dossier qui commence par « / ».</translation>
+    </message>
+    <message>
+        <source>%1 from %2. %3 errors.</source>
+        <translation>%1 sur %2. %3 erreurs.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>All files read back.</source>
+        <translation>Tous les fichiers se relisent.</translation>
+    </message>
+    <message>
+        <source>1 file does not read back: %1.</source>
+        <translation>1 fichier ne se relit pas : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files do not read back: %2.</source>
+        <translation>%1 fichiers ne se relisent pas : %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
+        <translation>1 fichier se relit tel que les règles de sa symbologie changent les données : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
+        <translation>%1 fichiers se relisent tels que les règles de leur symbologie changent les données : %2.</translation>
+    </message>
+    <message>
+        <source>1 file reads back with warnings: %1.</source>
+        <translation>1 fichier se relit avec des avertissements : %1.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2.</source>
+        <translation>%1 fichiers se relisent avec des avertissements : %2.</translation>
+    </message>
+    <message>
+        <source>Was saved %1 from %2 barcodes.</source>
+        <translation>%1 codes-barres enregistrés sur %2.</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>%1 errors.</source>
+        <translation>%1 erreurs.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
+        <translation>--out : « %1 » est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
+        <translation>--out : impossible de créer le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
+        <translation>--report « %1 » est l’entrée : écrire le rapport la détruirait ; donnez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
+        <translation>--report « %1 » se trouve dans --out avec l’extension %2 des fichiers, où un fichier de l’exécution pourrait prendre son nom ; donnez un autre nom ou dossier.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel [options]
+Vantrel: generate barcodes and save them at their printed size. Without options
+it opens its window; vantrel-batch writes files from a list without one.
+
+Options:
+  -h, --help     Show this help.
+  -V, --version  Show the program&apos;s name and version.
+
+Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
+</source>
+        <translation>Usage : vantrel [options]
+Vantrel : générer des codes-barres et les enregistrer à leur taille imprimée. Sans option,
+il ouvre sa fenêtre ; vantrel-batch écrit des fichiers depuis une liste, sans fenêtre.
+
+Options :
+  -h, --help     Afficher cette aide.
+  -V, --version  Afficher le nom et la version du programme.
+
+Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi acceptées.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The CSV file is empty: its first line must name the columns.</source>
+        <translation>Le fichier CSV est vide : sa première ligne doit nommer les colonnes.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
+        <translation>« %1 » n’est pas une seule colonne : %2 colonnes de l’en-tête portent ce nom.</translation>
+    </message>
+    <message>
+        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
+        <translation>Pas de colonne « %1 » dans l’en-tête CSV ; ses colonnes sont %2.</translation>
+    </message>
+    <message>
+        <source>the header has %1 fields, this record has %2.</source>
+        <translation>l’en-tête a %1 champs, cet enregistrement en a %2.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
+        <translation>du texte suit le guillemet fermant du champ %1 ; un guillemet dans un champ entre guillemets s’écrit deux fois.</translation>
+    </message>
+    <message>
+        <source>the quoted field that starts here has no closing quote.</source>
+        <translation>le champ entre guillemets qui commence ici n’a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>CSV line %1: %2</source>
+        <translation>Ligne CSV %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataListText</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Export to BMP format.</source>
+        <translation>Exporter au format BMP.</translation>
+    </message>
+    <message>
+        <source>Export to JPG format.</source>
+        <translation>Exporter au format JPG.</translation>
+    </message>
+    <message>
+        <source>Export to PNG format.</source>
+        <translation>Exporter au format PNG.</translation>
+    </message>
+    <message>
+        <source>Export to GIF format.</source>
+        <translation>Exporter au format GIF.</translation>
+    </message>
+    <message>
+        <source>Export to TIFF format.</source>
+        <translation>Exporter au format TIFF.</translation>
+    </message>
+    <message>
+        <source>Export to EMF format.</source>
+        <translation>Exporter au format EMF.</translation>
+    </message>
+    <message>
+        <source>Export to SVG format.</source>
+        <translation>Exporter au format SVG.</translation>
+    </message>
+    <message>
+        <source>Export to PS (Postscript) format.</source>
+        <translation>Exporter au format PS (Postscript).</translation>
+    </message>
+    <message>
+        <source>Export to PDF format.</source>
+        <translation>Exporter au format PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputEdit</name>
+    <message>
+        <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
+        <translation>Le texte compte %1 caractères ; seuls les %2 premiers sont affichés, et il ne peut pas être modifié ici.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRows</name>
+    <message>
+        <source>The data field contains a NUL character.</source>
+        <translation>Le champ de données contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>The line contains a NUL character.</source>
+        <translation>La ligne contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;-&quot;. %1</source>
+        <translation>Impossible d’ouvrir l’entrée « - ». %1</translation>
+    </message>
+    <message>
+        <source>Cannot open input &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir l’entrée « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; needs a CSV input.</source>
+        <translation>La colonne « %1 » demande une entrée CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheet</name>
+    <message>
+        <source>A sheet needs at least one column and one row of labels.</source>
+        <translation>Une planche demande au moins une colonne et une ligne d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>The page width and height must be greater than 0 mm.</source>
+        <translation>La largeur et la hauteur de page doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>The label width and height must be greater than 0 mm.</source>
+        <translation>La largeur et la hauteur d’étiquette doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>The margins must not be negative.</source>
+        <translation>Les marges ne doivent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>The pitch must be at least the label size, or the labels overlap.</source>
+        <translation>Le pas doit valoir au moins la taille d’étiquette, sinon les étiquettes se chevauchent.</translation>
+    </message>
+    <message>
+        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
+        <translation>Les étiquettes atteignent %1 x %2 mm, au-delà de la page de %3 x %4 mm.</translation>
+    </message>
+    <message>
+        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
+        <translation>Le code-barres demande %1 x %2 mm avec sa marge de %3 mm, mais une étiquette ne fait que %4 x %5 mm : il serait coupé.</translation>
+    </message>
+    <message>
+        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
+        <translation> Même 1 px par module à %1 ppp ne tient pas : prenez une étiquette plus grande ou une marge plus petite.</translation>
+    </message>
+    <message>
+        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
+        <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
+        <translation>A4, 3 x 8 étiquettes, 70 x 37 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
+        <translation>Letter, 3 x 10 étiquettes, 66,7 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 étiquettes, 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
+        <translation>A4, 4 x 10 étiquettes, 48,5 x 25,4 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 1 label, 62 x 29 mm</source>
+        <translation>Rouleau, 1 étiquette, 62 x 29 mm</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheetWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>NameTemplate</name>
+    <message>
+        <source>Name template: %1</source>
+        <translation>Modèle de nom : %1</translation>
+    </message>
+    <message>
+        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
+        <translation>--names doit valoir number, data, column ou template, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>the template is empty.</source>
+        <translation>le modèle est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
+        <translation>« } » à la position %1 ne ferme aucun champ ; écrivez }} pour une accolade.</translation>
+    </message>
+    <message>
+        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
+        <translation>le champ ouvert à la position %1 n’a pas de « } » ; écrivez {{ pour une accolade.</translation>
+    </message>
+    <message>
+        <source>character %1 at position %2 cannot be part of a file name.</source>
+        <translation>le caractère %1 à la position %2 ne peut pas faire partie d’un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>a name must not start with a dot (position 1): it would hide the file.</source>
+        <translation>un nom ne doit pas commencer par un point (position 1) : il cacherait le fichier.</translation>
+    </message>
+    <message>
+        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
+        <translation>la largeur « %1 » de {row} à la position %2 doit être un nombre de 1 à %3, comme dans {row:05}.</translation>
+    </message>
+    <message>
+        <source>{data} at position %1 takes nothing after a colon.</source>
+        <translation>{data} à la position %1 ne prend rien après deux-points.</translation>
+    </message>
+    <message>
+        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
+        <translation>{column} à la position %1 demande un nom de colonne, comme dans {column:sku}.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
+        <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data} et {column:NAME}.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be completed.</source>
+        <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 en échec</translation>
+    </message>
+    <message>
+        <source>, ETA %1:%2</source>
+        <translation>, reste %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>File %1 is exists. Ovewrite?</source>
+        <translation>Le fichier %1 existe déjà. L’écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>RasterWriters</name>
+    <message>
+        <source>The image is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>A GIF image is at most %1 pixels wide and high.</source>
+        <translation>Une image GIF fait au plus %1 pixels de large et de haut.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>File %1 no longer exists; it was removed from the list.</source>
+        <translation>Le fichier %1 n’existe plus ; il a été retiré de la liste.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>--report: cannot write to standard output. %1</source>
+        <translation>--report : impossible d’écrire sur la sortie standard. %1</translation>
+    </message>
+    <message>
+        <source>--report: cannot write &quot;%1&quot;. %2</source>
+        <translation>--report : impossible d’écrire « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the report %1. %2</source>
+        <translation>Impossible d’écrire le rapport %1. %2</translation>
+    </message>
+    <message>
+        <source>to standard output</source>
+        <translation>sur la sortie standard</translation>
+    </message>
+</context>
+<context>
+    <name>ResumedRows</name>
+    <message>
+        <source>--resume: cannot read &quot;%1&quot;. %2</source>
+        <translation>--resume : impossible de lire « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
+        <translation>--resume : « %1 » n’est pas un rapport de ce programme. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sequence</name>
+    <message>
+        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
+        <translation>La valeur de « De » doit être inférieure à celle de « À ».</translation>
+    </message>
+    <message>
+        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
+        <translation>Une séquence peut contenir au plus %1 codes. Choisissez une plage plus petite.</translation>
+    </message>
+    <message>
+        <source>You have chosen more than 1000 values. This may take several minutes.
+Are you sure?</source>
+        <translation>Vous avez choisi plus de 1000 valeurs. Cela peut prendre plusieurs minutes.
+Êtes-vous sûr ?</translation>
+    </message>
+</context>
+<context>
+    <name>Shard</name>
+    <message>
+        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>--shard slurm : %1 doit être un nombre entier, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
+        <translation>--shard doit valoir K/N avec 0 &lt;= K &lt; N, comme 0/4, ou slurm, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--shard %1: N must be at least 1.</source>
+        <translation>--shard %1 : N doit valoir au moins 1.</translation>
+    </message>
+    <message>
+        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
+        <translation>--shard %1 : K doit être inférieur à N ; les parts de %2 vont de 0/%2 à %3/%2.</translation>
+    </message>
+    <message>
+        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
+        <translation>--shard slurm demande SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN et SLURM_ARRAY_TASK_MAX ou _COUNT : lancez-le dans un tableau de tâches (sbatch --array).</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
+        <translation>--shard slurm : la tâche %1 n’est pas dans le tableau %2-%3:%4.</translation>
+    </message>
+    <message>
+        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
+        <translation>--shard slurm : la tâche %1 ne fait pas partie des %2 tâches du tableau.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPainter</name>
+    <message>
+        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
+        <translation>La rotation doit valoir 0, 90, 180 ou 270 degrés, pas %1.</translation>
+    </message>
+    <message>
+        <source>The module width must be greater than 0 mm.</source>
+        <translation>La largeur de module doit dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>There is no barcode to draw.</source>
+        <translation>Il n’y a aucun code-barres à dessiner.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbologyCatalogue</name>
+    <message>
+        <source>ASCII-characters between 0..127</source>
+        <translation>Caractères ASCII entre 0..127</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 8 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
+        <translation>Alphanumérique (ASCII 0.. 255) et/ou octets</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 17 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>Alphanumeric and/or bytes</source>
+        <translation>Alphanumérique et/ou octets</translation>
+    </message>
+    <message>
+        <source>Alphanumeric (ASCII 0.. 255)</source>
+        <translation>Alphanumérique (ASCII 0.. 255)</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 11 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 7 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>TextStreamDecoder</name>
+    <message>
+        <source>Cannot read the text. %1</source>
+        <translation>Impossible de lire le texte. %1</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
+        <translation>Le texte n’est pas en UTF-8. Enregistrez-le en UTF-8, ou lisez-le depuis un fichier, où Windows-1252 est reconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>TiffWriter</name>
+    <message>
+        <source>Complete or error.</source>
+        <translation>Terminé ou erreur.</translation>
+    </message>
+    <message>
+        <source>The image is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for writing.</source>
+        <translation>Impossible d’ouvrir %1 en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorLayout</name>
+    <message>
+        <source>The drawing would be %1 x %2 units: nothing to show.</source>
+        <translation>Le dessin ferait %1 x %2 unités : rien à montrer.</translation>
+    </message>
+</context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
+        <translation>contraste trop faible sous la lumière rouge d’un scanner (%1 %, les scanners demandent %2 %)</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
+        <translation>barres de %1 mm de haut, la norme de la symbologie fixe %2 mm pour des modules de cette largeur</translation>
+    </message>
+    <message>
+        <source>bars %1 mm high, scanners need %2 mm</source>
+        <translation>barres de %1 mm de haut, les scanners demandent %2 mm</translation>
+    </message>
+    <message>
+        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
+        <translation>modules de %1 mm de large, plus étroits que ce que résolvent imprimantes et scanners (%2 mm)</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Verified with warnings: %1</source>
+        <translation>Vérifié avec des avertissements : %1</translation>
+    </message>
+    <message>
+        <source>Reads back as %1</source>
+        <translation>Se relit comme %1</translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation>Non vérifiable</translation>
+    </message>
+    <message>
+        <source>Does not read back: %1</source>
+        <translation>Ne se relit pas : %1</translation>
+    </message>
+    <message>
+        <source>contrast too low (%1%, scanners need %2%)</source>
+        <translation>contraste trop faible (%1 %, les scanners demandent %2 %)</translation>
+    </message>
+    <message>
+        <source>read &quot;%1&quot;</source>
+        <translation>lu « %1 »</translation>
+    </message>
+    <message>
+        <source>nothing read</source>
+        <translation>rien lu</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Vantrel is efficient to generate barcodes 
+comprises of linear and 2 dimensional symbologies</source>
+        <translation>Vantrel génère efficacement des codes-barres 
+en symbologies linéaires et bidimensionnelles</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::AddCodeDialog</name>
+    <message>
+        <source>Add code</source>
+        <translation>Ajouter un code</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Jeu de caractères : </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::AddSequenceDialog</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Add Sequence</source>
+        <translation>Ajouter une séquence</translation>
+    </message>
+    <message>
+        <source>Add Sequential Data</source>
+        <translation>Ajouter des données séquentielles</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Prefix :</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>From :</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>To :</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>Suffix :</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Liste de données</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Charset: </source>
+        <translation>Jeu de caractères : </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source> [WAIT]</source>
+        <translation> [PATIENTEZ]</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
         <translation>Exporter les codes-barres</translation>
@@ -556,126 +1189,7 @@ Le créer ?</translation>
     </message>
 </context>
 <context>
-    <name>BatchFileNames</name>
-    <message>
-        <source>Cannot read folder &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le dossier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>Path is empty. Enter the folder to save the barcodes in.</source>
-        <translation>Le chemin est vide. Indiquez le dossier où enregistrer les codes-barres.</translation>
-    </message>
-    <message>
-        <source>Path &quot;%1&quot; is not a full path. Enter a folder path that starts with &quot;/&quot;.</source>
-        <translation>Le chemin « %1 » n’est pas complet. Indiquez un chemin de dossier qui commence par « / ».</translation>
-    </message>
-    <message>
-        <source>%1 from %2. %3 errors.</source>
-        <translation>%1 sur %2. %3 erreurs.</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>ligne %1</translation>
-    </message>
-    <message>
-        <source>rows %1</source>
-        <translation>lignes %1</translation>
-    </message>
-    <message>
-        <source>All files read back.</source>
-        <translation>Tous les fichiers se relisent.</translation>
-    </message>
-    <message>
-        <source>1 file does not read back: %1.</source>
-        <translation>1 fichier ne se relit pas : %1.</translation>
-    </message>
-    <message>
-        <source>%1 files do not read back: %2.</source>
-        <translation>%1 fichiers ne se relisent pas : %2.</translation>
-    </message>
-    <message>
-        <source>1 file reads back as its symbology&apos;s rules change the data: %1.</source>
-        <translation>1 fichier se relit tel que les règles de sa symbologie changent les données : %1.</translation>
-    </message>
-    <message>
-        <source>%1 files read back as their symbology&apos;s rules change the data: %2.</source>
-        <translation>%1 fichiers se relisent tels que les règles de leur symbologie changent les données : %2.</translation>
-    </message>
-    <message>
-        <source>1 file reads back with warnings: %1.</source>
-        <translation>1 fichier se relit avec des avertissements : %1.</translation>
-    </message>
-    <message>
-        <source>%1 files read back with warnings: %2.</source>
-        <translation>%1 fichiers se relisent avec des avertissements : %2.</translation>
-    </message>
-    <message>
-        <source>Was saved %1 from %2 barcodes.</source>
-        <translation>%1 codes-barres enregistrés sur %2.</translation>
-    </message>
-    <message>
-        <source>Canceled.</source>
-        <translation>Annulé.</translation>
-    </message>
-    <message>
-        <source>%1 errors.</source>
-        <translation>%1 erreurs.</translation>
-    </message>
-</context>
-<context>
-    <name>BatchRun</name>
-    <message>
-        <source>--out: &quot;%1&quot; is a file, not a folder.</source>
-        <translation>--out : « %1 » est un fichier, pas un dossier.</translation>
-    </message>
-    <message>
-        <source>--out: cannot make the folder &quot;%1&quot;. %2</source>
-        <translation>--out : impossible de créer le dossier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>--report &quot;%1&quot; is the input: writing the report would destroy it; give another file.</source>
-        <translation>--report « %1 » est l’entrée : écrire le rapport la détruirait ; donnez un autre fichier.</translation>
-    </message>
-    <message>
-        <source>--report &quot;%1&quot; lies in --out with the files&apos; extension %2, where a file of the run could take its name; give another name or folder.</source>
-        <translation>--report « %1 » se trouve dans --out avec l’extension %2 des fichiers, où un fichier de l’exécution pourrait prendre son nom ; donnez un autre nom ou dossier.</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Aucun fichier n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>row %1: %2</source>
-        <translation>ligne %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: vantrel [options]
-Vantrel: generate barcodes and save them at their printed size. Without options
-it opens its window; vantrel-batch writes files from a list without one.
-
-Options:
-  -h, --help     Show this help.
-  -V, --version  Show the program&apos;s name and version.
-
-Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
-</source>
-        <translation>Usage : vantrel [options]
-Vantrel : générer des codes-barres et les enregistrer à leur taille imprimée. Sans option,
-il ouvre sa fenêtre ; vantrel-batch écrit des fichiers depuis une liste, sans fenêtre.
-
-Options :
-  -h, --help     Afficher cette aide.
-  -V, --version  Afficher le nom et la version du programme.
-
-Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi acceptées.
-</translation>
-    </message>
-</context>
-<context>
-    <name>CsvImportDialog</name>
+    <name>vantrel::CsvImportDialog</name>
     <message>
         <source>Detect</source>
         <translation>Détecter</translation>
@@ -746,38 +1260,7 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
-    <name>CsvReader</name>
-    <message>
-        <source>The CSV file is empty: its first line must name the columns.</source>
-        <translation>Le fichier CSV est vide : sa première ligne doit nommer les colonnes.</translation>
-    </message>
-    <message>
-        <source>Column &quot;%1&quot; is not one column: %2 columns of the header are named so.</source>
-        <translation>« %1 » n’est pas une seule colonne : %2 colonnes de l’en-tête portent ce nom.</translation>
-    </message>
-    <message>
-        <source>No column &quot;%1&quot; in the CSV header; its columns are %2.</source>
-        <translation>Pas de colonne « %1 » dans l’en-tête CSV ; ses colonnes sont %2.</translation>
-    </message>
-    <message>
-        <source>the header has %1 fields, this record has %2.</source>
-        <translation>l’en-tête a %1 champs, cet enregistrement en a %2.</translation>
-    </message>
-    <message>
-        <source>text follows the closing quote of field %1; a quote inside a quoted field is written twice.</source>
-        <translation>du texte suit le guillemet fermant du champ %1 ; un guillemet dans un champ entre guillemets s’écrit deux fois.</translation>
-    </message>
-    <message>
-        <source>the quoted field that starts here has no closing quote.</source>
-        <translation>le champ entre guillemets qui commence ici n’a pas de guillemet fermant.</translation>
-    </message>
-    <message>
-        <source>CSV line %1: %2</source>
-        <translation>Ligne CSV %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>DataListController</name>
+    <name>vantrel::DataListController</name>
     <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
         <translation>Enregistrer plutôt en CSV, un champ entre guillemets par code ? (Non enregistre le texte, Annuler n’enregistre rien.)</translation>
@@ -816,7 +1299,7 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
-    <name>DataListModel</name>
+    <name>vantrel::DataListModel</name>
     <message>
         <source>Verified</source>
         <translation>Vérifié</translation>
@@ -851,53 +1334,7 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
-    <name>DataListText</name>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
-    </message>
-</context>
-<context>
-    <name>ExportFormats</name>
-    <message>
-        <source>Export to BMP format.</source>
-        <translation>Exporter au format BMP.</translation>
-    </message>
-    <message>
-        <source>Export to JPG format.</source>
-        <translation>Exporter au format JPG.</translation>
-    </message>
-    <message>
-        <source>Export to PNG format.</source>
-        <translation>Exporter au format PNG.</translation>
-    </message>
-    <message>
-        <source>Export to GIF format.</source>
-        <translation>Exporter au format GIF.</translation>
-    </message>
-    <message>
-        <source>Export to TIFF format.</source>
-        <translation>Exporter au format TIFF.</translation>
-    </message>
-    <message>
-        <source>Export to EMF format.</source>
-        <translation>Exporter au format EMF.</translation>
-    </message>
-    <message>
-        <source>Export to SVG format.</source>
-        <translation>Exporter au format SVG.</translation>
-    </message>
-    <message>
-        <source>Export to PS (Postscript) format.</source>
-        <translation>Exporter au format PS (Postscript).</translation>
-    </message>
-    <message>
-        <source>Export to PDF format.</source>
-        <translation>Exporter au format PDF.</translation>
-    </message>
-</context>
-<context>
-    <name>FileDropFilter</name>
+    <name>vantrel::FileDropFilter</name>
     <message>
         <source>The drop holds no file.</source>
         <translation>Le dépôt ne contient aucun fichier.</translation>
@@ -912,107 +1349,7 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
-    <name>FileNames</name>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
-    </message>
-</context>
-<context>
-    <name>InputEdit</name>
-    <message>
-        <source>The text has %1 characters; only the first %2 are shown, and it cannot be edited here.</source>
-        <translation>Le texte compte %1 caractères ; seuls les %2 premiers sont affichés, et il ne peut pas être modifié ici.</translation>
-    </message>
-</context>
-<context>
-    <name>InputRows</name>
-    <message>
-        <source>The data field contains a NUL character.</source>
-        <translation>Le champ de données contient un caractère NUL.</translation>
-    </message>
-    <message>
-        <source>The line contains a NUL character.</source>
-        <translation>La ligne contient un caractère NUL.</translation>
-    </message>
-    <message>
-        <source>Cannot open input &quot;-&quot;. %1</source>
-        <translation>Impossible d’ouvrir l’entrée « - ». %1</translation>
-    </message>
-    <message>
-        <source>Cannot open input &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir l’entrée « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>Column &quot;%1&quot; needs a CSV input.</source>
-        <translation>La colonne « %1 » demande une entrée CSV.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>LabelSheet</name>
-    <message>
-        <source>A sheet needs at least one column and one row of labels.</source>
-        <translation>Une planche demande au moins une colonne et une ligne d’étiquettes.</translation>
-    </message>
-    <message>
-        <source>The page width and height must be greater than 0 mm.</source>
-        <translation>La largeur et la hauteur de page doivent dépasser 0 mm.</translation>
-    </message>
-    <message>
-        <source>The label width and height must be greater than 0 mm.</source>
-        <translation>La largeur et la hauteur d’étiquette doivent dépasser 0 mm.</translation>
-    </message>
-    <message>
-        <source>The margins must not be negative.</source>
-        <translation>Les marges ne doivent pas être négatives.</translation>
-    </message>
-    <message>
-        <source>The pitch must be at least the label size, or the labels overlap.</source>
-        <translation>Le pas doit valoir au moins la taille d’étiquette, sinon les étiquettes se chevauchent.</translation>
-    </message>
-    <message>
-        <source>The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.</source>
-        <translation>Les étiquettes atteignent %1 x %2 mm, au-delà de la page de %3 x %4 mm.</translation>
-    </message>
-    <message>
-        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
-        <translation>Le code-barres demande %1 x %2 mm avec sa marge de %3 mm, mais une étiquette ne fait que %4 x %5 mm : il serait coupé.</translation>
-    </message>
-    <message>
-        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
-        <translation> Même 1 px par module à %1 ppp ne tient pas : prenez une étiquette plus grande ou une marge plus petite.</translation>
-    </message>
-    <message>
-        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
-        <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
-    </message>
-    <message>
-        <source>A4, 3 x 8 labels, 70 x 37 mm</source>
-        <translation>A4, 3 x 8 étiquettes, 70 x 37 mm</translation>
-    </message>
-    <message>
-        <source>Letter, 3 x 10 labels, 66.7 x 25.4 mm</source>
-        <translation>Letter, 3 x 10 étiquettes, 66,7 x 25,4 mm</translation>
-    </message>
-    <message>
-        <source>A4, 2 x 7 labels, 99.1 x 38.1 mm</source>
-        <translation>A4, 2 x 7 étiquettes, 99,1 x 38,1 mm</translation>
-    </message>
-    <message>
-        <source>A4, 4 x 10 labels, 48.5 x 25.4 mm</source>
-        <translation>A4, 4 x 10 étiquettes, 48,5 x 25,4 mm</translation>
-    </message>
-    <message>
-        <source>Roll, 1 label, 62 x 29 mm</source>
-        <translation>Rouleau, 1 étiquette, 62 x 29 mm</translation>
-    </message>
-</context>
-<context>
-    <name>LabelSheetDialog</name>
+    <name>vantrel::LabelSheetDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -1179,18 +1516,7 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
-    <name>LabelSheetWriter</name>
-    <message>
-        <source>The PDF could not be started.</source>
-        <translation>Le PDF n’a pas pu être commencé.</translation>
-    </message>
-    <message>
-        <source>The PDF could not be completed.</source>
-        <translation>Le PDF n’a pas pu être terminé.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>vantrel::MainWindow</name>
     <message>
         <source>Chars - %1, Bytes - %2</source>
         <translation>Caractères - %1, octets - %2</translation>
@@ -1678,332 +2004,6 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
         <translation>Écrire les fichiers PNG avec une palette des couleurs du code-barres : les mêmes pixels, moins d&apos;octets.</translation>
-    </message>
-</context>
-<context>
-    <name>NameTemplate</name>
-    <message>
-        <source>Name template: %1</source>
-        <translation>Modèle de nom : %1</translation>
-    </message>
-    <message>
-        <source>--names must be number, data, column or template, not &quot;%1&quot;.</source>
-        <translation>--names doit valoir number, data, column ou template, pas « %1 ».</translation>
-    </message>
-    <message>
-        <source>the template is empty.</source>
-        <translation>le modèle est vide.</translation>
-    </message>
-    <message>
-        <source>&quot;}&quot; at position %1 closes no field; write }} for a brace.</source>
-        <translation>« } » à la position %1 ne ferme aucun champ ; écrivez }} pour une accolade.</translation>
-    </message>
-    <message>
-        <source>the field that opens at position %1 has no &quot;}&quot;; write {{ for a brace.</source>
-        <translation>le champ ouvert à la position %1 n’a pas de « } » ; écrivez {{ pour une accolade.</translation>
-    </message>
-    <message>
-        <source>character %1 at position %2 cannot be part of a file name.</source>
-        <translation>le caractère %1 à la position %2 ne peut pas faire partie d’un nom de fichier.</translation>
-    </message>
-    <message>
-        <source>a name must not start with a dot (position 1): it would hide the file.</source>
-        <translation>un nom ne doit pas commencer par un point (position 1) : il cacherait le fichier.</translation>
-    </message>
-    <message>
-        <source>the width &quot;%1&quot; of {row} at position %2 must be a number from 1 to %3, as in {row:05}.</source>
-        <translation>la largeur « %1 » de {row} à la position %2 doit être un nombre de 1 à %3, comme dans {row:05}.</translation>
-    </message>
-    <message>
-        <source>{data} at position %1 takes nothing after a colon.</source>
-        <translation>{data} à la position %1 ne prend rien après deux-points.</translation>
-    </message>
-    <message>
-        <source>{column} at position %1 needs a column name, as in {column:sku}.</source>
-        <translation>{column} à la position %1 demande un nom de colonne, comme dans {column:sku}.</translation>
-    </message>
-    <message>
-        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
-        <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data} et {column:NAME}.</translation>
-    </message>
-</context>
-<context>
-    <name>PdfWriter</name>
-    <message>
-        <source>The PDF could not be started.</source>
-        <translation>Le PDF n’a pas pu être commencé.</translation>
-    </message>
-    <message>
-        <source>The PDF could not be completed.</source>
-        <translation>Le PDF n’a pas pu être terminé.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressLine</name>
-    <message>
-        <source>1 row</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 en échec</translation>
-    </message>
-    <message>
-        <source>, ETA %1:%2</source>
-        <translation>, reste %1:%2</translation>
-    </message>
-</context>
-<context>
-    <name>Prompts</name>
-    <message>
-        <source>File %1 is exists. Ovewrite?</source>
-        <translation>Le fichier %1 existe déjà. L’écraser ?</translation>
-    </message>
-</context>
-<context>
-    <name>RasterWriters</name>
-    <message>
-        <source>The image is empty.</source>
-        <translation>L’image est vide.</translation>
-    </message>
-    <message>
-        <source>A GIF image is at most %1 pixels wide and high.</source>
-        <translation>Une image GIF fait au plus %1 pixels de large et de haut.</translation>
-    </message>
-</context>
-<context>
-    <name>RecentFiles</name>
-    <message>
-        <source>File %1 no longer exists; it was removed from the list.</source>
-        <translation>Le fichier %1 n’existe plus ; il a été retiré de la liste.</translation>
-    </message>
-    <message>
-        <source>No recent files</source>
-        <translation>Aucun fichier récent</translation>
-    </message>
-</context>
-<context>
-    <name>ReportFile</name>
-    <message>
-        <source>--report: cannot write to standard output. %1</source>
-        <translation>--report : impossible d’écrire sur la sortie standard. %1</translation>
-    </message>
-    <message>
-        <source>--report: cannot write &quot;%1&quot;. %2</source>
-        <translation>--report : impossible d’écrire « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>Cannot write the report %1. %2</source>
-        <translation>Impossible d’écrire le rapport %1. %2</translation>
-    </message>
-    <message>
-        <source>to standard output</source>
-        <translation>sur la sortie standard</translation>
-    </message>
-</context>
-<context>
-    <name>ResumedRows</name>
-    <message>
-        <source>--resume: cannot read &quot;%1&quot;. %2</source>
-        <translation>--resume : impossible de lire « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>--resume: &quot;%1&quot; is no report of this program. %2</source>
-        <translation>--resume : « %1 » n’est pas un rapport de ce programme. %2</translation>
-    </message>
-</context>
-<context>
-    <name>Sequence</name>
-    <message>
-        <source>The value of &quot;From&quot; must be smaller than the value of &quot;To&quot;.</source>
-        <translation>La valeur de « De » doit être inférieure à celle de « À ».</translation>
-    </message>
-    <message>
-        <source>A sequence list can hold at most %1 codes. Please choose a smaller range.</source>
-        <translation>Une séquence peut contenir au plus %1 codes. Choisissez une plage plus petite.</translation>
-    </message>
-    <message>
-        <source>You have chosen more than 1000 values. This may take several minutes.
-Are you sure?</source>
-        <translation>Vous avez choisi plus de 1000 valeurs. Cela peut prendre plusieurs minutes.
-Êtes-vous sûr ?</translation>
-    </message>
-</context>
-<context>
-    <name>Shard</name>
-    <message>
-        <source>--shard slurm: %1 must be a whole number, not &quot;%2&quot;.</source>
-        <translation>--shard slurm : %1 doit être un nombre entier, pas « %2 ».</translation>
-    </message>
-    <message>
-        <source>--shard must be K/N with 0 &lt;= K &lt; N, such as 0/4, or slurm, not &quot;%1&quot;.</source>
-        <translation>--shard doit valoir K/N avec 0 &lt;= K &lt; N, comme 0/4, ou slurm, pas « %1 ».</translation>
-    </message>
-    <message>
-        <source>--shard %1: N must be at least 1.</source>
-        <translation>--shard %1 : N doit valoir au moins 1.</translation>
-    </message>
-    <message>
-        <source>--shard %1: K must be less than N; the shards of %2 are 0/%2 to %3/%2.</source>
-        <translation>--shard %1 : K doit être inférieur à N ; les parts de %2 vont de 0/%2 à %3/%2.</translation>
-    </message>
-    <message>
-        <source>--shard slurm needs SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT: run it in a job array (sbatch --array).</source>
-        <translation>--shard slurm demande SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN et SLURM_ARRAY_TASK_MAX ou _COUNT : lancez-le dans un tableau de tâches (sbatch --array).</translation>
-    </message>
-    <message>
-        <source>--shard slurm: task %1 is not in the array %2-%3:%4.</source>
-        <translation>--shard slurm : la tâche %1 n’est pas dans le tableau %2-%3:%4.</translation>
-    </message>
-    <message>
-        <source>--shard slurm: task %1 is not among the %2 tasks of the array.</source>
-        <translation>--shard slurm : la tâche %1 ne fait pas partie des %2 tâches du tableau.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbolPainter</name>
-    <message>
-        <source>Rotation must be 0, 90, 180 or 270 degrees, not %1.</source>
-        <translation>La rotation doit valoir 0, 90, 180 ou 270 degrés, pas %1.</translation>
-    </message>
-    <message>
-        <source>The module width must be greater than 0 mm.</source>
-        <translation>La largeur de module doit dépasser 0 mm.</translation>
-    </message>
-    <message>
-        <source>There is no barcode to draw.</source>
-        <translation>Il n’y a aucun code-barres à dessiner.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbologyCatalogue</name>
-    <message>
-        <source>ASCII-characters between 0..127</source>
-        <translation>Caractères ASCII entre 0..127</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 8 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 8 chiffres + 1 chiffre de contrôle</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;*&quot;, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, Space, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, &quot;A&quot;..&quot;Z&quot;, &quot;-&quot;, &quot;.&quot;, espace, &quot;$&quot;, &quot;/&quot;, &quot;+&quot;, &quot;%&quot;</translation>
-    </message>
-    <message>
-        <source>Alphanumeric (ASCII 0.. 255) and/or bytes</source>
-        <translation>Alphanumérique (ASCII 0.. 255) et/ou octets</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 17 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 17 chiffres + 1 chiffre de contrôle</translation>
-    </message>
-    <message>
-        <source>Alphanumeric and/or bytes</source>
-        <translation>Alphanumérique et/ou octets</translation>
-    </message>
-    <message>
-        <source>Alphanumeric (ASCII 0.. 255)</source>
-        <translation>Alphanumérique (ASCII 0.. 255)</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 11 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 11 chiffres + 1 chiffre de contrôle</translation>
-    </message>
-    <message>
-        <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
-        <translation>&quot;0&quot;..&quot;9&quot;, 7 chiffres + 1 chiffre de contrôle</translation>
-    </message>
-</context>
-<context>
-    <name>TextStreamDecoder</name>
-    <message>
-        <source>Cannot read the text. %1</source>
-        <translation>Impossible de lire le texte. %1</translation>
-    </message>
-    <message>
-        <source>The text is not UTF-8. Save it as UTF-8, or read it from a file, where Windows-1252 is recognised.</source>
-        <translation>Le texte n’est pas en UTF-8. Enregistrez-le en UTF-8, ou lisez-le depuis un fichier, où Windows-1252 est reconnu.</translation>
-    </message>
-</context>
-<context>
-    <name>TiffWriter</name>
-    <message>
-        <source>Complete or error.</source>
-        <translation>Terminé ou erreur.</translation>
-    </message>
-    <message>
-        <source>The image is empty.</source>
-        <translation>L’image est vide.</translation>
-    </message>
-    <message>
-        <source>Could not open %1 for writing.</source>
-        <translation>Impossible d’ouvrir %1 en écriture.</translation>
-    </message>
-</context>
-<context>
-    <name>VectorLayout</name>
-    <message>
-        <source>The drawing would be %1 x %2 units: nothing to show.</source>
-        <translation>Le dessin ferait %1 x %2 unités : rien à montrer.</translation>
-    </message>
-</context>
-<context>
-    <name>Verifier</name>
-    <message>
-        <source>contrast under a scanner&apos;s red light too low (%1%, scanners need %2%)</source>
-        <translation>contraste trop faible sous la lumière rouge d’un scanner (%1 %, les scanners demandent %2 %)</translation>
-    </message>
-    <message>
-        <source>bars %1 mm high, the symbology&apos;s standard sets %2 mm for modules this wide</source>
-        <translation>barres de %1 mm de haut, la norme de la symbologie fixe %2 mm pour des modules de cette largeur</translation>
-    </message>
-    <message>
-        <source>bars %1 mm high, scanners need %2 mm</source>
-        <translation>barres de %1 mm de haut, les scanners demandent %2 mm</translation>
-    </message>
-    <message>
-        <source>modules %1 mm wide, narrower than printers and scanners resolve (%2 mm)</source>
-        <translation>modules de %1 mm de large, plus étroits que ce que résolvent imprimantes et scanners (%2 mm)</translation>
-    </message>
-    <message>
-        <source>Verified</source>
-        <translation>Vérifié</translation>
-    </message>
-    <message>
-        <source>Verified with warnings: %1</source>
-        <translation>Vérifié avec des avertissements : %1</translation>
-    </message>
-    <message>
-        <source>Reads back as %1</source>
-        <translation>Se relit comme %1</translation>
-    </message>
-    <message>
-        <source>Not verifiable</source>
-        <translation>Non vérifiable</translation>
-    </message>
-    <message>
-        <source>Does not read back: %1</source>
-        <translation>Ne se relit pas : %1</translation>
-    </message>
-    <message>
-        <source>contrast too low (%1%, scanners need %2%)</source>
-        <translation>contraste trop faible (%1 %, les scanners demandent %2 %)</translation>
-    </message>
-    <message>
-        <source>read &quot;%1&quot;</source>
-        <translation>lu « %1 »</translation>
-    </message>
-    <message>
-        <source>nothing read</source>
-        <translation>rien lu</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
-#include "AddCodeDialog.h"
+#include "app/datalist/AddCodeDialog.h"
 
-#include "InputEdit.h"
+#include "app/InputEdit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace vantrel {
 
 namespace {
 
@@ -123,9 +125,13 @@ void AddCodeDialog::setMode(int mode) {
     m_okButton->setText(mode == 1 ? tr("Save") : tr("Add"));
 }
 
-void AddCodeDialog::setCode(const QString& code) { m_codeEdit->setText(code); }
+void AddCodeDialog::setCode(const QString& code) {
+    m_codeEdit->setText(code);
+}
 
-QString AddCodeDialog::code() { return m_codeEdit->text(); }
+QString AddCodeDialog::code() {
+    return m_codeEdit->text();
+}
 
 void AddCodeDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -134,3 +140,5 @@ void AddCodeDialog::keyPressEvent(QKeyEvent* event) {
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace vantrel

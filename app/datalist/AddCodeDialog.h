@@ -7,6 +7,9 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+
+namespace vantrel {
+
 class InputEdit;
 
 // The modal dialog in which the user types one code for a data list: "Add" in add mode (0), "Save" in
@@ -45,3 +48,5 @@ private:
     int m_mode = 0;
     int m_plannedHeight = 0;
 };
+
+} // namespace vantrel

@@ -1,9 +1,9 @@
-#include "AddSequenceDialog.h"
+#include "app/datalist/AddSequenceDialog.h"
 
-#include "AddCodeDialog.h"
-#include "Prompts.h"
-#include "Sequence.h"
-#include "WaitCursor.h"
+#include "app/Prompts.h"
+#include "app/datalist/AddCodeDialog.h"
+#include "app/datalist/WaitCursor.h"
+#include "datalist/Sequence.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
@@ -18,12 +18,16 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace vantrel {
+
 // The dialog's list of plain, editable texts under the single column "Code".
 class ScratchListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_codes.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_codes.size());
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
@@ -41,7 +45,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return QCoreApplication::translate("AddSequenceDialog", "Code");
+            return QCoreApplication::translate("vantrel::AddSequenceDialog", "Code");
         return {};
     }
 
@@ -106,7 +110,7 @@ QLineEdit* makeEdit(const char* name, int width, QWidget* parent) {
 }
 
 QString caption() {
-    return QCoreApplication::translate("AddSequenceDialog", "Add Sequence");
+    return QCoreApplication::translate("vantrel::AddSequenceDialog", "Add Sequence");
 }
 
 } // namespace
@@ -166,7 +170,7 @@ QWidget* AddSequenceDialog::createListBox() {
     m_scratchView->setUniformRowHeights(true);
     m_scratchView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_scratchView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                QAbstractItemView::SelectedClicked);
+                                   QAbstractItemView::SelectedClicked);
     m_scratchView->header()->setStretchLastSection(false);
     m_scratchView->setColumnWidth(0, 250);
     column->addWidget(m_scratchView, 1);
@@ -208,14 +212,19 @@ QWidget* AddSequenceDialog::createBottomBar() {
     return panel;
 }
 
-void AddSequenceDialog::setCharset(const QString& charset) { m_charsetLabel->setText(charset); }
+void AddSequenceDialog::setCharset(const QString& charset) {
+    m_charsetLabel->setText(charset);
+}
 
 void AddSequenceDialog::setButtonsEnabled(bool enabled) {
-    for (QPushButton* button : {m_generateButton, m_deleteRowButton, m_deleteAllButton, m_addButton, m_cancelButton})
+    for (QPushButton* button :
+         {m_generateButton, m_deleteRowButton, m_deleteAllButton, m_addButton, m_cancelButton})
         button->setEnabled(enabled);
 }
 
-QStringList AddSequenceDialog::codes() const { return m_scratch->codes(); }
+QStringList AddSequenceDialog::codes() const {
+    return m_scratch->codes();
+}
 
 void AddSequenceDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -289,3 +298,5 @@ void AddSequenceDialog::addToDataList() {
         generate();
     accept();
 }
+
+} // namespace vantrel

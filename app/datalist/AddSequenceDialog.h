@@ -7,6 +7,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
+
+namespace vantrel {
+
 class ScratchListModel;
 
 // The modal dialog that generates numbered codes, prefix + number + suffix, into a scratch list that the
@@ -56,3 +59,5 @@ private:
     ScratchListModel* m_scratch = nullptr;
     int m_kind = 1;
 };
+
+} // namespace vantrel

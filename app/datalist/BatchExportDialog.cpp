@@ -1,12 +1,12 @@
-#include "BatchExportDialog.h"
-#include "ReadableNumber.h"
+#include "app/datalist/BatchExportDialog.h"
+#include "app/ReadableNumber.h"
 
-#include "AppError.h"
-#include "BatchFileNames.h"
-#include "DataListModel.h"
-#include "Prompts.h"
-#include "FolderPicker.h"
-#include "RememberedFolders.h"
+#include "app/Prompts.h"
+#include "app/RememberedFolders.h"
+#include "app/datalist/FolderPicker.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/DataListModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -143,7 +145,8 @@ void BatchExportDialog::buildControls() {
 
     connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
-    connect(verifyCheck, &QCheckBox::toggled, this, [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
+    connect(verifyCheck, &QCheckBox::toggled, this,
+            [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
     connect(indexedPngCheck, &QCheckBox::toggled, this,
             [](bool checked) { QSettings().setValue(kIndexedPngSetting, checked); });
     connect(formatBox, &QComboBox::currentTextChanged, this, &BatchExportDialog::updatePngControls);
@@ -318,7 +321,8 @@ bool BatchExportDialog::ensureFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return true;
     const QString question = tr("Directory %1 is not exists.\nCreate?").arg(folder);
-    if (prompts().showMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (prompts().showMessage(this, MessageKind::Warning, question, MessageButtons::YesNo) !=
+        MessageAnswer::Yes)
         return false;
     if (QDir().mkpath(folder))
         return true;
@@ -387,8 +391,8 @@ void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, b
                                            .arg(dotsPerModule(written))
                                            .arg(readableNumber(double(zoom), 'g', 3));
     if (verified) {
-        summary += QLatin1Char('\n') +
-                   verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(), counts.mismatchRows.cend()});
+        summary += QLatin1Char('\n') + verificationSummary(counts.mismatches, {counts.mismatchRows.cbegin(),
+                                                                               counts.mismatchRows.cend()});
         for (const QString& note : verdictNotes(counts.changed, counts.warned))
             summary += QLatin1Char('\n') + note;
     }
@@ -401,16 +405,22 @@ void BatchExportDialog::cancelExport() {
         reject();
 }
 
-void BatchExportDialog::rowDone(const BatchCounts& counts) { m_counts = counts; }
+void BatchExportDialog::rowDone(const BatchCounts& counts) {
+    m_counts = counts;
+}
 
 void BatchExportDialog::showProgress() {
     progressLabel->setText(progressText(m_counts.saved, m_codes.count, m_counts.errors));
     progressBar->setValue(m_counts.done);
 }
 
-void BatchExportDialog::processPendingEvents() { QCoreApplication::processEvents(); }
+void BatchExportDialog::processPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
-bool BatchExportDialog::cancelRequested() const { return m_cancelRequested; }
+bool BatchExportDialog::cancelRequested() const {
+    return m_cancelRequested;
+}
 
 void BatchExportDialog::keyPressEvent(QKeyEvent* event) {
     // Escape neither closes the dialog nor stops a run; only the Cancel button does.
@@ -432,12 +442,12 @@ void BatchExportDialog::closeEvent(QCloseEvent* event) {
 }
 
 BatchCodes listCodes(const DataListModel& list) {
-    return {list.rowCount(), [&list](int row) { return list.code(row); }, [&list](int row) { return list.name(row); },
-            list.nameColumn()};
+    return {list.rowCount(), [&list](int row) { return list.code(row); },
+            [&list](int row) { return list.name(row); }, list.nameColumn()};
 }
 
 void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
-                          const std::function<void()>& showDataList) {
+                    const std::function<void()>& showDataList) {
     if (codes.count < 1) {
         if (showDataList)
             showDataList();
@@ -448,3 +458,5 @@ void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCode
     BatchExportDialog dialog(owner, generator, codes);
     dialog.exec();
 }
+
+} // namespace vantrel

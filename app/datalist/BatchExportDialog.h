@@ -1,13 +1,12 @@
 #pragma once
 
-#include "BatchExport.h"
+#include "datalist/BatchExport.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <optional>
 
-class DataListModel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -17,6 +16,10 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace vantrel {
+
+class DataListModel;
 
 // "Export Barcodes": asks for a folder, a format and the naming and overwrite rules, then writes one file
 // per code with the generator's current settings on every core, showing progress, and ends with a summary.
@@ -105,4 +108,6 @@ BatchCodes listCodes(const DataListModel& list);
 // The "Export All" command: with no codes, `showDataList` runs and "Data List is empty." is shown; else
 // the dialog runs modally over `owner` and is destroyed afterwards.
 void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,
-                          const std::function<void()>& showDataList);
+                    const std::function<void()>& showDataList);
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "CsvImportDialog.h"
+#include "app/datalist/CsvImportDialog.h"
 
-#include "AppError.h"
+#include "barcode/AppError.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,6 +13,8 @@
 #include <array>
 #include <utility>
 
+namespace vantrel {
+
 namespace {
 
 constexpr int kMinimumWidth = 300; // room for the window's title and longer column names
@@ -22,10 +24,10 @@ const QString kDelimiterSetting = QStringLiteral("csvImport/delimiter");
 
 // The delimiter box's items, in order, with the names the setting keeps.
 constexpr std::array<std::pair<CsvDelimiter, const char*>, 4> kDelimiters = {{
-    {CsvDelimiter::Detect, QT_TRANSLATE_NOOP("CsvImportDialog", "Detect")},
-    {CsvDelimiter::Comma, QT_TRANSLATE_NOOP("CsvImportDialog", "Comma")},
-    {CsvDelimiter::Semicolon, QT_TRANSLATE_NOOP("CsvImportDialog", "Semicolon")},
-    {CsvDelimiter::Tab, QT_TRANSLATE_NOOP("CsvImportDialog", "Tab")},
+    {CsvDelimiter::Detect, QT_TRANSLATE_NOOP("vantrel::CsvImportDialog", "Detect")},
+    {CsvDelimiter::Comma, QT_TRANSLATE_NOOP("vantrel::CsvImportDialog", "Comma")},
+    {CsvDelimiter::Semicolon, QT_TRANSLATE_NOOP("vantrel::CsvImportDialog", "Semicolon")},
+    {CsvDelimiter::Tab, QT_TRANSLATE_NOOP("vantrel::CsvImportDialog", "Tab")},
 }};
 
 QString delimiterName(CsvDelimiter delimiter) {
@@ -91,9 +93,13 @@ CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
     restoreChoices();
 }
 
-int CsvImportDialog::dataColumn() const { return dataColumnBox->currentIndex(); }
+int CsvImportDialog::dataColumn() const {
+    return dataColumnBox->currentIndex();
+}
 
-int CsvImportDialog::nameColumn() const { return nameColumnBox->currentIndex() - 1; }
+int CsvImportDialog::nameColumn() const {
+    return nameColumnBox->currentIndex() - 1;
+}
 
 CsvDelimiter CsvImportDialog::rememberedDelimiter() {
     const QString name = QSettings().value(kDelimiterSetting).toString();
@@ -182,3 +188,5 @@ void CsvImportDialog::rememberChoices() {
         settings.setValue(kDelimiterSetting,
                           delimiterName(CsvDelimiter(delimiterBox->currentData().toInt())));
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvReader.h"
+#include "datalist/CsvReader.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -10,6 +10,8 @@
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+
+namespace vantrel {
 
 // A CSV file's header read with a delimiter, and the delimiter that reading used (the detected one for
 // CsvDelimiter::Detect).
@@ -47,14 +49,16 @@ public:
     QDialogButtonBox* buttons;
 
 private:
-  static QString detectedName(CsvDelimiter delimiter);
-  void fillDelimiters();
-  void readColumns();
-  void fillColumns();
-  void restoreChoices();
-  void rememberChoices();
+    static QString detectedName(CsvDelimiter delimiter);
+    void fillDelimiters();
+    void readColumns();
+    void fillColumns();
+    void restoreChoices();
+    void rememberChoices();
 
-  CsvHeaderReader m_readHeader;
-  QStringList m_header;
-  CsvDelimiter m_delimiter = CsvDelimiter::Comma;
+    CsvHeaderReader m_readHeader;
+    QStringList m_header;
+    CsvDelimiter m_delimiter = CsvDelimiter::Comma;
 };
+
+} // namespace vantrel

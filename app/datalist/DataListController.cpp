@@ -1,21 +1,21 @@
-#include "DataListController.h"
+#include "app/datalist/DataListController.h"
 
-#include "AddCodeDialog.h"
-#include "AddSequenceDialog.h"
-#include "AppError.h"
-#include "CsvImportDialog.h"
-#include "CsvReader.h"
-#include "DataListModel.h"
-#include "DataListText.h"
-#include "DataListView.h"
-#include "FileDropFilter.h"
-#include "InPlaceCodeEditor.h"
-#include "InputEdit.h"
-#include "Prompts.h"
-#include "RecentFiles.h"
-#include "RememberedFolders.h"
-#include "TextStreamDecoder.h"
-#include "WaitCursor.h"
+#include "app/FileDropFilter.h"
+#include "app/InputEdit.h"
+#include "app/Prompts.h"
+#include "app/RecentFiles.h"
+#include "app/RememberedFolders.h"
+#include "app/datalist/AddCodeDialog.h"
+#include "app/datalist/AddSequenceDialog.h"
+#include "app/datalist/CsvImportDialog.h"
+#include "app/datalist/DataListView.h"
+#include "app/datalist/InPlaceCodeEditor.h"
+#include "app/datalist/WaitCursor.h"
+#include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
+#include "datalist/DataListModel.h"
+#include "datalist/DataListText.h"
+#include "datalist/TextStreamDecoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +34,11 @@
 #include <optional>
 #include <utility>
 
-QString InputEditCodeInput::text() { return m_edit.text(); }
+namespace vantrel {
+
+QString InputEditCodeInput::text() {
+    return m_edit.text();
+}
 
 void InputEditCodeInput::setText(const QString& text) {
     // The same text changes nothing; not setting it again spares the edit laying it out anew.
@@ -71,15 +75,16 @@ std::optional<ListFileKind> askListFileKind(QWidget* parent, qsizetype codesWith
     if (codesWithLineBreaks == 0)
         return ListFileKind::Text;
     const QString question = QCoreApplication::translate(
-        "DataListController",
+        "vantrel::DataListController",
         "Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)");
-    const QString codes =
-        codesWithLineBreaks == 1
-            ? QCoreApplication::translate(
-                  "DataListController", "1 code contains line breaks and would be split into several lines.")
-            : QCoreApplication::translate(
-                  "DataListController", "%1 codes contain line breaks and would be split into several lines.")
-                  .arg(codesWithLineBreaks);
+    const QString codes = codesWithLineBreaks == 1
+                              ? QCoreApplication::translate(
+                                    "vantrel::DataListController",
+                                    "1 code contains line breaks and would be split into several lines.")
+                              : QCoreApplication::translate(
+                                    "vantrel::DataListController",
+                                    "%1 codes contain line breaks and would be split into several lines.")
+                                    .arg(codesWithLineBreaks);
     const QString text = codes + QLatin1Char('\n') + question;
     switch (prompts().showMessage(parent, MessageKind::Warning, text, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
@@ -116,7 +121,8 @@ public:
         QItemSelectionModel* selection = m_owner.m_view->selectionModel();
         const QList<int> selected = rowsOf(selection->selection());
         if (!selected.isEmpty())
-            selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0), QItemSelectionModel::NoUpdate);
+            selection->setCurrentIndex(m_owner.m_model->index(selected.constLast(), 0),
+                                       QItemSelectionModel::NoUpdate);
         if (selection->currentIndex().isValid())
             m_owner.m_view->scrollTo(selection->currentIndex());
         if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
@@ -131,8 +137,7 @@ private:
     bool m_wasEnabled;
 };
 
-DataListController::DataListController(QTableView* view, CodeInput& input, DataListHost host,
-                                         QObject* parent)
+DataListController::DataListController(QTableView* view, CodeInput& input, DataListHost host, QObject* parent)
     : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
       m_model(new DataListModel(this)) {
     setupDataListView(view, m_model);
@@ -159,9 +164,13 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
 
 DataListController::~DataListController() = default;
 
-QWidget* DataListController::window() const { return m_view->window(); }
+QWidget* DataListController::window() const {
+    return m_view->window();
+}
 
-QList<int> DataListController::selectedRows() const { return rowsOf(m_view->selectionModel()->selection()); }
+QList<int> DataListController::selectedRows() const {
+    return rowsOf(m_view->selectionModel()->selection());
+}
 
 bool DataListController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize)
@@ -178,7 +187,8 @@ void DataListController::fitCommentColumn() {
     m_view->setColumnWidth(DataListModel::CommentColumn, std::max(width, 0));
 }
 
-void DataListController::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+void DataListController::onSelectionChanged(const QItemSelection& selected,
+                                            const QItemSelection& deselected) {
     if (m_ignoreSelection)
         return;
     // Deselected rows first, then the selected ones: the last code loaded is the one now selected.
@@ -222,9 +232,13 @@ void DataListController::updateDataListStatus(bool isError, const QString& error
     m_model->stampStatus(m_input.text(), isError, errorText);
 }
 
-void DataListController::updateDataListVerdict(Verdict verdict) { m_model->stampVerdict(m_input.text(), verdict); }
+void DataListController::updateDataListVerdict(Verdict verdict) {
+    m_model->stampVerdict(m_input.text(), verdict);
+}
 
-void DataListController::clearDataListVerdicts() { m_model->clearVerdicts(); }
+void DataListController::clearDataListVerdicts() {
+    m_model->clearVerdicts();
+}
 
 void DataListController::queueStatusRefresh() {
     // Once the current batch of changes is in: an import adds its rows in many steps.
@@ -306,7 +320,9 @@ void DataListController::focusList() {
         m_view->setFocus();
 }
 
-void DataListController::addInputToList() { addToDataList(m_input.text(), true); }
+void DataListController::addInputToList() {
+    addToDataList(m_input.text(), true);
+}
 
 void DataListController::addCode() {
     focusList();
@@ -394,14 +410,16 @@ void DataListController::runReporting(const std::function<void()>& command) {
 void DataListController::exportTextFile() {
     if (m_model->rowCount() == 0)
         return;
-    const std::optional<ListFileKind> kind = askListFileKind(window(), countCodesWithLineBreaks(m_model->codes()));
+    const std::optional<ListFileKind> kind =
+        askListFileKind(window(), countCodesWithLineBreaks(m_model->codes()));
     if (!kind)
         return;
     runReporting([this, kind] {
         QString startName; // the dialog opens on the platform's default folder every time
         const std::optional<QString> name =
             *kind == ListFileKind::Csv
-                ? askSaveFileNameConfirmingOverwrite(window(), QStringLiteral("CSV|*.csv"), startName, withCsvExtension)
+                ? askSaveFileNameConfirmingOverwrite(window(), QStringLiteral("CSV|*.csv"), startName,
+                                                     withCsvExtension)
                 : askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
         if (!name)
             return;
@@ -521,3 +539,5 @@ void DataListController::importDroppedFile(const QString& path, const QString& p
     }
     importTextFileFrom(path);
 }
+
+} // namespace vantrel

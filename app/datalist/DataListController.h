@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackgroundRowGenerator.h"
-#include "Verifier.h"
+#include "barcode/Verifier.h"
+#include "datalist/BackgroundRowGenerator.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +11,9 @@
 
 class QItemSelection;
 class QTableView;
+
+namespace vantrel {
+
 class DataListModel;
 class InPlaceCodeEditor;
 class InputEdit;
@@ -47,7 +50,8 @@ struct DataListHost {
 
 // The data list's behaviour on the main window's behalf: adding codes, stamping generation results,
 // selection, deleting, the in-place editor, the add, edit and sequence dialogs and the text and CSV file
-// import and export. The view's window is the parent of its dialogs and carries the caption it marks " [WAIT]".
+// import and export. The view's window is the parent of its dialogs and carries the caption it marks "
+// [WAIT]".
 class DataListController : public QObject {
     Q_OBJECT
 public:
@@ -146,3 +150,5 @@ private:
     bool m_ungeneratedRows = false;                 // rows came in since the last run was started
     bool m_statusRefreshQueued = false;
 };
+
+} // namespace vantrel

@@ -1,12 +1,14 @@
-#include "DataListView.h"
+#include "app/datalist/DataListView.h"
 
-#include "DataListModel.h"
+#include "datalist/DataListModel.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTableView>
+
+namespace vantrel {
 
 namespace {
 
@@ -85,7 +87,9 @@ QColor verdictMarkColor(int verdict) {
     }
 }
 
-QRect cellTextRect(const QRect& cell) { return cell.adjusted(4, 2, -2, 0); }
+QRect cellTextRect(const QRect& cell) {
+    return cell.adjusted(4, 2, -2, 0);
+}
 
 QString visibleCellText(const QString& text, QSize size, int lineSpacing) {
     const qsizetype perLine = 2 * qsizetype(std::max(size.width(), 0)) + 2;
@@ -116,7 +120,7 @@ QPoint statusIconOrigin(int columnLeft, int columnWidth, int rowTop) {
 }
 
 void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
+                             const QModelIndex& index) const {
     if (index.column() == DataListModel::NumberColumn) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -182,3 +186,5 @@ void setupDataListView(QTableView* view, DataListModel* model) {
     for (int column = 0; column < DataListModel::ColumnCount; ++column)
         view->setColumnWidth(column, widths[column]);
 }
+
+} // namespace vantrel

@@ -5,6 +5,9 @@
 #include <QStyledItemDelegate>
 
 class QTableView;
+
+namespace vantrel {
+
 class DataListModel;
 
 // The two 16 x 16 status icons: a warning triangle for dlsError, a check mark for dlsOk; a null image for
@@ -31,9 +34,12 @@ QPoint statusIconOrigin(int columnLeft, int columnWidth, int rowTop);
 class DataListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 };
 
 // Shows `model` in `view` as the data list: four columns 50, 50, 250 and 350 wide, grid lines, whole rows
 // selected, several at a time, the selection visible also without focus, rows of one fixed height.
 void setupDataListView(QTableView* view, DataListModel* model);
+
+} // namespace vantrel

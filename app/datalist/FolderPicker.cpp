@@ -1,8 +1,10 @@
-#include "FolderPicker.h"
+#include "app/datalist/FolderPicker.h"
 
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <utility>
+
+namespace vantrel {
 
 FolderPicker::FolderPicker(QWidget* owner, QString title, QString initialDir)
     : m_owner(owner), m_title(std::move(title)), m_initialDir(std::move(initialDir)) {}
@@ -14,3 +16,5 @@ bool FolderPicker::exec() {
     path = *folder;
     return true;
 }
+
+} // namespace vantrel

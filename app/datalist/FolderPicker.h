@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace vantrel {
+
 // A modal folder chooser, created on the caller's stack and executed once.
 class AbstractFolderPicker {
 public:
@@ -28,3 +30,5 @@ private:
     QString m_title;
     QString m_initialDir;
 };
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "InPlaceCodeEditor.h"
+#include "app/datalist/InPlaceCodeEditor.h"
 
-#include "DataListModel.h"
+#include "datalist/DataListModel.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,6 +9,8 @@
 #include <QTableView>
 
 #include <limits>
+
+namespace vantrel {
 
 namespace {
 
@@ -89,3 +91,5 @@ void InPlaceCodeEditor::hide() {
     m_row = QPersistentModelIndex();
     m_editor->hide();
 }
+
+} // namespace vantrel

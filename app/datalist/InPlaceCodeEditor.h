@@ -5,6 +5,9 @@
 
 class QLineEdit;
 class QTableView;
+
+namespace vantrel {
+
 class DataListModel;
 
 // The single-line editor that a click on a row's code cell opens over that cell. Enter or losing the
@@ -34,3 +37,5 @@ private:
     QLineEdit* m_editor;
     QPersistentModelIndex m_row; // follows its row through insertions and deletions
 };
+
+} // namespace vantrel

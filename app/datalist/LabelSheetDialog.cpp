@@ -1,7 +1,7 @@
-#include "LabelSheetDialog.h"
+#include "app/datalist/LabelSheetDialog.h"
 
-#include "AppError.h"
-#include "Prompts.h"
+#include "app/Prompts.h"
+#include "barcode/AppError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+namespace vantrel {
 
 namespace {
 
@@ -53,12 +55,12 @@ protected:
 // Progress of a run in a window-modal progress dialog whose Cancel stops it before the next code.
 class ProgressObserver : public LabelRunObserver {
 public:
-  ProgressObserver(QWidget* parent, const QString& text, int total)
-      : m_progress(text, LabelSheetDialog::tr("Cancel"), 0, total, parent) {
-      m_progress.setWindowModality(Qt::WindowModal);
-      m_progress.setMinimumDuration(kProgressDelayMs);
-      m_progress.setValue(0);
-  }
+    ProgressObserver(QWidget* parent, const QString& text, int total)
+        : m_progress(text, LabelSheetDialog::tr("Cancel"), 0, total, parent) {
+        m_progress.setWindowModality(Qt::WindowModal);
+        m_progress.setMinimumDuration(kProgressDelayMs);
+        m_progress.setValue(0);
+    }
     void codeDone(int done, int total) override {
         m_progress.setMaximum(total);
         m_progress.setValue(done);
@@ -189,8 +191,8 @@ void LabelSheetDialog::buildFields() {
 
     connect(presetBox, &QComboBox::activated, this, &LabelSheetDialog::applyPreset);
     connect(pageSizeBox, &QComboBox::activated, this, &LabelSheetDialog::applyPageSize);
-    for (QDoubleSpinBox* spin : {pageWidthSpin, pageHeightSpin, labelWidthSpin, labelHeightSpin, topMarginSpin,
-                                 leftMarginSpin, horizontalPitchSpin, verticalPitchSpin})
+    for (QDoubleSpinBox* spin : {pageWidthSpin, pageHeightSpin, labelWidthSpin, labelHeightSpin,
+                                 topMarginSpin, leftMarginSpin, horizontalPitchSpin, verticalPitchSpin})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &LabelSheetDialog::onSheetEdited);
     for (QSpinBox* spin : {columnsSpin, rowsSpin})
         connect(spin, &QSpinBox::valueChanged, this, &LabelSheetDialog::onSheetEdited);
@@ -239,9 +241,10 @@ void LabelSheetDialog::setSheet(const LabelSheet& sheet) {
     horizontalPitchSpin->setValue(sheet.horizontalPitch);
     verticalPitchSpin->setValue(sheet.verticalPitch);
     firstPositionSpin->setMaximum(std::max(1, sheet.labelsPerPage()));
-    const auto size = std::find_if(std::begin(kPageSizes), std::end(kPageSizes), [&sheet](const PageSizeRow& row) {
-        return qFuzzyCompare(row.width, sheet.pageWidth) && qFuzzyCompare(row.height, sheet.pageHeight);
-    });
+    const auto size =
+        std::find_if(std::begin(kPageSizes), std::end(kPageSizes), [&sheet](const PageSizeRow& row) {
+            return qFuzzyCompare(row.width, sheet.pageWidth) && qFuzzyCompare(row.height, sheet.pageHeight);
+        });
     pageSizeBox->setCurrentIndex(static_cast<int>(size - std::begin(kPageSizes)));
     m_applying = applying;
 }
@@ -306,7 +309,9 @@ void LabelSheetDialog::loadSettings() {
     sheet.leftMargin = number("leftMargin", fallback.leftMargin);
     sheet.horizontalPitch = number("horizontalPitch", fallback.horizontalPitch);
     sheet.verticalPitch = number("verticalPitch", fallback.verticalPitch);
-    const QString preset = m_store->value(QStringLiteral("preset"), QString::fromLatin1(kLabelSheetPresets.front().name)).toString();
+    const QString preset =
+        m_store->value(QStringLiteral("preset"), QString::fromLatin1(kLabelSheetPresets.front().name))
+            .toString();
     const bool applying = std::exchange(m_applying, true);
     setSheet(sheet);
     const int presetIndex = presetBox->findData(preset);
@@ -384,7 +389,8 @@ void LabelSheetDialog::savePdf() {
     if (!readyForOutput())
         return;
     const auto withExtension = [](const QString& chosen) {
-        return chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".pdf");
+        return chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen
+                                                                            : chosen + QStringLiteral(".pdf");
     };
     const std::optional<QString> name =
         askSaveFileNameConfirmingOverwrite(this, QStringLiteral("PDF|*.pdf"), m_saveName, withExtension);
@@ -427,9 +433,9 @@ LabelRunResult LabelSheetDialog::printTo(QPrinter& printer) {
     // The sheet's geometry is measured from the paper's corner, so the printer's page is the sheet's page
     // and its origin the paper's corner.
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(layout.sheet.pageSize(), QPageSize::Millimeter, QString(),
-                                                QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(
+        QPageSize(layout.sheet.pageSize(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     ProgressObserver observer(this, tr("Printing the label sheets..."), m_codes.count);
     LabelPageComposer composer(labelSettings(), m_codes, layout, observer);
     QPainter painter;
@@ -501,3 +507,5 @@ void LabelSheetDialog::paintPreview(QPainter& painter, const QRect& area) {
     if (composer.hasNextPage())
         composer.paintNextPage(painter);
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabelSheetWriter.h"
+#include "export/LabelSheetWriter.h"
 
 #include <QDialog>
 
@@ -15,6 +15,8 @@ class QSettings;
 class QSpinBox;
 class QWidget;
 
+namespace vantrel {
+
 // "Labels": lays the data list's codes out on label sheets (a preset or a custom grid), shows the first
 // page as it will come out, and writes the sheets as a PDF or prints them. Rows that cannot be placed are
 // skipped and named in a summary at the end. The layout is kept in `store` ("labels/..."; the
@@ -22,7 +24,8 @@ class QWidget;
 class LabelSheetDialog : public QDialog {
     Q_OBJECT
 public:
-    LabelSheetDialog(QWidget* parent, const BarcodeSettings& settings, LabelCodes codes, QSettings* store = nullptr);
+    LabelSheetDialog(QWidget* parent, const BarcodeSettings& settings, LabelCodes codes,
+                     QSettings* store = nullptr);
     ~LabelSheetDialog() override;
 
     // The layout and the generation settings (with the dialog's choice of text) that the fields describe.
@@ -84,3 +87,5 @@ private:
     QString m_saveName;
     bool m_applying = false; // set while the dialog fills fields itself
 };
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace vantrel {
+
 // Shows the wait cursor for the lifetime of the object, so that it is restored on every way out,
 // an exception included.
 class WaitCursor {
@@ -11,3 +13,5 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+} // namespace vantrel

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "QtPrinters.h"
-#include "MainWindow.h"
-#include "InputEdit.h"
+#include "app/InputEdit.h"
+#include "app/MainWindow.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
 #include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 // A shown main window with helpers that act as the user would, and a count of the generations it ran
 // (through the data list's status hook, which every generation calls).
@@ -63,3 +65,5 @@ protected:
     bool m_lastIsError = false;
     QString m_lastMessage;
 };
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "QtPrinters.h"
-#include "ScaledFont.h"
-#include "AboutDialog.h"
-#include "Widgets.h"
+#include "app/AboutDialog.h"
+#include "app/Widgets.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScaledFont.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -10,6 +10,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -92,5 +94,7 @@ TEST(AboutForm, OkClosesTheBox) {
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
+
+} // namespace vantrel
 
 #include "tst_AboutDialog.moc"

@@ -1,9 +1,9 @@
-#include "FileSizeLimit.h"
-#include "QtPrinters.h"
-#include "ScriptedPrompts.h"
-#include "AppError.h"
-#include "Application.h"
-#include "FileNames.h"
+#include "app/Application.h"
+#include "barcode/AppError.h"
+#include "export/FileNames.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,14 +13,7 @@
 
 #include <stdexcept>
 
-// This program brings its own main: the handler under test lives in the application object.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+namespace vantrel {
 
 namespace {
 
@@ -86,4 +79,16 @@ TEST(Application, WindowTitlesGetNoSuffixFromTheDisplayName) {
     const QString displayName = QGuiApplication::applicationDisplayName();
     QCoreApplication::setApplicationName(name);
     EXPECT_EQ(displayName, QStringLiteral("probe")) << "no display name set of its own";
+}
+
+} // namespace vantrel
+
+// This program brings its own main: the handler under test lives in the application object.
+int main(int argc, char** argv) {
+    using namespace vantrel;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
-#include "BarcodePrinter.h"
-#include "BarcodeGenerator.h"
-#include "Decoder.h"
-#include "TempDir.h"
 #include "../export/PdfRendering.h"
+#include "app/BarcodePrinter.h"
+#include "barcode/BarcodeGenerator.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -25,10 +27,13 @@ struct PrintCase {
     std::string label;
 };
 
-void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 // A light grey paper shows where the drawing's own rectangle lies; black marks where the ink is.
-SymbolPtr generate(const QString& input, int rotation = 0, int borderFlags = 0, int symbology = BARCODE_CODE128) {
+SymbolPtr generate(const QString& input, int rotation = 0, int borderFlags = 0,
+                   int symbology = BARCODE_CODE128) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.rotation = rotation;
@@ -144,3 +149,5 @@ TEST_F(PdfPrinterTest, AFailedGenerationPrintsNothing) {
     EXPECT_FALSE(printBarcode(printer, *symbol, 0).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file));
 }
+
+} // namespace vantrel

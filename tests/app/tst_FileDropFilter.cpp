@@ -1,9 +1,9 @@
 // Files dropped onto the window: onto the data list they import, onto the input editor they load.
-#include "MainWindowFixture.h"
-#include "ScriptedPrompts.h"
-#include "TempDir.h"
-#include "DataListController.h"
-#include "DataListModel.h"
+#include "app/datalist/DataListController.h"
+#include "datalist/DataListModel.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -60,7 +62,9 @@ protected:
 TEST_F(FileDropTest, FileDroppedOntoTheDataListImportsEveryLineInItsEncoding) {
     const std::pair<const char*, QByteArray> cases[] = {
         {"utf8.txt", QByteArray("Ærø\r\nB\r\n")},
-        {"utf16.txt", QByteArray("\xFF\xFE" "C\0\r\0\n\0D\0", 10)},
+        {"utf16.txt", QByteArray("\xFF\xFE"
+                                 "C\0\r\0\n\0D\0",
+                                 10)},
         {"cp1252.txt", QByteArray("\xC6gir\nE")},
     };
     for (const auto& [name, bytes] : cases)
@@ -107,13 +111,17 @@ TEST_F(FileDropTest, BadDropsSayWhatIsWrongInOneLineAndChangeNothing) {
         QString message; // the start of the one message shown
     };
     const Case cases[] = {
-        {"two files", localFiles({good, good}), QStringLiteral("Drop one file at a time: 2 files were dropped.")},
-        {"a web address", {QUrl(QStringLiteral("https://example.com/list.txt"))},
+        {"two files", localFiles({good, good}),
+         QStringLiteral("Drop one file at a time: 2 files were dropped.")},
+        {"a web address",
+         {QUrl(QStringLiteral("https://example.com/list.txt"))},
          QStringLiteral("Only files on this computer can be dropped: https://example.com/list.txt")},
-        {"a folder", localFiles({m_files.path()}), QStringLiteral("Cannot open file \"%1\".").arg(m_files.path())},
+        {"a folder", localFiles({m_files.path()}),
+         QStringLiteral("Cannot open file \"%1\".").arg(m_files.path())},
         {"a missing file", localFiles({good + QStringLiteral(".gone")}),
          QStringLiteral("Cannot open file \"%1.gone\".").arg(good)},
-        {"an unreadable file", localFiles({unreadable}), QStringLiteral("Cannot open file \"%1\".").arg(unreadable)},
+        {"an unreadable file", localFiles({unreadable}),
+         QStringLiteral("Cannot open file \"%1\".").arg(unreadable)},
     };
     chooseSymbology("QR Code (ISO 18004)");
     m_form.inputEdit().setText(QStringLiteral("kept"));
@@ -125,7 +133,8 @@ TEST_F(FileDropTest, BadDropsSayWhatIsWrongInOneLineAndChangeNothing) {
             m_prompts.messages.clear();
             EXPECT_TRUE(drop(target, c.urls)) << c.label;
             ASSERT_EQ(m_prompts.messages.size(), 1) << c.label;
-            EXPECT_TRUE(m_prompts.messages[0].startsWith(c.message)) << c.label << ": " << m_prompts.messages[0].toStdString();
+            EXPECT_TRUE(m_prompts.messages[0].startsWith(c.message))
+                << c.label << ": " << m_prompts.messages[0].toStdString();
             EXPECT_FALSE(m_prompts.messages[0].contains(QLatin1Char('\n'))) << c.label;
             EXPECT_EQ(m_prompts.kinds.back(), MessageKind::Error) << c.label;
             EXPECT_EQ(rows(), QStringList({"kept"})) << c.label;
@@ -139,8 +148,9 @@ TEST_F(FileDropTest, FileDroppedOntoTheSingleLineEditorIsRefusedWithAMessage) {
     m_form.inputEdit().setText(QStringLiteral("123"));
     EXPECT_TRUE(drop(editor(), localFiles({writeFile("data.txt", QByteArray("456\n"))})));
     ASSERT_EQ(m_prompts.messages.size(), 1);
-    EXPECT_EQ(m_prompts.messages[0],
-              QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first."));
+    EXPECT_EQ(
+        m_prompts.messages[0],
+        QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first."));
     EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("123"));
 }
 
@@ -152,3 +162,5 @@ TEST_F(FileDropTest, TextDraggedOntoTheEditorIsStillTheEditorsOwn) {
     EXPECT_TRUE(enter.isAccepted()) << "the line edit takes dragged text itself";
     EXPECT_TRUE(m_prompts.messages.isEmpty());
 }
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
 // The window's icons: the desktop theme's where it has them, else the pictures bundled in the resources.
-#include "Icons.h"
-#include "MainWindow.h"
-#include "TempDir.h"
+#include "app/Icons.h"
+#include "app/MainWindow.h"
+#include "tests/support/TempDir.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QToolButton>
+
+namespace vantrel {
 
 namespace {
 
@@ -35,7 +37,8 @@ protected:
         QDir(dir()).mkpath(QStringLiteral("test/16x16/actions"));
         QFile index(path(QStringLiteral("test/index.theme")));
         ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=test\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.write(
+            "[Icon Theme]\nName=test\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
         index.close();
         QImage red(16, 16, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -104,3 +107,5 @@ TEST_F(IconsTest, ThemeIconsComeFirstExceptForTheProgramsOwnNames) {
         EXPECT_EQ(picture.pixel(8, 8) == qRgb(255, 0, 0), c.fromTheme) << c.name;
     }
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "TempDir.h"
-#include "AppError.h"
-#include "InputEdit.h"
+#include "app/InputEdit.h"
+#include "barcode/AppError.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -101,12 +103,26 @@ TEST_F(InputEditTest, LoadsTheWholeTextOfAFileWhateverItsMark) {
         QString text;
     };
     const std::vector<Case> files = {
-        {"utf8-bom", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nB\r\n"), QStringLiteral("caf\u00E9\nB\n")},
-        {"utf16le-bom", QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0B\0", 16),
+        {"utf8-bom",
+         QByteArray("\xEF\xBB\xBF"
+                    "caf\xC3\xA9\r\nB\r\n"),
+         QStringLiteral("caf\u00E9\nB\n")},
+        {"utf16le-bom",
+         QByteArray("\xFF\xFE"
+                    "c\0a\0f\0\xE9\0\r\0\n\0B\0",
+                    16),
          QStringLiteral("caf\u00E9\nB")},
-        {"utf16le-bom, final CR LF", QByteArray("\xFF\xFE" "\x16\x04" "a\0\r\0\n\0b\0\r\0\n\0", 14),
+        {"utf16le-bom, final CR LF",
+         QByteArray("\xFF\xFE"
+                    "\x16\x04"
+                    "a\0\r\0\n\0b\0\r\0\n\0",
+                    14),
          QStringLiteral("\u0416a\nb\n")},
-        {"utf16be-bom", QByteArray("\xFE\xFF" "\0c\0a\0f\0\xE9\0\n\0B", 14), QStringLiteral("caf\u00E9\nB")},
+        {"utf16be-bom",
+         QByteArray("\xFE\xFF"
+                    "\0c\0a\0f\0\xE9\0\n\0B",
+                    14),
+         QStringLiteral("caf\u00E9\nB")},
         {"utf8", QByteArray("caf\xC3\xA9\rB"), QStringLiteral("caf\u00E9\nB")},
         {"windows-1252", QByteArray("caf\xE9\nB\n"), QStringLiteral("caf\u00E9\nB\n")},
         {"empty lines and a final lone CR", QByteArray("\r\n\nA\r\rB\r"), QStringLiteral("\n\nA\n\nB\n")},
@@ -209,3 +225,5 @@ TEST_F(InputEditTest, WithoutACallbackChangesAreDropped) {
     QTest::keyClicks(m_edit.control(), QStringLiteral("ab"));
     EXPECT_EQ(m_edit.text(), QStringLiteral("ab"));
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 // `cmake --install` of this build into a scratch folder: the programs, the menu entry and the icons land
 // where a desktop looks for them.
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +8,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace vantrel {
+
 namespace {
 
 struct InstallCase {
     const char* label;
-    bool destDir;           // staged under DESTDIR, as packagers do, or straight into the prefix
-    const char* prefix;     // under DESTDIR, or under the test's folder
+    bool destDir;       // staged under DESTDIR, as packagers do, or straight into the prefix
+    const char* prefix; // under DESTDIR, or under the test's folder
 };
 
 const InstallCase kInstallCases[] = {{"prefix", false, "/opt/vantrel"}, {"destdir", true, "/usr/local"}};
@@ -45,7 +47,8 @@ TEST_P(InstallTest, PutsProgramsMenuEntryAndIconsWhereADesktopFindsThem) {
     const QString prefix = c.destDir ? QString::fromLatin1(c.prefix) : root;
     QString output;
     ASSERT_EQ(run(QStringLiteral(VANTREL_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(VANTREL_BUILD_DIR), QStringLiteral("--prefix"), prefix},
+                  {QStringLiteral("--install"), QStringLiteral(VANTREL_BUILD_DIR), QStringLiteral("--prefix"),
+                   prefix},
                   output, environment),
               0)
         << output.toStdString();
@@ -54,7 +57,8 @@ TEST_P(InstallTest, PutsProgramsMenuEntryAndIconsWhereADesktopFindsThem) {
         const QFileInfo installed(root + QLatin1Char('/') + QLatin1String(program));
         EXPECT_TRUE(installed.isFile() && installed.isExecutable()) << program;
     }
-    ASSERT_EQ(run(root + QStringLiteral("/bin/vantrel-batch"), {QStringLiteral("--list-symbologies")}, output), 0)
+    ASSERT_EQ(
+        run(root + QStringLiteral("/bin/vantrel-batch"), {QStringLiteral("--list-symbologies")}, output), 0)
         << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("QR Code"))) << "the installed command runs on its own";
 
@@ -100,3 +104,5 @@ TEST_P(InstallTest, PutsProgramsMenuEntryAndIconsWhereADesktopFindsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, InstallTest, ::testing::ValuesIn(kInstallCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace vantrel

@@ -1,8 +1,8 @@
-#include "MainWindowFixture.h"
-#include "ScriptedPrompts.h"
-#include "Widgets.h"
-#include "DataListController.h"
-#include "DataListModel.h"
+#include "app/Widgets.h"
+#include "app/datalist/DataListController.h"
+#include "datalist/DataListModel.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+namespace vantrel {
+
 namespace {
 
 bool hasPixel(const QImage& picture, QRgb color) {
@@ -41,7 +43,10 @@ bool hasPixel(const QImage& picture, QRgb color) {
 }
 
 QString sizeText(QSize size, const char* scale) {
-    return QStringLiteral("%1x%2 px (scale: %3)").arg(size.width()).arg(size.height()).arg(QLatin1String(scale));
+    return QStringLiteral("%1x%2 px (scale: %3)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(QLatin1String(scale));
 }
 
 } // namespace
@@ -66,7 +71,8 @@ TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_EQ(find<QLabel>("exampleLabel")->text(), QStringLiteral("Korvath Vantrel"));
 
     EXPECT_TRUE(m_form.hasError());
-    EXPECT_TRUE(m_form.statusText(0).contains(QStringLiteral("No input data"))) << m_form.statusText(0).toStdString();
+    EXPECT_TRUE(m_form.statusText(0).contains(QStringLiteral("No input data")))
+        << m_form.statusText(0).toStdString();
     EXPECT_EQ(m_form.statusMessageColor(), QColor(255, 0, 0));
     EXPECT_EQ(m_form.statusText(1), QStringLiteral("0x0 px (scale: 1)"));
     EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 0, Bytes - 0"));
@@ -95,7 +101,8 @@ TEST_F(MainWindowTest, TypingRegeneratesAndCountsCharactersAndBytes) {
     EXPECT_FALSE(m_form.hasError());
     EXPECT_EQ(m_form.statusText(0), QStringLiteral("Ready"));
     EXPECT_EQ(m_form.statusMessageColor(), QColor(0, 0, 128));
-    EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(0, 0, 128))) << "navy message";
+    EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(0, 0, 128)))
+        << "navy message";
     EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 3, Bytes - 3"));
     const QImage bitmap = raster(QStringLiteral("123"));
     EXPECT_EQ(m_form.image().size(), bitmap.size() + QSize(4, 4));
@@ -158,9 +165,10 @@ TEST_F(MainWindowTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
 }
 
 TEST_F(MainWindowTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
-    const std::pair<const char*, int BarcodeSettings::*> cases[] = {{"heightSpin", &BarcodeSettings::barHeight},
-                                                                    {"whitespaceSpin", &BarcodeSettings::whitespace},
-                                                                    {"borderWidthSpin", &BarcodeSettings::borderWidth}};
+    const std::pair<const char*, int BarcodeSettings::*> cases[] = {
+        {"heightSpin", &BarcodeSettings::barHeight},
+        {"whitespaceSpin", &BarcodeSettings::whitespace},
+        {"borderWidthSpin", &BarcodeSettings::borderWidth}};
     m_form.setBorderType(4);
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
@@ -216,8 +224,8 @@ TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAnd
 }
 
 TEST_F(MainWindowTest, SpinEditsKeepTheirRanges) {
-    const std::tuple<const char*, int, int> cases[] = {{"heightSpin", 1, 150}, {"whitespaceSpin", 0, 20},
-                                                       {"borderWidthSpin", 1, 10}};
+    const std::tuple<const char*, int, int> cases[] = {
+        {"heightSpin", 1, 150}, {"whitespaceSpin", 0, 20}, {"borderWidthSpin", 1, 10}};
     for (const auto& [name, min, max] : cases) {
         EXPECT_EQ(find<QSpinBox>(name)->minimum(), min) << name;
         EXPECT_EQ(find<QSpinBox>(name)->maximum(), max) << name;
@@ -225,8 +233,8 @@ TEST_F(MainWindowTest, SpinEditsKeepTheirRanges) {
 }
 
 TEST_F(MainWindowTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
-    const std::tuple<int, int, const char*> cases[] = {{2, 4, "borderAllAction"}, {1, 2, "borderTopBottomAction"},
-                                                       {0, 0, "borderNoneAction"}};
+    const std::tuple<int, int, const char*> cases[] = {
+        {2, 4, "borderAllAction"}, {1, 2, "borderTopBottomAction"}, {0, 0, "borderNoneAction"}};
     for (const auto& [index, flags, action] : cases) {
         choose("borderTypeBox", find<QComboBox>("borderTypeBox")->itemText(index));
         EXPECT_EQ(m_form.settings().borderFlags, flags);
@@ -237,8 +245,8 @@ TEST_F(MainWindowTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
 }
 
 TEST_F(MainWindowTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
-    const std::tuple<const char*, int, int> cases[] = {{"borderTopBottomAction", 1, 2}, {"borderAllAction", 2, 4},
-                                                       {"borderNoneAction", 0, 0}};
+    const std::tuple<const char*, int, int> cases[] = {
+        {"borderTopBottomAction", 1, 2}, {"borderAllAction", 2, 4}, {"borderNoneAction", 0, 0}};
     for (const auto& [action, index, flags] : cases) {
         const int generations = m_generations;
         m_form.actionNamed(action)->trigger();
@@ -380,7 +388,9 @@ TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZ
 // The preview at a device pixel ratio of 1: each preview pixel is a square of `factor` pixels on the canvas.
 class MainWindowPreviewTest : public MainWindowTest {
 protected:
-    ~MainWindowPreviewTest() override { QSettings().remove(QLatin1String(MainWindow::kFillPreviewSettingKey)); }
+    ~MainWindowPreviewTest() override {
+        QSettings().remove(QLatin1String(MainWindow::kFillPreviewSettingKey));
+    }
 
     void resizeWindow(QSize size) {
         m_form.resize(size);
@@ -391,7 +401,8 @@ protected:
         const QSize pane = find<QScrollArea>("previewScroll")->viewport()->size();
         const QSize picture = m_form.previewImage().size();
         int factor = 1;
-        while (picture.width() * (factor + 1) <= pane.width() && picture.height() * (factor + 1) <= pane.height())
+        while (picture.width() * (factor + 1) <= pane.width() &&
+               picture.height() * (factor + 1) <= pane.height())
             ++factor;
         return factor;
     }
@@ -430,8 +441,10 @@ TEST_F(MainWindowPreviewTest, FillsItsPaneByTheLargestWholeFactorAtEachPaneSize)
         for (const QSize windowSize : windowSizes) {
             resizeWindow(windowSize);
             const int factor = m_form.previewMagnification();
-            EXPECT_EQ(factor, largestFittingFactor()) << c.symbology << " " << c.rotation << " in " << windowSize.width();
-            EXPECT_GT(factor, previous) << c.symbology << " " << c.rotation << ": the larger pane magnifies more";
+            EXPECT_EQ(factor, largestFittingFactor())
+                << c.symbology << " " << c.rotation << " in " << windowSize.width();
+            EXPECT_GT(factor, previous)
+                << c.symbology << " " << c.rotation << ": the larger pane magnifies more";
             EXPECT_TRUE(canvasShowsPreviewMagnifiedBy(factor)) << c.symbology << " " << c.rotation;
             previous = factor;
         }
@@ -504,7 +517,8 @@ TEST_F(MainWindowTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
     prompts.colors = {QColor(0, 0, 255)};
     m_form.actionNamed("foregroundColorAction")->trigger();
     EXPECT_EQ(m_form.settings().foregroundColor, 0xFF0000u);
-    EXPECT_EQ(find<QToolButton>("foregroundColorButton")->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(find<QToolButton>("foregroundColorButton")->icon().pixmap(16, 16).toImage().pixel(8, 8),
+              qRgb(0, 0, 255));
 }
 
 TEST_F(MainWindowTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
@@ -571,16 +585,19 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
     EXPECT_TRUE(m_form.actionNamed("indexedPngAction")->isCheckable());
     EXPECT_EQ(find<QToolButton>("borderToolButton")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(find<QToolButton>("borderToolButton")->menu()->actions().size(), 3);
-    EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(), m_form.actionNamed("rotateRightAction"));
+    EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(),
+              m_form.actionNamed("rotateRightAction"));
 
     QStringList dataListNames;
     for (QAction* action : m_form.dataListToolBar()->actions())
         dataListNames << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-    EXPECT_EQ(dataListNames, QStringList({"addCodeAction", "editCodeAction", "deleteCodeAction", "|",
-                                          "addSequenceAction", "deleteAllCodesAction", "|", "exportTextFileAction",
-                                          "importTextFileAction", "|", "exportAllAction"}));
+    EXPECT_EQ(dataListNames,
+              QStringList({"addCodeAction", "editCodeAction", "deleteCodeAction", "|", "addSequenceAction",
+                           "deleteAllCodesAction", "|", "exportTextFileAction", "importTextFileAction", "|",
+                           "exportAllAction"}));
     EXPECT_EQ(m_form.dataListView()->objectName(), QStringLiteral("dataListView"));
-    for (const char* button : {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
+    for (const char* button :
+         {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
         EXPECT_TRUE(find<QToolButton>(button)->autoRaise()) << button;
         EXPECT_FALSE(find<QToolButton>(button)->icon().isNull()) << button;
     }
@@ -786,7 +803,8 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
         ASSERT_TRUE(waitForVerdict()) << where;
         QCoreApplication::processEvents();
         auto* panel = find<StatusPanel>("verdictLabel");
-        EXPECT_TRUE(m_form.verdictText().startsWith(test.verdict)) << where << ": " << m_form.verdictText().toStdString();
+        EXPECT_TRUE(m_form.verdictText().startsWith(test.verdict))
+            << where << ": " << m_form.verdictText().toStdString();
         EXPECT_EQ(panel->isVisible(), !test.verdict.isEmpty()) << where;
         EXPECT_EQ(m_form.hasError(), test.verdict.isEmpty()) << where;
         EXPECT_EQ(m_form.verdictColor() == QColor(Qt::red), test.red) << where;
@@ -977,3 +995,5 @@ TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
         EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, expected)));
     }
 }
+
+} // namespace vantrel

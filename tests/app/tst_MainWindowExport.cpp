@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
-#include "PngPixels.h"
-#include "ScriptedPrompts.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QSlider>
 #include <QTemporaryDir>
+
+namespace vantrel {
 
 namespace {
 
@@ -71,10 +73,12 @@ TEST_F(ExportTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
         float fileScale;
         const char* message;
     } cases[] = {
-        {130, 0.5f, "Saved at scale 0.5, 1 px per module: the zoom's scale 0.7 lies between whole pixels, which draw "
-                    "codes that do not read."},
-        {70, 1.5f, "Saved at scale 1.5, 3 px per module: the zoom's scale 1.3 lies between whole pixels, which draw "
-                   "codes that do not read."},
+        {130, 0.5f,
+         "Saved at scale 0.5, 1 px per module: the zoom's scale 0.7 lies between whole pixels, which draw "
+         "codes that do not read."},
+        {70, 1.5f,
+         "Saved at scale 1.5, 3 px per module: the zoom's scale 1.3 lies between whole pixels, which draw "
+         "codes that do not read."},
         {50, 1.5f, nullptr},
     };
     for (const auto& c : cases) {
@@ -87,7 +91,8 @@ TEST_F(ExportTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
             m_prompts.fileNames = {std::optional<QString>(name)};
             m_form.actionNamed(format)->trigger();
         }
-        EXPECT_EQ(m_prompts.messages, c.message ? QStringList(2, QString::fromLatin1(c.message)) : QStringList());
+        EXPECT_EQ(m_prompts.messages,
+                  c.message ? QStringList(2, QString::fromLatin1(c.message)) : QStringList());
         BarcodeSettings fileSettings = m_form.settings();
         fileSettings.scale = c.fileScale;
         BarcodeGenerator generator;
@@ -167,7 +172,8 @@ TEST_F(ExportTest, AcceptingTheOfferedNameWritesEachFormatUnderItsOwnExtension) 
 }
 
 TEST_F(ExportTest, AskedAboutAnExistingFileYesReplacesItCancelKeepsIt) {
-    const std::pair<MessageAnswer, bool> cases[] = {{MessageAnswer::Yes, true}, {MessageAnswer::Cancel, false}};
+    const std::pair<MessageAnswer, bool> cases[] = {{MessageAnswer::Yes, true},
+                                                    {MessageAnswer::Cancel, false}};
     for (const auto& [answer, replaced] : cases) {
         writeOld(path("code.png"));
         m_prompts.fileNames = {std::optional<QString>(path("code"))};
@@ -241,3 +247,5 @@ TEST_F(ExportTest, PdfCarriesTheTypedDataAsTitle) {
     ASSERT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains(title) || bytes.contains(title.toHex().toUpper()));
 }
+
+} // namespace vantrel

@@ -1,15 +1,15 @@
 // The window on small screens and at 150 %: it opens inside the screen, shrinks to fit it, and shows its
 // texts whole. tests/CMakeLists.txt runs these tests once more on each screen of tests/app/screens.
-#include "AboutDialog.h"
-#include "AddCodeDialog.h"
-#include "AddSequenceDialog.h"
-#include "BatchExportDialog.h"
-#include "CsvImportDialog.h"
-#include "LabelSheetDialog.h"
-#include "LanguageScope.h"
-#include "MainWindowFixture.h"
-#include "ScriptedPrompts.h"
-#include "Widgets.h"
+#include "app/AboutDialog.h"
+#include "app/Widgets.h"
+#include "app/datalist/AddCodeDialog.h"
+#include "app/datalist/AddSequenceDialog.h"
+#include "app/datalist/BatchExportDialog.h"
+#include "app/datalist/CsvImportDialog.h"
+#include "app/datalist/LabelSheetDialog.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/LanguageScope.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -79,7 +81,7 @@ std::string printed(const std::vector<std::string>& texts) {
 }
 
 class MainWindowFitTest : public MainWindowTest {
-  protected:
+protected:
     QRect available() const { return m_form.screen()->availableGeometry(); }
     // The size the window has on a first start on a screen large enough for it.
     QSize defaultSize() {
@@ -168,7 +170,7 @@ namespace {
 class TranslatedWindowTest : public ::testing::WithParamInterface<const char*>,
                              public LanguageScope,
                              public MainWindowFitTest {
-  protected:
+protected:
     TranslatedWindowTest() : LanguageScope(QLocale(QString::fromLatin1(GetParam()))) {}
     std::string language() const { return std::string(" in ") + GetParam(); }
 };
@@ -189,7 +191,7 @@ TEST_P(TranslatedWindowTest, NoPanelCutsItsTexts) {
     emit border->activated(1);
     QCoreApplication::processEvents();
     const QString rounded =
-        QCoreApplication::translate("MainWindow", "Rounded to %1 mm (%2 px): more than 10 % off")
+        QCoreApplication::translate("vantrel::MainWindow", "Rounded to %1 mm (%2 px): more than 10 % off")
             .section(u'%', 0, 0);
     ASSERT_TRUE(find<QLabel>("moduleFitLabel")->text().startsWith(rounded))
         << find<QLabel>("moduleFitLabel")->text().toStdString() << language();
@@ -229,7 +231,7 @@ TEST_P(TranslatedWindowTest, EveryMenuHasUniqueMnemonics) {
 // The window's texts are the language's own, and the sizes it shows use the language's numbers.
 TEST_P(TranslatedWindowTest, TextsAndNumbersFollowTheLanguage) {
     EXPECT_EQ(m_form.menuBar()->actions().first()->text(),
-              QCoreApplication::translate("MainWindow", "&File"));
+              QCoreApplication::translate("vantrel::MainWindow", "&File"));
     if (std::string(GetParam()) != "en") {
         EXPECT_NE(m_form.menuBar()->actions().first()->text(), QStringLiteral("&File"));
     }
@@ -308,3 +310,5 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogTest,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+} // namespace vantrel

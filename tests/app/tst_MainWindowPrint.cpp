@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
-#include "ScriptedPrompts.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +11,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace vantrel {
 
 namespace {
 
@@ -84,3 +86,5 @@ TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
     labels->trigger();
     EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Data List is empty.")));
 }
+
+} // namespace vantrel

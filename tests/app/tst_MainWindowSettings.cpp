@@ -1,8 +1,8 @@
-#include "DataListController.h"
-#include "DataListModel.h"
-#include "MainWindowFixture.h"
-#include "RecentFiles.h"
-#include "ScriptedPrompts.h"
+#include "app/RecentFiles.h"
+#include "app/datalist/DataListController.h"
+#include "datalist/DataListModel.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <ostream>
+
+namespace vantrel {
 
 namespace {
 
@@ -391,3 +393,5 @@ TEST_F(WindowSettingsTest, ImportedFilesAreListedUnderRecentImports) {
 }
 
 } // namespace
+
+} // namespace vantrel

@@ -1,19 +1,21 @@
 // The resolution and module width controls, the zoom strip and the status bar: one size model.
-#include "MainWindowFixture.h"
-#include "ScriptedPrompts.h"
-#include "SymbolPainter.h"
-#include "Widgets.h"
+#include "app/Widgets.h"
+#include "export/SymbolPainter.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QSlider>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -57,7 +59,9 @@ struct SizeCase {
     const char* fit; // the label beside the module width
 };
 
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.dpi << " dpi, " << c.moduleMm << " mm"; }
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.dpi << " dpi, " << c.moduleMm << " mm";
+}
 
 class SizeControls : public MainWindowSize, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -76,13 +80,15 @@ TEST_P(SizeControls, SetTheScaleTheZoomStripAndThePrintedSize) {
                                  .arg(mm.width(), 0, 'f', 1)
                                  .arg(mm.height(), 0, 'f', 1)
                                  .arg(QLatin1String(c.dpi)));
-    EXPECT_TRUE(m_form.statusText(1).startsWith(QStringLiteral("%1x%2 px").arg(pixels.width()).arg(pixels.height())));
+    EXPECT_TRUE(
+        m_form.statusText(1).startsWith(QStringLiteral("%1x%2 px").arg(pixels.width()).arg(pixels.height())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, SizeControls,
     ::testing::Values(SizeCase{"300", 0.33, 2.0f, 0, "4 px per module: 0.339 mm"},
-                      SizeCase{"600", 0.5, 6.0f, -400, "12 px per module: 0.508 mm"}, // past the zoom's old maximum
+                      SizeCase{"600", 0.5, 6.0f, -400,
+                               "12 px per module: 0.508 mm"}, // past the zoom's old maximum
                       SizeCase{"203", 0.25, 1.0f, 100, "2 px per module: 0.250 mm"},
                       SizeCase{"96", 0.33, 0.5f, 150, "Rounded to 0.265 mm (1 px): more than 10 % off"},
                       SizeCase{"150", 2.0, 6.0f, -400, "12 px per module: 2.032 mm"},
@@ -128,7 +134,8 @@ TEST_F(MainWindowSize, ResolutionOutOfRangeIsRefusedWithAMessage) {
         typeDpi(QString::fromLatin1(text));
         EXPECT_EQ(m_form.settings().dpi, 300) << text;
         EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("300")) << text;
-        EXPECT_EQ(fitText(), QStringLiteral("The resolution must be a whole number from 10 to 4800 dpi.")) << text;
+        EXPECT_EQ(fitText(), QStringLiteral("The resolution must be a whole number from 10 to 4800 dpi."))
+            << text;
     }
     EXPECT_EQ(m_generations, generations);
     typeDpi(QStringLiteral("12a")); // the box takes digits only
@@ -178,9 +185,12 @@ TEST_F(MainWindowSize, PrintIsAtTheModuleWidth) {
     });
     m_form.actionNamed("printPreviewAction")->trigger();
     ASSERT_FALSE(prompts.messages.isEmpty());
-    EXPECT_TRUE(prompts.messages.first().startsWith(
-        QStringLiteral("The barcode (%1 x %2 mm)").arg(size.width(), 0, 'f', 1).arg(size.height(), 0, 'f', 1)))
+    EXPECT_TRUE(prompts.messages.first().startsWith(QStringLiteral("The barcode (%1 x %2 mm)")
+                                                        .arg(size.width(), 0, 'f', 1)
+                                                        .arg(size.height(), 0, 'f', 1)))
         << prompts.messages.first().toStdString();
 }
 
 } // namespace
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
 // The preview on a HiDPI screen: this program runs at a device pixel ratio of 2 throughout.
-#include "MainWindowFixture.h"
-#include "Widgets.h"
+#include "app/Widgets.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QScrollArea>
+
+namespace vantrel {
 
 namespace {
 
@@ -84,7 +86,8 @@ TEST_F(MainWindowTest, PreviewFillsThePaneInDevicePixelsAndStaysSharpAtRatioTwo)
     const int factor = m_form.previewMagnification();
     EXPECT_LE(picture.width() * factor, pane.width());
     EXPECT_LE(picture.height() * factor, pane.height());
-    EXPECT_TRUE(picture.width() * (factor + 1) > pane.width() || picture.height() * (factor + 1) > pane.height());
+    EXPECT_TRUE(picture.width() * (factor + 1) > pane.width() ||
+                picture.height() * (factor + 1) > pane.height());
     EXPECT_EQ(sharpnessFault(devicePixels(*find<QWidget>("preview")), m_form.previewImage(), factor), "");
 
     m_form.actionNamed("fillPreviewAction")->trigger();
@@ -92,3 +95,5 @@ TEST_F(MainWindowTest, PreviewFillsThePaneInDevicePixelsAndStaysSharpAtRatioTwo)
     EXPECT_EQ(sharpnessFault(devicePixels(*find<QWidget>("preview")), m_form.previewImage(), 2), "");
     m_form.actionNamed("fillPreviewAction")->trigger();
 }
+
+} // namespace vantrel

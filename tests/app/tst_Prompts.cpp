@@ -1,5 +1,5 @@
 // The colour the user types into the standard colour dialog, as RRGGBB or #RRGGBB, is the colour chosen.
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -37,3 +39,5 @@ TEST(PromptsColor, TakesSixHexadecimalDigitsWithOrWithoutTheHashSign) {
 }
 
 } // namespace
+
+} // namespace vantrel

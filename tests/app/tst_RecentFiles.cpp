@@ -1,12 +1,14 @@
-#include "RecentFiles.h"
-#include "ScriptedPrompts.h"
-#include "TempDir.h"
+#include "app/RecentFiles.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -110,3 +112,5 @@ TEST_F(RecentFilesTest, TheMenuOpensPresentFilesAndDropsMissingOnes) {
     EXPECT_EQ(prompts.kinds[0], MessageKind::Error);
     EXPECT_EQ(m_files.paths(), QStringList({ampersand, kept}));
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "Decoder.h"
-#include "BarcodeGenerator.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "tests/support/Decoder.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -9,6 +9,8 @@
 #include <QTransform>
 
 #include <cstring>
+
+namespace vantrel {
 
 namespace {
 
@@ -32,8 +34,8 @@ QImage rawRaster(int symbology, const QByteArray& bytes) {
     symbol->input_mode = DATA_MODE;
     symbol->height = 50;
     QImage image;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size())) ==
-            0 &&
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                        int(bytes.size())) == 0 &&
         ZBarcode_Buffer(symbol, 0) == 0) {
         image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
                        QImage::Format_RGB888)
@@ -55,7 +57,8 @@ QImage libzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, in
     symbol->output_options = settings.borderFlags;
     symbol->show_hrt = settings.showText ? 1 : 0;
     QImage image;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) == 0 &&
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) ==
+            0 &&
         ZBarcode_Buffer(symbol, settings.rotation) == 0) {
         image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
                        QImage::Format_RGB888)
@@ -168,8 +171,10 @@ TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
         int rotation;
         int barHeight;
     };
-    const Variant variants[] = {{"plain", 1.0f, 0, 0, 0, 50},  {"scale 0.5", 0.5f, 3, 0, 0, 50},
-                                {"scale 2", 2.0f, 0, BARCODE_BOX, 0, 20}, {"rotated", 1.0f, 0, BARCODE_BIND, 90, 50},
+    const Variant variants[] = {{"plain", 1.0f, 0, 0, 0, 50},
+                                {"scale 0.5", 0.5f, 3, 0, 0, 50},
+                                {"scale 2", 2.0f, 0, BARCODE_BOX, 0, 20},
+                                {"rotated", 1.0f, 0, BARCODE_BIND, 90, 50},
                                 {"low bars", 1.0f, 0, 0, 0, 2}};
     for (const Variant& variant : variants) {
         BarcodeSettings settings = settingsFor(row.symbology);
@@ -200,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
 
 // EAN-13 and ISBN without text: whole bars, read back by the decoder.
 TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
-    const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"}, {BARCODE_ISBNX, "9781565928435"}};
+    const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"},
+                                                 {BARCODE_ISBNX, "9781565928435"}};
     for (const auto& [symbology, decoded] : cases) {
         for (int barHeight : {50, 10}) {
             BarcodeSettings settings = settingsFor(symbology);
@@ -228,7 +234,9 @@ struct LowBarsCase {
     bool addon;
 };
 
-void PrintTo(const LowBarsCase& c, std::ostream* os) { *os << c.symbology << " " << c.input; }
+void PrintTo(const LowBarsCase& c, std::ostream* os) {
+    *os << c.symbology << " " << c.input;
+}
 
 class LowBarsTest : public ::testing::TestWithParam<LowBarsCase> {};
 
@@ -243,8 +251,8 @@ TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
                 settings.scale = float(centiScale) * 0.01f; // as the zoom slider sets it
                 const bool unsafe = c.addon && barHeight < 4 && (!showText || centiScale < 100);
                 const int drawn = unsafe ? 4 : barHeight;
-                SCOPED_TRACE(testing::Message() << "height " << barHeight << ", text " << showText << ", scale "
-                                                << settings.scale);
+                SCOPED_TRACE(testing::Message() << "height " << barHeight << ", text " << showText
+                                                << ", scale " << settings.scale);
                 SymbolPtr symbol;
                 QImage bitmap;
                 QString error;
@@ -274,23 +282,19 @@ TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     EanUpc, LowBarsTest,
-    ::testing::Values(LowBarsCase{BARCODE_EANX, "123456789012", false},
-                      LowBarsCase{BARCODE_EANX, "123456789012+12", true},
-                      LowBarsCase{BARCODE_EANX, "123456789012+12345", true},
-                      LowBarsCase{BARCODE_EANX, "1234567", false}, LowBarsCase{BARCODE_EANX, "1234567+12", true},
-                      LowBarsCase{BARCODE_EANX, "1234567+12345", true}, LowBarsCase{BARCODE_EANX, "12345", false},
-                      LowBarsCase{BARCODE_UPCA, "12345678901", false},
-                      LowBarsCase{BARCODE_UPCA, "12345678901+12", true},
-                      LowBarsCase{BARCODE_UPCA, "12345678901+12345", true},
-                      LowBarsCase{BARCODE_UPCE, "1234567", false}, LowBarsCase{BARCODE_UPCE, "1234567+12", true},
-                      LowBarsCase{BARCODE_UPCE, "1234567+12345", true},
-                      LowBarsCase{BARCODE_ISBNX, "1565928431", false},
-                      LowBarsCase{BARCODE_ISBNX, "1565928431+12", true},
-                      LowBarsCase{BARCODE_ISBNX, "1565928431+12345", true},
-                      LowBarsCase{BARCODE_EANX_CHK, "1234567890128+12", true},
-                      LowBarsCase{BARCODE_UPCA_CHK, "123456789012+12345", true},
-                      LowBarsCase{BARCODE_UPCE_CHK, "12345670+12", true},
-                      LowBarsCase{BARCODE_CODE128, "A+12", false}),
+    ::testing::Values(
+        LowBarsCase{BARCODE_EANX, "123456789012", false}, LowBarsCase{BARCODE_EANX, "123456789012+12", true},
+        LowBarsCase{BARCODE_EANX, "123456789012+12345", true}, LowBarsCase{BARCODE_EANX, "1234567", false},
+        LowBarsCase{BARCODE_EANX, "1234567+12", true}, LowBarsCase{BARCODE_EANX, "1234567+12345", true},
+        LowBarsCase{BARCODE_EANX, "12345", false}, LowBarsCase{BARCODE_UPCA, "12345678901", false},
+        LowBarsCase{BARCODE_UPCA, "12345678901+12", true},
+        LowBarsCase{BARCODE_UPCA, "12345678901+12345", true}, LowBarsCase{BARCODE_UPCE, "1234567", false},
+        LowBarsCase{BARCODE_UPCE, "1234567+12", true}, LowBarsCase{BARCODE_UPCE, "1234567+12345", true},
+        LowBarsCase{BARCODE_ISBNX, "1565928431", false}, LowBarsCase{BARCODE_ISBNX, "1565928431+12", true},
+        LowBarsCase{BARCODE_ISBNX, "1565928431+12345", true},
+        LowBarsCase{BARCODE_EANX_CHK, "1234567890128+12", true},
+        LowBarsCase{BARCODE_UPCA_CHK, "123456789012+12345", true},
+        LowBarsCase{BARCODE_UPCE_CHK, "12345670+12", true}, LowBarsCase{BARCODE_CODE128, "A+12", false}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
@@ -309,8 +313,8 @@ TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
 
 TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
     BarcodeSettings settings = settingsFor(BARCODE_CODE128);
-    settings.foregroundColor = 0x0000FF;    // red
-    settings.backgroundColor = 0x80FFFF;    // light yellow
+    settings.foregroundColor = 0x0000FF; // red
+    settings.backgroundColor = 0x80FFFF; // light yellow
     const Generated coloured = generate(QStringLiteral("Korvath"), settings);
     ASSERT_TRUE(coloured.ok);
     QSet<QRgb> colours;
@@ -329,7 +333,8 @@ TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
     const QImage boxed = generate(QStringLiteral("Korvath"), settings).bitmap;
     EXPECT_EQ(boxed.size(), plain.size() + QSize(2 * 3 * 2, 2 * 3 * 2));
     settings.borderFlags = BARCODE_BIND;
-    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.size(), plain.size() + QSize(0, 2 * 3 * 2));
+    EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.size(),
+              plain.size() + QSize(0, 2 * 3 * 2));
     settings = settingsFor(BARCODE_CODE128);
     settings.barHeight = 10;
     EXPECT_LT(generate(QStringLiteral("Korvath"), settings).bitmap.height(), plain.height());
@@ -351,7 +356,8 @@ TEST(GenerateBarcode, SharedRasterIsLibzintsOwnAndGoneWithItsSymbol) {
             << row.name;
         EXPECT_EQ(shared.constBits(), symbol->bitmap) << row.name;
         EXPECT_EQ(shared, generate(QString::fromLatin1(row.example), settings).bitmap) << row.name;
-        EXPECT_FALSE(generateBarcode(symbol, shared, QString(), settings, error, 0, RasterUse::Shared)) << row.name;
+        EXPECT_FALSE(generateBarcode(symbol, shared, QString(), settings, error, 0, RasterUse::Shared))
+            << row.name;
         EXPECT_TRUE(shared.isNull()) << row.name;
     }
 }
@@ -408,7 +414,9 @@ struct RoundTrip {
     bool rotationsReadable = true;
 };
 
-void PrintTo(const RoundTrip& trip, std::ostream* os) { *os << "symbology " << trip.symbology; }
+void PrintTo(const RoundTrip& trip, std::ostream* os) {
+    *os << "symbology " << trip.symbology;
+}
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -441,15 +449,16 @@ TEST_P(RoundTripTest, ExampleDecodesBackUnderEveryRotationColourAndBorder) {
         ASSERT_TRUE(result.ok) << label << ": " << result.error.toStdString();
         const auto decoded = decodeBarcode(result.bitmap);
         ASSERT_TRUE(decoded.has_value()) << label;
-        EXPECT_EQ(decoded->text, QString::fromLatin1(trip.decoded)) << label << " read as " << decoded->format.toStdString();
+        EXPECT_EQ(decoded->text, QString::fromLatin1(trip.decoded))
+            << label << " read as " << decoded->format.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, RoundTripTest,
-    ::testing::Values(RoundTrip{92, "Korvath Vantrel"}, RoundTrip{18, "A12345A"},
-                      RoundTrip{20, "Korvath"}, RoundTrip{3, "012345"}, RoundTrip{8, "KORVATH"},
-                      RoundTrip{9, "Korvath"}, RoundTrip{25, "ABC123"}, RoundTrip{29, "01234567890128"},
+    ::testing::Values(RoundTrip{92, "Korvath Vantrel"}, RoundTrip{18, "A12345A"}, RoundTrip{20, "Korvath"},
+                      RoundTrip{3, "012345"}, RoundTrip{8, "KORVATH"}, RoundTrip{9, "Korvath"},
+                      RoundTrip{25, "ABC123"}, RoundTrip{29, "01234567890128"},
                       RoundTrip{71, "Korvath Vantrel", false}, RoundTrip{72, "0112345678901231"},
                       RoundTrip{13, "1233421213219"}, RoundTrip{69, "9781565928435"},
                       RoundTrip{57, "Korvath Vantrel", false, false}, RoundTrip{97, "Korvath", false},
@@ -532,3 +541,5 @@ TEST_P(EanCheckDigit, IsValidatedAndDrawnAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Ean, EanCheckDigit, ::testing::ValuesIn(kEanDigits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace vantrel

@@ -1,9 +1,11 @@
-#include "BarcodeSettingsStore.h"
-#include "TempDir.h"
+#include "barcode/BarcodeSettingsStore.h"
+#include "tests/support/TempDir.h"
 
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -105,10 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The ends of every range are values a control can hold, so they are taken.
 TEST_F(BarcodeSettingsStoreTest, TheEndsOfEachRangeAreTaken) {
     const std::pair<const char*, const char*> edges[] = {
-        {"whitespace", "20"},     {"barHeight", "150"}, {"borderWidth", "1"},
-        {"borderFlags", "2"},     {"scale", "2"},       {"showText", "false"},
-        {"backgroundColor", "0"}, {"rotation", "90"},   {"symbology", "20"},
-        {"dpi", "4800"},          {"moduleMm", "0.01"}};
+        {"whitespace", "20"}, {"barHeight", "150"},  {"borderWidth", "1"},     {"borderFlags", "2"},
+        {"scale", "2"},       {"showText", "false"}, {"backgroundColor", "0"}, {"rotation", "90"},
+        {"symbology", "20"},  {"dpi", "4800"},       {"moduleMm", "0.01"}};
     for (const auto& [key, text] : edges)
         storeRaw(key, text);
     const BarcodeSettings read = readBack();
@@ -124,3 +125,5 @@ TEST_F(BarcodeSettingsStoreTest, TheEndsOfEachRangeAreTaken) {
     EXPECT_EQ(read.rotation, 90);
     EXPECT_EQ(read.symbology, 20);
 }
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
-#include "BarcodeGenerator.h"
-#include "RasterGeometry.h"
-#include "SymbolSamples.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/RasterGeometry.h"
+#include "tests/support/SymbolSamples.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
 
 #include <cstring>
+
+namespace vantrel {
 
 namespace {
 
@@ -16,8 +18,9 @@ struct ScaleRow {
 
 // Scales below 0.5 are drawn at 0.5; large scales get fewer heights, their rasters take long to draw.
 const ScaleRow kWholePixelScales[] = {
-    {0.01f, {1, 3, 7, 50, 149}}, {0.3f, {1, 3, 7, 50, 149}}, {0.5f, {1, 3, 7, 50, 149}},
-    {1.0f, {1, 3, 7, 50, 149}},  {1.5f, {1, 3, 7, 50, 149}}, {2.5f, {1, 3, 7, 50, 149}},
+    {0.01f, {1, 3, 7, 50, 149}}, {0.3f, {1, 3, 7, 50, 149}},
+    {0.5f, {1, 3, 7, 50, 149}},  {1.0f, {1, 3, 7, 50, 149}},
+    {1.5f, {1, 3, 7, 50, 149}},  {2.5f, {1, 3, 7, 50, 149}},
     {4.0f, {1, 7, 50}},          {12.0f, {1, 7}},
 };
 
@@ -53,10 +56,12 @@ TEST(RasterGeometry, SkippedRasterLeavesWhatRasterisingLeaves) {
                     ASSERT_EQ(undrawn->bitmap, nullptr) << label;
                     ++skipped;
                     EXPECT_EQ(undrawn->height, drawn->height) << label;
-                    EXPECT_EQ(0, std::memcmp(undrawn->row_height, drawn->row_height, sizeof drawn->row_height))
+                    EXPECT_EQ(0,
+                              std::memcmp(undrawn->row_height, drawn->row_height, sizeof drawn->row_height))
                         << label;
                     const bool quarterTurn = frame.rotation == 90 || frame.rotation == 270;
-                    EXPECT_EQ(uprightRasterWidth(*undrawn), quarterTurn ? drawn->bitmap_height : drawn->bitmap_width)
+                    EXPECT_EQ(uprightRasterWidth(*undrawn),
+                              quarterTurn ? drawn->bitmap_height : drawn->bitmap_width)
                         << label;
                 }
             }
@@ -94,3 +99,5 @@ TEST(RasterGeometry, DrawsTheRasterWhereItsGeometryIsUnknown) {
         EXPECT_TRUE(bitmap.isNull()) << c.label;
     }
 }
+
+} // namespace vantrel

@@ -1,8 +1,8 @@
-#include "BarcodeGenerator.h"
-#include "Decoder.h"
-#include "LanguageScope.h"
-#include "SymbologyCatalogue.h"
-#include "Verifier.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "barcode/Verifier.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/LanguageScope.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -780,3 +782,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.locale) + (info.param.wording == Wording::User ? "_user" : "_file");
     });
+
+} // namespace vantrel

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <memory>
 
+namespace vantrel {
+
 // The real vantrel-batch as a process: started in a folder, fed and finished as a user's shell does.
 
 struct BatchFinished {
@@ -65,3 +67,5 @@ inline bool waitForFiles(const QString& folder, qsizetype count, const QProcess&
     }
     return false;
 }
+
+} // namespace vantrel

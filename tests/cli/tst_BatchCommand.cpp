@@ -1,6 +1,6 @@
-#include "AppError.h"
-#include "BatchCommand.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/AppError.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "cli/BatchCommand.h"
 
 #include <QDir>
 
@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <functional>
+
+namespace vantrel {
 
 namespace {
 
@@ -27,7 +29,9 @@ struct GoodCase {
     std::function<bool(const BatchCommand&)> holds;
 };
 
-void PrintTo(const GoodCase& good, std::ostream* stream) { *stream << good.arguments; }
+void PrintTo(const GoodCase& good, std::ostream* stream) {
+    *stream << good.arguments;
+}
 
 class GoodOptions : public ::testing::TestWithParam<GoodCase> {};
 
@@ -175,7 +179,9 @@ struct BadCase {
     const char* message;
 };
 
-void PrintTo(const BadCase& bad, std::ostream* stream) { *stream << bad.arguments; }
+void PrintTo(const BadCase& bad, std::ostream* stream) {
+    *stream << bad.arguments;
+}
 
 class BadOptions : public ::testing::TestWithParam<BadCase> {};
 
@@ -192,53 +198,66 @@ TEST_P(BadOptions, FailWithOneLineNamingTheOption) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
     ::testing::Values(
-        BadCase{"--out /tmp/o", "The input is missing: give a text list, a .csv file or - for standard input."},
+        BadCase{"--out /tmp/o",
+                "The input is missing: give a text list, a .csv file or - for standard input."},
         BadCase{"--out /tmp/o a b", "Give one input, not 2: \"a\" and \"b\" ..."},
         BadCase{"l", "--out is missing: give the folder to write the files into."},
         BadCase{"--bogus --out /tmp/o l", "Unknown option 'bogus'."},
         BadCase{"--out", "Missing value after '--out'."},
-        BadCase{"--symbology code --out /tmp/o l",
-                "--symbology \"code\" fits \"Code 11\", \"Code 128 (ISO 15417)\", \"Code 16k\", \"Code 2 of 5 Data Logic\", "
-                "9 more; type more of the name."},
-        BadCase{"--symbology 9999 --out /tmp/o l", "--symbology \"9999\" is no symbology; see --list-symbologies."},
+        BadCase{"--symbology code --out /tmp/o l", "--symbology \"code\" fits \"Code 11\", \"Code 128 (ISO "
+                                                   "15417)\", \"Code 16k\", \"Code 2 of 5 Data Logic\", "
+                                                   "9 more; type more of the name."},
+        BadCase{"--symbology 9999 --out /tmp/o l",
+                "--symbology \"9999\" is no symbology; see --list-symbologies."},
         BadCase{"--symbology data --out /tmp/o l",
                 "--symbology \"data\" fits \"Data Matrix (ISO 16022)\", \"Databar\"; type more of the name."},
-        BadCase{"--symbology zebra --out /tmp/o l", "--symbology \"zebra\" is no symbology; see --list-symbologies."},
+        BadCase{"--symbology zebra --out /tmp/o l",
+                "--symbology \"zebra\" is no symbology; see --list-symbologies."},
         BadCase{"--format webp --out /tmp/o l",
                 "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"webp\"."},
         BadCase{"--height 0 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"0\"."},
         BadCase{"--height 151 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"151\"."},
         BadCase{"--height 5.5 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"5.5\"."},
-        BadCase{"--whitespace 21 --out /tmp/o l", "--whitespace must be a whole number from 0 to 20, not \"21\"."},
+        BadCase{"--whitespace 21 --out /tmp/o l",
+                "--whitespace must be a whole number from 0 to 20, not \"21\"."},
         BadCase{"--border box --border-width 0 --out /tmp/o l",
                 "--border-width must be a whole number from 1 to 10, not \"0\"."},
-        BadCase{"--border-width 2 --out /tmp/o l", "--border-width applies only with --border bind or --border box."},
+        BadCase{"--border-width 2 --out /tmp/o l",
+                "--border-width applies only with --border bind or --border box."},
         BadCase{"--border none --border-width 2 --out /tmp/o l",
                 "--border-width applies only with --border bind or --border box."},
         // A second value would otherwise win silently.
-        BadCase{"--symbology DATA --symbology data&matrix --out /tmp/o l", "--symbology is given 2 times: give it once."},
+        BadCase{"--symbology DATA --symbology data&matrix --out /tmp/o l",
+                "--symbology is given 2 times: give it once."},
         BadCase{"-f png --format=svg --out /tmp/o l", "--format is given 2 times: give it once."},
         BadCase{"--out a -o b -o c l", "--out is given 3 times: give it once."},
         BadCase{"--png indexed --png truecolour --out /tmp/o l", "--png is given 2 times: give it once."},
         BadCase{"--report - --out /tmp/o -",
                 "--report - and the input - cannot both be used: give the input or the report as a file."},
         BadCase{"--border frame --out /tmp/o l", "--border must be none, bind or box, not \"frame\"."},
-        BadCase{"--foreground red --out /tmp/o l",
-                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"red\"."},
-        BadCase{"--background 12345G --out /tmp/o l",
-                "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"12345G\"."},
+        BadCase{
+            "--foreground red --out /tmp/o l",
+            "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"red\"."},
+        BadCase{
+            "--background 12345G --out /tmp/o l",
+            "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"12345G\"."},
         // Six hexadecimal digits and nothing else: no prefix, sign or space that a number parser takes.
-        BadCase{"--foreground 0x1234 --out /tmp/o l",
-                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"0x1234\"."},
-        BadCase{"--foreground +12345 --out /tmp/o l",
-                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"+12345\"."},
-        BadCase{"--foreground &12345 --out /tmp/o l",
-                "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \" 12345\"."},
-        BadCase{"--background #12345 --out /tmp/o l",
-                "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"#12345\"."},
-        BadCase{"--background ##123456 --out /tmp/o l",
-                "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"##123456\"."},
-        BadCase{"--delimiter pipe --out /tmp/o l.csv", "--delimiter must be comma, semicolon or tab, not \"pipe\"."},
+        BadCase{
+            "--foreground 0x1234 --out /tmp/o l",
+            "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"0x1234\"."},
+        BadCase{
+            "--foreground +12345 --out /tmp/o l",
+            "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"+12345\"."},
+        BadCase{
+            "--foreground &12345 --out /tmp/o l",
+            "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \" 12345\"."},
+        BadCase{
+            "--background #12345 --out /tmp/o l",
+            "--background must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"#12345\"."},
+        BadCase{"--background ##123456 --out /tmp/o l", "--background must be six hexadecimal digits RRGGBB "
+                                                        "or #RRGGBB, such as 1F2A3C, not \"##123456\"."},
+        BadCase{"--delimiter pipe --out /tmp/o l.csv",
+                "--delimiter must be comma, semicolon or tab, not \"pipe\"."},
         BadCase{"--delimiter comma --out /tmp/o l", "--delimiter needs a CSV input (a .csv file or --csv)."},
         BadCase{"--png palette --out /tmp/o l", "--png must be truecolour or indexed, not \"palette\"."},
         BadCase{"--format gif --png indexed --out /tmp/o l",
@@ -257,26 +276,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "--module-mm must be a width in mm above 0, such as 0.33, not \"wide\"."},
         BadCase{"--module-mm inf --out /tmp/o l",
                 "--module-mm must be a width in mm above 0, such as 0.33, not \"inf\"."},
-        BadCase{"--module-mm 0.33 --exact-size --out /tmp/o l",
-                "--module-mm 0.33 is 0.265 mm (1 px) at 96 dpi, more than 10 % off; change --dpi or leave out "
-                "--exact-size."},
+        BadCase{
+            "--module-mm 0.33 --exact-size --out /tmp/o l",
+            "--module-mm 0.33 is 0.265 mm (1 px) at 96 dpi, more than 10 % off; change --dpi or leave out "
+            "--exact-size."},
         BadCase{"--exact-size --dpi 600 --module-mm 2 --out /tmp/o l",
                 "--module-mm 2 is 1.016 mm (24 px) at 600 dpi, more than 10 % off; change --dpi or leave out "
                 "--exact-size."},
         BadCase{"--exact-size --scale 2 --out /tmp/o l", "--exact-size applies only with --module-mm."},
         BadCase{"--scale 2 --module-mm 0.5 --dpi 300 --out /tmp/o l",
                 "--scale and --module-mm both set the size: give one of them."},
-        BadCase{"--names title --out /tmp/o l", "--names must be number, data, column or template, not \"title\"."},
+        BadCase{"--names title --out /tmp/o l",
+                "--names must be number, data, column or template, not \"title\"."},
         BadCase{"--names template --out /tmp/o l",
                 "--names template needs --template, such as --template '{row:05}-{data}'."},
-        BadCase{"--names data --template {row} --out /tmp/o l", "--template applies only with --names template."},
+        BadCase{"--names data --template {row} --out /tmp/o l",
+                "--template applies only with --names template."},
         BadCase{"--template {nope} --out /tmp/o l",
                 "--template: unknown field {nope} at position 1; the fields are {row}, {row:05}, {data} and "
                 "{column:NAME}."},
-        BadCase{"--template {column:sku} --out /tmp/o l", "--template uses {column:sku}, which needs a CSV input."},
+        BadCase{"--template {column:sku} --out /tmp/o l",
+                "--template uses {column:sku}, which needs a CSV input."},
         BadCase{"--names column --out /tmp/o l.csv", "--names column needs --name-column NAME."},
-        BadCase{"--name-column sku --out /tmp/o l", "--name-column needs a CSV input (a .csv file or --csv)."},
-        BadCase{"--data-column sku --out /tmp/o l", "--data-column needs a CSV input (a .csv file or --csv)."},
+        BadCase{"--name-column sku --out /tmp/o l",
+                "--name-column needs a CSV input (a .csv file or --csv)."},
+        BadCase{"--data-column sku --out /tmp/o l",
+                "--data-column needs a CSV input (a .csv file or --csv)."},
         BadCase{"--shard 2/2 --out /tmp/o l",
                 "--shard 2/2: K must be less than N; the shards of 2 are 0/2 to 1/2."},
         BadCase{"--jobs 0 --out /tmp/o l", "--jobs must be a whole number from 1 to 64, not \"0\"."},
@@ -292,21 +317,25 @@ TEST(BadOptions, QuoteLineBreaksSoThatTheMessageStaysOneLine) {
     } cases[] = {
         {{"--shard", "0/2\n"}, "--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"0/2\\n\"."},
         {{"--template", "{da\nta}"},
-         "--template: unknown field {da\\nta} at position 1; the fields are {row}, {row:05}, {data} and {column:NAME}."},
+         "--template: unknown field {da\\nta} at position 1; the fields are {row}, {row:05}, {data} and "
+         "{column:NAME}."},
         {{"--template", "{row:0\r\n5}"},
-         "--template: the width \"0\\r\\n5\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
+         "--template: the width \"0\\r\\n5\" of {row} at position 1 must be a number from 1 to 20, as in "
+         "{row:05}."},
         {{"--names", "data\n"}, "--names must be number, data, column or template, not \"data\\n\"."},
         {{"--foreground", "12\t456"},
          "--foreground must be six hexadecimal digits RRGGBB or #RRGGBB, such as 1F2A3C, not \"12\\t456\"."},
         {{"--rotate", "9\u20290"}, "--rotate must be 0, 90, 180 or 270, not \"9\\u20290\"."},
         {{"--jobs", "2\n3"}, "--jobs must be a whole number from 1 to 64, not \"2\\n3\"."},
-        {{"--format", "p\nng"}, "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"p\\nng\"."},
+        {{"--format", "p\nng"},
+         "--format must be bmp, jpg, png, gif, tif, emf, svg, eps or pdf, not \"p\\nng\"."},
         {{"--delimiter", ";\n", "--csv"}, "--delimiter must be comma, semicolon or tab, not \";\\n\"."},
         {{"--png", "indexed\n"}, "--png must be truecolour or indexed, not \"indexed\\n\"."},
     };
     for (const auto& [arguments, message] : cases) {
         try {
-            parseBatchCommand(arguments + QStringList{QStringLiteral("--out"), QStringLiteral("/tmp/o"), QStringLiteral("l")});
+            parseBatchCommand(arguments + QStringList{QStringLiteral("--out"), QStringLiteral("/tmp/o"),
+                                                      QStringLiteral("l")});
             ADD_FAILURE() << "parsed: " << arguments.join(QLatin1Char(' ')).toStdString();
         } catch (const AppError& error) {
             EXPECT_EQ(error.text(), QString::fromUtf8(message));
@@ -321,7 +350,9 @@ TEST(BadOptions, RefuseAnEmptyInput) {
         parseBatchCommand({QStringLiteral("--out"), QStringLiteral("/tmp/o"), QString()});
         ADD_FAILURE() << "parsed an empty input";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.text(), QStringLiteral("The input is empty: give a text list, a .csv file or - for standard input."));
+        EXPECT_EQ(
+            error.text(),
+            QStringLiteral("The input is empty: give a text list, a .csv file or - for standard input."));
     }
 }
 
@@ -358,3 +389,5 @@ TEST(SymbologyListing, ListsEveryOfferedEntryWithItsNumber) {
 }
 
 } // namespace
+
+} // namespace vantrel

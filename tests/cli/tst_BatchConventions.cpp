@@ -1,11 +1,13 @@
 // What a careful Unix user expects of the command: --version and --help on standard output, short options
 // and --name=value for the long ones, and the report on standard output with `--report -`.
-#include "BatchProcess.h"
-#include "TempDir.h"
+#include "tests/cli/BatchProcess.h"
+#include "tests/support/TempDir.h"
 
 #include <QRegularExpression>
 
 #include <map>
+
+namespace vantrel {
 
 namespace {
 
@@ -39,16 +41,18 @@ TEST_F(BatchConventions, VersionAndHelpGoToStandardOutputAndExitZero) {
         const Output output = run({QString::fromLatin1(version)});
         EXPECT_EQ(output.exitCode, 0) << version;
         EXPECT_EQ(output.out, QByteArray("vantrel-batch " VANTREL_VERSION "\n")) << version;
-        EXPECT_TRUE(QString::fromLatin1(VANTREL_VERSION).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+        EXPECT_TRUE(QString::fromLatin1(VANTREL_VERSION)
+                        .contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
         EXPECT_EQ(output.errors, QString()) << version;
     }
     for (const char* help : {"--help", "-h"}) {
         const Output output = run({QString::fromLatin1(help)});
         EXPECT_EQ(output.exitCode, 0) << help;
-        EXPECT_TRUE(output.out.startsWith("Usage: vantrel-batch [options] input\n")) << output.out.left(80).data();
-        for (const char* listed : {"-s, --symbology <name|number>", "-f, --format <format>", "-o, --out <dir>",
-                                   "-j, --jobs <N>", "-q, --quiet", "-r, --report <file>", "-V, --version",
-                                   "-h, --help"})
+        EXPECT_TRUE(output.out.startsWith("Usage: vantrel-batch [options] input\n"))
+            << output.out.left(80).data();
+        for (const char* listed :
+             {"-s, --symbology <name|number>", "-f, --format <format>", "-o, --out <dir>", "-j, --jobs <N>",
+              "-q, --quiet", "-r, --report <file>", "-V, --version", "-h, --help"})
             EXPECT_TRUE(output.out.contains(listed)) << help << " lists " << listed;
         EXPECT_FALSE(output.out.contains("<executable_name>"));
     }
@@ -64,7 +68,8 @@ TEST_F(BatchConventions, ShortOptionsAndEqualsSignsWriteTheFilesOfTheLongOnes) {
     };
     for (const QStringList& arguments : spellings) {
         const Output output = run(arguments);
-        EXPECT_EQ(output.exitCode, 0) << arguments.join(' ').toStdString() << ": " << output.errors.toStdString();
+        EXPECT_EQ(output.exitCode, 0)
+            << arguments.join(' ').toStdString() << ": " << output.errors.toStdString();
     }
     EXPECT_EQ(filesIn(QStringLiteral("long")).size(), 2u);
     EXPECT_EQ(filesIn(QStringLiteral("short")), filesIn(QStringLiteral("long")));
@@ -77,7 +82,8 @@ TEST_F(BatchConventions, ReportToStandardOutputIsPlainCsvWithLfLineEnds) {
     writeBytes(path(QStringLiteral("list.txt")), "GOOD-1\n\xd0\x9f\n");
     const Output output = run({"--symbology", "20", "--report", "-", "--verify", "--out", "out", "list.txt"});
     EXPECT_EQ(output.exitCode, 1);
-    EXPECT_TRUE(output.out.startsWith("row,file,status,error,reads_back,warning\n1,1.png,written,,yes,")) << output.out.data();
+    EXPECT_TRUE(output.out.startsWith("row,file,status,error,reads_back,warning\n1,1.png,written,,yes,"))
+        << output.out.data();
     EXPECT_FALSE(output.out.contains('\r'));
     EXPECT_EQ(output.out.count('\n'), 3);
     EXPECT_TRUE(output.out.contains("\n2,,failed,Error ")) << output.out.data();
@@ -98,7 +104,7 @@ struct LanguageCase {
 };
 
 class BatchLanguages : public BatchConventions, public ::testing::WithParamInterface<LanguageCase> {
-  protected:
+protected:
     Output runIn(const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
@@ -169,3 +175,5 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.lang).substr(0, 2) + (*info.param.language ? "_over_" : "") +
                info.param.language;
     });
+
+} // namespace vantrel

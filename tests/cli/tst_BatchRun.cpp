@@ -1,10 +1,10 @@
-#include "BatchExport.h"
-#include "CsvReader.h"
-#include "ExportFormats.h"
-#include "Decoder.h"
-#include "FileContents.h"
-#include "PngPixels.h"
-#include "TempDir.h"
+#include "datalist/BatchExport.h"
+#include "datalist/CsvReader.h"
+#include "export/ExportFormats.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+namespace vantrel {
 
 // End-to-end runs of the real vantrel-batch: its exit code, its messages and the files it leaves.
 
@@ -60,7 +62,9 @@ std::map<QString, QByteArray> folderContents(const QString& folder) {
     return contents;
 }
 
-QStringList fileNames(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+QStringList fileNames(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
 
 QString decoded(const QString& pngPath) {
     const std::optional<DecodedBarcode> barcode = decodeBarcode(QImage(pngPath));
@@ -81,40 +85,45 @@ protected:
 TEST_F(BatchRunTest, WritesOneDecodableFilePerLineOfATextList) {
     // Line ends as the data list's import reads them: CR LF, LF and a lone CR; no line after the last end.
     writeFile(path(QStringLiteral("list.txt")), "ABC-1\r\nDEF 2\nGHI3\rJKL4\r\n");
-    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("code 128"), QStringLiteral("--out"),
-                                   QStringLiteral("out"), QStringLiteral("list.txt")});
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QStringLiteral("code 128"), QStringLiteral("--out"),
+             QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0);
     EXPECT_EQ(finished.errors, QString()); // no progress line without a terminal
     EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
-              (QStringList{QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png"), QStringLiteral("4.png")}));
-    const QStringList data{QStringLiteral("ABC-1"), QStringLiteral("DEF 2"), QStringLiteral("GHI3"), QStringLiteral("JKL4")};
+              (QStringList{QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png"),
+                           QStringLiteral("4.png")}));
+    const QStringList data{QStringLiteral("ABC-1"), QStringLiteral("DEF 2"), QStringLiteral("GHI3"),
+                           QStringLiteral("JKL4")};
     for (int i = 0; i < data.size(); ++i)
         EXPECT_EQ(decoded(path(QStringLiteral("out/%1.png").arg(i + 1))), data.at(i));
 }
 
 TEST_F(BatchRunTest, ReadsStandardInput) {
-    const Finished finished = runWithInput({QStringLiteral("--symbology"), QStringLiteral("qr"), QStringLiteral("--names"),
-                                            QStringLiteral("data"), QStringLiteral("--out"), QStringLiteral("out"),
-                                            QStringLiteral("-")},
-                                           "first\nsecond\n");
+    const Finished finished = runWithInput(
+        {QStringLiteral("--symbology"), QStringLiteral("qr"), QStringLiteral("--names"),
+         QStringLiteral("data"), QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("-")},
+        "first\nsecond\n");
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
-    EXPECT_EQ(fileNames(path(QStringLiteral("out"))), (QStringList{QStringLiteral("first.png"), QStringLiteral("second.png")}));
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("first.png"), QStringLiteral("second.png")}));
     EXPECT_EQ(decoded(path(QStringLiteral("out/second.png"))), QStringLiteral("second"));
 }
 
 TEST_F(BatchRunTest, ReadsCsvWithQuotedCommasQuotesAndLineBreaks) {
-    writeFile(path(QStringLiteral("labels.csv")),
-              "sku,text\r\n"
-              "\"A,1\",\"two\nlines\"\r\n"
-              "B2,\"say \"\"hi\"\", then go\"\r\n"
-              "../../escape,plain\r\n");
-    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("qr code"), QStringLiteral("--data-column"),
-                                   QStringLiteral("text"), QStringLiteral("--name-column"), QStringLiteral("SKU"),
-                                   QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("labels.csv")});
+    writeFile(path(QStringLiteral("labels.csv")), "sku,text\r\n"
+                                                  "\"A,1\",\"two\nlines\"\r\n"
+                                                  "B2,\"say \"\"hi\"\", then go\"\r\n"
+                                                  "../../escape,plain\r\n");
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QStringLiteral("qr code"), QStringLiteral("--data-column"),
+             QStringLiteral("text"), QStringLiteral("--name-column"), QStringLiteral("SKU"),
+             QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("labels.csv")});
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     // Names from data never leave the folder nor hide a file.
-    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
-              (QStringList{QStringLiteral("A,1.png"), QStringLiteral("B2.png"), QStringLiteral("escape.png")}));
+    EXPECT_EQ(
+        fileNames(path(QStringLiteral("out"))),
+        (QStringList{QStringLiteral("A,1.png"), QStringLiteral("B2.png"), QStringLiteral("escape.png")}));
     EXPECT_EQ(fileNames(dir()), (QStringList{QStringLiteral("labels.csv")}));
     EXPECT_EQ(decoded(path(QStringLiteral("out/A,1.png"))), QStringLiteral("two\nlines"));
     EXPECT_EQ(decoded(path(QStringLiteral("out/B2.png"))), QStringLiteral("say \"hi\", then go"));
@@ -136,24 +145,28 @@ TEST_P(BatchRunTemplates, NameTheFiles) {
     EXPECT_EQ(fileNames(path(QStringLiteral("out"))), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BatchRunTemplates,
-    ::testing::Values(
-        TemplateCase{"{row:05}-{data}", {"00001-AB.svg", "00002-hidden.svg", "00003-AB.svg"}},
-        TemplateCase{"{data}", {"AB.svg", "AB_1.svg", "hidden.svg"}},
-        TemplateCase{"{column:sku}", {"3.svg", "x1.svg", "x1_1.svg"}},
-        TemplateCase{"L{{{row}}}", {"L{1}.svg", "L{2}.svg", "L{3}.svg"}}));
+INSTANTIATE_TEST_SUITE_P(Table, BatchRunTemplates,
+                         ::testing::Values(TemplateCase{"{row:05}-{data}",
+                                                        {"00001-AB.svg", "00002-hidden.svg", "00003-AB.svg"}},
+                                           TemplateCase{"{data}", {"AB.svg", "AB_1.svg", "hidden.svg"}},
+                                           TemplateCase{"{column:sku}", {"3.svg", "x1.svg", "x1_1.svg"}},
+                                           TemplateCase{"L{{{row}}}", {"L{1}.svg", "L{2}.svg", "L{3}.svg"}}));
 
 TEST_F(BatchRunTest, ShardsTogetherWriteTheFilesOfOneRun) {
     QByteArray list;
     for (int i = 1; i <= 9; ++i)
         list += "ITEM-" + QByteArray::number(i * 37) + "\n";
     writeFile(path(QStringLiteral("list.txt")), list);
-    const QStringList common{QStringLiteral("--symbology"), QStringLiteral("20"), QStringLiteral("--template"),
-                             QStringLiteral("{row:03}-{data}"), QStringLiteral("list.txt"), QStringLiteral("--out")};
+    const QStringList common{QStringLiteral("--symbology"), QStringLiteral("20"),
+                             QStringLiteral("--template"),  QStringLiteral("{row:03}-{data}"),
+                             QStringLiteral("list.txt"),    QStringLiteral("--out")};
     // The two shards run at the same time, into one folder, as GNU parallel runs them.
-    QProcess* first = startBatch(common + QStringList{QStringLiteral("sharded"), QStringLiteral("--shard"), QStringLiteral("0/2")}, dir());
-    QProcess* second = startBatch(common + QStringList{QStringLiteral("sharded"), QStringLiteral("--shard"), QStringLiteral("1/2")}, dir());
+    QProcess* first = startBatch(
+        common + QStringList{QStringLiteral("sharded"), QStringLiteral("--shard"), QStringLiteral("0/2")},
+        dir());
+    QProcess* second = startBatch(
+        common + QStringList{QStringLiteral("sharded"), QStringLiteral("--shard"), QStringLiteral("1/2")},
+        dir());
     EXPECT_EQ(finish(first).exitCode, 0);
     EXPECT_EQ(finish(second).exitCode, 0);
     EXPECT_EQ(run(common + QStringList{QStringLiteral("whole")}).exitCode, 0);
@@ -172,7 +185,8 @@ TEST_F(BatchRunTest, GnuParallelRecipeWritesTheFilesOfOneRun) {
         list += "ITEM-" + QByteArray::number(i * 37) + "\n";
     writeFile(path(QStringLiteral("codes.txt")), list);
     const QString recipe =
-        QStringLiteral("parallel '%1' --quiet --shard {}/2 --template '{row:06}' --out labels/ codes.txt ::: 0 1")
+        QStringLiteral(
+            "parallel '%1' --quiet --shard {}/2 --template '{row:06}' --out labels/ codes.txt ::: 0 1")
             .arg(QStringLiteral(VANTREL_BATCH_EXE));
     QProcess shell;
     shell.setWorkingDirectory(dir());
@@ -180,8 +194,9 @@ TEST_F(BatchRunTest, GnuParallelRecipeWritesTheFilesOfOneRun) {
     ASSERT_TRUE(shell.waitForFinished(300000));
     ASSERT_EQ(shell.exitCode(), 0) << "GNU parallel (Debian package parallel, installed by scripts/lib.sh): "
                                    << shell.readAllStandardError().toStdString();
-    const QStringList oneRun = {QStringLiteral("--quiet"), QStringLiteral("--template"), QStringLiteral("{row:06}"),
-                                QStringLiteral("--out"), QStringLiteral("whole/"), QStringLiteral("codes.txt")};
+    const QStringList oneRun = {QStringLiteral("--quiet"),  QStringLiteral("--template"),
+                                QStringLiteral("{row:06}"), QStringLiteral("--out"),
+                                QStringLiteral("whole/"),   QStringLiteral("codes.txt")};
     EXPECT_EQ(run(oneRun).exitCode, 0);
 
     const auto sharded = folderContents(path(QStringLiteral("labels")));
@@ -192,15 +207,17 @@ TEST_F(BatchRunTest, GnuParallelRecipeWritesTheFilesOfOneRun) {
 
 TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
     writeFile(path(QStringLiteral("list.txt")), "12345670\n\nABC\n1234567\n");
-    const Finished finished = run({QStringLiteral("--symbology"), QStringLiteral("13"), QStringLiteral("--quiet"),
-                                   QStringLiteral("--report"), QStringLiteral("report.csv"), QStringLiteral("--out"),
-                                   QStringLiteral("out"), QStringLiteral("list.txt")});
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QStringLiteral("13"), QStringLiteral("--quiet"),
+             QStringLiteral("--report"), QStringLiteral("report.csv"), QStringLiteral("--out"),
+             QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 1);
     const QStringList errorLines = finished.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(errorLines.size(), 2) << finished.errors.toStdString();
     EXPECT_TRUE(errorLines.at(0).startsWith(QLatin1String("vantrel-batch: row 2: Error ")));
     EXPECT_TRUE(errorLines.at(1).startsWith(QLatin1String("vantrel-batch: row 3: Error ")));
-    EXPECT_EQ(fileNames(path(QStringLiteral("out"))), (QStringList{QStringLiteral("1.png"), QStringLiteral("4.png")}));
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("1.png"), QStringLiteral("4.png")}));
 
     QFile reportFile(path(QStringLiteral("report.csv")));
     ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
@@ -210,7 +227,8 @@ TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
                                             QStringLiteral("reads_back"), QStringLiteral("warning")}));
     QStringList rows;
     while (const std::optional<CsvRecord> record = report.next())
-        rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) + (record->fields.at(3).isEmpty() ? "" : " +error");
+        rows << record->fields.mid(0, 3).join(QLatin1Char(' ')) +
+                    (record->fields.at(3).isEmpty() ? "" : " +error");
     EXPECT_EQ(rows, (QStringList{QStringLiteral("1 1.png written"), QStringLiteral("2  failed +error"),
                                  QStringLiteral("3  failed +error"), QStringLiteral("4 4.png written")}));
 }
@@ -222,8 +240,9 @@ TEST_F(BatchRunTest, KeepsFilesFromBeforeTheRunUnlessOverwriting) {
     const QStringList arguments{QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--out"),
                                 QStringLiteral("out"), QStringLiteral("list.txt")};
     EXPECT_EQ(run(arguments).exitCode, 0);
-    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
-              (QStringList{QStringLiteral("A1.png"), QStringLiteral("A1_1.png"), QStringLiteral("A1_2.png")}));
+    EXPECT_EQ(
+        fileNames(path(QStringLiteral("out"))),
+        (QStringList{QStringLiteral("A1.png"), QStringLiteral("A1_1.png"), QStringLiteral("A1_2.png")}));
     EXPECT_EQ(readFile(path(QStringLiteral("out/A1.png"))), QByteArray("older"));
 
     EXPECT_EQ(run(arguments + QStringList{QStringLiteral("--overwrite")}).exitCode, 0);
@@ -240,15 +259,17 @@ TEST_F(BatchRunTest, BadInputExitsWithTwoAndOneLine) {
         QString message;
     } cases[] = {
         {{QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("missing.txt")},
-         QStringLiteral("vantrel-batch: Cannot open input \"%1\". No such file or directory\n").arg(path(QStringLiteral("missing.txt")))},
-        {{QStringLiteral("--data-column"), QStringLiteral("price"), QStringLiteral("--out"), QStringLiteral("out"),
-          QStringLiteral("items.csv")},
+         QStringLiteral("vantrel-batch: Cannot open input \"%1\". No such file or directory\n")
+             .arg(path(QStringLiteral("missing.txt")))},
+        {{QStringLiteral("--data-column"), QStringLiteral("price"), QStringLiteral("--out"),
+          QStringLiteral("out"), QStringLiteral("items.csv")},
          QString()},
-        {{QStringLiteral("--template"), QStringLiteral("{column:price}"), QStringLiteral("--out"), QStringLiteral("out"),
-          QStringLiteral("items.csv")},
+        {{QStringLiteral("--template"), QStringLiteral("{column:price}"), QStringLiteral("--out"),
+          QStringLiteral("out"), QStringLiteral("items.csv")},
          QString()},
         {{QStringLiteral("--out"), QStringLiteral("afile"), QStringLiteral("items.csv")},
-         QStringLiteral("vantrel-batch: --out: \"%1\" is a file, not a folder.\n").arg(path(QStringLiteral("afile")))},
+         QStringLiteral("vantrel-batch: --out: \"%1\" is a file, not a folder.\n")
+             .arg(path(QStringLiteral("afile")))},
         {{QStringLiteral("--height"), QStringLiteral("999"), QStringLiteral("--out"), QStringLiteral("out"),
           QStringLiteral("items.csv")},
          QStringLiteral("vantrel-batch: --height must be a whole number from 1 to 150, not \"999\".\n")},
@@ -274,16 +295,19 @@ struct VerifyCase {
     QString errors;
 };
 
-void PrintTo(const VerifyCase& test, std::ostream* stream) { *stream << test.name; }
+void PrintTo(const VerifyCase& test, std::ostream* stream) {
+    *stream << test.name;
+}
 
 class BatchRunVerify : public BatchRunTest, public ::testing::WithParamInterface<VerifyCase> {};
 
 TEST_P(BatchRunVerify, ReportsWhetherEveryFileReadsBack) {
     writeFile(path(QStringLiteral("list.txt")), "123-45\n6789\n10-11\n");
-    const Finished finished = run(GetParam().arguments + QStringList{QStringLiteral("--verify"), QStringLiteral("--quiet"),
-                                                                     QStringLiteral("--report"), QStringLiteral("report.csv"),
-                                                                     QStringLiteral("--out"), QStringLiteral("out"),
-                                                                     QStringLiteral("list.txt")});
+    const Finished finished =
+        run(GetParam().arguments + QStringList{QStringLiteral("--verify"), QStringLiteral("--quiet"),
+                                               QStringLiteral("--report"), QStringLiteral("report.csv"),
+                                               QStringLiteral("--out"), QStringLiteral("out"),
+                                               QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, GetParam().exitCode);
     EXPECT_EQ(finished.errors, GetParam().errors);
     EXPECT_EQ(fileNames(path(QStringLiteral("out"))).size(), 3);
@@ -303,14 +327,19 @@ const QStringList kCode128{QStringLiteral("--symbology"), QString::number(BARCOD
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchRunVerify,
     ::testing::Values(
-        VerifyCase{"png", kCode128 + QStringList{QStringLiteral("--format"), QStringLiteral("png")}, "yes", 0, QString()},
+        VerifyCase{"png", kCode128 + QStringList{QStringLiteral("--format"), QStringLiteral("png")}, "yes", 0,
+                   QString()},
         // A vector file is verified by the raster of the same symbol.
-        VerifyCase{"svg", kCode128 + QStringList{QStringLiteral("--format"), QStringLiteral("svg")}, "yes", 0, QString()},
+        VerifyCase{"svg", kCode128 + QStringList{QStringLiteral("--format"), QStringLiteral("svg")}, "yes", 0,
+                   QString()},
         VerifyCase{"low contrast",
                    kCode128 + QStringList{QStringLiteral("--foreground"), QStringLiteral("CCCCCC"),
                                           QStringLiteral("--background"), QStringLiteral("FFFFFF")},
                    "no", 1, QStringLiteral("vantrel-batch: 3 files do not read back: rows 1, 2, 3.\n")},
-        VerifyCase{"code 11", {QStringLiteral("--symbology"), QString::number(BARCODE_CODE11)}, "not verifiable", 0,
+        VerifyCase{"code 11",
+                   {QStringLiteral("--symbology"), QString::number(BARCODE_CODE11)},
+                   "not verifiable",
+                   0,
                    QString()}));
 
 // One row under --verify: the verdict in the report's two columns, the exit status and standard error, and
@@ -430,10 +459,12 @@ TEST_P(BatchRunJobs, TwoWriteWhatOneWrites) {
     }
     const QStringList common{QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--format"),
                              QString::fromLatin1(GetParam()), QStringLiteral("list.txt")};
-    const Finished one = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--out"),
-                                                  QStringLiteral("one"), QStringLiteral("--report"), QStringLiteral("one.csv")});
-    const Finished two = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("2"), QStringLiteral("--out"),
-                                                  QStringLiteral("two"), QStringLiteral("--report"), QStringLiteral("two.csv")});
+    const Finished one = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"),
+                                                  QStringLiteral("--out"), QStringLiteral("one"),
+                                                  QStringLiteral("--report"), QStringLiteral("one.csv")});
+    const Finished two = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("2"),
+                                                  QStringLiteral("--out"), QStringLiteral("two"),
+                                                  QStringLiteral("--report"), QStringLiteral("two.csv")});
     EXPECT_EQ(one.exitCode, 1);
     EXPECT_EQ(two.exitCode, 1);
     EXPECT_EQ(one.errors, two.errors);
@@ -453,8 +484,9 @@ TEST_F(BatchRunTest, WritesAModuleWidthFarFromWholePixelsAtTheNearestUnlessExact
     const Finished rounded = run(common + QStringList{QStringLiteral("--module-mm"), QStringLiteral("0.33"),
                                                       QStringLiteral("--out"), QStringLiteral("rounded")});
     EXPECT_EQ(rounded.exitCode, 0);
-    EXPECT_EQ(rounded.errors, QStringLiteral("vantrel-batch: --module-mm 0.33 is 0.375 mm (3 px) at 203 dpi, more than "
-                                             "10 % off: the files are written at 0.375 mm.\n"));
+    EXPECT_EQ(rounded.errors,
+              QStringLiteral("vantrel-batch: --module-mm 0.33 is 0.375 mm (3 px) at 203 dpi, more than "
+                             "10 % off: the files are written at 0.375 mm.\n"));
     const Finished threePixels = run(common + QStringList{QStringLiteral("--scale"), QStringLiteral("1.5"),
                                                           QStringLiteral("--out"), QStringLiteral("three")});
     EXPECT_EQ(threePixels.exitCode, 0);
@@ -481,19 +513,23 @@ struct ScaleCase {
     const char* note; // standard error
 };
 
-void PrintTo(const ScaleCase& test, std::ostream* stream) { *stream << test.name; }
+void PrintTo(const ScaleCase& test, std::ostream* stream) {
+    *stream << test.name;
+}
 
 class BatchRunScale : public BatchRunTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
     const ScaleCase& c = GetParam();
     writeFile(path(QStringLiteral("list.txt")), QByteArray(c.data) + "\n");
-    const Finished finished = run({QStringLiteral("--symbology"), QString::number(c.symbology), QStringLiteral("--scale"),
-                                   QString::fromLatin1(c.scale), QStringLiteral("--verify"), QStringLiteral("--quiet"),
-                                   QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QString::number(c.symbology), QStringLiteral("--scale"),
+             QString::fromLatin1(c.scale), QStringLiteral("--verify"), QStringLiteral("--quiet"),
+             QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0);
     // The note comes first; the verdict's own lines (an EAN's added check digit, its low bars) may follow.
-    EXPECT_EQ(finished.errors.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vantrel-batch: %1").arg(QLatin1String(c.note)))
+    EXPECT_EQ(finished.errors.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("vantrel-batch: %1").arg(QLatin1String(c.note)))
         << finished.errors.toStdString();
     const QImage image(path(QStringLiteral("out/1.png")));
     ASSERT_FALSE(image.isNull());
@@ -505,31 +541,38 @@ TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchRunScale,
-    ::testing::Values(
-        ScaleCase{"code128At06", BARCODE_CODE128, "0.6", "Korvath", "Korvath",
-                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"code128At07", BARCODE_CODE128, "0.7", "Korvath", "Korvath",
-                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"code128At08", BARCODE_CODE128, "0.8", "Korvath", "Korvath",
-                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"qrAt06", BARCODE_QRCODE, "0.6", "Korvath Vantrel", "Korvath Vantrel",
-                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"qrAt08", BARCODE_QRCODE, "0.8", "Korvath Vantrel", "Korvath Vantrel",
-                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"qrAt09", BARCODE_QRCODE, "0.9", "Korvath Vantrel", "Korvath Vantrel",
-                  "--scale 0.9 is written at 1, 2 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"ean13At07", BARCODE_EANX, "0.7", "400638133393", "4006381333931",
-                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels draw codes that do not "
-                  "read."},
-        ScaleCase{"ean13At13", BARCODE_EANX, "1.3", "400638133393", "4006381333931",
-                  "--scale 1.3 is written at 1.5, 3 px per module: scales between whole pixels draw codes that do not "
-                  "read."}),
+    ::testing::Values(ScaleCase{"code128At06", BARCODE_CODE128, "0.6", "Korvath", "Korvath",
+                                "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"code128At07", BARCODE_CODE128, "0.7", "Korvath", "Korvath",
+                                "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"code128At08", BARCODE_CODE128, "0.8", "Korvath", "Korvath",
+                                "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"qrAt06", BARCODE_QRCODE, "0.6", "Korvath Vantrel", "Korvath Vantrel",
+                                "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"qrAt08", BARCODE_QRCODE, "0.8", "Korvath Vantrel", "Korvath Vantrel",
+                                "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"qrAt09", BARCODE_QRCODE, "0.9", "Korvath Vantrel", "Korvath Vantrel",
+                                "--scale 0.9 is written at 1, 2 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"ean13At07", BARCODE_EANX, "0.7", "400638133393", "4006381333931",
+                                "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."},
+                      ScaleCase{"ean13At13", BARCODE_EANX, "1.3", "400638133393", "4006381333931",
+                                "--scale 1.3 is written at 1.5, 3 px per module: scales between whole pixels "
+                                "draw codes that do not "
+                                "read."}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 // System calls of one vantrel-batch run over `rows` rows in one job, counted by strace; -1 when strace
@@ -543,14 +586,17 @@ int systemCallsFor(const QString& folder, int rows, const QString& format) {
     const QString summary = QDir(folder).filePath(QStringLiteral("calls-%1.txt").arg(rows));
     QProcess strace;
     strace.start(QStringLiteral("strace"),
-                 {QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), summary, QStringLiteral(VANTREL_BATCH_EXE),
-                  QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--format"), format, QStringLiteral("--out"),
+                 {QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), summary,
+                  QStringLiteral(VANTREL_BATCH_EXE), QStringLiteral("--jobs"), QStringLiteral("1"),
+                  QStringLiteral("--format"), format, QStringLiteral("--out"),
                   QDir(folder).filePath(QStringLiteral("%1-%2").arg(format).arg(rows)), listPath});
-    if (!strace.waitForFinished(300000) || strace.exitStatus() != QProcess::NormalExit || strace.exitCode() != 0)
+    if (!strace.waitForFinished(300000) || strace.exitStatus() != QProcess::NormalExit ||
+        strace.exitCode() != 0)
         return -1;
     // The last line totals the table: "100.00 <seconds> <usecs/call> <calls> [<errors>] total".
     const QList<QByteArray> lines = readFile(summary).trimmed().split('\n');
-    const QList<QByteArray> total = lines.isEmpty() ? QList<QByteArray>() : lines.back().simplified().split(' ');
+    const QList<QByteArray> total =
+        lines.isEmpty() ? QList<QByteArray>() : lines.back().simplified().split(' ');
     return total.size() >= 5 && total.back() == "total" ? total.at(3).toInt() : -1;
 }
 
@@ -574,7 +620,8 @@ struct EngineCase {
 };
 
 void PrintTo(const EngineCase& test, std::ostream* stream) {
-    *stream << formatInfo(test.format).caption << (test.pngColours == PngColourType::Indexed ? " indexed" : "");
+    *stream << formatInfo(test.format).caption
+            << (test.pngColours == PngColourType::Indexed ? " indexed" : "");
 }
 
 class BatchRunLikeEngine : public BatchRunTest, public ::testing::WithParamInterface<EngineCase> {};
@@ -594,20 +641,25 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     generator.settings.dpi = 300;
     QDir(dir()).mkdir(QStringLiteral("engine"));
     BatchObserver observer;
-    BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), int(GetParam().format), true, false};
+    BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), int(GetParam().format), true,
+                         false};
     options.pngColours = GetParam().pngColours;
     const BatchCounts counts = runBatchExport(generator, codesFromList(codes), options, observer);
     EXPECT_EQ(counts.saved, 3);
 
     const QString format = QString::fromLatin1(formatInfo(GetParam().format).extension + 1);
-    QStringList arguments{QStringLiteral("--symbology"), QStringLiteral("71"), QStringLiteral("--whitespace"),
-                          QStringLiteral("2"), QStringLiteral("--border"), QStringLiteral("box"),
-                          QStringLiteral("--border-width"), QStringLiteral("3"), QStringLiteral("--foreground"),
-                          QStringLiteral("1F2A3C"), QStringLiteral("--background"), QStringLiteral("FFF0E0"),
-                          QStringLiteral("--rotate"), QStringLiteral("90"), QStringLiteral("--scale"),
-                          QStringLiteral("1.5"), QStringLiteral("--dpi"), QStringLiteral("300"),
-                          QStringLiteral("--names"), QStringLiteral("data"),
-                          QStringLiteral("--format"), format, QStringLiteral("--out"), QStringLiteral("command"),
+    QStringList arguments{QStringLiteral("--symbology"),    QStringLiteral("71"),
+                          QStringLiteral("--whitespace"),   QStringLiteral("2"),
+                          QStringLiteral("--border"),       QStringLiteral("box"),
+                          QStringLiteral("--border-width"), QStringLiteral("3"),
+                          QStringLiteral("--foreground"),   QStringLiteral("1F2A3C"),
+                          QStringLiteral("--background"),   QStringLiteral("FFF0E0"),
+                          QStringLiteral("--rotate"),       QStringLiteral("90"),
+                          QStringLiteral("--scale"),        QStringLiteral("1.5"),
+                          QStringLiteral("--dpi"),          QStringLiteral("300"),
+                          QStringLiteral("--names"),        QStringLiteral("data"),
+                          QStringLiteral("--format"),       format,
+                          QStringLiteral("--out"),          QStringLiteral("command"),
                           QStringLiteral("list.txt")};
     if (GetParam().pngColours == PngColourType::Indexed)
         arguments += {QStringLiteral("--png"), QStringLiteral("indexed")};
@@ -636,16 +688,20 @@ struct IndexedCase {
     bool zbarReads;
 };
 
-void PrintTo(const IndexedCase& test, std::ostream* stream) { *stream << test.name; }
+void PrintTo(const IndexedCase& test, std::ostream* stream) {
+    *stream << test.name;
+}
 
 class BatchRunIndexedPng : public BatchRunTest, public ::testing::WithParamInterface<IndexedCase> {};
 
 TEST_P(BatchRunIndexedPng, WritesTheTruecolourPixelsInFewerBytes) {
     const IndexedCase& c = GetParam();
     writeFile(path(QStringLiteral("list.txt")), QByteArray(c.data) + "\n" + QByteArray(c.data) + "\n");
-    const QStringList common = c.arguments + QStringList{QStringLiteral("--quiet"), QStringLiteral("list.txt")};
-    const Finished truecolour = run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"),
-                                                         QStringLiteral("--out"), QStringLiteral("truecolour")});
+    const QStringList common =
+        c.arguments + QStringList{QStringLiteral("--quiet"), QStringLiteral("list.txt")};
+    const Finished truecolour =
+        run(common + QStringList{QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--out"),
+                                 QStringLiteral("truecolour")});
     EXPECT_EQ(truecolour.exitCode, 0) << truecolour.errors.toStdString();
     for (const char* jobs : {"1", "2"}) {
         const QString folder = QStringLiteral("indexed-") + QLatin1String(jobs);
@@ -667,16 +723,32 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BatchRunIndexedPng,
     ::testing::Values(
         IndexedCase{"code128", {"--symbology", "20"}, "ITEM-000042", "ITEM-000042", true},
-        IndexedCase{"ean13WithText", {"--symbology", "13", "--scale", "1.5"}, "400638133393", "4006381333931", true},
-        IndexedCase{"qrColoured", {"--symbology", "58", "--foreground", "1F2A3C", "--background", "FFF0E0"},
-                    "https://shop.example.com/p/ITEM-000042", "https://shop.example.com/p/ITEM-000042", true},
-        IndexedCase{"dataMatrixRotatedInBlue", {"--symbology", "71", "--rotate", "90", "--foreground", "003366"},
-                    "DM-0001", "DM-0001", false},
-        IndexedCase{"code39BoxedAt600Dpi", {"--symbology", "8", "--whitespace", "10", "--border", "box", "--border-width", "2", "--dpi", "600"},
-                    "VANTREL-42", "VANTREL-42", true},
+        IndexedCase{
+            "ean13WithText", {"--symbology", "13", "--scale", "1.5"}, "400638133393", "4006381333931", true},
+        IndexedCase{"qrColoured",
+                    {"--symbology", "58", "--foreground", "1F2A3C", "--background", "FFF0E0"},
+                    "https://shop.example.com/p/ITEM-000042",
+                    "https://shop.example.com/p/ITEM-000042",
+                    true},
+        IndexedCase{"dataMatrixRotatedInBlue",
+                    {"--symbology", "71", "--rotate", "90", "--foreground", "003366"},
+                    "DM-0001",
+                    "DM-0001",
+                    false},
+        IndexedCase{"code39BoxedAt600Dpi",
+                    {"--symbology", "8", "--whitespace", "10", "--border", "box", "--border-width", "2",
+                     "--dpi", "600"},
+                    "VANTREL-42",
+                    "VANTREL-42",
+                    true},
         IndexedCase{"pdf417", {"--symbology", "55"}, "Korvath Vantrel 417", "Korvath Vantrel 417", false},
-        IndexedCase{"aztecAt300Dpi", {"--symbology", "92", "--dpi", "300", "--module-mm", "0.5"}, "Korvath Vantrel",
-                    "Korvath Vantrel", false}),
+        IndexedCase{"aztecAt300Dpi",
+                    {"--symbology", "92", "--dpi", "300", "--module-mm", "0.5"},
+                    "Korvath Vantrel",
+                    "Korvath Vantrel",
+                    false}),
     [](const ::testing::TestParamInfo<IndexedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace vantrel

@@ -1,8 +1,8 @@
-#include "BatchProcess.h"
-#include "CsvReader.h"
-#include "Decoder.h"
-#include "FileSizeLimit.h"
-#include "TempDir.h"
+#include "datalist/CsvReader.h"
+#include "tests/cli/BatchProcess.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <set>
+
+namespace vantrel {
 
 // End-to-end runs of the real vantrel-batch given broken lists, its own output, held-open pipes and
 // signals: no row read is lost, nothing the user had is destroyed, and every refusal is one line.
@@ -52,7 +54,7 @@ QByteArray codeLines(int count) {
 }
 
 class BatchRunFaults : public TempDirTest {
-  protected:
+protected:
     BatchFinished run(const QStringList& arguments) {
         const std::unique_ptr<QProcess> process = startBatchProcess(arguments, dir());
         process->closeWriteChannel();
@@ -333,15 +335,15 @@ TEST_F(BatchRunFaults, ReadsStandardInputFromAFileAsTheFile) {
     QProcess redirected;
     redirected.setWorkingDirectory(dir());
     redirected.setStandardInputFile(path(QStringLiteral("list.txt")));
-    redirected.start(QStringLiteral(VANTREL_BATCH_EXE), {QStringLiteral("--names"), QStringLiteral("data"),
-                                                         QStringLiteral("--out"), QStringLiteral("out"),
-                                                         QStringLiteral("-")});
+    redirected.start(QStringLiteral(VANTREL_BATCH_EXE),
+                     {QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--out"),
+                      QStringLiteral("out"), QStringLiteral("-")});
     const BatchFinished fromFile = finishBatchProcess(redirected);
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.errors.toStdString();
     EXPECT_EQ(out(), QStringList{QStringLiteral("caf\u00e9.png")});
 
-    const BatchFinished fromPipe = runWithInput({QStringLiteral("--out"), QStringLiteral("piped"), QStringLiteral("-")},
-                                                "caf\xe9\n");
+    const BatchFinished fromPipe =
+        runWithInput({QStringLiteral("--out"), QStringLiteral("piped"), QStringLiteral("-")}, "caf\xe9\n");
     EXPECT_EQ(fromPipe.exitCode, 2);
     EXPECT_TRUE(fromPipe.errors.startsWith(QLatin1String("vantrel-batch: Line 1: The text is not UTF-8.")))
         << fromPipe.errors.toStdString();
@@ -563,22 +565,25 @@ TEST_F(BatchRunFaults, ProgressShowsTheShareOfTheRowsDone) {
     for (const char* jobs : {"1", "2"}) {
         QProcess terminal;
         terminal.setWorkingDirectory(dir());
-        terminal.start(QStringLiteral("script"),
-                       {QStringLiteral("-qefc"),
-                        QStringLiteral("'%1' --jobs %2 --out out list.txt").arg(QStringLiteral(VANTREL_BATCH_EXE), jobs),
-                        QStringLiteral("/dev/null")});
+        terminal.start(
+            QStringLiteral("script"),
+            {QStringLiteral("-qefc"),
+             QStringLiteral("'%1' --jobs %2 --out out list.txt").arg(QStringLiteral(VANTREL_BATCH_EXE), jobs),
+             QStringLiteral("/dev/null")});
         if (!terminal.waitForStarted(60000))
             GTEST_SKIP() << "script (util-linux) is not installed here";
         ASSERT_TRUE(terminal.waitForFinished(300000));
         EXPECT_EQ(terminal.exitCode(), 0);
         QStringList drawn;
-        for (const QString& line : QString::fromLocal8Bit(terminal.readAllStandardOutput()).split(QLatin1Char('\r'))) {
+        for (const QString& line :
+             QString::fromLocal8Bit(terminal.readAllStandardOutput()).split(QLatin1Char('\r'))) {
             if (!line.trimmed().isEmpty())
                 drawn << line.trimmed();
         }
         ASSERT_FALSE(drawn.isEmpty());
         EXPECT_TRUE(drawn.first().startsWith(QLatin1String("1 row"))) << drawn.first().toStdString();
-        EXPECT_TRUE(drawn.first().contains(QLatin1String(", 25%"))) << jobs << ": " << drawn.first().toStdString();
+        EXPECT_TRUE(drawn.first().contains(QLatin1String(", 25%")))
+            << jobs << ": " << drawn.first().toStdString();
         EXPECT_TRUE(drawn.last().startsWith(QLatin1String("4 rows"))) << drawn.last().toStdString();
         EXPECT_TRUE(drawn.last().contains(QLatin1String(", 100%"))) << drawn.last().toStdString();
         QDir(path(QStringLiteral("out"))).removeRecursively();
@@ -586,3 +591,5 @@ TEST_F(BatchRunFaults, ProgressShowsTheShareOfTheRowsDone) {
 }
 
 } // namespace
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
-#include "DataListText.h"
-#include "InputRows.h"
-#include "TempDir.h"
-#include "TextStreamDecoder.h"
+#include "cli/InputRows.h"
+#include "datalist/DataListText.h"
+#include "datalist/TextStreamDecoder.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 // A text list streamed row by row gives the rows the data list's import reads from the whole file.
 
@@ -16,9 +18,13 @@ struct ListCase {
     QByteArray bytes;
 };
 
-void PrintTo(const ListCase& list, std::ostream* stream) { *stream << list.label; }
+void PrintTo(const ListCase& list, std::ostream* stream) {
+    *stream << list.label;
+}
 
-QByteArray filler(qsizetype size) { return QByteArray(size, 'x'); }
+QByteArray filler(qsizetype size) {
+    return QByteArray(size, 'x');
+}
 
 class InputRowsText : public TempDirTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -188,3 +194,5 @@ TEST(InputRowsCsv, TakeTheDataColumnAndKeepEveryField) {
 }
 
 } // namespace
+
+} // namespace vantrel

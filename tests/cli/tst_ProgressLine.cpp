@@ -1,6 +1,8 @@
-#include "ProgressLine.h"
+#include "cli/ProgressLine.h"
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -19,7 +21,10 @@ TEST(ProgressLineText, ShowsCountRateAndWhatIsKnownOfTheRest) {
         {90000, 0, 100.0, 0.5, "90000 rows, 900/s, 50%, ETA 1:40"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProgressLine::text(c.rows, c.failed, c.seconds, c.fraction), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(ProgressLine::text(c.rows, c.failed, c.seconds, c.fraction), QString::fromUtf8(c.text))
+            << c.text;
 }
 
 } // namespace
+
+} // namespace vantrel

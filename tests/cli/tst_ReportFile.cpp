@@ -1,9 +1,11 @@
-#include "AppError.h"
-#include "CsvReader.h"
-#include "ReportFile.h"
-#include "TempDir.h"
+#include "barcode/AppError.h"
+#include "cli/ReportFile.h"
+#include "datalist/CsvReader.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -120,7 +122,8 @@ TEST_F(ReportFileTest, NamesTheOptionWhenItCannotBeMade) {
         ReportFile report(path(QStringLiteral("missing/report.csv")));
         ADD_FAILURE() << "made a report in a missing folder";
     } catch (const AppError& error) {
-        EXPECT_TRUE(error.text().startsWith(QLatin1String("--report: cannot write \""))) << error.text().toStdString();
+        EXPECT_TRUE(error.text().startsWith(QLatin1String("--report: cannot write \"")))
+            << error.text().toStdString();
         EXPECT_FALSE(error.text().contains(QLatin1Char('\n')));
     }
 }
@@ -186,3 +189,5 @@ TEST_F(ReportFileTest, ReplacesAnEarlierReport) {
 }
 
 } // namespace
+
+} // namespace vantrel

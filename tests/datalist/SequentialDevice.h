@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+namespace vantrel {
+
 // A device that cannot seek, as standard input cannot, over bytes made piece by piece on demand; it counts
 // the bytes it has handed out, which bounds what a reader can hold.
 class SequentialDevice : public QIODevice {
@@ -45,3 +47,5 @@ private:
     qint64 m_used = 0;
     qint64 m_delivered = 0;
 };
+
+} // namespace vantrel

@@ -1,9 +1,11 @@
-#include "BackgroundRowGenerator.h"
+#include "datalist/BackgroundRowGenerator.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -80,3 +82,5 @@ TEST(BackgroundRowGenerator, ACancelledRunReportsNothingMore) {
     ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 60000));
     EXPECT_EQ(reported, 3u) << "only the last run's rows";
 }
+
+} // namespace vantrel

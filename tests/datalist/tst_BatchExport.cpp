@@ -1,9 +1,9 @@
-#include "TempDir.h"
-#include "FileContents.h"
-#include "AppError.h"
-#include "BatchExport.h"
-#include "BatchFileNames.h"
-#include "FileNames.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchExport.h"
+#include "datalist/BatchFileNames.h"
+#include "export/FileNames.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -62,7 +64,9 @@ public:
 class BatchRunTest : public TempDirTest {
 protected:
     void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
-    BatchOptions batchOptions(int format = 2) const { return {folderWithDelimiter(dir()), format, false, false}; }
+    BatchOptions batchOptions(int format = 2) const {
+        return {folderWithDelimiter(dir()), format, false, false};
+    }
     QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
 
     BarcodeGenerator generator;
@@ -110,7 +114,8 @@ TEST_F(BatchRunTest, LeavesTheGeneratorsOwnSymbolAlone) {
 // The window's zoom may sit between whole pixels per module; the dialog's files, as the command's, never do.
 TEST_F(BatchRunTest, WritesAZoomBetweenWholePixelsAtTheNearestWholePixels) {
     RecordingObserver observer;
-    for (const auto& [zoom, written] : {std::pair{0.7f, 0.5f}, std::pair{1.3f, 1.5f}, std::pair{2.0f, 2.0f}}) {
+    for (const auto& [zoom, written] :
+         {std::pair{0.7f, 0.5f}, std::pair{1.3f, 1.5f}, std::pair{2.0f, 2.0f}}) {
         SCOPED_TRACE(zoom);
         generator.settings.scale = zoom;
         BatchOptions options = batchOptions();
@@ -162,7 +167,8 @@ TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
         RecordingObserver observer;
         const BatchOptions options{folderWithDelimiter(folder), 2, true, overwrite};
         EXPECT_EQ(runBatchExport(generator, codesFromList(codes), options, observer).saved, 3) << overwrite;
-        QStringList expected = {"PRODUCT-CODE-2024-00.png", "PRODUCT-CODE-2024-00_1.png", "PRODUCT-CODE-2024-00_2.png"};
+        QStringList expected = {"PRODUCT-CODE-2024-00.png", "PRODUCT-CODE-2024-00_1.png",
+                                "PRODUCT-CODE-2024-00_2.png"};
         if (!overwrite)
             expected << QStringLiteral("PRODUCT-CODE-2024-00_3.png");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected) << overwrite;
@@ -192,11 +198,13 @@ TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
         RecordingObserver observer;
         BatchOptions options = batchOptions();
         options.overwriteExisting = overwrite;
-        EXPECT_EQ(runBatchExport(generator, codesFromList(codes(1)), options, observer).saved, 1) << overwrite;
+        EXPECT_EQ(runBatchExport(generator, codesFromList(codes(1)), options, observer).saved, 1)
+            << overwrite;
         EXPECT_EQ(QFileInfo(outside).size(), 0) << overwrite;
     }
     EXPECT_EQ(files(), QStringList({"1.png", "1_1.png"}));
-    EXPECT_FALSE(QFileInfo(path(QStringLiteral("1.png"))).isSymLink()) << "overwriting replaced the link itself";
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("1.png"))).isSymLink())
+        << "overwriting replaced the link itself";
 }
 
 // Each writer's file, whether the writer holds its bytes or a library fills a path, is written unnamed
@@ -208,7 +216,8 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
         RecordingObserver observer;
         const BatchOptions options{folderWithDelimiter(folder), format, false, false};
         EXPECT_EQ(runBatchExport(generator, codesFromList({"ROW"}), options, observer).saved, 1) << format;
-        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         ASSERT_EQ(entries.size(), 1) << format;
         EXPECT_EQ(fileExtension(entries.first()), extensionFor(format)) << format;
         EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
@@ -220,8 +229,9 @@ TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
     generator.settings.symbology = BARCODE_QRCODE;
     RecordingObserver observer;
     const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
-    EXPECT_EQ(runBatchExport(generator, codesFromList(codes), batchOptions(int(ExportFormat::PDF)), observer).saved,
-              2);
+    EXPECT_EQ(
+        runBatchExport(generator, codesFromList(codes), batchOptions(int(ExportFormat::PDF)), observer).saved,
+        2);
     for (int row = 0; row < codes.size(); ++row) {
         QFile pdf(path(QString::number(row + 1) + QStringLiteral(".pdf")));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << row;
@@ -236,9 +246,7 @@ TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
 TEST_F(BatchRunTest, VerifiedRunReadsEveryRowBackAndCountsPlantedMismatches) {
     // Code 128 PNG; 1,000 rows take about a second, under the sanitizers several.
     constexpr int kRows = 1000;
-    const struct {
-        QList<int> planted;
-    } cases[] = {{{}}, {{3, 500, kRows}}};
+    const struct { QList<int> planted; } cases[] = {{{}}, {{3, 500, kRows}}};
     for (const auto& test : cases) {
         QTemporaryDir folder;
         VerifyingObserver observer;
@@ -269,7 +277,8 @@ TEST_F(BatchRunTest, VerifiesVectorFormatsFromTheSymbolsRasterAndSkipsUnwrittenR
             options, observer);
         EXPECT_EQ(counts.errors, 1) << format;
         EXPECT_EQ(counts.mismatches, 0) << format;
-        const std::vector<std::pair<int, Verdict>> expected = {{1, Verdict::Verified}, {3, Verdict::Verified}};
+        const std::vector<std::pair<int, Verdict>> expected = {{1, Verdict::Verified},
+                                                               {3, Verdict::Verified}};
         EXPECT_EQ(observer.verdicts, expected) << format;
     }
 }
@@ -307,7 +316,8 @@ std::map<QString, QByteArray> folderContents(const QString& folder) {
 // Codes and names that meet, rows that fail and a file from before the run: what makes the order of names
 // matter.
 BatchCodes collidingRows() {
-    static const QStringList codes = {"SAME", "SAME", QStringLiteral("\u0416"), "OTHER", "SAME/", "X", "Y", "Z"};
+    static const QStringList codes = {"SAME", "SAME", QStringLiteral("\u0416"), "OTHER", "SAME/", "X",
+                                      "Y",    "Z"};
     static const QStringList names = {"a", "a", "b", "", "a", "A:", "A", "a"};
     BatchCodes rows = codesFromList(codes);
     rows.nameAt = [](int index) { return names.at(index); };
@@ -324,7 +334,10 @@ struct NamingCase {
 
 std::vector<NamingCase> namingCases() {
     return {
-        {"number", std::nullopt, false, {"1.png", "1_1.png", "2.png", "4.png", "5.png", "6.png", "7.png", "8.png"}},
+        {"number",
+         std::nullopt,
+         false,
+         {"1.png", "1_1.png", "2.png", "4.png", "5.png", "6.png", "7.png", "8.png"}},
         {"data",
          std::nullopt,
          true,
@@ -348,9 +361,11 @@ TEST_F(BatchRunTest, NamesByEveryRuleAreTheSameOnOneAndTwoThreads) {
     for (const NamingCase& test : namingCases()) {
         std::map<QString, QByteArray> written[2];
         for (const int jobs : {1, 2}) {
-            const QString folder = path(QStringLiteral("%1-%2").arg(QString::fromLatin1(test.label)).arg(jobs));
+            const QString folder =
+                path(QStringLiteral("%1-%2").arg(QString::fromLatin1(test.label)).arg(jobs));
             ASSERT_TRUE(QDir().mkpath(folder));
-            QFile earlier(folder + (test.namesFromData ? QStringLiteral("/SAME.png") : QStringLiteral("/1.png")));
+            QFile earlier(folder +
+                          (test.namesFromData ? QStringLiteral("/SAME.png") : QStringLiteral("/1.png")));
             ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
             earlier.close();
             BatchOptions options{folderWithDelimiter(folder), 2, test.namesFromData, false};
@@ -392,7 +407,8 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
         for (int row = 1; row <= cancelAfter; ++row)
             expected << QStringLiteral("%1.png").arg(row);
         expected.sort();
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected)
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  expected)
             << cancelAfter;
     }
 }
@@ -466,7 +482,8 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
             BatchObserver silent;
             const BatchCounts counts = runBatchExport(generator, codesFromList({c.code}), options, silent);
             EXPECT_EQ(counts.saved, 1) << c.label << " verify " << verify;
-            EXPECT_EQ(withoutPdfCreationTime(readAll(folder + QStringLiteral("/1") + extensionFor(format))), expected)
+            EXPECT_EQ(withoutPdfCreationTime(readAll(folder + QStringLiteral("/1") + extensionFor(format))),
+                      expected)
                 << c.label << " verify " << verify;
         }
     }
@@ -476,3 +493,5 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, BatchRasterUse, ::testing::Range(0, int(kE
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(kExportFormats[std::size_t(info.param)].batchItem);
                          });
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "TempDir.h"
-#include "AppError.h"
-#include "BatchFileNames.h"
-#include "FileNames.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchFileNames.h"
+#include "export/FileNames.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -72,8 +74,8 @@ TEST(FileNameFromData, RemovesPathCharactersControlsAndLeadingDotsThenCutsTo20) 
 
 TEST(ExtensionFor, FollowsTheFormatTableAndFallsBackToBmp) {
     const std::vector<std::pair<int, QString>> cases = {
-        {0, ".bmp"}, {1, ".jpg"}, {2, ".png"}, {3, ".gif"}, {4, ".tif"},
-        {5, ".emf"}, {6, ".svg"}, {7, ".ps"},  {8, ".pdf"}, {-1, ".bmp"}, {9, ".bmp"},
+        {0, ".bmp"}, {1, ".jpg"}, {2, ".png"}, {3, ".gif"},  {4, ".tif"}, {5, ".emf"},
+        {6, ".svg"}, {7, ".ps"},  {8, ".pdf"}, {-1, ".bmp"}, {9, ".bmp"},
     };
     for (const auto& [format, extension] : cases)
         EXPECT_EQ(extensionFor(format), extension) << format;
@@ -83,7 +85,8 @@ TEST(SummaryText, CountsThenCancelAndErrors) {
     EXPECT_EQ(summaryText(3, 3, 0, false), QStringLiteral("Was saved 3 from 3 barcodes."));
     EXPECT_EQ(summaryText(20, 19, 1, false), QStringLiteral("Was saved 19 from 20 barcodes.\n1 errors."));
     EXPECT_EQ(summaryText(30, 11, 0, true), QStringLiteral("Canceled.\nWas saved 11 from 30 barcodes."));
-    EXPECT_EQ(summaryText(30, 9, 2, true), QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
+    EXPECT_EQ(summaryText(30, 9, 2, true),
+              QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
     EXPECT_EQ(progressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
 }
 
@@ -124,12 +127,14 @@ TEST(VerdictNotes, NameTheRowsThatReadBackChangedOrWithWarnings) {
 class BatchFileNamesTest : public TempDirTest {
 protected:
     // Writes a small file for `file` and names it as a batch run does.
-    QString nameNew(BatchFileNames& names, const QString& file, const std::function<void()>& everyTenthTaken = {}) {
+    QString nameNew(BatchFileNames& names, const QString& file,
+                    const std::function<void()>& everyTenthTaken = {}) {
         const std::unique_ptr<PendingFile> written = writeUnnamed([&] { writeFileAtomically(file, "row"); });
         return names.nameFile(*written, file, everyTenthTaken);
     }
     QStringList entries() const {
-        return QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                     QDir::Name);
     }
 };
 
@@ -169,7 +174,8 @@ TEST_F(BatchFileNamesTest, LetsEventsRunAfterEveryTenthTakenName) {
         touch(path(QStringLiteral("5_%1.png").arg(d)));
     int calls = 0;
     BatchFileNames names(false);
-    EXPECT_EQ(nameNew(names, path(QStringLiteral("5.png")), [&calls] { ++calls; }), path(QStringLiteral("5_26.png")));
+    EXPECT_EQ(nameNew(names, path(QStringLiteral("5.png")), [&calls] { ++calls; }),
+              path(QStringLiteral("5_26.png")));
     EXPECT_EQ(calls, 2); // after 5_9 and 5_19, the tenth and twentieth taken names
 }
 
@@ -177,7 +183,8 @@ TEST_F(BatchFileNamesTest, LetsEventsRunAfterEveryTenthTakenName) {
 // where a search from "_1" every time would cost n²/2.
 TEST_F(BatchFileNamesTest, EqualNamesAreTriedOnceEach) {
     for (const bool replaceExisting : {false, true}) {
-        const QString folder = path(replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
+        const QString folder =
+            path(replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
         ASSERT_TRUE(QDir().mkpath(folder));
         touch(folder + QStringLiteral("/same.png"));
         touch(folder + QStringLiteral("/same_3.png"));
@@ -189,15 +196,18 @@ TEST_F(BatchFileNamesTest, EqualNamesAreTriedOnceEach) {
         EXPECT_EQ(names.tries(), replaceExisting ? kRows : kRows + 2) << replaceExisting;
         EXPECT_EQ(QDir(folder).count() - 2, uint(replaceExisting ? kRows : kRows + 2)) << replaceExisting;
         const int lastNumber = replaceExisting ? kRows - 1 : kRows + 1;
-        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/same_%1.png").arg(lastNumber))) << replaceExisting;
-        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/same_%1.png").arg(lastNumber + 1))) << replaceExisting;
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/same_%1.png").arg(lastNumber)))
+            << replaceExisting;
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/same_%1.png").arg(lastNumber + 1)))
+            << replaceExisting;
     }
 }
 
 TEST_F(BatchFileNamesTest, NameOfTheRunIsNeverReusedEvenWhereADataNameMeetsANumberedOne) {
     for (const bool replaceExisting : {false, true}) {
         BatchFileNames names(replaceExisting);
-        const QString folder = path(replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
+        const QString folder =
+            path(replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
         ASSERT_TRUE(QDir().mkpath(folder));
         const QStringList asked = {"A.png", "A.png", "A_1.png", "A.png"};
         QStringList given;
@@ -222,7 +232,8 @@ TEST_F(BatchFileNamesTest, InRunCollisionsMeetFilesFromBeforeTheRun) {
         {true, {"a.png", "a_1.png", "b.png", "a_2.png", "a_3.png", "b_1.png"}, {"a.png", "a_1.png", "b.png"}},
     };
     for (const Case& c : cases) {
-        const QString folder = path(c.replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
+        const QString folder =
+            path(c.replaceExisting ? QStringLiteral("replacing") : QStringLiteral("keeping"));
         ASSERT_TRUE(QDir().mkpath(folder));
         const QStringList before = {"a.png", "a_1.png", "b.png", "unasked.png"};
         for (const QString& name : before)
@@ -247,7 +258,8 @@ TEST_F(BatchFileNamesTest, InRunCollisionsMeetFilesFromBeforeTheRun) {
 TEST_F(BatchFileNamesTest, SymlinkIsATakenNameAndReplacedOnlyItself) {
     touch(path(QStringLiteral("target.png")));
     ASSERT_EQ(::symlink("target.png", QFile::encodeName(path(QStringLiteral("link.png"))).constData()), 0);
-    ASSERT_EQ(::symlink("missing.png", QFile::encodeName(path(QStringLiteral("dangling.png"))).constData()), 0);
+    ASSERT_EQ(::symlink("missing.png", QFile::encodeName(path(QStringLiteral("dangling.png"))).constData()),
+              0);
     BatchFileNames keeping(false);
     EXPECT_EQ(nameNew(keeping, path(QStringLiteral("link.png"))), path(QStringLiteral("link_1.png")));
     EXPECT_EQ(nameNew(keeping, path(QStringLiteral("dangling.png"))), path(QStringLiteral("dangling_1.png")));
@@ -273,7 +285,8 @@ TEST_F(BatchFileNamesTest, ReplacingRefusesAReadOnlyFileWithTheSystemsReason) {
         nameNew(replacing, path(QStringLiteral("1.png")));
         ADD_FAILURE() << "a read-only file was replaced";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.text(), QStringLiteral("Cannot create file \"%1\". Permission denied").arg(path("1.png")));
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("Cannot create file \"%1\". Permission denied").arg(path("1.png")));
     }
     EXPECT_EQ(QFile(path(QStringLiteral("1.png"))).size(), 0);
     EXPECT_EQ(entries(), QStringList({"1.png"}));
@@ -293,3 +306,5 @@ TEST(FolderPathProblem, RefusesAnEmptyOrRelativePath) {
     for (const auto& [folder, problem] : cases)
         EXPECT_EQ(folderPathProblem(folder), problem) << folder.toStdString();
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "CsvReader.h"
-#include "SequentialDevice.h"
-#include "AppError.h"
+#include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
+#include "tests/datalist/SequentialDevice.h"
 
 #include <QBuffer>
 
@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -66,21 +68,33 @@ std::vector<Row> ReadRows(CsvReader& reader) {
 TEST(CsvReader, ReadsRecordsOfRfc4180) {
     const std::vector<ReadCase> cases = {
         {"CR LF", "code,name\r\nA,1\r\nB,2\r\n", {"code", "name"}, {{{"A", "1"}, 2}, {{"B", "2"}, 3}}},
-        {"LF without a final line end", "code,name\nA,1\nB,2", {"code", "name"}, {{{"A", "1"}, 2}, {{"B", "2"}, 3}}},
+        {"LF without a final line end",
+         "code,name\nA,1\nB,2",
+         {"code", "name"},
+         {{{"A", "1"}, 2}, {{"B", "2"}, 3}}},
         {"lone CR", "code\rA\rB\r", {"code"}, {{{"A"}, 2}, {{"B"}, 3}}},
         {"mixed line ends", "code\r\nA\nB\rC", {"code"}, {{{"A"}, 2}, {{"B"}, 3}, {{"C"}, 4}}},
         {"quoted comma", "code,n\n\"A,B\",x\n", {"code", "n"}, {{{"A,B", "x"}, 2}}},
-        {"doubled quotes", "code,n\n\"say \"\"hi\"\"\",\"\"\"\"\n", {"code", "n"}, {{{"say \"hi\"", "\""}, 2}}},
-        {"line breaks inside quotes are kept and counted", "code,n\n\"A\r\nB\",1\n\"C\nD\rE\",2\nF,3\n",
+        {"doubled quotes",
+         "code,n\n\"say \"\"hi\"\"\",\"\"\"\"\n",
+         {"code", "n"},
+         {{{"say \"hi\"", "\""}, 2}}},
+        {"line breaks inside quotes are kept and counted",
+         "code,n\n\"A\r\nB\",1\n\"C\nD\rE\",2\nF,3\n",
          {"code", "n"},
          {{{"A\r\nB", "1"}, 2}, {{"C\nD\rE", "2"}, 4}, {{"F", "3"}, 7}}},
-        {"UTF-8 mark is not part of the first name", "\xEF\xBB\xBF" "code\ncaf\xC3\xA9\n", {"code"},
+        {"UTF-8 mark is not part of the first name",
+         "\xEF\xBB\xBF"
+         "code\ncaf\xC3\xA9\n",
+         {"code"},
          {{{QStringLiteral("caf\u00E9")}, 2}}},
         {"empty fields", "a,b,c\n,,\n\"\",x,\n", {"a", "b", "c"}, {{{"", "", ""}, 2}, {{"", "x", ""}, 3}}},
         {"blank lines are no rows", "a\n\nA\n\r\n\rB\n\n", {"a"}, {{{"A"}, 3}, {{"B"}, 6}}},
         {"blank lines before the header", "\r\n\nname\nA\n", {"name"}, {{{"A"}, 4}}},
         {"an empty value of one column is written quoted", "a\n\"\"\nB\n", {"a"}, {{{""}, 2}, {{"B"}, 3}}},
-        {"quote inside an unquoted field is a character", "size,n\n12\"34,x\"\n", {"size", "n"},
+        {"quote inside an unquoted field is a character",
+         "size,n\n12\"34,x\"\n",
+         {"size", "n"},
          {{{"12\"34", "x\""}, 2}}},
         {"spaces are data", " a , b \n \"x\" ,y\n", {" a ", " b "}, {{{" \"x\" ", "y"}, 2}}},
         {"trailing comma is an empty last field", "a,b\nA,\n", {"a", "b"}, {{{"A", ""}, 2}}},
@@ -97,8 +111,10 @@ TEST(CsvReader, ReadsRecordsOfRfc4180) {
                 const std::vector<Row> rows = ReadRows(reader);
                 ASSERT_EQ(rows.size(), c.rows.size()) << c.label << ", " << source.label;
                 for (size_t i = 0; i < rows.size(); ++i) {
-                    EXPECT_EQ(rows[i].fields, c.rows[i].fields) << c.label << ", " << source.label << ", row " << i + 1;
-                    EXPECT_EQ(rows[i].line, c.rows[i].line) << c.label << ", " << source.label << ", row " << i + 1;
+                    EXPECT_EQ(rows[i].fields, c.rows[i].fields)
+                        << c.label << ", " << source.label << ", row " << i + 1;
+                    EXPECT_EQ(rows[i].line, c.rows[i].line)
+                        << c.label << ", " << source.label << ", row " << i + 1;
                 }
             } catch (const AppError& error) {
                 ADD_FAILURE() << c.label << ", " << source.label << ": " << error.what();
@@ -131,7 +147,8 @@ TEST(CsvReader, BrokenFilesGetOneLineNamingTheLine) {
         {"quote left open in the header", "\"a\n",
          "CSV line 1: the quoted field that starts here has no closing quote."},
         {"text after a closing quote", "a,b\nx,\"y\"z\n",
-         "CSV line 2: text follows the closing quote of field 2; a quote inside a quoted field is written twice."},
+         "CSV line 2: text follows the closing quote of field 2; a quote inside a quoted field is written "
+         "twice."},
         {"too few fields", "a,b\n1,2\n3\n", "CSV line 3: the header has 2 fields, this record has 1."},
         {"too many fields after a quoted line break", "a,b\n\"1\n1\",2,3\n",
          "CSV line 2: the header has 2 fields, this record has 3."},
@@ -159,7 +176,8 @@ TEST(CsvReader, PipeThatIsNotUtf8GetsTheLine) {
         ReadRows(reader);
         FAIL() << "no error";
     } catch (const AppError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("CSV line 3: The text is not UTF-8."))) << error.what();
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("CSV line 3: The text is not UTF-8.")))
+            << error.what();
     }
 }
 
@@ -168,15 +186,15 @@ TEST(CsvReader, FindsColumnsExactlyThenIgnoringCase) {
     file.setData("SKU,Code,code,dup,dup,Price\n");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const CsvReader reader(file);
-    const std::vector<std::pair<QString, int>> found = {{"SKU", 0}, {"sku", 0}, {"Code", 1}, {"code", 2}, {"PRICE", 5}};
+    const std::vector<std::pair<QString, int>> found = {
+        {"SKU", 0}, {"sku", 0}, {"Code", 1}, {"code", 2}, {"PRICE", 5}};
     for (const auto& [name, index] : found)
         EXPECT_EQ(reader.columnIndex(name), index) << name.toStdString();
     const std::vector<std::pair<QString, QString>> errors = {
         {"CODE", "Column \"CODE\" is not one column: 2 columns of the header are named so."},
         {"dup", "Column \"dup\" is not one column: 2 columns of the header are named so."},
-        {"name",
-         "No column \"name\" in the CSV header; its columns are "
-         "\"SKU\", \"Code\", \"code\", \"dup\", \"dup\", \"Price\"."},
+        {"name", "No column \"name\" in the CSV header; its columns are "
+                 "\"SKU\", \"Code\", \"code\", \"dup\", \"dup\", \"Price\"."},
     };
     for (const auto& [name, message] : errors) {
         try {
@@ -194,7 +212,8 @@ TEST(CsvReader, LongListPassesThroughOneChunkAtATime) {
     constexpr qint64 kRows = 250'000;
     constexpr qint64 kChunkBytes = 4096;
     const auto rowBytes = [](qint64 row) {
-        return QByteArray::number(row) + ",\"code " + QByteArray::number(row * 7) + ",\r\nsecond \"\"line\"\"\"\r\n";
+        return QByteArray::number(row) + ",\"code " + QByteArray::number(row * 7) +
+               ",\r\nsecond \"\"line\"\"\"\r\n";
     };
     const QByteArray header = "row,code\r\n";
     qint64 made = 0;
@@ -306,3 +325,5 @@ TEST(CsvReader, KeepsNulCharactersWhenAskedTo) {
         rows.push_back(row.fields);
     EXPECT_EQ(rows, (std::vector<QStringList>{{"A"}, {QString::fromUtf16(u"B\u0000C", 3)}, {"D"}}));
 }
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
-#include "QtPrinters.h"
-#include "DataListModel.h"
+#include "datalist/DataListModel.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+namespace vantrel {
 
 namespace {
 
@@ -143,15 +145,13 @@ TEST(DataListModel, RemoveRowsRenumbersAndKeepsOrder) {
         QStringList left;
     };
     const std::vector<Case> cases = {
-        {{2}, {"A", "B", "D", "E"}},
-        {{0, 4}, {"B", "C", "D"}},
-        {{3, 1, 1}, {"A", "C", "E"}},
-        {{0, 1, 2, 3, 4}, {}},
+        {{2}, {"A", "B", "D", "E"}},          {{0, 4}, {"B", "C", "D"}},
+        {{3, 1, 1}, {"A", "C", "E"}},         {{0, 1, 2, 3, 4}, {}},
         {{7, -1}, {"A", "B", "C", "D", "E"}},
     };
     for (const Case& c : cases) {
         DataListModel model;
-    fill(model, {"A", "B", "C", "D", "E"});
+        fill(model, {"A", "B", "C", "D", "E"});
         model.removeRowsAt(c.removed);
         EXPECT_EQ(model.codes(), c.left);
         for (int row = 0; row < model.rowCount(); ++row)
@@ -203,8 +203,12 @@ TEST(DataListModel, IndexStaysConsistentThroughMixedChanges) {
 TEST(DataListModelVerdict, FollowsTheLastSuccessfulGenerationAndResetsOnEdit) {
     DataListModel model;
     fill(model, {"A", "B", "A"});
-    const auto verdictOf = [&model](int row) { return model.data(model.index(row, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt(); };
-    const auto tipOf = [&model](int row) { return model.data(model.index(row, DataListModel::StatusColumn), Qt::ToolTipRole).toString(); };
+    const auto verdictOf = [&model](int row) {
+        return model.data(model.index(row, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+    };
+    const auto tipOf = [&model](int row) {
+        return model.data(model.index(row, DataListModel::StatusColumn), Qt::ToolTipRole).toString();
+    };
 
     model.stampVerdict(QStringLiteral("A"), Verdict::Verified); // never generated: nothing to verify
     EXPECT_EQ(verdictOf(0), -1);
@@ -247,7 +251,9 @@ TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
     model.appendCode(QStringLiteral("FIRST"));
     model.setNameColumn(QStringLiteral("label"));
     // Names go with their codes: a code that is empty or listed already is skipped with its name.
-    EXPECT_EQ(model.appendNewCodes({"A", "", "FIRST", "B", "A", "C"}, {"a", "empty", "first", "b", "again", "c"}), 3);
+    EXPECT_EQ(
+        model.appendNewCodes({"A", "", "FIRST", "B", "A", "C"}, {"a", "empty", "first", "b", "again", "c"}),
+        3);
     EXPECT_EQ(model.codes(), QStringList({"FIRST", "A", "B", "C"}));
     const QStringList names = {"", "a", "b", "c"};
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -267,3 +273,5 @@ TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
     model.clear();
     EXPECT_EQ(model.nameColumn(), QString());
 }
+
+} // namespace vantrel

@@ -1,12 +1,14 @@
-#include "TempDir.h"
-#include "AppError.h"
-#include "CsvReader.h"
-#include "DataListText.h"
+#include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
+#include "datalist/DataListText.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -31,7 +33,8 @@ TEST(DecodeText, ChoosesTheEncodingByMarkThenByValidity) {
         {"UTF-16 LE mark", bytes({0xFF, 0xFE, 'A', 0, 0x16, 0x04}), QStringLiteral("A\u0416")},
         {"UTF-16 BE mark", bytes({0xFE, 0xFF, 0, 'A', 0x04, 0x16}), QStringLiteral("A\u0416")},
         {"UTF-8 without mark", bytes({'c', 'a', 'f', 0xC3, 0xA9}), QStringLiteral("caf\u00E9")},
-        {"Windows-1252", bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}), QStringLiteral("caf\u00E9 \u20AC\u201C")},
+        {"Windows-1252", bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}),
+         QStringLiteral("caf\u00E9 \u20AC\u201C")},
         {"ends at NUL", bytes({'A', '\r', '\n', 'B', 0, 'C'}), QStringLiteral("A\r\nB")},
         {"empty", QByteArray(), QString()},
     };
@@ -112,9 +115,14 @@ TEST_F(DataListFileTest, MissingFileAndUnwritableTargetRaiseErrorsNamingThePath)
 
 // The CSV export and the reader agree on every code a list can hold, also across the reader's chunk ends.
 TEST_F(DataListFileTest, CsvFileReadsBackEveryCodeWhole) {
-    const QStringList codes = {QStringLiteral("A"), QStringLiteral("line\nbreak"), QStringLiteral("cr\rlf\r\n"),
-                               QStringLiteral("a,b"), QStringLiteral("\"quoted\""), QStringLiteral("  "),
-                               QStringLiteral("caf\u00E9 \u0416 \U0001F600"), QString(300, u'x')};
+    const QStringList codes = {QStringLiteral("A"),
+                               QStringLiteral("line\nbreak"),
+                               QStringLiteral("cr\rlf\r\n"),
+                               QStringLiteral("a,b"),
+                               QStringLiteral("\"quoted\""),
+                               QStringLiteral("  "),
+                               QStringLiteral("caf\u00E9 \u0416 \U0001F600"),
+                               QString(300, u'x')};
     const QString file = path(QStringLiteral("list.csv"));
     writeCsvFile(file, codes);
     QFile written(file);
@@ -175,8 +183,15 @@ TEST_F(DataListFileTest, CsvColumnsTakeTheDataAndNameColumnsInOrder) {
 }
 
 TEST(IsCsvFileName, TellsCsvByTheExtensionInAnyCase) {
-    for (const auto& [name, csv] : std::initializer_list<std::pair<const char*, bool>>{
-             {"list.csv", true}, {"LIST.CSV", true}, {"/tmp/a.b.Csv", true}, {"list.txt", false},
-             {"csv", false}, {"list.csv.txt", false}, {"list", false}})
+    for (const auto& [name, csv] :
+         std::initializer_list<std::pair<const char*, bool>>{{"list.csv", true},
+                                                             {"LIST.CSV", true},
+                                                             {"/tmp/a.b.Csv", true},
+                                                             {"list.txt", false},
+                                                             {"csv", false},
+                                                             {"list.csv.txt", false},
+                                                             {"list", false}})
         EXPECT_EQ(isCsvFileName(QString::fromLatin1(name)), csv) << name;
 }
+
+} // namespace vantrel

@@ -1,12 +1,14 @@
-#include "NameTemplate.h"
-#include "AppError.h"
-#include "BatchFileNames.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/NameTemplate.h"
 
 #include <QHash>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -18,12 +20,14 @@ struct ExpandCase {
 };
 
 const QHash<QString, QString> kColumns = {
-    {"sku", "AB-12"},          {"slashed", "../etc/passwd"}, {"dotted", "..hidden"},
-    {"empty", ""},             {"long", "0123456789abcdefghijKLMNOP"}, {"spaced", "  "},
+    {"sku", "AB-12"},      {"slashed", "../etc/passwd"},           {"dotted", "..hidden"},
+    {"empty", ""},         {"long", "0123456789abcdefghijKLMNOP"}, {"spaced", "  "},
     {"Sku", "other case"},
 };
 
-QString ColumnValue(const QString& column) { return kColumns.value(column); }
+QString ColumnValue(const QString& column) {
+    return kColumns.value(column);
+}
 
 } // namespace
 
@@ -67,7 +71,8 @@ TEST(NameTemplate, ExpandsFieldsAndKeepsItsOwnCharacters) {
 TEST(NameTemplate, CutsLongNamesWithoutSplittingAPair) {
     const QString fields = QStringLiteral("{column:long}");
     const NameTemplate names(fields + fields + fields + fields);
-    EXPECT_EQ(names.expand(1, QString(), ColumnValue), QString::fromUtf8("0123456789abcdefghij").repeated(4).left(64));
+    EXPECT_EQ(names.expand(1, QString(), ColumnValue),
+              QString::fromUtf8("0123456789abcdefghij").repeated(4).left(64));
     const NameTemplate pairs(QString(63, QLatin1Char('a')) + QStringLiteral("\U0001F600b"));
     EXPECT_EQ(pairs.expand(1, QString()), QString(63, QLatin1Char('a')));
 }
@@ -84,15 +89,20 @@ TEST(NameTemplate, BadTemplatesGetOneLineNamingTheProblemAndPosition) {
         {"ab{row", "the field that opens at position 3 has no \"}\"; write {{ for a brace."},
         {"{row}}", "\"}\" at position 6 closes no field; write }} for a brace."},
         {"a}b", "\"}\" at position 2 closes no field; write }} for a brace."},
-        {"{rows}", "unknown field {rows} at position 1; the fields are {row}, {row:05}, {data} and {column:NAME}."},
+        {"{rows}",
+         "unknown field {rows} at position 1; the fields are {row}, {row:05}, {data} and {column:NAME}."},
         {"x{}", "unknown field {} at position 2; the fields are {row}, {row:05}, {data} and {column:NAME}."},
-        {"{Row}", "unknown field {Row} at position 1; the fields are {row}, {row:05}, {data} and {column:NAME}."},
+        {"{Row}",
+         "unknown field {Row} at position 1; the fields are {row}, {row:05}, {data} and {column:NAME}."},
         {"{row:x}", "the width \"x\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
         {"{row:}", "the width \"\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
         {"{row:0}", "the width \"0\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
-        {"{row:21}", "the width \"21\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
-        {"{row:-5}", "the width \"-5\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
-        {"{row:+5}", "the width \"+5\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
+        {"{row:21}",
+         "the width \"21\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
+        {"{row:-5}",
+         "the width \"-5\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
+        {"{row:+5}",
+         "the width \"+5\" of {row} at position 1 must be a number from 1 to 20, as in {row:05}."},
         {"-{data:5}", "{data} at position 2 takes nothing after a colon."},
         {"{column}", "{column} at position 1 needs a column name, as in {column:sku}."},
         {"{column:}", "{column} at position 1 needs a column name, as in {column:sku}."},
@@ -123,31 +133,38 @@ TEST(NameTemplate, SourcesNameAsTheBatchDialogDoes) {
         const qint64 row = i + 1;
         EXPECT_EQ(number.expand(row, data[i]), QString::number(row));
         EXPECT_EQ(fromData.expand(row, data[i]), fileNameFromData(data[i], QString::number(row))) << i;
-        EXPECT_EQ(fromColumn.expand(row, QStringLiteral("x"), [&](const QString& column) {
-            return column == QLatin1String("a:b{c}") ? data[i] : QString();
-        }),
+        EXPECT_EQ(fromColumn.expand(row, QStringLiteral("x"),
+                                    [&](const QString& column) {
+                                        return column == QLatin1String("a:b{c}") ? data[i] : QString();
+                                    }),
                   fileNameFromData(data[i], QString::number(row)))
             << i;
     }
     EXPECT_EQ(fromColumn.columns(), QStringList{"a:b{c}"});
-    EXPECT_EQ(NameTemplate::forSource(NameSource::Template, QStringLiteral("{row:03}")).expand(4, QString()), "004");
+    EXPECT_EQ(NameTemplate::forSource(NameSource::Template, QStringLiteral("{row:03}")).expand(4, QString()),
+              "004");
     EXPECT_THROW(NameTemplate::forSource(NameSource::Template, QStringLiteral("{")), AppError);
 }
 
 TEST(NameSource, ParsesTheFourNamesIgnoringCase) {
     const std::vector<std::pair<QString, NameSource>> cases = {
-        {"number", NameSource::Number}, {"data", NameSource::Data},         {"column", NameSource::Column},
-        {"template", NameSource::Template}, {"Template", NameSource::Template}, {"DATA", NameSource::Data},
+        {"number", NameSource::Number},     {"data", NameSource::Data},
+        {"column", NameSource::Column},     {"template", NameSource::Template},
+        {"Template", NameSource::Template}, {"DATA", NameSource::Data},
     };
     for (const auto& [text, source] : cases)
         EXPECT_EQ(parseNameSource(text), source) << text.toStdString();
-    for (const QString& bad : {QString(), QStringLiteral("num"), QStringLiteral("rows"), QStringLiteral(" data")}) {
+    for (const QString& bad :
+         {QString(), QStringLiteral("num"), QStringLiteral("rows"), QStringLiteral(" data")}) {
         try {
             parseNameSource(bad);
             ADD_FAILURE() << bad.toStdString() << ": no error";
         } catch (const AppError& error) {
-            EXPECT_EQ(error.text(),
-                      QStringLiteral("--names must be number, data, column or template, not \"%1\".").arg(bad));
+            EXPECT_EQ(
+                error.text(),
+                QStringLiteral("--names must be number, data, column or template, not \"%1\".").arg(bad));
         }
     }
 }
+
+} // namespace vantrel

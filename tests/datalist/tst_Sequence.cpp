@@ -1,16 +1,25 @@
-#include "QtPrinters.h"
-#include "Sequence.h"
+#include "datalist/Sequence.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
+namespace vantrel {
+
 TEST(ParseSequenceBound, ReadsDecimalIntegersAndCountsTheRestAsZero) {
     const std::vector<std::pair<QString, std::int32_t>> cases = {
-        {"7", 7},         {"007", 7},          {"", 0},           {"abc", 0},
-        {"12a", 0},       {"-5", -5},          {"2147483647", std::numeric_limits<std::int32_t>::max()},
-        {"2147483648", 0}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-        {"-2147483649", 0}, {"99999999999999999999", 0},
+        {"7", 7},
+        {"007", 7},
+        {"", 0},
+        {"abc", 0},
+        {"12a", 0},
+        {"-5", -5},
+        {"2147483647", std::numeric_limits<std::int32_t>::max()},
+        {"2147483648", 0},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"-2147483649", 0},
+        {"99999999999999999999", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(parseSequenceBound(text), value) << text.toStdString();
@@ -27,12 +36,12 @@ TEST(CheckSequenceRange, RefusesAsksOrAccepts) {
         {1, 3, 0, SequenceRangeCheck::Ok},
         {5, 5, 0, SequenceRangeCheck::NotAscending},
         {6, 5, 0, SequenceRangeCheck::NotAscending},
-        {0, 1000, 0, SequenceRangeCheck::Ok},                  // 1,001 values
-        {0, 1001, 0, SequenceRangeCheck::NeedsConfirmation},   // 1,002 values
+        {0, 1000, 0, SequenceRangeCheck::Ok},                // 1,001 values
+        {0, 1001, 0, SequenceRangeCheck::NeedsConfirmation}, // 1,002 values
         {-3, 2, 0, SequenceRangeCheck::Ok},
         {0, 999'999, 0, SequenceRangeCheck::NeedsConfirmation}, // exactly the maximum
         {0, 1'000'000, 0, SequenceRangeCheck::TooLarge},
-        {0, 999'999, 1, SequenceRangeCheck::TooLarge},          // with what is already listed
+        {0, 999'999, 1, SequenceRangeCheck::TooLarge}, // with what is already listed
         {min32, max32, 0, SequenceRangeCheck::TooLarge},
         {max32, min32, 0, SequenceRangeCheck::NotAscending},
     };
@@ -57,3 +66,5 @@ TEST(SequenceCodes, JoinsPrefixNumberAndSuffix) {
     for (const Case& c : cases)
         EXPECT_EQ(sequenceCodes(c.prefix, c.from, c.to, c.suffix), c.codes);
 }
+
+} // namespace vantrel

@@ -1,14 +1,20 @@
-#include "Shard.h"
-#include "AppError.h"
+#include "barcode/AppError.h"
+#include "datalist/Shard.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
+namespace vantrel {
+
 TEST(Shard, ParsesKOfN) {
     const std::vector<std::tuple<QString, qint64, qint64>> cases = {
-        {"0/1", 0, 1}, {"0/4", 0, 4}, {"3/4", 3, 4}, {"007/010", 7, 10}, {"9999999/10000000", 9999999, 10000000},
+        {"0/1", 0, 1},
+        {"0/4", 0, 4},
+        {"3/4", 3, 4},
+        {"007/010", 7, 10},
+        {"9999999/10000000", 9999999, 10000000},
     };
     for (const auto& [text, index, count] : cases) {
         const Shard shard = Shard::parse(text);
@@ -138,3 +144,5 @@ TEST(Shard, ReadsTheSlurmArrayTask) {
         }
     }
 }
+
+} // namespace vantrel

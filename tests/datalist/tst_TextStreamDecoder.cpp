@@ -1,13 +1,15 @@
-#include "SequentialDevice.h"
-#include "TextStreamDecoder.h"
-#include "AppError.h"
-#include "DataListText.h"
+#include "barcode/AppError.h"
+#include "datalist/DataListText.h"
+#include "datalist/TextStreamDecoder.h"
+#include "tests/datalist/SequentialDevice.h"
 
 #include <QBuffer>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -39,14 +41,16 @@ struct StreamCase {
 
 // Piece by piece, and whatever the chunk size, the text is the one the whole-file import decodes.
 TEST(TextStreamDecoder, DecodesAsTheWholeFileImportDoes) {
-    const QByteArray utf8Tail = QByteArray(70, 'a') + bytes({0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80});
+    const QByteArray utf8Tail =
+        QByteArray(70, 'a') + bytes({0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80});
     const std::vector<StreamCase> cases = {
         {"UTF-8 mark", bytes({0xEF, 0xBB, 0xBF, 'c', 'a', 'f', 0xC3, 0xA9}), true},
         {"UTF-16 LE mark", bytes({0xFF, 0xFE, 'A', 0, 0x16, 0x04, 0x3D, 0xD8, 0x00, 0xDE}), true},
         {"UTF-16 BE mark", bytes({0xFE, 0xFF, 0, 'A', 0x04, 0x16, 0xD8, 0x3D, 0xDE, 0x00}), true},
         {"UTF-8 without mark, sequences of 2 to 4 bytes", utf8Tail, true},
         {"Windows-1252", bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, 0x93}), false},
-        {"Windows-1252 only far into the file", QByteArray(200, 'x') + bytes({0xC3, 0xA9, '\n', 0xE9}), false},
+        {"Windows-1252 only far into the file", QByteArray(200, 'x') + bytes({0xC3, 0xA9, '\n', 0xE9}),
+         false},
         {"a cut sequence at the very end is no UTF-8", bytes({'a', 0xE2, 0x82}), false},
         {"ends at NUL", bytes({'A', '\r', '\n', 'B', 0, 'C'}), true},
         {"ends at NUL in UTF-16", bytes({0xFF, 0xFE, 'A', 0, 0, 0, 'B', 0}), true},
@@ -56,7 +60,8 @@ TEST(TextStreamDecoder, DecodesAsTheWholeFileImportDoes) {
     };
     for (const StreamCase& c : cases) {
         const QString expected = decodeText(c.bytes);
-        for (const qint64 chunkBytes : {qint64(1), qint64(2), qint64(3), qint64(5), TextStreamDecoder::kChunkBytes}) {
+        for (const qint64 chunkBytes :
+             {qint64(1), qint64(2), qint64(3), qint64(5), TextStreamDecoder::kChunkBytes}) {
             QBuffer file;
             file.setData(c.bytes);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -64,9 +69,11 @@ TEST(TextStreamDecoder, DecodesAsTheWholeFileImportDoes) {
 
             SequentialDevice stream(c.bytes);
             if (c.utf8OrMarked)
-                EXPECT_EQ(readAll(stream, chunkBytes), expected) << c.label << ", stream, chunks of " << chunkBytes;
+                EXPECT_EQ(readAll(stream, chunkBytes), expected)
+                    << c.label << ", stream, chunks of " << chunkBytes;
             else
-                EXPECT_THROW(readAll(stream, chunkBytes), AppError) << c.label << ", stream, chunks of " << chunkBytes;
+                EXPECT_THROW(readAll(stream, chunkBytes), AppError)
+                    << c.label << ", stream, chunks of " << chunkBytes;
         }
     }
 }
@@ -96,8 +103,9 @@ TEST(TextStreamDecoder, StreamThatIsNotUtf8GetsAMessageAfterItsValidText) {
         decoder.read();
         FAIL() << "no error";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.text(), QStringLiteral("The text is not UTF-8. Save it as UTF-8, or read it from a file, "
-                                               "where Windows-1252 is recognised."));
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("The text is not UTF-8. Save it as UTF-8, or read it from a file, "
+                                 "where Windows-1252 is recognised."));
     }
 }
 
@@ -105,3 +113,5 @@ TEST(TextStreamDecoder, UnreadableDeviceGetsAMessage) {
     QBuffer closed;
     EXPECT_THROW(TextStreamDecoder decoder(closed), AppError);
 }
+
+} // namespace vantrel

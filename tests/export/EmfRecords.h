@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace vantrel {
+
 inline constexpr quint32 kEmrHeader = 1;
 inline constexpr quint32 kEmrEof = 14;
 inline constexpr quint32 kEmrStretchDiBits = 81;
@@ -57,3 +59,5 @@ inline QImage readDib(const EmfRecord& record) {
     bmp.append(record.bytes.mid(bitsOffset, bitsSize));
     return QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB888);
 }
+
+} // namespace vantrel

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantrel {
+
 inline QString runGhostscript(const QStringList& arguments) {
     QProcess gs;
     gs.start(QStringLiteral("gs"), arguments);
@@ -22,7 +24,8 @@ inline QString runGhostscript(const QStringList& arguments) {
 // The first page's MediaBox in points, as Ghostscript reads it.
 inline QSizeF MediaBox(const QString& pdf) {
     const QString printed = runGhostscript(
-        {QStringLiteral("-dNODISPLAY"), QStringLiteral("-q"), QStringLiteral("-dNOSAFER"), QStringLiteral("-c"),
+        {QStringLiteral("-dNODISPLAY"), QStringLiteral("-q"), QStringLiteral("-dNOSAFER"),
+         QStringLiteral("-c"),
          QStringLiteral("(%1) (r) file runpdfbegin 1 pdfgetpage /MediaBox pget pop == quit").arg(pdf)});
     static const QRegularExpression box(QStringLiteral("\\[\\s*(\\S+)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s*\\]"));
     const QRegularExpressionMatch match = box.match(printed);
@@ -40,3 +43,5 @@ inline QImage RenderPdfPage(const QString& pdf, int page = 1) {
                     QStringLiteral("-sOutputFile=") + png, pdf});
     return QImage(png);
 }
+
+} // namespace vantrel

@@ -2,10 +2,12 @@
 
 // Bitmaps for the raster writers' tests, generated as the main window does.
 
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
+
+namespace vantrel {
 
 inline constexpr ColorValue kRed = 0x0000FF;
 inline constexpr ColorValue kLightYellow = 0x80FFFF;
@@ -28,3 +30,5 @@ inline QImage generateBitmap(int symbology, const QString& text, ColorValue fore
 inline QImage redOnLightYellowCode128() {
     return generateBitmap(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow);
 }
+
+} // namespace vantrel

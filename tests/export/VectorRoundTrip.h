@@ -4,16 +4,18 @@
 // characters that XML or PostScript reserve, generated as the main window does, written by a writer,
 // rendered by an external tool and read back by a decoder.
 
-#include "Decoder.h"
-#include "TempDir.h"
-#include "BarcodeGenerator.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <QString>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace vantrel {
 
 struct VectorRoundTripCase {
     int symbology;
@@ -23,7 +25,9 @@ struct VectorRoundTripCase {
     std::string label;
 };
 
-inline void PrintTo(const VectorRoundTripCase& c, std::ostream* os) { *os << c.label; }
+inline void PrintTo(const VectorRoundTripCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 // What each example reads as (the same expectations as the raster round trip of the generation tests).
 inline QString decodedExample(int symbology, bool& bordersReadable) {
@@ -33,12 +37,15 @@ inline QString decodedExample(int symbology, bool& bordersReadable) {
         bool bordersReadable;
     };
     static const Known known[] = {
-        {92, "Korvath Vantrel", true}, {18, "A12345A", true},         {20, "Korvath", true},
-        {3, "012345", true},           {8, "KORVATH", true},          {9, "Korvath", true},
-        {25, "ABC123", true},          {29, "01234567890128", true},  {71, "Korvath Vantrel", false},
-        {72, "0112345678901231", true}, {13, "1233421213219", true},  {69, "9781565928435", true},
-        {57, "Korvath Vantrel", false}, {97, "Korvath", false},       {55, "Korvath Vantrel", true},
-        {58, "Korvath Vantrel", false}, {34, "123456789012", true},   {37, "12345670", true},
+        {92, "Korvath Vantrel", true},  {18, "A12345A", true},
+        {20, "Korvath", true},          {3, "012345", true},
+        {8, "KORVATH", true},           {9, "Korvath", true},
+        {25, "ABC123", true},           {29, "01234567890128", true},
+        {71, "Korvath Vantrel", false}, {72, "0112345678901231", true},
+        {13, "1233421213219", true},    {69, "9781565928435", true},
+        {57, "Korvath Vantrel", false}, {97, "Korvath", false},
+        {55, "Korvath Vantrel", true},  {58, "Korvath Vantrel", false},
+        {34, "123456789012", true},     {37, "12345670", true},
     };
     for (const Known& entry : known)
         if (entry.symbology == symbology) {
@@ -51,7 +58,10 @@ inline QString decodedExample(int symbology, bool& bordersReadable) {
 inline std::vector<VectorRoundTripCase> vectorRoundTripCases() {
     std::vector<VectorRoundTripCase> cases;
     for (const SymbologyEntry& row : kSymbologyCatalogue) {
-        VectorRoundTripCase c{row.symbology, QString::fromLatin1(row.example), {}, true,
+        VectorRoundTripCase c{row.symbology,
+                              QString::fromLatin1(row.example),
+                              {},
+                              true,
                               "symbology" + std::to_string(row.symbology)};
         c.decoded = decodedExample(row.symbology, c.bordersReadable);
         cases.push_back(c);
@@ -59,7 +69,8 @@ inline std::vector<VectorRoundTripCase> vectorRoundTripCases() {
     const QString reserved = QStringLiteral("a&<b>\"(c)\\d");
     cases.push_back({20, reserved, reserved, true, "code128Reserved"});
     cases.push_back({58, reserved, reserved, false, "qrReserved"});
-    cases.push_back({20, QStringLiteral("caf\u00E9 (x)"), QStringLiteral("caf\u00E9 (x)"), true, "code128Latin1"});
+    cases.push_back(
+        {20, QStringLiteral("caf\u00E9 (x)"), QStringLiteral("caf\u00E9 (x)"), true, "code128Latin1"});
     return cases;
 }
 
@@ -97,8 +108,8 @@ inline bool generateVariant(const VectorRoundTripCase& c, const VectorVariant& v
 
 class VectorRoundTripTest : public TempDirTest, public ::testing::WithParamInterface<VectorRoundTripCase> {
 protected:
-    // `write` saves the symbol to the path; `render` turns the file into an image or reports the tool's errors;
-    // `check` inspects the written file (parsing it, for instance).
+    // `write` saves the symbol to the path; `render` turns the file into an image or reports the tool's
+    // errors; `check` inspects the written file (parsing it, for instance).
     void run(const QString& extension, const std::function<void(const QString&, zint_symbol*, int)>& write,
              const std::function<QImage(const QString&, QString*)>& render,
              const std::function<void(const QString&)>& check) {
@@ -108,8 +119,8 @@ protected:
             SymbolPtr symbol;
             QString error;
             ASSERT_TRUE(generateVariant(c, variant, symbol, error)) << error.toStdString();
-            const QString file = path(QString::fromLatin1(variant.label).replace(QLatin1Char(' '), QLatin1Char('_')) +
-                                      extension);
+            const QString file = path(
+                QString::fromLatin1(variant.label).replace(QLatin1Char(' '), QLatin1Char('_')) + extension);
             write(file, symbol.get(), c.symbology);
             check(file);
             QString toolOutput;
@@ -127,3 +138,5 @@ protected:
 inline std::string vectorRoundTripName(const ::testing::TestParamInfo<VectorRoundTripCase>& info) {
     return info.param.label;
 }
+
+} // namespace vantrel

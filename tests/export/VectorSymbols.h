@@ -3,13 +3,15 @@
 // Symbols for the vector layout and writer tests, encoded by libzint directly with border 0, as the
 // worked examples assume, or filled by hand for shapes libzint does not produce.
 
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
 
 #include <cstring>
 #include <vector>
+
+namespace vantrel {
 
 inline SymbolPtr encode(int symbology, const char* text, int whitespace = 0) {
     SymbolPtr symbol(ZBarcode_Create());
@@ -42,3 +44,5 @@ inline SymbolPtr handMade(int symbology, const std::vector<const char*>& rows, c
     std::strcpy(reinterpret_cast<char*>(symbol->text), text);
     return symbol;
 }
+
+} // namespace vantrel

@@ -1,10 +1,10 @@
-#include "Decoder.h"
-#include "EmfRecords.h"
-#include "RasterSamples.h"
-#include "TempDir.h"
-#include "BarcodeGenerator.h"
-#include "EmfWriter.h"
-#include "RasterWriters.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/EmfWriter.h"
+#include "export/RasterWriters.h"
+#include "tests/export/EmfRecords.h"
+#include "tests/export/RasterSamples.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -15,6 +15,8 @@
 #include <QtEndian>
 
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -116,3 +118,5 @@ TEST_F(EmfWriter, SavedMetafileDrawsTheBarcodeForTheScreen) {
 }
 
 } // namespace
+
+} // namespace vantrel

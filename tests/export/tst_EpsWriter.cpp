@@ -1,7 +1,7 @@
-#include "VectorRoundTrip.h"
-#include "VectorSymbols.h"
-#include "AppError.h"
-#include "EpsWriter.h"
+#include "barcode/AppError.h"
+#include "export/EpsWriter.h"
+#include "tests/export/VectorRoundTrip.h"
+#include "tests/export/VectorSymbols.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <zint.h>
 
 #include <cstring>
+
+namespace vantrel {
 
 namespace {
 
@@ -25,7 +27,8 @@ const char kProlog[] =
     "/TC { moveto 0 360 arc 360 0 arcn fill } bind def\n"
     "/TH { 0 setlinewidth moveto lineto lineto lineto lineto lineto closepath fill } bind def\n"
     "/TB { 2 copy } bind def\n"
-    "/TR { newpath 4 1 roll exch moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath fill } bind def\n"
+    "/TR { newpath 4 1 roll exch moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath fill } bind "
+    "def\n"
     "/TE { pop pop } bind def\n";
 const char kLatin1Font[] = "/Helvetica-ISOLatin1 /Helvetica findfont dup length dict begin "
                            "{ 1 index /FID ne { def } { pop pop } ifelse } forall "
@@ -35,10 +38,9 @@ const char kBlack[] = "0.00 0.00 0.00 setrgbcolor\n";
 // Runs Ghostscript without a display; the standard output, or empty with `errors` set when it failed.
 QByteArray runGhostscript(const QStringList& arguments, QString& errors) {
     QProcess process;
-    process.start(QStringLiteral("gs"),
-                  QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                              QStringLiteral("-dNOPAUSE")} +
-                      arguments);
+    process.start(QStringLiteral("gs"), QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"),
+                                                    QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE")} +
+                                            arguments);
     const bool finished = process.waitForFinished(120000);
     const QByteArray printed = process.readAllStandardOutput();
     errors = QString::fromLocal8Bit(process.readAllStandardError());
@@ -81,31 +83,31 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
     SymbolPtr symbol = handMade(BARCODE_CODE128, {"1101"}, "A");
     symbol->height = 10;
     EXPECT_EQ(renderedEps(symbol.get()), QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n"
-                                            "%%Creator: Vantrel\n"
-                                            "%%Title: A\n"
-                                            "%%Pages: 0\n"
-                                            "%%BoundingBox: 0 0 4 19\n"
-                                            "%%EndComments\n") +
-                                     kProlog + kLatin1Font + "newpath\n" + kBlack +
-                                     "1.00 1.00 1.00 setrgbcolor\n"
-                                     "19.00 0.00 TB 0.00 4.00 TR\n"
-                                     "TE\n" +
-                                     kBlack +
-                                     "10.00 9.00 TB 0.00 2.00 TR\n"
-                                     "TB 3.00 1.00 TR\n"
-                                     "TE\n" +
-                                     kBlack +
-                                     "matrix currentmatrix\n"
-                                     "/Helvetica-ISOLatin1 findfont\n"
-                                     "8.00 scalefont setfont\n"
-                                     " 0 0 moveto 2.00 0.50 translate 0.00 rotate 0 0 moveto\n"
-                                     " (A) stringwidth\n"
-                                     "pop\n"
-                                     "-2 div 0 rmoveto\n"
-                                     " (A) show\n"
-                                     "setmatrix\n"
-                                     "\n"
-                                     "showpage\n");
+                                                    "%%Creator: Vantrel\n"
+                                                    "%%Title: A\n"
+                                                    "%%Pages: 0\n"
+                                                    "%%BoundingBox: 0 0 4 19\n"
+                                                    "%%EndComments\n") +
+                                             kProlog + kLatin1Font + "newpath\n" + kBlack +
+                                             "1.00 1.00 1.00 setrgbcolor\n"
+                                             "19.00 0.00 TB 0.00 4.00 TR\n"
+                                             "TE\n" +
+                                             kBlack +
+                                             "10.00 9.00 TB 0.00 2.00 TR\n"
+                                             "TB 3.00 1.00 TR\n"
+                                             "TE\n" +
+                                             kBlack +
+                                             "matrix currentmatrix\n"
+                                             "/Helvetica-ISOLatin1 findfont\n"
+                                             "8.00 scalefont setfont\n"
+                                             " 0 0 moveto 2.00 0.50 translate 0.00 rotate 0 0 moveto\n"
+                                             " (A) stringwidth\n"
+                                             "pop\n"
+                                             "-2 div 0 rmoveto\n"
+                                             " (A) show\n"
+                                             "setmatrix\n"
+                                             "\n"
+                                             "showpage\n");
 }
 
 TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
@@ -116,8 +118,9 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
     EXPECT_TRUE(eps.contains("\n59.00 0.00 TB 0.00 115.00 TR\n"));
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "50.00 9.00 TB 10.00 1.00 TR\n"));
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "5.00 4.00 TB 10.00 1.00 TR\nTB 12.00 1.00 TR\n"));
-    EXPECT_TRUE(eps.contains("11.00 scalefont setfont\n 0 0 moveto 3.00 0.50 translate 0.00 rotate 0 0 moveto\n"
-                             " (1) stringwidth\n"));
+    EXPECT_TRUE(
+        eps.contains("11.00 scalefont setfont\n 0 0 moveto 3.00 0.50 translate 0.00 rotate 0 0 moveto\n"
+                     " (1) stringwidth\n"));
     EXPECT_TRUE(eps.contains(" (890128) show\n"));
 }
 
@@ -127,7 +130,8 @@ TEST(RenderEps, LowersAddonBarsAndPutsTheirDigitsAbove) {
     const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 4.00 TB ");
     ASSERT_GT(addon, 0);
     EXPECT_GT(addon, eps.indexOf("50.00 9.00 TB "));
-    EXPECT_TRUE(eps.contains(" 0 0 moveto 124.00 51.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
+    EXPECT_TRUE(
+        eps.contains(" 0 0 moveto 124.00 51.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
 
     SymbolPtr upcA = encode(BARCODE_UPCA, "01234567890+12", 5);
     const QByteArray upc = renderedEps(upcA.get());
@@ -156,7 +160,8 @@ TEST(RenderEps, WritesColourComponentsAsValueOver256) {
         std::strcpy(symbol->fgcolour, ink);
         std::strcpy(symbol->bgcolour, paper);
         const QByteArray eps = renderedEps(symbol.get());
-        EXPECT_TRUE(eps.contains(QByteArray("newpath\n") + inkLine + " setrgbcolor\n" + paperLine + " setrgbcolor\n"))
+        EXPECT_TRUE(
+            eps.contains(QByteArray("newpath\n") + inkLine + " setrgbcolor\n" + paperLine + " setrgbcolor\n"))
             << ink << " on " << paper;
     }
 }
@@ -346,7 +351,8 @@ TEST_F(SaveAsPsTest, NamesTheFileByTheExtensionRule) {
     saveAsPs(QStringLiteral("code"), symbol.get());
     saveAsPs(QStringLiteral("code.eps"), symbol.get());
     QDir::setCurrent(previous);
-    EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name), (QStringList{"code.eps", "code.ps", "default.ps"}));
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"code.eps", "code.ps", "default.ps"}));
 }
 
 // Scale 2.5 draws 5 pixels per module, 3.75 points at 96 dpi.
@@ -418,3 +424,5 @@ TEST_P(VectorRoundTripTest, EpsRunsInGhostscriptAndDecodes) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, VectorRoundTripTest, ::testing::ValuesIn(vectorRoundTripCases()),
                          vectorRoundTripName);
+
+} // namespace vantrel

@@ -1,9 +1,9 @@
-#include "Decoder.h"
-#include "FileContents.h"
-#include "PngPixels.h"
-#include "TempDir.h"
-#include "BarcodeGenerator.h"
-#include "ExportFormats.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/ExportFormats.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,17 +14,21 @@
 
 #include <string>
 
+namespace vantrel {
+
 namespace {
 
 struct RotatedVectorCase {
     int symbology;
     QString input;
-    QString decoded;  // empty when the decoders do not read this symbology
-    QSize svgSize;    // the upright document's size at zoom 1; empty when only compared across rotations
+    QString decoded; // empty when the decoders do not read this symbology
+    QSize svgSize;   // the upright document's size at zoom 1; empty when only compared across rotations
     std::string label;
 };
 
-void PrintTo(const RotatedVectorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const RotatedVectorCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 QByteArray readFile(const QString& fileName) {
     QFile file(fileName);
@@ -34,7 +38,8 @@ QByteArray readFile(const QString& fileName) {
 
 // The drawing's size in units, the raster's pixels; its size in mm is the viewBox printed at the resolution.
 QSize svgSize(const QByteArray& svg) {
-    static const QRegularExpression size(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\" viewBox=\"0 0 (\\d+) (\\d+)\""));
+    static const QRegularExpression size(
+        QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\" viewBox=\"0 0 (\\d+) (\\d+)\""));
     const QRegularExpressionMatch match = size.match(QString::fromUtf8(svg));
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
@@ -62,8 +67,8 @@ TEST_P(RotatedVectorExportTest, WritesTheUprightDrawingAtEveryRotation) {
             generator.settings.rotation = rotation;
             BarcodeBitmap bitmap;
             ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, c.input));
-            const QString file = path(QStringLiteral("row") + QString::number(rotation) +
-                                      QString::fromLatin1(extension));
+            const QString file =
+                path(QStringLiteral("row") + QString::number(rotation) + QString::fromLatin1(extension));
             writeImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
                            generator.settings.rotation);
             const QByteArray written = readFile(file);
@@ -133,8 +138,10 @@ TEST_F(TempDirTest, LowAddonBarsNeverGetANegativeHeight) {
     const struct {
         int symbology;
         const char* input;
-    } codes[] = {{BARCODE_EANX, "123456789012+12"}, {BARCODE_UPCA, "01234567890+12345"},
-                 {BARCODE_UPCE, "0123456+12"}, {BARCODE_ISBNX, "9781565928435+12"}};
+    } codes[] = {{BARCODE_EANX, "123456789012+12"},
+                 {BARCODE_UPCA, "01234567890+12345"},
+                 {BARCODE_UPCE, "0123456+12"},
+                 {BARCODE_ISBNX, "9781565928435+12"}};
     for (const auto& code : codes) {
         for (int height : {1, 4, 5, 6}) {
             for (const auto& [format, extension] :
@@ -161,3 +168,5 @@ TEST_F(TempDirTest, LowAddonBarsNeverGetANegativeHeight) {
         }
     }
 }
+
+} // namespace vantrel

@@ -4,13 +4,13 @@
 // is its width, read from its own size field (the label sheet's from its page painted at the resolution),
 // over the modules its drawing spans. The drawing may span a module or two more than the raster (text the
 // raster leaves out), so widths alone would not tell.
-#include "BarcodeGenerator.h"
-#include "EmfRecords.h"
-#include "ExportFormats.h"
-#include "LabelSheetWriter.h"
-#include "PdfWriter.h"
-#include "SymbolSamples.h"
-#include "TempDir.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/ExportFormats.h"
+#include "export/LabelSheetWriter.h"
+#include "export/PdfWriter.h"
+#include "tests/export/EmfRecords.h"
+#include "tests/support/SymbolSamples.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QImage>
@@ -24,6 +24,8 @@
 #include <cmath>
 #include <numeric>
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -235,3 +237,5 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                              return samples;
                          }()),
                          sampleName);
+
+} // namespace vantrel

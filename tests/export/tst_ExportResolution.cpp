@@ -1,13 +1,13 @@
 // Every format written at a resolution, read back by real readers: libpng, libtiff, Qt, Ghostscript and the
 // documents' own size fields.
-#include "EmfRecords.h"
-#include "PdfRendering.h"
-#include "TempDir.h"
-#include "BarcodeGenerator.h"
-#include "ExportFormats.h"
-#include "PngEncoder.h"
-#include "RasterWriters.h"
-#include "SymbolPainter.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/ExportFormats.h"
+#include "export/PngEncoder.h"
+#include "export/RasterWriters.h"
+#include "export/SymbolPainter.h"
+#include "tests/export/EmfRecords.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -44,7 +46,8 @@ struct FileCloser {
 // The pHYs chunk as libpng reads it; unit -1 when the file has none or libpng rejects the file.
 PngResolution readPngResolution(const QString& fileName) {
     PngResolution resolution;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(fileName).constData(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> file(
+        std::fopen(QFile::encodeName(fileName).constData(), "rb"));
     if (!file)
         return resolution;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -111,13 +114,14 @@ TEST_P(ExportResolution, FileCarriesTheResolutionOrThePhysicalSize) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("Vantrel"), settings, error)) << qPrintable(error);
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("Vantrel"), settings, error))
+        << qPrintable(error);
     const bool quarterTurn = c.rotation == 90 || c.rotation == 270;
     const QSizeF rotatedMm = printedSizeMm(bitmap.size(), c.dpi);
 
     const QString file = path(QStringLiteral("code") + QLatin1String(formatInfo(c.format).extension));
-    writeImageFile(c.format, file, bitmap, symbol.get(), settings.symbology, c.rotation, QStringLiteral("Vantrel"),
-                   c.dpi);
+    writeImageFile(c.format, file, bitmap, symbol.get(), settings.symbology, c.rotation,
+                   QStringLiteral("Vantrel"), c.dpi);
     // The vector drawing (with its text, which the raster leaves out below scale 1) at the raster's module.
     const QSizeF drawingMm = SymbolPainter(*symbol, 0, moduleMmAt(settings.scale, c.dpi)).size();
     const QSizeF turnedMm = quarterTurn ? drawingMm.transposed() : drawingMm;
@@ -194,7 +198,8 @@ std::vector<ResolutionCase> everyResolutionFormatAndRotation() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(ExportFormats, ExportResolution, ::testing::ValuesIn(everyResolutionFormatAndRotation()));
+INSTANTIATE_TEST_SUITE_P(ExportFormats, ExportResolution,
+                         ::testing::ValuesIn(everyResolutionFormatAndRotation()));
 
 // At the first start's settings a PNG is today's encoding with only the pHYs chunk added, and a BMP differs
 // only in its pixels-per-metre fields.
@@ -222,3 +227,5 @@ TEST_F(DefaultFiles, DifferOnlyByTheirResolutionFields) {
 }
 
 } // namespace
+
+} // namespace vantrel

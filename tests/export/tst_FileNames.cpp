@@ -1,8 +1,8 @@
-#include "FileContents.h"
-#include "FileSizeLimit.h"
-#include "TempDir.h"
-#include "AppError.h"
-#include "FileNames.h"
+#include "barcode/AppError.h"
+#include "export/FileNames.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +14,8 @@
 
 #include <cstring>
 #include <functional>
+
+namespace vantrel {
 
 namespace {
 
@@ -41,7 +43,9 @@ QString errorOf(const std::function<void()>& action) {
     return QString();
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // The two ways a writer saves: bytes it holds, or a library writing a path of its own.
 struct SaveCase {
@@ -49,7 +53,9 @@ struct SaveCase {
     void (*save)(const QString& fileName, const QByteArray& bytes);
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const SaveCase kSaves[] = {
     {"bytes", [](const QString& fileName, const QByteArray& bytes) { writeFileAtomically(fileName, bytes); }},
@@ -65,7 +71,9 @@ const SaveCase kSaves[] = {
 
 class Saving : public TempDirTest, public ::testing::WithParamInterface<SaveCase> {
 protected:
-    void saveFile(const QString& fileName, const QByteArray& bytes) const { GetParam().save(fileName, bytes); }
+    void saveFile(const QString& fileName, const QByteArray& bytes) const {
+        GetParam().save(fileName, bytes);
+    }
 };
 
 const QByteArray kPrevious("the previous file");
@@ -87,7 +95,8 @@ TEST_P(Saving, KilledMidWriteLeavesTheNameFreeOrThePreviousFileWholeAndNothingEl
                 saveFile(file, QByteArray(65536, 'x'));
             },
             ::testing::KilledBySignal(SIGXFSZ), "");
-        EXPECT_EQ(entries(dir()), existing ? QStringList{QStringLiteral("label.bin")} : QStringList()) << existing;
+        EXPECT_EQ(entries(dir()), existing ? QStringList{QStringLiteral("label.bin")} : QStringList())
+            << existing;
         EXPECT_EQ(readAll(file), existing ? kPrevious : QByteArray()) << existing;
     }
 }
@@ -132,8 +141,8 @@ TEST_P(Saving, SymlinkIsWrittenThroughAndKept) {
          path(QStringLiteral("real/a.bin")), true},
         {"absolute link to a file", path(QStringLiteral("b.bin")), path(QStringLiteral("real/b.bin")),
          path(QStringLiteral("real/b.bin")), true},
-        {"link to a link", path(QStringLiteral("c.bin")), QStringLiteral("a.bin"), path(QStringLiteral("real/a.bin")),
-         true},
+        {"link to a link", path(QStringLiteral("c.bin")), QStringLiteral("a.bin"),
+         path(QStringLiteral("real/a.bin")), true},
         {"dangling link", path(QStringLiteral("d.bin")), QStringLiteral("real/d.bin"),
          path(QStringLiteral("real/d.bin")), false},
     };
@@ -153,7 +162,8 @@ TEST_P(Saving, SymlinkIsWrittenThroughAndKept) {
 TEST_P(Saving, SymlinkLoopIsRefusedWithTheSystemsReason) {
     makeSymlink(QStringLiteral("loop.bin"), path(QStringLiteral("loop.bin")));
     EXPECT_EQ(errorOf([&] { saveFile(path(QStringLiteral("loop.bin")), kNew); }),
-              QStringLiteral("Cannot create file \"%1\". %2").arg(path(QStringLiteral("loop.bin")), systemReason(ELOOP)));
+              QStringLiteral("Cannot create file \"%1\". %2")
+                  .arg(path(QStringLiteral("loop.bin")), systemReason(ELOOP)));
     EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("loop.bin")});
 }
 
@@ -176,8 +186,8 @@ TEST_F(UnnamedFile, TakesOnlyAFreeNameNeverASymlinkOrAFile) {
     writeAll(path(QStringLiteral("file.bin")), kPrevious);
     makeSymlink(QStringLiteral("real/missing.bin"), path(QStringLiteral("dangling.bin")));
     makeSymlink(QStringLiteral("file.bin"), path(QStringLiteral("link.bin")));
-    for (const QString& name : {QStringLiteral("file.bin"), QStringLiteral("dangling.bin"), QStringLiteral("link.bin"),
-                               QStringLiteral("real")}) {
+    for (const QString& name : {QStringLiteral("file.bin"), QStringLiteral("dangling.bin"),
+                                QStringLiteral("link.bin"), QStringLiteral("real")}) {
         auto file = writeUnnamed([&] { writeFileAtomically(path(name), kNew); });
         EXPECT_FALSE(file->nameAsNew(path(name))) << name.toStdString();
     }
@@ -187,9 +197,9 @@ TEST_F(UnnamedFile, TakesOnlyAFreeNameNeverASymlinkOrAFile) {
     EXPECT_EQ(readAll(path(QStringLiteral("free.bin"))), kNew);
     EXPECT_EQ(readAll(path(QStringLiteral("file.bin"))), kPrevious);
     EXPECT_EQ(entries(path(QStringLiteral("real"))), QStringList());
-    EXPECT_EQ(entries(dir()), QStringList({QStringLiteral("dangling.bin"), QStringLiteral("file.bin"),
-                                           QStringLiteral("free.bin"), QStringLiteral("link.bin"),
-                                           QStringLiteral("real")}));
+    EXPECT_EQ(entries(dir()),
+              QStringList({QStringLiteral("dangling.bin"), QStringLiteral("file.bin"),
+                           QStringLiteral("free.bin"), QStringLiteral("link.bin"), QStringLiteral("real")}));
 }
 
 TEST_F(UnnamedFile, ReplacingNeverWritesThroughASymlinkAndRefusesAReadOnlyFile) {
@@ -204,8 +214,11 @@ TEST_F(UnnamedFile, ReplacingNeverWritesThroughASymlinkAndRefusesAReadOnlyFile) 
     setMode(path(QStringLiteral("target.bin")), 0444);
     file = writeUnnamed([&] { writeFileAtomically(path(QStringLiteral("target.bin")), kNew); });
     EXPECT_EQ(errorOf([&] { file->nameReplacing(path(QStringLiteral("target.bin"))); }),
-              QStringLiteral("Cannot create file \"%1\". %2").arg(path(QStringLiteral("target.bin")), systemReason(EACCES)));
+              QStringLiteral("Cannot create file \"%1\". %2")
+                  .arg(path(QStringLiteral("target.bin")), systemReason(EACCES)));
     file.reset();
     EXPECT_EQ(readAll(path(QStringLiteral("target.bin"))), kPrevious);
     EXPECT_EQ(entries(dir()), QStringList({QStringLiteral("link.bin"), QStringLiteral("target.bin")}));
 }
+
+} // namespace vantrel

@@ -1,16 +1,20 @@
-#include "LabelSheet.h"
-#include "LanguageScope.h"
-#include "QtPrinters.h"
+#include "export/LabelSheet.h"
+#include "tests/support/LanguageScope.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+namespace vantrel {
+
 namespace {
 
 constexpr double kWithin = 0.2; // mm
 
-const LabelSheet& Preset(int index) { return kLabelSheetPresets[std::size_t(index)].sheet; }
+const LabelSheet& Preset(int index) {
+    return kLabelSheetPresets[std::size_t(index)].sheet;
+}
 
 void ExpectRect(const QRectF& actual, double x, double y, double width, double height) {
     EXPECT_NEAR(actual.x(), x, kWithin);
@@ -28,10 +32,8 @@ TEST(LabelSheetPresets, PlaceTheFirstAndLastLabelWhereThePublishedSheetHasThem) 
         int preset;
         double firstX, firstY, lastX, lastY, width, height;
     } cases[] = {
-        {0, 0.0, 0.5, 140.0, 259.5, 70.0, 37.0},
-        {1, 4.76, 12.7, 144.46, 241.3, 66.7, 25.4},
-        {2, 4.65, 15.15, 106.25, 243.75, 99.1, 38.1},
-        {3, 8.0, 21.5, 153.5, 250.1, 48.5, 25.4},
+        {0, 0.0, 0.5, 140.0, 259.5, 70.0, 37.0},      {1, 4.76, 12.7, 144.46, 241.3, 66.7, 25.4},
+        {2, 4.65, 15.15, 106.25, 243.75, 99.1, 38.1}, {3, 8.0, 21.5, 153.5, 250.1, 48.5, 25.4},
         {4, 0.0, 0.0, 0.0, 0.0, 62.0, 29.0},
     };
     for (const auto& c : cases) {
@@ -61,9 +63,9 @@ TEST(LabelPlacement, FillsRowsFromTheFirstSlotAndContinuesOnTheNextPage) {
         int page;
         double x, y;
     } cases[] = {
-        {0, 0, 0, 0.0, 0.5},    {0, 1, 0, 70.0, 0.5},   {0, 3, 0, 0.0, 37.5},  {0, 23, 0, 140.0, 259.5},
-        {0, 24, 1, 0.0, 0.5},   {5, 0, 0, 140.0, 37.5}, {5, 19, 1, 0.0, 0.5},  {23, 0, 0, 140.0, 259.5},
-        {23, 1, 1, 0.0, 0.5},   {24, 0, 0, 0.0, 0.5},   {-1, 0, 0, 140.0, 259.5},
+        {0, 0, 0, 0.0, 0.5},  {0, 1, 0, 70.0, 0.5},   {0, 3, 0, 0.0, 37.5},     {0, 23, 0, 140.0, 259.5},
+        {0, 24, 1, 0.0, 0.5}, {5, 0, 0, 140.0, 37.5}, {5, 19, 1, 0.0, 0.5},     {23, 0, 0, 140.0, 259.5},
+        {23, 1, 1, 0.0, 0.5}, {24, 0, 0, 0.0, 0.5},   {-1, 0, 0, 140.0, 259.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.firstSlot) + " + " + std::to_string(c.labelIndex));
@@ -112,8 +114,8 @@ TEST(LabelFit, CentresTheBarcodeAndReportsALabelTooSmall) {
         double margin;
         bool fits;
     } cases[] = {
-        {{50, 17}, 2, true}, {{66, 33}, 2, true}, {{66.1, 33}, 2, false}, {{66, 33.1}, 2, false},
-        {{70, 37}, 0, true}, {{80, 10}, 0, false},
+        {{50, 17}, 2, true},    {{66, 33}, 2, true}, {{66.1, 33}, 2, false},
+        {{66, 33.1}, 2, false}, {{70, 37}, 0, true}, {{80, 10}, 0, false},
     };
     for (const auto& c : cases) {
         const QString problem = labelFitProblem(label.size(), c.barcode, c.margin, 0.33, 300);
@@ -135,21 +137,42 @@ TEST(LabelFit, StatesTenthsOfAMillimetreAndTheModuleWidthThatFits) {
         int dpi;
         const char* message;
     } cases[] = {
-        {{48.5, 25.4}, {60.325, 32.2792}, 2, 0.529, 96,
-         "The barcode needs 64.4 x 36.3 mm with its margin of 2 mm, but a label is only 48.5 x 25.4 mm: it would be "
+        {{48.5, 25.4},
+         {60.325, 32.2792},
+         2,
+         0.529,
+         96,
+         "The barcode needs 64.4 x 36.3 mm with its margin of 2 mm, but a label is only 48.5 x 25.4 mm: it "
+         "would be "
          "clipped. A module width of 0.265 mm (1 px at 96 dpi) or less would fit."},
-        {{70, 37}, {66.1, 33}, 2, 0.33, 300,
-         "The barcode needs 70.1 x 37 mm with its margin of 2 mm, but a label is only 70 x 37 mm: it would be "
+        {{70, 37},
+         {66.1, 33},
+         2,
+         0.33,
+         300,
+         "The barcode needs 70.1 x 37 mm with its margin of 2 mm, but a label is only 70 x 37 mm: it would "
+         "be "
          "clipped. A module width of 0.254 mm (3 px at 300 dpi) or less would fit."},
-        {{66.74, 25.4}, {66.7, 20}, 0.5, 0.25, 600,
-         "The barcode needs 67.7 x 21 mm with its margin of 0.5 mm, but a label is only 66.7 x 25.4 mm: it would be "
+        {{66.74, 25.4},
+         {66.7, 20},
+         0.5,
+         0.25,
+         600,
+         "The barcode needs 67.7 x 21 mm with its margin of 0.5 mm, but a label is only 66.7 x 25.4 mm: it "
+         "would be "
          "clipped. A module width of 0.212 mm (5 px at 600 dpi) or less would fit."},
-        {{70, 37}, {40, 20}, 20, 0.33, 300,
-         "The barcode needs 80 x 60 mm with its margin of 20 mm, but a label is only 70 x 37 mm: it would be clipped. "
+        {{70, 37},
+         {40, 20},
+         20,
+         0.33,
+         300,
+         "The barcode needs 80 x 60 mm with its margin of 20 mm, but a label is only 70 x 37 mm: it would be "
+         "clipped. "
          "Not even 1 px per module at 300 dpi fits: take a larger label or a smaller margin."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(labelFitProblem(c.label, c.barcode, c.margin, c.moduleMm, c.dpi), QString::fromLatin1(c.message));
+        EXPECT_EQ(labelFitProblem(c.label, c.barcode, c.margin, c.moduleMm, c.dpi),
+                  QString::fromLatin1(c.message));
 }
 
 // The message speaks the user's language and writes its numbers as the user's locale does.
@@ -173,3 +196,5 @@ TEST(LabelFit, TheMessageFollowsTheUsersLanguageAndNumbers) {
             << c.locale;
     }
 }
+
+} // namespace vantrel

@@ -1,8 +1,8 @@
-#include "Decoder.h"
-#include "LabelSheetWriter.h"
-#include "PdfRendering.h"
-#include "TempDir.h"
-#include "AppError.h"
+#include "barcode/AppError.h"
+#include "export/LabelSheetWriter.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,8 @@
 #include <zint.h>
 
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -67,7 +69,9 @@ struct SheetCase {
 
 class LabelSheetWriterTest : public TempDirTest, public ::testing::WithParamInterface<SheetCase> {};
 
-void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 } // namespace
 
@@ -116,12 +120,13 @@ TEST_P(LabelSheetWriterTest, PlacesEveryCodeInListOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheets, LabelSheetWriterTest,
-    ::testing::Values(SheetCase{"code128", BARCODE_CODE128, 0, 2, 1, 31, 5},
-                      SheetCase{"qrCopies", BARCODE_QRCODE, 2, 0, 2, 9, 0},
-                      SheetCase{"dataMatrixLetter", BARCODE_DATAMATRIX, 1, 29, 1, 3, 2}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Sheets, LabelSheetWriterTest,
+                         ::testing::Values(SheetCase{"code128", BARCODE_CODE128, 0, 2, 1, 31, 5},
+                                           SheetCase{"qrCopies", BARCODE_QRCODE, 2, 0, 2, 9, 0},
+                                           SheetCase{"dataMatrixLetter", BARCODE_DATAMATRIX, 1, 29, 1, 3, 2}),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // A cancelled run, and one that placed no label, leave an existing file whole and make no new one.
 TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
@@ -192,7 +197,8 @@ TEST_F(TempDirTest, UnusableSheetOrFolderRaisesAClearError) {
             writeLabelSheetPdf(c.file, settings, codes({QStringLiteral("A")}), c.layout, observer);
             ADD_FAILURE() << "no error raised";
         } catch (const AppError& error) {
-            EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(c.file))) << error.text().toStdString();
+            EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(c.file)))
+                << error.text().toStdString();
             EXPECT_TRUE(error.text().contains(QLatin1String(c.reason))) << error.text().toStdString();
         }
     }
@@ -211,7 +217,8 @@ TEST(LabelPageComposer, DrawsAPageOntoAnyPainter) {
     const double perMm = kRenderDpi / 25.4;
     for (const char* expected : {"first", "second"}) {
         ASSERT_TRUE(composer.hasNextPage());
-        QImage page(int(layout.sheet.pageWidth * perMm), int(layout.sheet.pageHeight * perMm), QImage::Format_RGB32);
+        QImage page(int(layout.sheet.pageWidth * perMm), int(layout.sheet.pageHeight * perMm),
+                    QImage::Format_RGB32);
         page.setDotsPerMeterX(int(kRenderDpi / 0.0254));
         page.setDotsPerMeterY(int(kRenderDpi / 0.0254));
         page.fill(Qt::white);
@@ -226,3 +233,5 @@ TEST(LabelPageComposer, DrawsAPageOntoAnyPainter) {
     EXPECT_EQ(composer.result().labelsPlaced, 2);
     EXPECT_EQ(composer.result().pages, 2);
 }
+
+} // namespace vantrel

@@ -1,10 +1,10 @@
-#include "Decoder.h"
-#include "PdfRendering.h"
-#include "PdfWriter.h"
-#include "TempDir.h"
-#include "AppError.h"
-#include "BarcodeGenerator.h"
-#include "ExportFormats.h"
+#include "barcode/AppError.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/ExportFormats.h"
+#include "export/PdfWriter.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 #include <zint.h>
 
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -33,7 +35,9 @@ struct PdfCase {
     std::string label;
 };
 
-void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PdfCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class PdfWriterTest : public TempDirTest, public ::testing::WithParamInterface<PdfCase> {};
 
@@ -103,7 +107,9 @@ struct PageRoundingCase {
     std::string label;
 };
 
-void PrintTo(const PageRoundingCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PageRoundingCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class PdfPageRoundingTest : public TempDirTest, public ::testing::WithParamInterface<PageRoundingCase> {};
 
@@ -117,10 +123,12 @@ TEST_P(PdfPageRoundingTest, PageIsRoundedUpSoThatNothingIsClipped) {
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;
-    ASSERT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error)) << error.toStdString();
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(c.input), settings, error))
+        << error.toStdString();
     const QSizeF drawing = SymbolPainter(*symbol, 0, moduleMmAt(symbol->scale, kDefaultDpi)).size();
     const QString file = path(QStringLiteral("code.pdf"));
-    writeImageFile(ExportFormat::PDF, file, bitmap, symbol.get(), c.symbology, 0, QString::fromLatin1(c.input));
+    writeImageFile(ExportFormat::PDF, file, bitmap, symbol.get(), c.symbology, 0,
+                   QString::fromLatin1(c.input));
     const QSizeF needed = drawing.grownBy(QMarginsF(1, 1, 1, 1) * kDefaultPdfMarginMm) * kPointsPerMm;
     const QSizeF page = MediaBox(file);
     EXPECT_GE(page.width(), needed.width() - 1e-3);
@@ -154,7 +162,8 @@ TEST_F(SavePdfTest, NamesTheFileByTheExtensionRule) {
     savePdf(QStringLiteral("code"), *symbol, 0);
     savePdf(QStringLiteral("code.txt"), *symbol, 0);
     QDir::setCurrent(previous);
-    EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name), (QStringList{"code.pdf", "code.txt", "default.pdf"}));
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"code.pdf", "code.txt", "default.pdf"}));
     EXPECT_TRUE(readFile(path(QStringLiteral("code.txt"))).startsWith("%PDF-"));
 }
 
@@ -190,10 +199,13 @@ TEST_F(SavePdfTest, RaisesAClearErrorAndKeepsTheExistingFile) {
             savePdf(c.file, *c.symbol, 0);
             ADD_FAILURE() << "no error raised";
         } catch (const AppError& raised) {
-            EXPECT_TRUE(raised.text().contains(QDir::toNativeSeparators(c.file))) << raised.text().toStdString();
+            EXPECT_TRUE(raised.text().contains(QDir::toNativeSeparators(c.file)))
+                << raised.text().toStdString();
             EXPECT_TRUE(raised.text().contains(QLatin1String(c.reason))) << raised.text().toStdString();
         }
         EXPECT_EQ(readFile(existing), "kept");
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing"))));
     }
 }
+
+} // namespace vantrel

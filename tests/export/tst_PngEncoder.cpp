@@ -1,14 +1,14 @@
-#include "RasterSamples.h"
-#include "BarcodeGenerator.h"
-#include "PngEncoder.h"
-#include "PngPixels.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/PngEncoder.h"
+#include "tests/export/RasterSamples.h"
+#include "tests/support/PngPixels.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -59,14 +61,17 @@ std::vector<Case> sampleImages() {
                              state = state * 1664525u + 1013904223u;
                              return QRgb(state >> 8);
                          })},
-        {"long runs past the longest match", filled(700, 3, [](int x, int) { return x < 650 ? 0u : 0xFFFFFFu; })},
-        {"pixel runs past the longest match", filled(301, 2, [](int x, int) { return x < 290 ? 0x102030u : 0u; })},
+        {"long runs past the longest match",
+         filled(700, 3, [](int x, int) { return x < 650 ? 0u : 0xFFFFFFu; })},
+        {"pixel runs past the longest match",
+         filled(301, 2, [](int x, int) { return x < 290 ? 0x102030u : 0u; })},
         {"runs of every length up to 40",
          filled(860, 2, [](int x, int y) { return (x * 7 + y) % 41 < x % 37 ? 0xFFFFFFu : 0x0000FFu; })},
         {"rows alike but for the last byte",
          filled(29, 6, [](int x, int y) { return x == 28 ? qRgb(0, 0, y) : qRgb(9, 9, 9); })},
         {"Code 128", generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f)},
-        {"EAN-13 with its digits", generateBitmap(13, QStringLiteral("123342121321"), 0x000000, 0xFFFFFF, 1.5f)},
+        {"EAN-13 with its digits",
+         generateBitmap(13, QStringLiteral("123342121321"), 0x000000, 0xFFFFFF, 1.5f)},
         {"QR Code", generateBitmap(58, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 2.0f)},
         {"Maxicode", generateBitmap(57, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 1.0f)},
         {"Data Matrix in colour", generateBitmap(71, QStringLiteral("DM-0001"), kRed, kLightYellow, 0.5f)},
@@ -188,14 +193,15 @@ TEST(EncodePngRgb, CompressesEachSampleToTheSameBytesAsEver) {
             << c.label << keptFile(QStringLiteral("%1.png").arg(QString::fromLatin1(c.label)), png);
 
         const QByteArray packed = packedRows(c.image);
-        const QImage unpadded(reinterpret_cast<const uchar*>(packed.constData()), c.image.width(), c.image.height(),
-                              qsizetype(c.image.width()) * 3, QImage::Format_RGB888);
+        const QImage unpadded(reinterpret_cast<const uchar*>(packed.constData()), c.image.width(),
+                              c.image.height(), qsizetype(c.image.width()) * 3, QImage::Format_RGB888);
         EXPECT_EQ(encodePngRgb(unpadded), png) << c.label;
     }
 }
 
 TEST(EncodePngRgb, WritesTruecolourWithEightBitsPerSampleAndNoTransparency) {
-    const QByteArray png = encodePngRgb(generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f));
+    const QByteArray png =
+        encodePngRgb(generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f));
     ASSERT_GT(png.size(), 33);
     EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
     EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
@@ -277,3 +283,5 @@ TEST(EncodePngIndexed, WritesATwoColouredBarcodeAsSmallAsLibpngDoes) {
         EXPECT_LT(indexed.size() * 4, encodePngRgb(rgb).size()) << c.label;
     }
 }
+
+} // namespace vantrel

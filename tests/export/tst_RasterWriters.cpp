@@ -1,12 +1,12 @@
-#include "FileContents.h"
-#include "Decoder.h"
-#include "FileSizeLimit.h"
-#include "RasterSamples.h"
-#include "TempDir.h"
-#include "AppError.h"
-#include "BarcodeGenerator.h"
-#include "RasterWriters.h"
-#include "TiffWriter.h"
+#include "barcode/AppError.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/RasterWriters.h"
+#include "export/TiffWriter.h"
+#include "tests/export/RasterSamples.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,8 @@
 
 #include <cstdlib>
 #include <memory>
+
+namespace vantrel {
 
 namespace {
 
@@ -55,13 +57,13 @@ QImage noiseImage(int width, int height) {
 }
 
 class CurrentDirGuard {
-  public:
+public:
     explicit CurrentDirGuard(const QString& dir) : m_previous(QDir::currentPath()) { QDir::setCurrent(dir); }
     ~CurrentDirGuard() { QDir::setCurrent(m_previous); }
     CurrentDirGuard(const CurrentDirGuard&) = delete;
     CurrentDirGuard& operator=(const CurrentDirGuard&) = delete;
 
-  private:
+private:
     QString m_previous;
 };
 
@@ -74,7 +76,9 @@ struct WriterCase {
     std::string_view magic;  // the file's first bytes
 };
 
-void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 using namespace std::string_view_literals;
 
@@ -88,7 +92,7 @@ const WriterCase kWriters[] = {
 };
 
 class Writer : public TempDirTest, public ::testing::WithParamInterface<WriterCase> {
-  protected:
+protected:
     void expectWrittenBy(const QString& file) const {
         const QByteArray bytes = readAll(file);
         EXPECT_TRUE(bytes.startsWith(QByteArray(GetParam().magic.data(), qsizetype(GetParam().magic.size()))))
@@ -187,7 +191,9 @@ struct ReadableCase {
     bool lossless;
 };
 
-void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ReadableCase kReadable[] = {
     {"BMP", saveAsBmp, ".bmp", true},
@@ -233,16 +239,87 @@ TEST_F(RasterWriter, BmpHoldsTheBitmapBottomRowFirstInBlueGreenRed) {
     saveAsBmp(path(QStringLiteral("golden")), bitmap);
 
     const unsigned char golden[] = {
-        'B',  'M',  78,   0,    0,    0,    0,    0,    0,    0, 54, 0, 0, 0, // file header: size 78, pixels
-                                                                              // at 54
-        40,   0,    0,    0,    3,    0,    0,    0,    2,    0, 0,  0, // info header: 3 x 2, bottom row
-                                                                        // first
-        1,    0,    24,   0,    0,    0,    0,    0,    24,   0, 0,  0, // one plane, 24 bits, BI_RGB, 24
-                                                                        // pixel bytes
-        0xC4, 0x0E, 0,    0,    0xC4, 0x0E, 0,    0,                    // 3780 pixels per metre: 96 dpi
-        0,    0,    0,    0,    0,    0,    0,    0,                    // colour counts 0
-        0x13, 0x12, 0x11, 0x16, 0x15, 0x14, 0x19, 0x18, 0x17, 0, 0,  0, // bottom row, padded to 12
-        0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x09, 0x08, 0x07, 0, 0,  0,
+        'B',
+        'M',
+        78,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        54,
+        0,
+        0,
+        0, // file header: size 78, pixels
+           // at 54
+        40,
+        0,
+        0,
+        0,
+        3,
+        0,
+        0,
+        0,
+        2,
+        0,
+        0,
+        0, // info header: 3 x 2, bottom row
+           // first
+        1,
+        0,
+        24,
+        0,
+        0,
+        0,
+        0,
+        0,
+        24,
+        0,
+        0,
+        0, // one plane, 24 bits, BI_RGB, 24
+           // pixel bytes
+        0xC4,
+        0x0E,
+        0,
+        0,
+        0xC4,
+        0x0E,
+        0,
+        0, // 3780 pixels per metre: 96 dpi
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0, // colour counts 0
+        0x13,
+        0x12,
+        0x11,
+        0x16,
+        0x15,
+        0x14,
+        0x19,
+        0x18,
+        0x17,
+        0,
+        0,
+        0, // bottom row, padded to 12
+        0x03,
+        0x02,
+        0x01,
+        0x06,
+        0x05,
+        0x04,
+        0x09,
+        0x08,
+        0x07,
+        0,
+        0,
+        0,
     };
     EXPECT_EQ(readAll(path(QStringLiteral("golden.bmp"))),
               QByteArray(reinterpret_cast<const char*>(golden), sizeof golden));
@@ -380,3 +457,5 @@ TEST_F(RasterWriter, GifOfMoreThan256ColoursIsAValidDitheredImage) {
 }
 
 } // namespace
+
+} // namespace vantrel

@@ -1,8 +1,8 @@
-#include "VectorRoundTrip.h"
-#include "VectorSymbols.h"
-#include "AppError.h"
-#include "SvgWriter.h"
-#include "SymbolPainter.h"
+#include "barcode/AppError.h"
+#include "export/SvgWriter.h"
+#include "export/SymbolPainter.h"
+#include "tests/export/VectorRoundTrip.h"
+#include "tests/export/VectorSymbols.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 
 #include <cstring>
 #include <functional>
+
+namespace vantrel {
 
 namespace {
 
@@ -56,24 +58,25 @@ QByteArray readFile(const QString& fileName) {
 TEST(RenderSvg, WritesTheTemplatesLineForLine) {
     SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, "A");
     symbol->height = 10;
-    EXPECT_EQ(renderedSvg(symbol.get()), "<?xml version=\"1.0\"?>\n"
-                                 "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
-                                 "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-                                 "<svg width=\"4\" height=\"19\" version=\"1.1\"\n"
-                                 "\txmlns=\"http://www.w3.org/2000/svg\">\n"
-                                 "\t<desc>\n"
-                                 "A\n"
-                                 "\t</desc>\n"
-                                 "\t<g id=\"barcode\" fill=\"#000000\">\n"
-                                 "\t\t<rect x=\"0\" y=\"0\" width=\"4\" height=\"19\" fill=\"#FFFFFF\" />\n"
-                                 "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"2.00\" height=\"10.00\" />\n"
-                                 "\t\t<rect x=\"3.00\" y=\"0.00\" width=\"1.00\" height=\"10.00\" />\n"
-                                 "\t\t<text x=\"2.00\" y=\"19.00\" text-anchor=\"middle\"\n"
-                                 "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\" fill=\"#000000\" >\n"
-                                 "\t\t\tA\n"
-                                 "\t\t</text>\n"
-                                 "\t</g>\n"
-                                 "</svg>\n");
+    EXPECT_EQ(renderedSvg(symbol.get()),
+              "<?xml version=\"1.0\"?>\n"
+              "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
+              "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+              "<svg width=\"4\" height=\"19\" version=\"1.1\"\n"
+              "\txmlns=\"http://www.w3.org/2000/svg\">\n"
+              "\t<desc>\n"
+              "A\n"
+              "\t</desc>\n"
+              "\t<g id=\"barcode\" fill=\"#000000\">\n"
+              "\t\t<rect x=\"0\" y=\"0\" width=\"4\" height=\"19\" fill=\"#FFFFFF\" />\n"
+              "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"2.00\" height=\"10.00\" />\n"
+              "\t\t<rect x=\"3.00\" y=\"0.00\" width=\"1.00\" height=\"10.00\" />\n"
+              "\t\t<text x=\"2.00\" y=\"19.00\" text-anchor=\"middle\"\n"
+              "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\" fill=\"#000000\" >\n"
+              "\t\t\tA\n"
+              "\t\t</text>\n"
+              "\t</g>\n"
+              "</svg>\n");
 }
 
 TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
@@ -310,7 +313,8 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
 // a symbol never rasterised at a scale whose raster only drawing would tell gives scale 0.
 TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
     const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
-        {"never rasterised, scale between whole pixels", [] {
+        {"never rasterised, scale between whole pixels",
+         [] {
              SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
              symbol->scale = 0.7f;
              return symbol;
@@ -345,9 +349,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
 TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
     run(
         QStringLiteral(".svg"),
-        [](const QString& file, zint_symbol* symbol, int symbology) {
-            saveAsSvg(file, symbol, symbology);
-        },
+        [](const QString& file, zint_symbol* symbol, int symbology) { saveAsSvg(file, symbol, symbology); },
         [](const QString& file, QString* errors) { return renderSvgFile(file, errors); },
         [](const QString& file) {
             const ParsedSvg parsed = parse(readFile(file));
@@ -378,3 +380,5 @@ TEST(RenderSvg, DrawsEightEanDigitsAsTheEan8OfTheFirstSeven) {
         EXPECT_EQ(documents[0], documents[1]) << typed;
     }
 }
+
+} // namespace vantrel

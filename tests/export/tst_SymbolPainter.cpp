@@ -1,8 +1,8 @@
-#include "Decoder.h"
-#include "SymbolPainter.h"
-#include "TempDir.h"
-#include "BarcodeGenerator.h"
-#include "SvgWriter.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/SvgWriter.h"
+#include "export/SymbolPainter.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QPainter>
@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -30,7 +32,9 @@ struct PainterCase {
     std::string label;
 };
 
-void PrintTo(const PainterCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PainterCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 struct Border {
     const char* label;
@@ -158,12 +162,13 @@ TEST_P(SymbolPainterTest, RotatesAndDecodesWithEveryBorder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, SymbolPainterTest,
-    ::testing::Values(PainterCase{BARCODE_CODE128, "Korvath", "Korvath", true, true, "code128"},
-                      PainterCase{BARCODE_EANX, "123456789012", "1234567890128", true, true, "ean13"},
-                      PainterCase{BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantrel", false, true, "qr"},
-                      PainterCase{BARCODE_DATAMATRIX, "Korvath Vantrel", "Korvath Vantrel", false, true, "dataMatrix"},
-                      PainterCase{BARCODE_PDF417, "Korvath Vantrel", "Korvath Vantrel", true, true, "pdf417"},
-                      PainterCase{BARCODE_MAXICODE, "Korvath Vantrel", "Korvath Vantrel", false, false, "maxicode"}),
+    ::testing::Values(
+        PainterCase{BARCODE_CODE128, "Korvath", "Korvath", true, true, "code128"},
+        PainterCase{BARCODE_EANX, "123456789012", "1234567890128", true, true, "ean13"},
+        PainterCase{BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantrel", false, true, "qr"},
+        PainterCase{BARCODE_DATAMATRIX, "Korvath Vantrel", "Korvath Vantrel", false, true, "dataMatrix"},
+        PainterCase{BARCODE_PDF417, "Korvath Vantrel", "Korvath Vantrel", true, true, "pdf417"},
+        PainterCase{BARCODE_MAXICODE, "Korvath Vantrel", "Korvath Vantrel", false, false, "maxicode"}),
     [](const ::testing::TestParamInfo<PainterCase>& info) { return info.param.label; });
 
 TEST(SymbolPainter, MeasuresInMillimetresAtTheModuleWidth) {
@@ -219,3 +224,5 @@ TEST(SymbolPainter, RefusesWhatItCannotDrawWithAClearMessage) {
         EXPECT_EQ(image.pixel(5, 5), QColor(Qt::white).rgb()) << "draws nothing";
     }
 }
+
+} // namespace vantrel

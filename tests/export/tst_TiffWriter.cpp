@@ -1,9 +1,9 @@
-#include "Decoder.h"
-#include "RasterSamples.h"
-#include "TempDir.h"
-#include "AppError.h"
-#include "BarcodeGenerator.h"
-#include "TiffWriter.h"
+#include "barcode/AppError.h"
+#include "barcode/BarcodeGenerator.h"
+#include "export/TiffWriter.h"
+#include "tests/export/RasterSamples.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace vantrel {
+
 namespace {
 
 using TiffWriter = TempDirTest;
@@ -23,7 +25,6 @@ struct TiffCloser {
     void operator()(TIFF* tiff) const noexcept { TIFFClose(tiff); }
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
-
 
 template <typename T> T tag(TIFF* tiff, ttag_t tag) {
     T value{};
@@ -104,3 +105,5 @@ TEST_F(TiffWriter, TiffThatCannotBeCreatedNamesTheFileAfterTheNameRules) {
 }
 
 } // namespace
+
+} // namespace vantrel

@@ -1,5 +1,5 @@
-#include "VectorSymbols.h"
-#include "VectorLayout.h"
+#include "export/VectorLayout.h"
+#include "tests/export/VectorSymbols.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+
+namespace vantrel {
 
 namespace {
 
@@ -43,7 +45,8 @@ TEST(PrepareVectorLayout, ChecksColoursInOrderAndUpperCasesThem) {
         symbol->errtxt[0] = '\0';
         const float heightBefore = symbol->height;
         VectorLayout layout;
-        EXPECT_EQ(prepareVectorLayout(symbol.get(), layout), c.status) << c.foreground << " on " << c.background;
+        EXPECT_EQ(prepareVectorLayout(symbol.get(), layout), c.status)
+            << c.foreground << " on " << c.background;
         EXPECT_STREQ(symbol->errtxt, c.message);
         EXPECT_STREQ(symbol->fgcolour, c.foregroundAfter);
         if (c.status != 0) {
@@ -106,8 +109,10 @@ TEST(PrepareVectorLayout, GivesEanAndUpcTheirQuietZoneAndMainWidth) {
 }
 
 TEST(PrepareVectorLayout, TakesAtMostFiveAddonCharactersAfterTheFirstPlus) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"123456789012+12345", "12345"}, {"1234567890128+12", "12"}, {"1+2+345678", "2+345"}, {"1234567890128", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"123456789012+12345", "12345"},
+                                                         {"1234567890128+12", "12"},
+                                                         {"1+2+345678", "2+345"},
+                                                         {"1234567890128", ""}};
     for (const auto& [text, addon] : cases) {
         SymbolPtr symbol = handMade(BARCODE_EANX, {"101"}, text);
         EXPECT_EQ(prepared(symbol.get()).addonText, QByteArray(addon)) << text;
@@ -146,8 +151,9 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
     const VectorLayout layout = prepared(symbol.get());
     int switches = 0;
     std::vector<std::tuple<int, int, bool>> bars;
-    forEachBar(*symbol, layout, 0, [&] { ++switches; },
-               [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
+    forEachBar(
+        *symbol, layout, 0, [&] { ++switches; },
+        [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
     EXPECT_EQ(switches, 1);
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.front(), std::make_tuple(10, 1, false));
@@ -158,15 +164,17 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
     SymbolPtr plain = handMade(BARCODE_CODE128, {"0110100111"});
     const VectorLayout plainLayout = prepared(plain.get());
     bars.clear();
-    forEachBar(*plain, plainLayout, 0, [&] { ++switches; },
-               [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
+    forEachBar(
+        *plain, plainLayout, 0, [&] { ++switches; },
+        [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
     EXPECT_EQ(bars, (std::vector<std::tuple<int, int, bool>>{{1, 2, false}, {4, 1, false}, {7, 3, false}}));
 }
 
 TEST(MaxicodeHexagon, PlacesCornersOnTheOffsetGridWithOddRowsShifted) {
     VectorLayout layout;
     const Hexagon even = maxicodeHexagon(layout, 0, 0, 0);
-    const Hexagon expectedEven = {1.23f, 2.43f, 2.09f, 1.93f, 2.09f, 0.93f, 1.23f, 0.43f, 0.37f, 0.93f, 0.37f, 1.93f};
+    const Hexagon expectedEven = {1.23f, 2.43f, 2.09f, 1.93f, 2.09f, 0.93f,
+                                  1.23f, 0.43f, 0.37f, 0.93f, 0.37f, 1.93f};
     for (std::size_t i = 0; i < even.size(); ++i)
         EXPECT_NEAR(even[i], expectedEven[i], 1e-5) << i;
     layout.xOffset = 3;
@@ -206,10 +214,12 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     layout = prepared(upcA.get());
     text = eanUpcTextOf(*upcA, layout);
     std::vector<std::pair<float, float>> left;
-    forEachBar(*upcA, layout, 0, [] {}, [&](int x, int width, bool) {
-        if (x - 10 < 11 || x - 10 >= 85)
-            left.emplace_back(float(x), float(width));
-    });
+    forEachBar(
+        *upcA, layout, 0, [] {},
+        [&](int x, int width, bool) {
+            if (x - 10 < 11 || x - 10 >= 85)
+                left.emplace_back(float(x), float(width));
+        });
     std::vector<std::pair<float, float>> guards;
     for (const GuardBar& guard : text.guards)
         if (guard.x != 56 && guard.x != 58)
@@ -264,19 +274,20 @@ TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
 
 TEST(SymbologySets, ExtendableAndStackableNumbers) {
     for (int number = 0; number < 160; ++number) {
-        const bool extendable = number == 13 || number == 34 || number == 37 || number == 69 || number == 130 ||
-                                number == 135 || number == 136;
+        const bool extendable = number == 13 || number == 34 || number == 37 || number == 69 ||
+                                number == 130 || number == 135 || number == 136;
         EXPECT_EQ(isExtendable(number), extendable) << number;
-        const bool stackable = (number >= 1 && number <= 54) || number == 60 || number == 69 || number == 72 ||
-                               number == 75 || number == 77 || number == 86 || number == 87 || number == 89 ||
-                               number == 129;
+        const bool stackable = (number >= 1 && number <= 54) || number == 60 || number == 69 ||
+                               number == 72 || number == 75 || number == 77 || number == 86 || number == 87 ||
+                               number == 89 || number == 129;
         EXPECT_EQ(isStackable(number), stackable) << number;
     }
 }
 
 TEST(AppendFixed, MatchesPrintfForEveryFloat) {
-    std::vector<float> values = {0.0f, -0.0f, 0.125f, 0.375f, 0.005f, 1.005f, 2.675f, 0.99609375f, 0.49609375f,
-                                 143.04f, -7.0f, -0.001f, 1e9f, 3.4e38f, 287.5f, 0.05f, 0.15f, 0.25f};
+    std::vector<float> values = {0.0f,   -0.0f,       0.125f,      0.375f,  0.005f, 1.005f,
+                                 2.675f, 0.99609375f, 0.49609375f, 143.04f, -7.0f,  -0.001f,
+                                 1e9f,   3.4e38f,     287.5f,      0.05f,   0.15f,  0.25f};
     std::mt19937 random(7);
     std::uniform_real_distribution<float> any(-5000.0f, 5000.0f);
     for (int i = 0; i < 20000; ++i)
@@ -308,3 +319,5 @@ TEST(AppendFixed, MatchesPrintfForEveryFloat) {
     }
     EXPECT_EQ(line, QByteArray("x=35.00 size 11.0 n -12 end\n").repeated(100));
 }
+
+} // namespace vantrel

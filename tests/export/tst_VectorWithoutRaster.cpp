@@ -1,10 +1,12 @@
-#include "ExportFormats.h"
-#include "FileContents.h"
-#include "SymbolSamples.h"
-#include "TempDir.h"
+#include "export/ExportFormats.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/SymbolSamples.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -20,7 +22,8 @@ protected:
         SymbolPtr symbol;
         BarcodeBitmap bitmap;
         QString error;
-        EXPECT_TRUE(generateBarcode(symbol, bitmap, sample.data, settings, error, 0, raster)) << error.toStdString();
+        EXPECT_TRUE(generateBarcode(symbol, bitmap, sample.data, settings, error, 0, raster))
+            << error.toStdString();
         const QString file = path(name + QLatin1String(formatInfo(format).extension));
         writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, settings.rotation, sample.data,
                        settings.dpi);
@@ -46,16 +49,18 @@ TEST_F(VectorWithoutRaster, WritesTheBytesOfARasterisedSymbol) {
                     QString error;
                     if (!generateBarcode(probeSymbol, probe, sample.data, settings, error))
                         continue; // Maxicode below its smallest size
-                    for (const ExportFormat format : {ExportFormat::SVG, ExportFormat::PS, ExportFormat::PDF}) {
+                    for (const ExportFormat format :
+                         {ExportFormat::SVG, ExportFormat::PS, ExportFormat::PDF}) {
                         if (format == ExportFormat::PDF && f != index % int(std::size(kSymbolFrames)))
                             continue;
-                        const std::string label = std::string(formatInfo(format).batchItem) + " " +
-                                                  describe(sample, settings);
+                        const std::string label =
+                            std::string(formatInfo(format).batchItem) + " " + describe(sample, settings);
                         const QByteArray expected =
                             written(format, sample, settings, RasterUse::Copied, QStringLiteral("drawn"));
                         ASSERT_FALSE(expected.isEmpty()) << label;
-                        EXPECT_EQ(written(format, sample, settings, RasterUse::None, QStringLiteral("undrawn")),
-                                  expected)
+                        EXPECT_EQ(
+                            written(format, sample, settings, RasterUse::None, QStringLiteral("undrawn")),
+                            expected)
                             << label;
                     }
                 }
@@ -63,3 +68,5 @@ TEST_F(VectorWithoutRaster, WritesTheBytesOfARasterisedSymbol) {
         }
     }
 }
+
+} // namespace vantrel

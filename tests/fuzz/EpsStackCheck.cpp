@@ -1,4 +1,4 @@
-#include "EpsStackCheck.h"
+#include "tests/fuzz/EpsStackCheck.h"
 
 #include <QHash>
 
@@ -6,6 +6,8 @@
 #include <cctype>
 #include <memory>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -22,7 +24,7 @@ bool isDelimiter(char c) {
 
 // Splits the document into tokens; comments, the DSC header among them, are skipped.
 class Tokenizer {
-  public:
+public:
     Tokenizer(const QByteArray& document, EpsStackEffect& effect) : m_in(document), m_effect(effect) {}
 
     std::vector<Token> tokens() {
@@ -32,7 +34,7 @@ class Tokenizer {
         return result;
     }
 
-  private:
+private:
     void skipSpaceAndComments() {
         while (m_at < m_in.size()) {
             if (m_in[m_at] == '%') {
@@ -235,7 +237,7 @@ struct Stop {
 constexpr int kMaxCallDepth = 64;
 
 class Interpreter {
-  public:
+public:
     explicit Interpreter(EpsStackEffect& effect) : m_effect(effect) {}
 
     void run(const std::vector<Token>& tokens) {
@@ -247,7 +249,7 @@ class Interpreter {
         m_effect.depth = int(m_stack.size());
     }
 
-  private:
+private:
     void execute(const std::vector<Token>& tokens) {
         if (++m_callDepth > kMaxCallDepth)
             throw Stop{QStringLiteral("procedures nest too deep")};
@@ -447,3 +449,5 @@ EpsStackEffect checkEpsStack(const QByteArray& document) {
     Interpreter(effect).run(tokens);
     return effect;
 }
+
+} // namespace vantrel

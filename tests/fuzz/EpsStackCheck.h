@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vantrel {
+
 struct EpsStackEffect {
     int depth = 0; // operands left on the stack at the end
     QString error; // what stopped the check (underflow, unknown operator); empty when it ran through
@@ -17,3 +19,5 @@ struct EpsStackEffect {
 };
 
 EpsStackEffect checkEpsStack(const QByteArray& document);
+
+} // namespace vantrel

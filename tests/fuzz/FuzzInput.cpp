@@ -1,12 +1,14 @@
-#include "FuzzInput.h"
+#include "tests/fuzz/FuzzInput.h"
 
-#include "AppError.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/AppError.h"
+#include "barcode/SymbologyCatalogue.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+
+namespace vantrel {
 
 namespace {
 
@@ -66,8 +68,9 @@ void requireFuzz(bool holds, const QString& what) {
         requireFuzz(false, what.toLocal8Bit().constData());
 }
 
-void checkGeneratedFuzzCase(const std::uint8_t* bytes, std::size_t size,
-                            const std::function<void(const FuzzCase&, zint_symbol*, const BarcodeBitmap&)>& check) {
+void checkGeneratedFuzzCase(
+    const std::uint8_t* bytes, std::size_t size,
+    const std::function<void(const FuzzCase&, zint_symbol*, const BarcodeBitmap&)>& check) {
     const FuzzCase input = decodeFuzzCase(bytes, size);
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
@@ -80,3 +83,5 @@ void checkGeneratedFuzzCase(const std::uint8_t* bytes, std::size_t size,
         requireFuzz(false, failure.text());
     }
 }
+
+} // namespace vantrel

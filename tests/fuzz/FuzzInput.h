@@ -12,13 +12,15 @@
 //   byte 6  colours: low nibble the ink, high nibble the paper, each a row of a 16-colour palette
 //   rest    the data, at most kMaxFuzzData bytes: libzint needs seconds for large 2-D symbols
 
-#include "BarcodeGenerator.h"
+#include "barcode/BarcodeGenerator.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+
+namespace vantrel {
 
 inline constexpr std::size_t kFuzzHeaderSize = 7;
 inline constexpr std::size_t kMaxFuzzData = 128;
@@ -37,5 +39,8 @@ void requireFuzz(bool holds, const QString& what);
 
 // Generates the input and, when it generates, runs `check` on its symbol and bitmap. What generated must
 // also write, so a writer's AppError inside `check` is a finding like a failed property.
-void checkGeneratedFuzzCase(const std::uint8_t* bytes, std::size_t size,
-                            const std::function<void(const FuzzCase&, zint_symbol*, const BarcodeBitmap&)>& check);
+void checkGeneratedFuzzCase(
+    const std::uint8_t* bytes, std::size_t size,
+    const std::function<void(const FuzzCase&, zint_symbol*, const BarcodeBitmap&)>& check);
+
+} // namespace vantrel

@@ -2,13 +2,15 @@
 // are the text with its line ends taken out, the window's import, which reads the file a few bytes at a
 // time, makes the same lines, and a list written and read again gives the same lines.
 
-#include "AppError.h"
-#include "DataListText.h"
-#include "FuzzInput.h"
-#include "ScratchDir.h"
-#include "TextStreamDecoder.h"
+#include "barcode/AppError.h"
+#include "datalist/DataListText.h"
+#include "datalist/TextStreamDecoder.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/ScratchDir.h"
 
 #include <QFile>
+
+namespace vantrel {
 
 namespace {
 
@@ -65,7 +67,10 @@ bool survivesUtf8(const QStringList& lines) {
 
 } // namespace
 
+} // namespace vantrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vantrel;
     try {
         const QString input = writeInput(data, size);
         const QString text = readTextFile(input);

@@ -1,10 +1,12 @@
 // File names from data, as the batch export makes them: the input's bytes are UTF-16 code units
 // (little-endian), so that every code unit, lone surrogates among them, can reach the function.
 
-#include "FuzzInput.h"
-#include "BatchFileNames.h"
+#include "datalist/BatchFileNames.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <QtEndian>
+
+namespace vantrel {
 
 namespace {
 
@@ -38,7 +40,10 @@ bool isTakenFrom(const QString& name, const QString& code) {
 
 } // namespace
 
+} // namespace vantrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vantrel;
     QString code(qsizetype(size / 2), Qt::Uninitialized);
     for (qsizetype i = 0; i < code.size(); ++i)
         code[i] = QChar(qFromLittleEndian<quint16>(data + 2 * i));

@@ -1,11 +1,11 @@
 // Generation followed by every raster writer: each file, read back by an independent reader, holds
 // exactly the generated bitmap's pixels (JPG, being lossy, only its size).
 
-#include "EmfRecords.h"
-#include "FuzzInput.h"
-#include "ScratchDir.h"
-#include "RasterWriters.h"
-#include "TiffWriter.h"
+#include "export/RasterWriters.h"
+#include "export/TiffWriter.h"
+#include "tests/export/EmfRecords.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/ScratchDir.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -113,9 +115,11 @@ void checkWriters(const BarcodeBitmap& bitmap) {
 
 } // namespace
 
+} // namespace vantrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    checkGeneratedFuzzCase(data, size, [](const FuzzCase&, zint_symbol*, const BarcodeBitmap& bitmap) {
-        checkWriters(bitmap);
-    });
+    using namespace vantrel;
+    checkGeneratedFuzzCase(
+        data, size, [](const FuzzCase&, zint_symbol*, const BarcodeBitmap& bitmap) { checkWriters(bitmap); });
     return 0;
 }

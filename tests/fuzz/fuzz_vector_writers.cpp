@@ -3,17 +3,19 @@
 // show its text in ISO Latin-1. A symbol generated without its raster, as batch rows are, must give both
 // documents byte for byte.
 
-#include "EpsStackCheck.h"
-#include "FuzzInput.h"
-#include "ScratchDir.h"
-#include "EpsWriter.h"
-#include "SvgWriter.h"
+#include "export/EpsWriter.h"
+#include "export/SvgWriter.h"
+#include "tests/fuzz/EpsStackCheck.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/ScratchDir.h"
 
 #include <QFile>
 #include <QSizeF>
 #include <QXmlStreamReader>
 
 #include <zint.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -36,7 +38,8 @@ QSizeF checkSvg(zint_symbol* symbol, const BarcodeSettings& settings) {
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg")) {
             const QXmlStreamAttributes attributes = xml.attributes();
-            const QStringList box = attributes.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+            const QStringList box =
+                attributes.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
             width = box.size() == 4 ? box[2].toDouble() : 0;
             height = box.size() == 4 ? box[3].toDouble() : 0;
             const auto millimetres = [&attributes](const char* name) {
@@ -92,7 +95,10 @@ void checkUndrawnWritesTheSame(const FuzzCase& input, const QByteArray& svg, con
 
 } // namespace
 
+} // namespace vantrel
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vantrel;
     checkGeneratedFuzzCase(data, size, [](const FuzzCase& input, zint_symbol* symbol, const BarcodeBitmap&) {
         const QSizeF svgSize = checkSvg(symbol, input.settings);
         checkEps(symbol);

@@ -1,10 +1,10 @@
 // The stack checker that the vector target trusts, compared with Ghostscript: hand-written documents
 // for each of its rules, and the EPS of every input of the vector target's corpus.
 
-#include "EpsStackCheck.h"
-#include "FuzzInput.h"
-#include "TempDir.h"
-#include "EpsWriter.h"
+#include "export/EpsWriter.h"
+#include "tests/fuzz/EpsStackCheck.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace vantrel {
 
 namespace {
 
@@ -127,3 +129,5 @@ INSTANTIATE_TEST_SUITE_P(VectorCorpus, StackCheckCorpus, ::testing::ValuesIn(vec
                          });
 
 } // namespace
+
+} // namespace vantrel

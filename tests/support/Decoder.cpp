@@ -1,4 +1,4 @@
-#include "Decoder.h"
+#include "tests/support/Decoder.h"
 
 #include <QColor>
 #include <QPainter>
@@ -6,9 +6,10 @@
 #include <QTemporaryDir>
 
 #define ZX_USE_UTF8
+#include "tests/support/ZbarReader.h"
 #include <ZXing/ReadBarcode.h>
-#include "ZbarReader.h"
 
+namespace vantrel {
 
 namespace {
 
@@ -72,7 +73,8 @@ QImage runRenderer(const QString& program, const QStringList& arguments, const Q
     const bool finished = process.waitForFinished(120000);
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         if (errors)
-            *errors = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
+            *errors =
+                QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
         return {};
     }
     const QByteArray printed = process.readAllStandardError() + process.readAllStandardOutput();
@@ -113,7 +115,9 @@ QImage renderEpsFile(const QString& epsPath, QString* errors) {
     const QString output = dir.filePath(QStringLiteral("render.png"));
     return runRenderer(QStringLiteral("gs"),
                        {QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
-                        QStringLiteral("-dEPSCrop"), QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r144"),
-                        QStringLiteral("-sOutputFile=") + output, epsPath},
+                        QStringLiteral("-dEPSCrop"), QStringLiteral("-sDEVICE=png16m"),
+                        QStringLiteral("-r144"), QStringLiteral("-sOutputFile=") + output, epsPath},
                        output, errors);
 }
+
+} // namespace vantrel

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QString>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <optional>
+
+namespace vantrel {
 
 struct DecodedBarcode {
     QString text;
@@ -25,3 +27,5 @@ std::optional<DecodedBarcode> decodeWithZbar(const QImage& image);
 // PNG and loads it; a null image when the tool failed. `errors` receives what the tool printed on failure.
 QImage renderSvgFile(const QString& svgPath, QString* errors = nullptr);
 QImage renderEpsFile(const QString& epsPath, QString* errors = nullptr);
+
+} // namespace vantrel

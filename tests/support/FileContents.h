@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantrel {
+
 // What a file holds; empty when it cannot be read.
 inline QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -39,3 +41,5 @@ inline QByteArray withoutPdfCreationTime(QByteArray bytes) {
         bytes.replace(match.capturedStart(), match.capturedLength(), QByteArray(match.capturedLength(), '-'));
     return bytes;
 }
+
+} // namespace vantrel

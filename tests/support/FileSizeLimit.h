@@ -4,11 +4,13 @@
 
 #include <csignal>
 
+namespace vantrel {
+
 // Makes writes beyond `bytes` fail with EFBIG, as a full disk would; root is not exempt. With
 // `ignoreSignal`, SIGXFSZ is ignored meanwhile, as the program ignores it; else the process's own
 // handling stands, which by default kills it at the limit.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes, bool ignoreSignal = true) : m_ignoresSignal(ignoreSignal) {
         getrlimit(RLIMIT_FSIZE, &m_previous);
         rlimit limit = m_previous;
@@ -25,8 +27,10 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit m_previous{};
     bool m_ignoresSignal;
     void (*m_previousHandler)(int) = SIG_DFL;
 };
+
+} // namespace vantrel

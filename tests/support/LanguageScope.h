@@ -1,14 +1,16 @@
 #pragma once
 
-#include "Translations.h"
+#include "translations/Translations.h"
 
 #include <QLocale>
+
+namespace vantrel {
 
 // A language for the length of a scope, as a user's locale would set it: the program's and Qt's catalogues
 // and the default locale, whose numbers widgets and labels show. The previous locale comes back at the
 // end, also when a test fails.
 class LanguageScope {
-  public:
+public:
     explicit LanguageScope(const QLocale& locale) {
         QLocale::setDefault(locale);
         m_found = installTranslations(locale);
@@ -22,7 +24,9 @@ class LanguageScope {
     // Whether the program's own catalogue was found for the language.
     bool found() const { return m_found; }
 
-  private:
+private:
     QLocale m_previous;
     bool m_found = false;
 };
+
+} // namespace vantrel

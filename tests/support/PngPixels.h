@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Decoder.h"
+#include "tests/support/Decoder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -9,6 +9,8 @@
 #include <png.h>
 
 #include <string>
+
+namespace vantrel {
 
 // Decoded by libpng's simplified reader into 8-bit RGB, whatever the file's colour type; null (and a
 // failure) when libpng cannot read it.
@@ -29,10 +31,13 @@ inline QImage decodedByLibpng(const QByteArray& png) {
 }
 
 // The colour type IHDR gives: 2 for truecolour, 3 for indexed; -1 for bytes too short to be a PNG.
-inline int pngColourType(const QByteArray& png) { return png.size() > 25 ? png.at(25) : -1; }
+inline int pngColourType(const QByteArray& png) {
+    return png.size() > 25 ? png.at(25) : -1;
+}
 
 // An indexed file of the same barcode as `truecolour`: a palette, the same pixels by libpng, fewer bytes.
-inline void expectIndexedTwin(const QByteArray& indexed, const QByteArray& truecolour, const std::string& label) {
+inline void expectIndexedTwin(const QByteArray& indexed, const QByteArray& truecolour,
+                              const std::string& label) {
     EXPECT_EQ(pngColourType(truecolour), 2) << label;
     EXPECT_EQ(pngColourType(indexed), 3) << label;
     const QImage pixels = decodedByLibpng(truecolour);
@@ -52,3 +57,5 @@ inline void expectDecodersRead(const QByteArray& png, const QString& expected, b
     const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
     EXPECT_EQ(zbar ? zbar->text : QStringLiteral("<unreadable>"), expected) << label << ": zbar";
 }
+
+} // namespace vantrel

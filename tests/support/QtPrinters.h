@@ -4,5 +4,11 @@
 
 #include <ostream>
 
+namespace vantrel {
+
 // Lets Google Test print Qt strings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+namespace vantrel {
+
 // The application font scaled by `factor` while this object lives, as a desktop at a larger scale gives it.
 class ScaledFont {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     QFont m_saved;
 };
+
+} // namespace vantrel

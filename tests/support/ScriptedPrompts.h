@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <QStringList>
 
 #include <deque>
 #include <stdexcept>
+
+namespace vantrel {
 
 // Answers the program's questions from queues the test fills, and records what was asked.
 // An unexpected question fails loudly instead of blocking on a modal dialog.
@@ -20,13 +22,13 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> folders;
 
-    QStringList messages;         // texts of the message boxes shown
+    QStringList messages; // texts of the message boxes shown
     std::vector<MessageKind> kinds;
-    QStringList filters;          // filters of the save dialogs shown
-    QStringList startNames;       // the names the save dialogs offered
+    QStringList filters;    // filters of the save dialogs shown
+    QStringList startNames; // the names the save dialogs offered
     QStringList folderTitles;
     QStringList folderStarts;
-    QStringList openStarts;       // the folders the open dialogs started in
+    QStringList openStarts; // the folders the open dialogs started in
 
     MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
         messages.append(text);
@@ -60,3 +62,5 @@ private:
         return value;
     }
 };
+
+} // namespace vantrel

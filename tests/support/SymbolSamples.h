@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BarcodeGenerator.h"
-#include "SymbologyCatalogue.h"
+#include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
 
 #include <zint.h>
 
@@ -9,6 +9,8 @@
 
 #include <string>
 #include <vector>
+
+namespace vantrel {
 
 // One code to generate: a symbology and its data.
 struct SymbolSample {
@@ -24,13 +26,20 @@ inline std::vector<SymbolSample> symbolSamples() {
     for (const SymbologyEntry& entry : kSymbologyCatalogue)
         samples.push_back({entry.symbology, QString::fromLatin1(entry.example)});
     const std::vector<SymbolSample> shapes = {
-        {BARCODE_EANX, QStringLiteral("1234567")},          {BARCODE_EANX, QStringLiteral("1234567+12345")},
-        {BARCODE_EANX, QStringLiteral("123342121321+12")},  {BARCODE_EANX, QStringLiteral("123342121321+12345")},
-        {BARCODE_EANX, QStringLiteral("12")},               {BARCODE_EANX, QStringLiteral("12345")},
-        {BARCODE_EANX, QStringLiteral("1")},                {BARCODE_EANX, QStringLiteral("123")},
-        {BARCODE_EANX, QStringLiteral("123456")},           {BARCODE_EANX, QStringLiteral("12345670+1")},
-        {BARCODE_UPCA, QStringLiteral("12345678901+12")},   {BARCODE_UPCA, QStringLiteral("12345678901+12345")},
-        {BARCODE_UPCE, QStringLiteral("1234567+12")},       {BARCODE_ISBNX, QStringLiteral("1565928431+12345")},
+        {BARCODE_EANX, QStringLiteral("1234567")},
+        {BARCODE_EANX, QStringLiteral("1234567+12345")},
+        {BARCODE_EANX, QStringLiteral("123342121321+12")},
+        {BARCODE_EANX, QStringLiteral("123342121321+12345")},
+        {BARCODE_EANX, QStringLiteral("12")},
+        {BARCODE_EANX, QStringLiteral("12345")},
+        {BARCODE_EANX, QStringLiteral("1")},
+        {BARCODE_EANX, QStringLiteral("123")},
+        {BARCODE_EANX, QStringLiteral("123456")},
+        {BARCODE_EANX, QStringLiteral("12345670+1")},
+        {BARCODE_UPCA, QStringLiteral("12345678901+12")},
+        {BARCODE_UPCA, QStringLiteral("12345678901+12345")},
+        {BARCODE_UPCE, QStringLiteral("1234567+12")},
+        {BARCODE_ISBNX, QStringLiteral("1565928431+12345")},
         {BARCODE_PDF417, QStringLiteral("A longer text that takes PDF417 to more rows and columns")},
         {BARCODE_CODE16K, QStringLiteral("Code 16k over several rows")},
     };
@@ -56,7 +65,8 @@ inline constexpr SymbolFrame kSymbolFrames[] = {
     {false, 270, BARCODE_BOX, 10, 5},
 };
 
-inline BarcodeSettings settingsFor(const SymbolSample& sample, float scale, int barHeight, const SymbolFrame& frame) {
+inline BarcodeSettings settingsFor(const SymbolSample& sample, float scale, int barHeight,
+                                   const SymbolFrame& frame) {
     BarcodeSettings settings;
     settings.symbology = sample.symbology;
     settings.scale = scale;
@@ -73,6 +83,8 @@ inline std::string describe(const SymbolSample& sample, const BarcodeSettings& s
     return "symbology " + std::to_string(sample.symbology) + " \"" + sample.data.toStdString() + "\" scale " +
            std::to_string(settings.scale) + " height " + std::to_string(settings.barHeight) + " rotation " +
            std::to_string(settings.rotation) + " text " + std::to_string(settings.showText) + " border " +
-           std::to_string(settings.borderFlags) + "x" + std::to_string(settings.borderWidth) + " whitespace " +
-           std::to_string(settings.whitespace);
+           std::to_string(settings.borderFlags) + "x" + std::to_string(settings.borderWidth) +
+           " whitespace " + std::to_string(settings.whitespace);
 }
+
+} // namespace vantrel

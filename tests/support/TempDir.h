@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 // A fresh folder per test; a failing test keeps it so its files can be inspected.
 class TempDirTest : public ::testing::Test {
@@ -21,3 +23,5 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+} // namespace vantrel

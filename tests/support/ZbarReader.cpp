@@ -1,6 +1,8 @@
-#include "ZbarReader.h"
+#include "tests/support/ZbarReader.h"
 
 #include <zbar.h>
+
+namespace vantrel {
 
 bool readLuminanceWithZbar(const unsigned char* luminance, int width, int height, std::string& text,
                            std::string& format) {
@@ -20,3 +22,5 @@ bool readLuminanceWithZbar(const unsigned char* luminance, int width, int height
     zbar::zbar_image_scanner_destroy(scanner);
     return found;
 }
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
 // The catalogues: complete for every text the sources hand to tr(), and installed for the locale's language,
 // with Qt's own for its dialogs.
-#include "LanguageScope.h"
-#include "TempDir.h"
+#include "tests/support/LanguageScope.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace vantrel {
 
 namespace {
 
@@ -31,8 +33,10 @@ TEST_P(CatalogueTest, EveryTextHasItsTranslation) {
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(VANTREL_LUPDATE),
                   {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
-                   QStringLiteral("app"), QStringLiteral("cli"), QStringLiteral("barcode"),
-                   QStringLiteral("export"), QStringLiteral("datalist"), QStringLiteral("-ts"), copy});
+                   // Includes name their folder from the source root, as the build's do.
+                   QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("app"), QStringLiteral("cli"),
+                   QStringLiteral("barcode"), QStringLiteral("export"), QStringLiteral("datalist"),
+                   QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(300000));
     const QString report = QString::fromUtf8(lupdate.readAll());
     ASSERT_EQ(lupdate.exitCode(), 0) << report.toStdString();
@@ -94,7 +98,7 @@ TEST_P(InstalledTranslationsTest, TheLocalesLanguageIsShown) {
     const LocaleCase& test = GetParam();
     const LanguageScope scope{QLocale(QString::fromLatin1(test.locale))};
     EXPECT_EQ(scope.found(), test.ownCatalogue) << test.locale;
-    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&File"), QString::fromUtf8(test.menu))
+    EXPECT_EQ(QCoreApplication::translate("vantrel::MainWindow", "&File"), QString::fromUtf8(test.menu))
         << test.locale;
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(test.qtCancel))
         << test.locale;
@@ -114,7 +118,9 @@ TEST(InstalledTranslations, ALaterLanguageReplacesTheEarlierOne) {
     const LanguageScope english{QLocale::c()};
     installTranslations(QLocale(QStringLiteral("de_DE")));
     installTranslations(QLocale(QStringLiteral("fr_FR")));
-    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Help"), QStringLiteral("&Aide"));
+    EXPECT_EQ(QCoreApplication::translate("vantrel::MainWindow", "&Help"), QStringLiteral("&Aide"));
     installTranslations(QLocale(QStringLiteral("en_GB")));
-    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Help"), QStringLiteral("&Help"));
+    EXPECT_EQ(QCoreApplication::translate("vantrel::MainWindow", "&Help"), QStringLiteral("&Help"));
 }
+
+} // namespace vantrel

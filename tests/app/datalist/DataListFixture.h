@@ -1,12 +1,12 @@
 #pragma once
 
-#include "QtPrinters.h"
-#include "ScriptedPrompts.h"
-#include "BarcodeGenerator.h"
-#include "DataListController.h"
-#include "DataListModel.h"
-#include "InPlaceCodeEditor.h"
-#include "InputEdit.h"
+#include "app/InputEdit.h"
+#include "app/datalist/DataListController.h"
+#include "app/datalist/InPlaceCodeEditor.h"
+#include "barcode/BarcodeGenerator.h"
+#include "datalist/DataListModel.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace vantrel {
 
 // Runs `step` on the modal dialog that the code under test is about to open.
 inline void whenModal(std::function<void(QWidget*)> step) {
@@ -105,3 +107,5 @@ protected:
     int kind = 1;
     int generations = 0;
 };
+
+} // namespace vantrel

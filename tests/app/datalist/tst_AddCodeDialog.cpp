@@ -1,7 +1,7 @@
-#include "QtPrinters.h"
-#include "ScaledFont.h"
-#include "AddCodeDialog.h"
-#include "InputEdit.h"
+#include "app/InputEdit.h"
+#include "app/datalist/AddCodeDialog.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScaledFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -46,7 +48,8 @@ TEST(AddCodeDialog, KindSetsEditorAndHeights) {
     AddCodeDialog shared; // switched back and forth, it keeps its text
     AddCodeDialog* dialog = &shared;
     dialog->setCode(QStringLiteral("abc"));
-    for (const Case& c : {Case{1, false, 160, 90, 36}, Case{2, true, 208, 141, 97}, Case{1, false, 160, 90, 36}}) {
+    for (const Case& c :
+         {Case{1, false, 160, 90, 36}, Case{2, true, 208, 141, 97}, Case{1, false, 160, 90, 36}}) {
         dialog->setKind(c.kind);
         EXPECT_EQ(dialog->height(), c.height) << c.kind;
         EXPECT_EQ(dialog->width(), 313);
@@ -117,8 +120,8 @@ TEST(AddCodeDialog, CharsetLineFitsAtTheDesktopFontAndOneAndAHalfTimesIt) {
                 dialog.setKind(kind);
                 dialog.setCharset(charset);
                 dialog.show();
-                const std::string where = std::to_string(factor) + " kind " + std::to_string(kind) + " " +
-                                          charset.toStdString();
+                const std::string where =
+                    std::to_string(factor) + " kind " + std::to_string(kind) + " " + charset.toStdString();
                 EXPECT_GE(dialog.width(), 313) << where;
                 EXPECT_GE(dialog.height(), kind == 1 ? 160 : 208) << where;
                 auto* label = child<QLabel>(&dialog, "charsetCaption");
@@ -143,3 +146,5 @@ TEST(AddCodeDialog, CharsetLineFitsAtTheDesktopFontAndOneAndAHalfTimesIt) {
         }
     }
 }
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
-#include "QtPrinters.h"
-#include "ScriptedPrompts.h"
-#include "AddSequenceDialog.h"
+#include "app/datalist/AddSequenceDialog.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -179,7 +181,8 @@ TEST_F(AddSequenceDialogTest, MarksItselfBusyWhileGenerating) {
     QList<bool> enabled;
     QObject::connect(list()->model(), &QAbstractItemModel::rowsInserted, &dialog, [&] {
         captions.append(dialog.windowTitle());
-        for (const char* name : {"generateButton", "deleteRowButton", "deleteAllButton", "addButton", "cancelButton", "addRowButton"})
+        for (const char* name : {"generateButton", "deleteRowButton", "deleteAllButton", "addButton",
+                                 "cancelButton", "addRowButton"})
             enabled.append(pushButton(name)->isEnabled());
     });
     fill("", "1", "3", "");
@@ -272,3 +275,5 @@ TEST_F(AddSequenceDialogTest, ScratchRowsAreEditableInPlace) {
     EXPECT_TRUE(model->setData(model->index(0, 0), QStringLiteral("X"), Qt::EditRole));
     EXPECT_EQ(dialog.codes(), QStringList({"X", "2"}));
 }
+
+} // namespace vantrel

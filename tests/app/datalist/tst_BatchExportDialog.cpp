@@ -1,13 +1,13 @@
-#include "Decoder.h"
-#include "ScriptedPrompts.h"
-#include "TempDir.h"
-#include "AppError.h"
-#include "BatchExportDialog.h"
-#include "BatchFileNames.h"
-#include "CsvReader.h"
-#include "DataListText.h"
-#include "PngPixels.h"
-#include "RememberedFolders.h"
+#include "app/RememberedFolders.h"
+#include "app/datalist/BatchExportDialog.h"
+#include "barcode/AppError.h"
+#include "datalist/BatchFileNames.h"
+#include "datalist/CsvReader.h"
+#include "datalist/DataListText.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +31,8 @@
 
 #include <map>
 #include <memory>
+
+namespace vantrel {
 
 namespace {
 
@@ -133,10 +135,10 @@ TEST_F(ExportDialogTest, StartsWithTheControlsAndTextsOfTheForm) {
     EXPECT_FALSE(dialog.progressBar->isVisible());
     EXPECT_EQ(dialog.okButton->text(), QStringLiteral("Ok"));
     EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("Cancel"));
-    for (const char* name : {"pathLabel", "folderEdit", "browseButton", "formatLabel", "formatBox", "namingGroup",
-                             "numberNamesRadio", "dataNamesRadio", "columnNamesRadio", "templateNamesRadio",
-                             "templateEdit", "templateErrorLabel", "overwriteCheck", "progressLabel",
-                             "progressBar", "okButton", "cancelButton"})
+    for (const char* name :
+         {"pathLabel", "folderEdit", "browseButton", "formatLabel", "formatBox", "namingGroup",
+          "numberNamesRadio", "dataNamesRadio", "columnNamesRadio", "templateNamesRadio", "templateEdit",
+          "templateErrorLabel", "overwriteCheck", "progressLabel", "progressBar", "okButton", "cancelButton"})
         EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -290,8 +292,9 @@ TEST_F(ExportDialogTest, EqualCleanedNamesAreNumberedOrReplaced) {
 TEST_F(ExportDialogTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
     generator.settings.scale = 0.7f;
     EXPECT_EQ(runTo({"Korvath"}, kFormatPng),
-              QStringLiteral("Was saved 1 from 1 barcodes.\nWritten at scale 0.5, 1 px per module: the zoom's scale 0.7 "
-                             "lies between whole pixels, which draw codes that do not read."));
+              QStringLiteral(
+                  "Was saved 1 from 1 barcodes.\nWritten at scale 0.5, 1 px per module: the zoom's scale 0.7 "
+                  "lies between whole pixels, which draw codes that do not read."));
     const QImage written(path("1.png"));
     const std::optional<DecodedBarcode> zxing = decodeWithZxing(written);
     const std::optional<DecodedBarcode> zbar = decodeWithZbar(written);
@@ -338,7 +341,8 @@ TEST_F(ExportDialogTest, MissingFolderIsCreatedAfterYes) {
     auto& dialog = open({"DEEP"}, folder);
     prompts.answers = {MessageAnswer::Yes};
     EXPECT_EQ(run(dialog), QStringLiteral("Was saved 1 from 1 barcodes."));
-    EXPECT_EQ(prompts.messages.first(), QStringLiteral("Directory ") + folder + QStringLiteral("/ is not exists.\nCreate?"));
+    EXPECT_EQ(prompts.messages.first(),
+              QStringLiteral("Directory ") + folder + QStringLiteral("/ is not exists.\nCreate?"));
     EXPECT_EQ(prompts.kinds.front(), MessageKind::Warning);
     EXPECT_EQ(files(folder), QStringList({"1.bmp"}));
 }
@@ -354,9 +358,13 @@ TEST_F(ExportDialogTest, DeclinedOrFailedFolderKeepsTheDialogOpenAndWritesNothin
         QStringList messages;
     };
     const std::vector<Case> cases = {
-        {"declined", path("missing/sub"), MessageAnswer::No,
+        {"declined",
+         path("missing/sub"),
+         MessageAnswer::No,
          {QStringLiteral("Directory ") + path("missing/sub") + QStringLiteral("/ is not exists.\nCreate?")}},
-        {"below a regular file", path("file.txt/sub"), MessageAnswer::Yes,
+        {"below a regular file",
+         path("file.txt/sub"),
+         MessageAnswer::Yes,
          {QStringLiteral("Directory ") + path("file.txt/sub") + QStringLiteral("/ is not exists.\nCreate?"),
           QStringLiteral("Unable to create dir!")}},
     };
@@ -367,7 +375,8 @@ TEST_F(ExportDialogTest, DeclinedOrFailedFolderKeepsTheDialogOpenAndWritesNothin
         prompts.answers = {c.answer};
         run(dialog);
         EXPECT_EQ(prompts.messages, c.messages) << c.label;
-        EXPECT_EQ(prompts.kinds.back(), c.messages.size() == 2 ? MessageKind::Error : MessageKind::Warning) << c.label;
+        EXPECT_EQ(prompts.kinds.back(), c.messages.size() == 2 ? MessageKind::Error : MessageKind::Warning)
+            << c.label;
         EXPECT_TRUE(dialog.isVisible()) << c.label;
         EXPECT_EQ(dialog.result(), 0) << c.label;
         EXPECT_FALSE(dialog.progressLabel->isVisible()) << c.label;
@@ -447,8 +456,8 @@ TEST_F(ExportDialogTest, CancelOrCloseStopsTheThreadedRunWithConsistentCounts) {
         for (int row = 1; row <= saved; ++row)
             expected << QStringLiteral("%1.png").arg(row);
         expected.sort();
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                         QDir::Name),
+        EXPECT_EQ(QDir(folder).entryList(
+                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
                   expected)
             << test.label;
         EXPECT_EQ(decodedFile(QDir(folder).filePath(QStringLiteral("%1.png").arg(saved))), codes[saved - 1])
@@ -586,7 +595,8 @@ TEST_F(ExportDialogTest, NamesFromColumnAreOfferedOnlyForAListWithANameColumn) {
 
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes({"A"}, {"a"}));
     EXPECT_TRUE(m_dialog->columnNamesRadio->isEnabled());
-    EXPECT_EQ(m_dialog->columnNamesRadio->toolTip(), QStringLiteral("File names will be the values of the column \"label\"."));
+    EXPECT_EQ(m_dialog->columnNamesRadio->toolTip(),
+              QStringLiteral("File names will be the values of the column \"label\"."));
     // A run disables every naming choice and gives back only those that apply.
     m_dialog->folderEdit->setText(dir());
     m_dialog->show();
@@ -609,17 +619,21 @@ TEST_F(ExportDialogTest, BadTemplateShowsOneLineAndRunsNothing) {
     } cases[] = {
         {QString(), false, QStringLiteral("Name template: the template is empty.")},
         {QStringLiteral("{row:05}-{nope}"), false,
-         QStringLiteral("Name template: unknown field {nope} at position 10; the fields are {row}, {row:05}, {data} "
-                        "and {column:NAME}.")},
+         QStringLiteral(
+             "Name template: unknown field {nope} at position 10; the fields are {row}, {row:05}, {data} "
+             "and {column:NAME}.")},
         {QStringLiteral("{row:0}"), false,
-         QStringLiteral("Name template: the width \"0\" of {row} at position 1 must be a number from 1 to 20, as in "
-                        "{row:05}.")},
+         QStringLiteral(
+             "Name template: the width \"0\" of {row} at position 1 must be a number from 1 to 20, as in "
+             "{row:05}.")},
         {QStringLiteral("a/{data}"), false,
          QStringLiteral("Name template: character \"/\" at position 2 cannot be part of a file name.")},
         {QStringLiteral("{data"), false,
-         QStringLiteral("Name template: the field that opens at position 1 has no \"}\"; write {{ for a brace.")},
+         QStringLiteral(
+             "Name template: the field that opens at position 1 has no \"}\"; write {{ for a brace.")},
         {QStringLiteral("{column:sku}"), false,
-         QStringLiteral("Name template: {column:sku} needs a list imported from a CSV file with a name column.")},
+         QStringLiteral(
+             "Name template: {column:sku} needs a list imported from a CSV file with a name column.")},
         {QStringLiteral("{column:sku}"), true,
          QStringLiteral("Name template: the list has no column \"sku\"; its name column is \"label\".")},
     };
@@ -731,9 +745,19 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
          {"--names", "template", "--template", "L-{column:label}"},
          kFormatSvg,
          {"L-.svg", "L-a b.svg", "L-a, b.svg", "L-a, b_1.svg", "L-line.svg", "L-xy.svg"}},
-        {"row and data", "templateNamesRadio", QStringLiteral("{row:05}-{data}"),
-         {"--names", "template", "--template", "{row:05}-{data}"}, kFormatPng, {}},
-        {"indexed", "numberNamesRadio", QString(), {"--names", "number", "--png", "indexed"}, kFormatPng, {}, true},
+        {"row and data",
+         "templateNamesRadio",
+         QStringLiteral("{row:05}-{data}"),
+         {"--names", "template", "--template", "{row:05}-{data}"},
+         kFormatPng,
+         {}},
+        {"indexed",
+         "numberNamesRadio",
+         QString(),
+         {"--names", "number", "--png", "indexed"},
+         kFormatPng,
+         {},
+         true},
     };
     for (const CommandNaming& test : cases) {
         const QString extension = test.format == kFormatSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
@@ -748,7 +772,8 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
             file.close();
         }
 
-        m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes(columns.codes, columns.names));
+        m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator,
+                                                       labelledCodes(columns.codes, columns.names));
         BatchExportDialog& dialog = *m_dialog;
         dialog.folderEdit->setText(path(QString::fromLatin1(test.label) + QStringLiteral("-dialog")));
         dialog.show();
@@ -765,10 +790,11 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
         QProcess command;
         command.setWorkingDirectory(dir());
         command.start(QStringLiteral(VANTREL_BATCH_EXE),
-                      test.arguments + QStringList{"--jobs", "1", "--symbology", "20", "--data-column", "code",
-                                                   "--format", extension.mid(1), "--out",
-                                                   QString::fromLatin1(test.label) + QStringLiteral("-command"),
-                                                   "list.csv"});
+                      test.arguments +
+                          QStringList{"--jobs", "1", "--symbology", "20", "--data-column", "code", "--format",
+                                      extension.mid(1), "--out",
+                                      QString::fromLatin1(test.label) + QStringLiteral("-command"),
+                                      "list.csv"});
         ASSERT_TRUE(command.waitForFinished(120000)) << test.label;
         EXPECT_EQ(command.exitCode(), 1) << test.label; // the row that cannot be generated
         written[1] = folderContents(path(QString::fromLatin1(test.label) + QStringLiteral("-command")));
@@ -787,3 +813,5 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
         EXPECT_TRUE(written[0] == written[1]) << test.label;
     }
 }
+
+} // namespace vantrel

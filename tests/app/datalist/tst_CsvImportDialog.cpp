@@ -1,4 +1,4 @@
-#include "CsvImportDialog.h"
+#include "app/datalist/CsvImportDialog.h"
 
 #include <QBuffer>
 
@@ -9,6 +9,8 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 namespace {
 
@@ -132,3 +134,5 @@ TEST_F(CsvImportDialogTest, HidesTheDelimiterWithoutAHeaderReader) {
     CsvImportDialog dialog(nullptr, {"a", "b"});
     EXPECT_TRUE(dialog.delimiterBox->isHidden());
 }
+
+} // namespace vantrel

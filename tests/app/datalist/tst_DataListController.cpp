@@ -1,8 +1,10 @@
-#include "DataListFixture.h"
+#include "tests/app/datalist/DataListFixture.h"
 
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QToolTip>
+
+namespace vantrel {
 
 namespace {
 
@@ -214,8 +216,10 @@ TEST_F(DataList, EditCodeNeedsASelectedRow) {
 TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
     generator.settings.symbology = 1;
     addRows({"1", "X", "3"});
-    view->selectionModel()->select(model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    view->selectionModel()->select(model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(model().index(2, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(model().index(1, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QString shownCode, button;
     whenModal([&](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("inputEditControl"));
@@ -362,3 +366,5 @@ TEST_F(DataList, CancelledSequenceAddsNothingAndRestoresTheCaption) {
     EXPECT_EQ(model().rowCount(), 0);
     EXPECT_EQ(window.windowTitle(), "Vantrel");
 }
+
+} // namespace vantrel

@@ -1,9 +1,9 @@
 // The data list's text file export and import, driven through the controller's commands.
-#include "DataListFixture.h"
+#include "tests/app/datalist/DataListFixture.h"
 
-#include "CsvImportDialog.h"
-#include "DataListText.h"
-#include "RecentFiles.h"
+#include "app/RecentFiles.h"
+#include "app/datalist/CsvImportDialog.h"
+#include "datalist/DataListText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -75,12 +77,29 @@ TEST_F(DataListFiles, ExportOffersCsvForCodesWithLineBreaks) {
                                        "Save as CSV instead, one quoted field per code? "
                                        "(No saves text, Cancel saves nothing.)");
     const std::vector<Case> cases = {
-        {"two, text", {"A\nB", "C", "D\r\nE"}, MessageAnswer::No, "list.txt", "list.txt",
+        {"two, text",
+         {"A\nB", "C", "D\r\nE"},
+         MessageAnswer::No,
+         "list.txt",
+         "list.txt",
          "A\nB\r\nC\r\nD\r\nE\r\n"},
-        {"two, cancelled", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Cancel, "list.txt", QString(), QByteArray()},
-        {"two, CSV gets its extension", {"A\nB", "C", "D\r\nE"}, MessageAnswer::Yes, "list", "list.csv",
+        {"two, cancelled",
+         {"A\nB", "C", "D\r\nE"},
+         MessageAnswer::Cancel,
+         "list.txt",
+         QString(),
+         QByteArray()},
+        {"two, CSV gets its extension",
+         {"A\nB", "C", "D\r\nE"},
+         MessageAnswer::Yes,
+         "list",
+         "list.csv",
          "\"Code\"\r\n\"A\nB\"\r\n\"C\"\r\n\"D\r\nE\"\r\n"},
-        {"one, lone CR, CSV", {"A\rB", "say \"hi\", 2"}, MessageAnswer::Yes, "codes.CSV", "codes.CSV",
+        {"one, lone CR, CSV",
+         {"A\rB", "say \"hi\", 2"},
+         MessageAnswer::Yes,
+         "codes.CSV",
+         "codes.CSV",
          "\"Code\"\r\n\"A\rB\"\r\n\"say \"\"hi\"\", 2\"\r\n"},
         {"one, lone CR, text", {"A\rB"}, MessageAnswer::No, "list.txt", "list.txt", "A\rB\r\n"},
     };
@@ -97,7 +116,8 @@ TEST_F(DataListFiles, ExportOffersCsvForCodesWithLineBreaks) {
         controller->exportTextFile();
         ASSERT_EQ(prompts.messages, QStringList({c.codes.size() == 3 ? two : one})) << c.label;
         EXPECT_EQ(prompts.kinds[0], MessageKind::Warning) << c.label;
-        const QStringList expectedFiles = c.writtenName.isEmpty() ? QStringList() : QStringList{c.writtenName};
+        const QStringList expectedFiles =
+            c.writtenName.isEmpty() ? QStringList() : QStringList{c.writtenName};
         EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files), expectedFiles) << c.label;
         if (!c.writtenName.isEmpty()) {
             EXPECT_EQ(readFile(path(c.writtenName)), c.written) << c.label;
@@ -113,9 +133,9 @@ TEST_F(DataListFiles, ExportOffersCsvForCodesWithLineBreaks) {
 // What the CSV export writes, the import reads back as the same list: line breaks, quotes, commas and
 // spaces inside codes included.
 TEST_F(DataListFiles, CsvExportOfMultiLineCodesImportsBackUnchanged) {
-    const QStringList list = {QStringLiteral("FIRST\nSECOND"), QStringLiteral("a,b"), QStringLiteral("\"quoted\""),
-                              QStringLiteral(" spaced "), QStringLiteral("CR\rLF\r\nend\n"),
-                              QStringLiteral("caf\u00E9 \u0416")};
+    const QStringList list = {QStringLiteral("FIRST\nSECOND"),   QStringLiteral("a,b"),
+                              QStringLiteral("\"quoted\""),      QStringLiteral(" spaced "),
+                              QStringLiteral("CR\rLF\r\nend\n"), QStringLiteral("caf\u00E9 \u0416")};
     addRows(list);
     prompts.answers = {MessageAnswer::Yes};
     prompts.fileNames.push_back(path(QStringLiteral("round")));
@@ -197,10 +217,17 @@ TEST_F(DataListFiles, ImportReadsEveryLineEndingAndEncoding) {
         {"CR only", "A\rB\rC\r", {"A", "B", "C"}},
         {"empty lines skipped, spaces kept", "A\r\n\r\n  \r\n B \r\n\n", {"A", "  ", " B "}},
         {"repeated lines once", "A\nB\nA\n", {"A", "B"}},
-        {"UTF-8 mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", {QStringLiteral("caf\u00E9")}},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n",
+         {QStringLiteral("caf\u00E9")}},
         {"UTF-8 without mark", "caf\xC3\xA9\r\n", {QStringLiteral("caf\u00E9")}},
         {"Windows-1252 without mark", "caf\xE9\r\n", {QStringLiteral("caf\u00E9")}},
-        {"UTF-16 LE mark", QByteArray("\xFF\xFE" "A\0\n\0B\0", 8), {"A", "B"}},
+        {"UTF-16 LE mark",
+         QByteArray("\xFF\xFE"
+                    "A\0\n\0B\0",
+                    8),
+         {"A", "B"}},
     };
     for (const Case& c : cases) {
         controller->deleteAllCodes();
@@ -392,7 +419,8 @@ TEST_F(DataListFiles, CsvImportTakesTheChosenDataAndNameColumns) {
     for (int row = 0; row < model().rowCount(); ++row) {
         EXPECT_EQ(model().name(row), names[row]) << row;
         // The list shows the code as always; the name has no column of its own.
-        EXPECT_EQ(model().data(model().index(row, DataListModel::CodeColumn)).toString(), codes()[row]) << row;
+        EXPECT_EQ(model().data(model().index(row, DataListModel::CodeColumn)).toString(), codes()[row])
+            << row;
     }
     EXPECT_EQ(model().columnCount(), int(DataListModel::ColumnCount));
     EXPECT_EQ(model().nameColumn(), QStringLiteral("label, long"));
@@ -410,7 +438,8 @@ TEST_F(DataListFiles, CsvImportWithoutANameColumnOrCancelled) {
     const QStringList recentBefore = RecentFiles(RecentFiles::kImportedKey).paths();
     import(file);
     EXPECT_TRUE(codes().isEmpty());
-    EXPECT_EQ(RecentFiles(RecentFiles::kImportedKey).paths(), recentBefore) << "a cancelled import is no recent one";
+    EXPECT_EQ(RecentFiles(RecentFiles::kImportedKey).paths(), recentBefore)
+        << "a cancelled import is no recent one";
 
     pickColumns(QStringLiteral("sku"), QStringLiteral("(none)"));
     import(file);
@@ -429,12 +458,14 @@ TEST_F(DataListFiles, BrokenCsvAddsNothingAndNamesFileAndLine) {
         bool asksColumns;
         QString problem;
     } cases[] = {
-        {"short record", "a,b\n1,2\n3\n", true, QStringLiteral("CSV line 3: the header has 2 fields, this record has 1.")},
+        {"short record", "a,b\n1,2\n3\n", true,
+         QStringLiteral("CSV line 3: the header has 2 fields, this record has 1.")},
         {"open quote", "a,b\n1,\"2\n3,4\n", true,
          QStringLiteral("CSV line 2: the quoted field that starts here has no closing quote.")},
         {"text after a quote", "code\n\"A\"B\n", false,
-         QStringLiteral("CSV line 2: text follows the closing quote of field 1; a quote inside a quoted field is "
-                        "written twice.")},
+         QStringLiteral(
+             "CSV line 2: text follows the closing quote of field 1; a quote inside a quoted field is "
+             "written twice.")},
         {"empty file", "", false,
          QStringLiteral("The CSV file is empty: its first line must name the columns.")},
     };
@@ -449,7 +480,8 @@ TEST_F(DataListFiles, BrokenCsvAddsNothingAndNamesFileAndLine) {
         EXPECT_EQ(codes(), QStringList({"KEPT"})) << c.label;
         ASSERT_EQ(prompts.messages.size(), 1) << c.label;
         EXPECT_EQ(prompts.kinds[0], MessageKind::Error) << c.label;
-        EXPECT_EQ(prompts.messages[0], QStringLiteral("Cannot import \"%1\". %2").arg(file, c.problem)) << c.label;
+        EXPECT_EQ(prompts.messages[0], QStringLiteral("Cannot import \"%1\". %2").arg(file, c.problem))
+            << c.label;
         EXPECT_FALSE(prompts.messages[0].contains(QLatin1Char('\n'))) << c.label;
     }
 }
@@ -486,3 +518,5 @@ TEST_F(DataListFiles, CsvImportReadsTheColumnsWithTheDialogsDelimiter) {
     EXPECT_EQ(codes(), QStringList({"THREE"}));
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
+
+} // namespace vantrel

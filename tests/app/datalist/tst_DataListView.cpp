@@ -1,11 +1,13 @@
-#include "DataListModel.h"
-#include "DataListView.h"
+#include "app/datalist/DataListView.h"
+#include "datalist/DataListModel.h"
 
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace vantrel {
 
 TEST(DataListView, ShowsFourColumnsAndSelectsWholeRows) {
     DataListModel model;
@@ -55,8 +57,8 @@ TEST(DataListView, DrawsTheStatusIconCentredInItsColumn) {
         const QRect drawn = drawnInIconColumn(view, image, row);
         const int top = view.rowViewportPosition(row);
         ASSERT_FALSE(drawn.isNull()) << row;
-        EXPECT_TRUE(QRect(67, top, 16, 16).contains(drawn)) << row << ": " << drawn.x() << "," << drawn.y()
-                                                            << " " << drawn.width() << "x" << drawn.height();
+        EXPECT_TRUE(QRect(67, top, 16, 16).contains(drawn))
+            << row << ": " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
     }
 }
 
@@ -101,3 +103,5 @@ TEST(DataListView, IconsAreSixteenPixelsForErrorAndOkOnly) {
     }
     EXPECT_NE(statusIcon(dlsError), statusIcon(dlsOk));
 }
+
+} // namespace vantrel

@@ -1,11 +1,13 @@
-#include "ScriptedPrompts.h"
-#include "FolderPicker.h"
+#include "app/datalist/FolderPicker.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace vantrel {
 
 TEST(FolderPicker, AsksWithTitleOwnerAndStartAndStoresTheChoice) {
     ScriptedPrompts prompts;
@@ -22,9 +24,12 @@ TEST(FolderPicker, AsksWithTitleOwnerAndStartAndStoresTheChoice) {
 TEST(FolderPicker, CancelReturnsFalseAndKeepsThePath) {
     ScriptedPrompts prompts;
     prompts.folders = {QStringLiteral("/first"), std::nullopt};
-    std::unique_ptr<AbstractFolderPicker> picker = std::make_unique<FolderPicker>(nullptr, QString(), QString());
+    std::unique_ptr<AbstractFolderPicker> picker =
+        std::make_unique<FolderPicker>(nullptr, QString(), QString());
     ASSERT_TRUE(picker->exec());
     EXPECT_FALSE(picker->exec());
     EXPECT_EQ(picker->path, QStringLiteral("/first"));
     EXPECT_EQ(prompts.folderStarts, QStringList({QString(), QString()})); // no folder preselected
 }
+
+} // namespace vantrel

@@ -1,9 +1,9 @@
 #include "../../export/PdfRendering.h"
-#include "Decoder.h"
-#include "LabelSheetDialog.h"
-#include "LanguageScope.h"
-#include "ScriptedPrompts.h"
-#include "TempDir.h"
+#include "app/datalist/LabelSheetDialog.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/LanguageScope.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -25,6 +25,8 @@
 
 #include <cmath>
 #include <memory>
+
+namespace vantrel {
 
 namespace {
 
@@ -161,9 +163,10 @@ TEST_F(LabelSheetDialogTest, ThePresetIsRememberedAcrossLanguages) {
 // A hand-edited or old settings file: every field still holds a number within its range.
 TEST_F(LabelSheetDialogTest, HandEditedValuesStayWithinTheFieldsRanges) {
     const std::pair<const char*, const char*> stored[] = {
-        {"pageWidth", "nan"},  {"topMargin", "nan"},  {"leftMargin", "inf"}, {"horizontalPitch", "-inf"},
-        {"columns", "-5"},     {"rows", "1e12"},      {"labelWidth", "abc"}, {"labelHeight", "1e300"},
-        {"copies", "0"},       {"firstPosition", "99999"}, {"barcodeMargin", "-1"}, {"verticalPitch", "nan"}};
+        {"pageWidth", "nan"},        {"topMargin", "nan"},     {"leftMargin", "inf"},
+        {"horizontalPitch", "-inf"}, {"columns", "-5"},        {"rows", "1e12"},
+        {"labelWidth", "abc"},       {"labelHeight", "1e300"}, {"copies", "0"},
+        {"firstPosition", "99999"},  {"barcodeMargin", "-1"},  {"verticalPitch", "nan"}};
     for (const auto& [key, text] : stored)
         m_store.setValue(QStringLiteral("labels/") + QString::fromLatin1(key), QString::fromLatin1(text));
     auto dialog = open(numbered(3));
@@ -179,7 +182,8 @@ TEST_F(LabelSheetDialogTest, HandEditedValuesStayWithinTheFieldsRanges) {
         EXPECT_LE(field->value(), field->maximum());
     }
     const LabelLayout layout = dialog->labelLayout();
-    EXPECT_DOUBLE_EQ(layout.sheet.topMargin, kLabelSheetPresets[0].sheet.topMargin) << "a value that is no number";
+    EXPECT_DOUBLE_EQ(layout.sheet.topMargin, kLabelSheetPresets[0].sheet.topMargin)
+        << "a value that is no number";
     EXPECT_EQ(layout.copies, 1);
     EXPECT_EQ(layout.sheet.columns, 1);
     EXPECT_EQ(layout.sheet.rows, dialog->rowsSpin->maximum()) << "a count past int, clamped";
@@ -206,7 +210,8 @@ TEST_F(LabelSheetDialogTest, SavePdfWritesTheCodesInOrder) {
         ASSERT_FALSE(rendered.isNull());
         for (int slot = 0; slot < count; ++slot) {
             const QRectF label = labelRect(sheet, slot);
-            const QRect pixels(QPointF(label.topLeft() * kPxPerMm).toPoint(), QSizeF(label.size() * kPxPerMm).toSize());
+            const QRect pixels(QPointF(label.topLeft() * kPxPerMm).toPoint(),
+                               QSizeF(label.size() * kPxPerMm).toSize());
             const std::optional<DecodedBarcode> decoded = decodeBarcode(rendered.copy(pixels));
             ASSERT_TRUE(decoded.has_value()) << "page " << page << " slot " << slot;
             EXPECT_EQ(decoded->text, m_codes[first + slot]) << "page " << page << " slot " << slot;
@@ -232,7 +237,8 @@ TEST_F(LabelSheetDialogTest, PrintingComposesEveryPageOntoThePrinter) {
     const LabelSheet& sheet = kLabelSheetPresets[3].sheet;
     for (int slot : {0, 3, 25}) {
         const QRectF label = labelRect(sheet, slot);
-        const QRect pixels(QPointF(label.topLeft() * kPxPerMm).toPoint(), QSizeF(label.size() * kPxPerMm).toSize());
+        const QRect pixels(QPointF(label.topLeft() * kPxPerMm).toPoint(),
+                           QSizeF(label.size() * kPxPerMm).toSize());
         const std::optional<DecodedBarcode> decoded = decodeBarcode(rendered.copy(pixels));
         ASSERT_TRUE(decoded.has_value()) << "slot " << slot;
         EXPECT_EQ(decoded->text, m_codes[slot]);
@@ -277,8 +283,8 @@ TEST_F(LabelSheetDialogTest, LabelsAreDrawnAtTheSettingsModuleWidth) {
 
 // Rows that cannot be generated take no label and are named in the summary with libzint's message.
 TEST_F(LabelSheetDialogTest, FailingRowsAreReportedInTheSummary) {
-    auto dialog = open({QStringLiteral("400638133393"), QStringLiteral("NOT DIGITS"), QStringLiteral("978020137962"),
-                        QStringLiteral("ALSO BAD")},
+    auto dialog = open({QStringLiteral("400638133393"), QStringLiteral("NOT DIGITS"),
+                        QStringLiteral("978020137962"), QStringLiteral("ALSO BAD")},
                        BARCODE_EANX);
     choosePreset(*dialog, 0);
     m_prompts.fileNames = {std::optional<QString>(path(QStringLiteral("ean.pdf")))};
@@ -296,7 +302,7 @@ TEST_F(LabelSheetDialogTest, FailingRowsAreReportedInTheSummary) {
 // Prompts that note whether a progress dialog still exists when a message box opens: left open, it
 // shows over the box, modal, and takes its clicks.
 class ProgressWatchingPrompts : public ScriptedPrompts {
-  public:
+public:
     QList<bool> progressOpen; // per message
     MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
                               MessageButtons buttons) override {
@@ -357,7 +363,8 @@ struct PreviewWarningCase {
     const char* warning; // a part of the warning; empty: none shown
 };
 
-class PreviewWarningTest : public LabelSheetDialogTest, public ::testing::WithParamInterface<PreviewWarningCase> {};
+class PreviewWarningTest : public LabelSheetDialogTest,
+                           public ::testing::WithParamInterface<PreviewWarningCase> {};
 
 TEST_P(PreviewWarningTest, FollowsTheFields) {
     auto dialog = open(numbered(3));
@@ -366,12 +373,14 @@ TEST_P(PreviewWarningTest, FollowsTheFields) {
     GetParam().edit(*dialog);
     const QString expected = QString::fromLatin1(GetParam().warning);
     EXPECT_EQ(dialog->previewWarning->isVisible(), !expected.isEmpty());
-    EXPECT_TRUE(dialog->previewWarning->text().contains(expected)) << dialog->previewWarning->text().toStdString();
+    EXPECT_TRUE(dialog->previewWarning->text().contains(expected))
+        << dialog->previewWarning->text().toStdString();
     if (expected.isEmpty())
         return;
     dialog->savePdf();
     ASSERT_EQ(m_prompts.messages.size(), 1);
-    EXPECT_EQ(m_prompts.messages[0], dialog->previewWarning->text()) << "the same warning as the output gives";
+    EXPECT_EQ(m_prompts.messages[0], dialog->previewWarning->text())
+        << "the same warning as the output gives";
     dialog->barcodeMarginSpin->setValue(LabelLayout().marginMm);
     choosePreset(*dialog, 0);
     EXPECT_FALSE(dialog->previewWarning->isVisible()) << "usable fields clear it";
@@ -382,7 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PreviewWarningCase{"UsableSheet", [](LabelSheetDialog&) {}, ""},
         PreviewWarningCase{"LabelSmallerThanTheBarcode",
-                           [](LabelSheetDialog& dialog) { dialog.labelWidthSpin->setValue(12.0); }, "clipped"},
+                           [](LabelSheetDialog& dialog) { dialog.labelWidthSpin->setValue(12.0); },
+                           "clipped"},
         PreviewWarningCase{"LabelSmallerThanTheBarcodeNamesTheModuleThatFits",
                            [](LabelSheetDialog& dialog) { dialog.labelWidthSpin->setValue(30.0); },
                            "px at 300 dpi) or less would fit."},
@@ -390,14 +400,17 @@ INSTANTIATE_TEST_SUITE_P(
                            [](LabelSheetDialog& dialog) { dialog.labelWidthSpin->setValue(12.0); },
                            "Not even 1 px per module at 300 dpi fits"},
         PreviewWarningCase{"MarginTooWide",
-                           [](LabelSheetDialog& dialog) { dialog.barcodeMarginSpin->setValue(15.0); }, "clipped"},
-        PreviewWarningCase{"GridWiderThanThePage", [](LabelSheetDialog& dialog) { dialog.columnsSpin->setValue(4); },
+                           [](LabelSheetDialog& dialog) { dialog.barcodeMarginSpin->setValue(15.0); },
+                           "clipped"},
+        PreviewWarningCase{"GridWiderThanThePage",
+                           [](LabelSheetDialog& dialog) { dialog.columnsSpin->setValue(4); },
                            "beyond the page"},
         PreviewWarningCase{"PageTooShort",
                            [](LabelSheetDialog& dialog) { dialog.pageHeightSpin->setValue(200.0); },
                            "beyond the page"},
         PreviewWarningCase{"OverlappingLabels",
-                           [](LabelSheetDialog& dialog) { dialog.horizontalPitchSpin->setValue(50.0); }, "overlap"}),
+                           [](LabelSheetDialog& dialog) { dialog.horizontalPitchSpin->setValue(50.0); },
+                           "overlap"}),
     [](const ::testing::TestParamInfo<PreviewWarningCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LabelSheetDialogTest, ThePreviewWarnsOfAnEmptyList) {
@@ -489,8 +502,10 @@ TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
         const QRectF label(sheet.leftMargin + column * sheet.horizontalPitch,
                            sheet.topMargin + row * sheet.verticalPitch, sheet.labelWidth, sheet.labelHeight);
         const QRectF expected(label.center() - QPointF(symbolMm, symbolMm) / 2, QSizeF(symbolMm, symbolMm));
-        const QRect ink = inkBounds(page, QRectF(label.topLeft() * kPxPerMm, label.size() * kPxPerMm).toRect());
-        SCOPED_TRACE(QStringLiteral("%1, slot %2").arg(QString::fromLatin1(preset.name)).arg(slot).toStdString());
+        const QRect ink =
+            inkBounds(page, QRectF(label.topLeft() * kPxPerMm, label.size() * kPxPerMm).toRect());
+        SCOPED_TRACE(
+            QStringLiteral("%1, slot %2").arg(QString::fromLatin1(preset.name)).arg(slot).toStdString());
         ASSERT_FALSE(ink.isNull()) << "no ink on the label";
         EXPECT_NEAR(ink.left() / kPxPerMm, expected.left(), kToleranceMm);
         EXPECT_NEAR(ink.top() / kPxPerMm, expected.top(), kToleranceMm);
@@ -501,3 +516,5 @@ TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
 
 INSTANTIATE_TEST_SUITE_P(Presets, LabelPositionTest,
                          ::testing::Range(0, static_cast<int>(kLabelSheetPresets.size())));
+
+} // namespace vantrel
