@@ -54,8 +54,8 @@ NameSource parseNameSource(const QString& text) {
                        .arg(printableText(text)));
 }
 
-NameTemplate::NameTemplate(const QString& text) {
-    if (text.isEmpty())
+NameTemplate::NameTemplate(const QString& text, TemplateUse use) : m_use(use) {
+    if (text.isEmpty() && use == TemplateUse::FileName)
         throw AppError(TemplateError(QCoreApplication::translate("NameTemplate", "the template is empty.")));
     QString literal;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -88,6 +88,11 @@ NameTemplate::NameTemplate(const QString& text) {
         const qsizetype length =
             c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QStringView character = QStringView(text).sliced(i, length);
+        if (use == TemplateUse::Text) {
+            literal.append(character);
+            i += length - 1;
+            continue;
+        }
         if (!KeptInNames(character))
             throw AppError(TemplateError(
                 QCoreApplication::translate("NameTemplate",
@@ -126,6 +131,13 @@ void NameTemplate::parseField(const QString& field, qsizetype position) {
                         .arg(kMaxRowWidth)));
         }
         append({Kind::Row, QString(), width});
+    } else if (name == QLatin1String("code") && m_use == TemplateUse::Text) {
+        if (argument)
+            throw AppError(
+                TemplateError(QCoreApplication::translate(
+                                  "NameTemplate", "{code} at position %1 takes nothing after a colon.")
+                                  .arg(position)));
+        append({Kind::Data, QString()});
     } else if (name == QLatin1String("data")) {
         if (argument)
             throw AppError(
@@ -180,6 +192,8 @@ NameTemplate NameTemplate::forSource(NameSource source, const QString& argument)
 QString NameTemplate::expand(qint64 row, const QString& data,
                              const std::function<QString(const QString& column)>& columnValue) const {
     const QString number = QString::number(row);
+    if (m_use == TemplateUse::Text)
+        return expandText(number, data, columnValue);
     QString name;
     for (const Part& part : m_parts) {
         switch (part.kind) {
@@ -208,6 +222,29 @@ QString NameTemplate::expand(qint64 row, const QString& data,
             name.chop(1);
     }
     return isBlankName(name) ? number : name;
+}
+
+QString NameTemplate::expandText(const QString& number, const QString& data,
+                                 const std::function<QString(const QString& column)>& columnValue) const {
+    QString text;
+    for (const Part& part : m_parts) {
+        switch (part.kind) {
+        case Kind::Literal:
+            text += part.text;
+            break;
+        case Kind::Row:
+            text += number.rightJustified(part.width, QLatin1Char('0'));
+            break;
+        case Kind::Data:
+            text += data;
+            break;
+        case Kind::Column:
+            if (columnValue)
+                text += columnValue(part.text);
+            break;
+        }
+    }
+    return text;
 }
 
 } // namespace vantrel

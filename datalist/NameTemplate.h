@@ -14,6 +14,12 @@ enum class NameSource { Number, Data, Column, Template };
 // Parses "number", "data", "column" or "template", ignoring case. Throws AppError naming --names.
 NameSource parseNameSource(const QString& text);
 
+// What a template fills in.
+enum class TemplateUse {
+    FileName, // a file's name: checked and cleaned as below
+    Text,     // a label's text: template and values kept as they are, never cut; {code} names the row's data
+};
+
 // A file-name template such as "{row:05}-{data}" or "label-{column:sku}", parsed once and expanded per row.
 // Fields: {row} (the row's 1-based number), {row:W} (zero-padded to W digits, 1 to 20, "05" or "5"), {data}
 // and {column:NAME}; {{ and }} are literal braces.
@@ -30,7 +36,8 @@ public:
     static constexpr int kMaxRowWidth = 20;
 
     // Parses `text`. Throws AppError with one line that names the problem and its 1-based position.
-    explicit NameTemplate(const QString& text);
+    // With TemplateUse::Text any character may stand in the template, and an empty template is empty text.
+    explicit NameTemplate(const QString& text, TemplateUse use = TemplateUse::FileName);
 
     // The template that names files as `source` does: {row}, {data}, {column:`argument`}, or `argument`
     // parsed as a template. Throws AppError as the constructor does.
@@ -55,7 +62,10 @@ private:
     NameTemplate() = default;
     void append(Part part);
     void parseField(const QString& field, qsizetype position);
+    QString expandText(const QString& number, const QString& data,
+                       const std::function<QString(const QString& column)>& columnValue) const;
 
+    TemplateUse m_use = TemplateUse::FileName;
     std::vector<Part> m_parts;
     QStringList m_columns;
 };

@@ -26,6 +26,8 @@ struct LabelSheet {
     int labelsPerPage() const { return columns * rows; }
     QSizeF pageSize() const { return {pageWidth, pageHeight}; }
     QSizeF labelSize() const { return {labelWidth, labelHeight}; }
+
+    bool operator==(const LabelSheet&) const = default;
 };
 
 struct LabelSheetPreset {

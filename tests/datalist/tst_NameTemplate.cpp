@@ -77,6 +77,33 @@ TEST(NameTemplate, CutsLongNamesWithoutSplittingAPair) {
     EXPECT_EQ(pairs.expand(1, QString()), QString(63, QLatin1Char('a')));
 }
 
+// A label's text keeps the template's and the values' characters and is never cut or replaced.
+TEST(NameTemplate, TextUseKeepsEveryCharacterAndNeverCuts) {
+    const std::vector<ExpandCase> cases = {
+        {"Price: {column:sku} \u20AC", 3, "", "Price: AB-12 \u20AC"},
+        {"{column:slashed}", 2, "", "../etc/passwd"},
+        {"{column:dotted}", 2, "", "..hidden"},
+        {"{column:long}{column:long}{column:long}{column:long}", 2, "",
+         "0123456789abcdefghijKLMNOP0123456789abcdefghijKLMNOP0123456789abcdefghijKLMNOP0123456789abcdefghijK"
+         "LMNOP"},
+        {".{code} / {data}", 5, "A\r\nB", ".A\r\nB / A\r\nB"},
+        {"{column:empty}", 7, "", ""},
+        {"", 7, "x", ""},
+        {"#{row:03}\t{{x}}", 7, "", "#007\t{x}"},
+    };
+    for (const ExpandCase& c : cases) {
+        try {
+            const NameTemplate text{QString::fromUtf8(c.templateText), TemplateUse::Text};
+            EXPECT_EQ(text.expand(c.row, c.data, ColumnValue), c.name) << c.templateText;
+        } catch (const AppError& error) {
+            ADD_FAILURE() << c.templateText << ": " << error.what();
+        }
+    }
+    // {code} belongs to label text; a file name still says {data}.
+    EXPECT_THROW(NameTemplate(QStringLiteral("{code}")), AppError);
+    EXPECT_THROW(NameTemplate(QStringLiteral("{code:1}"), TemplateUse::Text), AppError);
+}
+
 TEST(NameTemplate, ListsTheColumnsItUsesOnce) {
     const NameTemplate names(QStringLiteral("{column:b}-{row}-{column:a}-{column:b}"));
     EXPECT_EQ(names.columns(), (QStringList{"b", "a"}));

@@ -1,0 +1,90 @@
+#pragma once
+
+// A label document, pure data: the sheet its labels sit on and the objects placed on one label, every
+// length in millimetres from the label's top-left corner. Text and barcode data are templates over a row's
+// columns (NameTemplate's syntax in TemplateUse::Text). A designer edits it as values; the writers are
+// functions of (document, row).
+
+#include "barcode/BarcodeGenerator.h"
+#include "export/LabelSheet.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace vantrel {
+
+struct LabelBarcode {
+    BarcodeSettings settings; // symbology and options; moduleMm is the module width drawn
+    QString data = QStringLiteral("{code}");
+
+    bool operator==(const LabelBarcode&) const = default;
+};
+
+enum class TextAlignment { Left, Center, Right };
+// What a text too large for its box does: shrink to one line that fits, or wrap onto lines.
+enum class TextFit { Shrink, Wrap };
+
+struct LabelText {
+    QString text;
+    QString fontFamily = QStringLiteral("DejaVu Sans");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    TextAlignment alignment = TextAlignment::Left;
+    TextFit fit = TextFit::Shrink;
+    int rotation = 0; // degrees clockwise: 0, 90, 180 or 270; the box is the turned text's
+
+    bool operator==(const LabelText&) const = default;
+};
+
+// A line fills its box: a horizontal line is a box as high as it is thick.
+struct LabelLine {
+    bool operator==(const LabelLine&) const = default;
+};
+
+// A box's border is drawn inside its rectangle.
+struct LabelBox {
+    double thicknessMm = 0.3;
+
+    bool operator==(const LabelBox&) const = default;
+};
+
+// A PNG image, held in the document so that it travels with it; stretched over its box.
+struct LabelImage {
+    QByteArray png;
+
+    bool operator==(const LabelImage&) const = default;
+};
+
+using LabelContent = std::variant<LabelBarcode, LabelText, LabelLine, LabelBox, LabelImage>;
+
+struct LabelObject {
+    QRectF rect; // mm on the label; a barcode takes its top-left corner, its size comes from its symbol
+    LabelContent content;
+
+    bool operator==(const LabelObject&) const = default;
+};
+
+struct LabelDocument {
+    static constexpr int kVersion = 1;
+
+    LabelSheet sheet = kLabelSheetPresets.front().sheet;
+    int firstSlot = 0; // first free label of the first page, from 0
+    int copies = 1;    // labels per row
+    std::vector<LabelObject> objects;
+
+    bool operator==(const LabelDocument&) const = default;
+};
+
+// The names of the columns the document's templates use, each once, in order of first use.
+QStringList labelColumns(const LabelDocument& document);
+
+// Why `document` cannot be written (an unusable sheet, a template that does not parse, a box of no size,
+// an image that is not a PNG); empty when it can.
+QString labelDocumentProblem(const LabelDocument& document);
+
+} // namespace vantrel

@@ -1,0 +1,326 @@
+#include "label/LabelDocumentFile.h"
+
+#include "barcode/AppError.h"
+#include "export/FileNames.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::array<std::pair<const char*, TextAlignment>, 3> kAlignments = {{
+    {"left", TextAlignment::Left},
+    {"center", TextAlignment::Center},
+    {"right", TextAlignment::Right},
+}};
+constexpr std::array<std::pair<const char*, TextFit>, 2> kFits = {{
+    {"shrink", TextFit::Shrink},
+    {"wrap", TextFit::Wrap},
+}};
+
+template <typename Enum, std::size_t N>
+QString nameOf(const std::array<std::pair<const char*, Enum>, N>& names, Enum value) {
+    for (const auto& [name, entry] : names) {
+        if (entry == value)
+            return QString::fromLatin1(name);
+    }
+    return QString::fromLatin1(names.front().first);
+}
+
+[[noreturn]] void refuse(const QString& field, const QString& problem) {
+    throw AppError(QStringLiteral("%1: %2").arg(field, problem));
+}
+
+// The fields of one JSON object, taken one by one; finish() refuses any that were not taken.
+class Fields {
+public:
+    Fields(const QJsonObject& object, QString path) : m_object(object), m_path(std::move(path)) {}
+
+    QString pathOf(const QString& key) const { return m_path.isEmpty() ? key : m_path + u'.' + key; }
+
+    double number(const QString& key, double fallback) {
+        const QJsonValue value = take(key);
+        if (value.isUndefined())
+            return fallback;
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            refuse(pathOf(key), QCoreApplication::translate("LabelDocument", "must be a number."));
+        return value.toDouble();
+    }
+    int whole(const QString& key, int fallback) {
+        const double value = number(key, fallback);
+        if (value != std::floor(value) || std::abs(value) > 1e9)
+            refuse(pathOf(key), QCoreApplication::translate("LabelDocument", "must be a whole number."));
+        return int(value);
+    }
+    bool flag(const QString& key, bool fallback) {
+        const QJsonValue value = take(key);
+        if (value.isUndefined())
+            return fallback;
+        if (!value.isBool())
+            refuse(pathOf(key), QCoreApplication::translate("LabelDocument", "must be true or false."));
+        return value.toBool();
+    }
+    QString text(const QString& key, const QString& fallback) {
+        const QJsonValue value = take(key);
+        if (value.isUndefined())
+            return fallback;
+        if (!value.isString())
+            refuse(pathOf(key), QCoreApplication::translate("LabelDocument", "must be a text."));
+        return value.toString();
+    }
+    QJsonValue take(const QString& key) {
+        const QJsonValue value = m_object.value(key);
+        m_object.remove(key);
+        return value;
+    }
+    template <typename Enum, std::size_t N>
+    Enum choice(const QString& key, const std::array<std::pair<const char*, Enum>, N>& names, Enum fallback) {
+        const QString value = text(key, nameOf(names, fallback));
+        QStringList known;
+        for (const auto& [name, entry] : names) {
+            if (value == QLatin1String(name))
+                return entry;
+            known.append(QString::fromLatin1(name));
+        }
+        refuse(pathOf(key), QCoreApplication::translate("LabelDocument", "must be one of %1, not \"%2\".")
+                                .arg(known.join(QStringLiteral(", ")), printableText(value)));
+    }
+    void finish() const {
+        if (!m_object.isEmpty())
+            refuse(pathOf(m_object.keys().front()),
+                   QCoreApplication::translate("LabelDocument", "unknown field; this version of Vantrel "
+                                                                "does not know what it means."));
+    }
+
+private:
+    QJsonObject m_object;
+    QString m_path;
+};
+
+QJsonObject sheetToJson(const LabelSheet& sheet) {
+    return {{QStringLiteral("pageWidth"), sheet.pageWidth},
+            {QStringLiteral("pageHeight"), sheet.pageHeight},
+            {QStringLiteral("columns"), sheet.columns},
+            {QStringLiteral("rows"), sheet.rows},
+            {QStringLiteral("labelWidth"), sheet.labelWidth},
+            {QStringLiteral("labelHeight"), sheet.labelHeight},
+            {QStringLiteral("topMargin"), sheet.topMargin},
+            {QStringLiteral("leftMargin"), sheet.leftMargin},
+            {QStringLiteral("horizontalPitch"), sheet.horizontalPitch},
+            {QStringLiteral("verticalPitch"), sheet.verticalPitch}};
+}
+
+LabelSheet sheetFromJson(Fields& fields) {
+    LabelSheet sheet;
+    sheet.pageWidth = fields.number(QStringLiteral("pageWidth"), sheet.pageWidth);
+    sheet.pageHeight = fields.number(QStringLiteral("pageHeight"), sheet.pageHeight);
+    sheet.columns = fields.whole(QStringLiteral("columns"), sheet.columns);
+    sheet.rows = fields.whole(QStringLiteral("rows"), sheet.rows);
+    sheet.labelWidth = fields.number(QStringLiteral("labelWidth"), sheet.labelWidth);
+    sheet.labelHeight = fields.number(QStringLiteral("labelHeight"), sheet.labelHeight);
+    sheet.topMargin = fields.number(QStringLiteral("topMargin"), sheet.topMargin);
+    sheet.leftMargin = fields.number(QStringLiteral("leftMargin"), sheet.leftMargin);
+    sheet.horizontalPitch = fields.number(QStringLiteral("horizontalPitch"), sheet.horizontalPitch);
+    sheet.verticalPitch = fields.number(QStringLiteral("verticalPitch"), sheet.verticalPitch);
+    fields.finish();
+    return sheet;
+}
+
+struct ContentToJson {
+    QJsonObject& json;
+
+    void operator()(const LabelBarcode& barcode) const {
+        json.insert(QStringLiteral("type"), QStringLiteral("barcode"));
+        json.insert(QStringLiteral("data"), barcode.data);
+        json.insert(QStringLiteral("symbology"), barcode.settings.symbology);
+        json.insert(QStringLiteral("moduleMm"), barcode.settings.moduleMm);
+        json.insert(QStringLiteral("barHeight"), barcode.settings.barHeight);
+        json.insert(QStringLiteral("whitespace"), barcode.settings.whitespace);
+        json.insert(QStringLiteral("showText"), barcode.settings.showText);
+        json.insert(QStringLiteral("rotation"), barcode.settings.rotation);
+    }
+    void operator()(const LabelText& text) const {
+        json.insert(QStringLiteral("type"), QStringLiteral("text"));
+        json.insert(QStringLiteral("text"), text.text);
+        json.insert(QStringLiteral("font"), text.fontFamily);
+        json.insert(QStringLiteral("pointSize"), text.pointSize);
+        json.insert(QStringLiteral("bold"), text.bold);
+        json.insert(QStringLiteral("italic"), text.italic);
+        json.insert(QStringLiteral("alignment"), nameOf(kAlignments, text.alignment));
+        json.insert(QStringLiteral("fit"), nameOf(kFits, text.fit));
+        json.insert(QStringLiteral("rotation"), text.rotation);
+    }
+    void operator()(const LabelLine&) const { json.insert(QStringLiteral("type"), QStringLiteral("line")); }
+    void operator()(const LabelBox& box) const {
+        json.insert(QStringLiteral("type"), QStringLiteral("box"));
+        json.insert(QStringLiteral("thickness"), box.thicknessMm);
+    }
+    void operator()(const LabelImage& image) const {
+        json.insert(QStringLiteral("type"), QStringLiteral("image"));
+        json.insert(QStringLiteral("png"), QString::fromLatin1(image.png.toBase64()));
+    }
+};
+
+int rotationFrom(Fields& fields) {
+    const int rotation = fields.whole(QStringLiteral("rotation"), 0);
+    if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270)
+        refuse(fields.pathOf(QStringLiteral("rotation")),
+               QCoreApplication::translate("LabelDocument", "must be 0, 90, 180 or 270."));
+    return rotation;
+}
+
+LabelContent contentFromJson(Fields& fields) {
+    const QString type = fields.text(QStringLiteral("type"), QString());
+    if (type == QLatin1String("barcode")) {
+        LabelBarcode barcode;
+        barcode.data = fields.text(QStringLiteral("data"), barcode.data);
+        BarcodeSettings& settings = barcode.settings;
+        settings.symbology = fields.whole(QStringLiteral("symbology"), settings.symbology);
+        settings.moduleMm = fields.number(QStringLiteral("moduleMm"), settings.moduleMm);
+        settings.barHeight = fields.whole(QStringLiteral("barHeight"), settings.barHeight);
+        settings.whitespace = fields.whole(QStringLiteral("whitespace"), settings.whitespace);
+        settings.showText = fields.flag(QStringLiteral("showText"), settings.showText);
+        settings.rotation = rotationFrom(fields);
+        return barcode;
+    }
+    if (type == QLatin1String("text")) {
+        LabelText text;
+        text.text = fields.text(QStringLiteral("text"), text.text);
+        text.fontFamily = fields.text(QStringLiteral("font"), text.fontFamily);
+        text.pointSize = fields.number(QStringLiteral("pointSize"), text.pointSize);
+        text.bold = fields.flag(QStringLiteral("bold"), text.bold);
+        text.italic = fields.flag(QStringLiteral("italic"), text.italic);
+        text.alignment = fields.choice(QStringLiteral("alignment"), kAlignments, text.alignment);
+        text.fit = fields.choice(QStringLiteral("fit"), kFits, text.fit);
+        text.rotation = rotationFrom(fields);
+        return text;
+    }
+    if (type == QLatin1String("line"))
+        return LabelLine{};
+    if (type == QLatin1String("box")) {
+        LabelBox box;
+        box.thicknessMm = fields.number(QStringLiteral("thickness"), box.thicknessMm);
+        return box;
+    }
+    if (type == QLatin1String("image")) {
+        const QByteArray base64 = fields.text(QStringLiteral("png"), QString()).toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            refuse(fields.pathOf(QStringLiteral("png")),
+                   QCoreApplication::translate("LabelDocument", "must be the image's bytes in base64."));
+        return LabelImage{*decoded};
+    }
+    refuse(
+        fields.pathOf(QStringLiteral("type")),
+        QCoreApplication::translate("LabelDocument", "must be barcode, text, line, box or image, not \"%1\".")
+            .arg(printableText(type)));
+}
+
+LabelObject objectFromJson(const QJsonValue& value, const QString& path) {
+    if (!value.isObject())
+        refuse(path, QCoreApplication::translate("LabelDocument", "must be an object."));
+    Fields fields(value.toObject(), path);
+    LabelObject object;
+    object.rect =
+        QRectF(fields.number(QStringLiteral("x"), 0), fields.number(QStringLiteral("y"), 0),
+               fields.number(QStringLiteral("width"), 0), fields.number(QStringLiteral("height"), 0));
+    object.content = contentFromJson(fields);
+    fields.finish();
+    return object;
+}
+
+QString readProblem(const QString& fileName, const QString& problem) {
+    return QCoreApplication::translate("LabelDocument", "Cannot read label \"%1\". %2")
+        .arg(QFileInfo(fileName).absoluteFilePath(), problem);
+}
+
+} // namespace
+
+QByteArray labelDocumentToJson(const LabelDocument& document) {
+    QJsonArray objects;
+    for (const LabelObject& object : document.objects) {
+        QJsonObject json{{QStringLiteral("x"), object.rect.x()},
+                         {QStringLiteral("y"), object.rect.y()},
+                         {QStringLiteral("width"), object.rect.width()},
+                         {QStringLiteral("height"), object.rect.height()}};
+        std::visit(ContentToJson{json}, object.content);
+        objects.append(json);
+    }
+    const QJsonObject root{{QStringLiteral("version"), LabelDocument::kVersion},
+                           {QStringLiteral("sheet"), sheetToJson(document.sheet)},
+                           {QStringLiteral("firstSlot"), document.firstSlot},
+                           {QStringLiteral("copies"), document.copies},
+                           {QStringLiteral("objects"), objects}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+LabelDocument labelDocumentFromJson(const QByteArray& json) {
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw AppError(QCoreApplication::translate("LabelDocument", "not a label document: %1 at byte %2.")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset));
+    if (!parsed.isObject())
+        throw AppError(QCoreApplication::translate("LabelDocument", "not a label document: no JSON object."));
+    Fields fields(parsed.object(), QString());
+    const QJsonValue version = fields.take(QStringLiteral("version"));
+    if (!version.isDouble())
+        refuse(QStringLiteral("version"),
+               QCoreApplication::translate("LabelDocument", "missing: this is no label document."));
+    if (version.toDouble() > LabelDocument::kVersion)
+        refuse(QStringLiteral("version"),
+               QCoreApplication::translate("LabelDocument",
+                                           "%1 is newer than this version of Vantrel reads (%2); update "
+                                           "Vantrel to open it.")
+                   .arg(version.toDouble())
+                   .arg(LabelDocument::kVersion));
+    if (version.toDouble() != LabelDocument::kVersion)
+        refuse(QStringLiteral("version"),
+               QCoreApplication::translate("LabelDocument", "must be %1.").arg(LabelDocument::kVersion));
+    LabelDocument document;
+    if (const QJsonValue sheet = fields.take(QStringLiteral("sheet")); !sheet.isUndefined()) {
+        if (!sheet.isObject())
+            refuse(QStringLiteral("sheet"),
+                   QCoreApplication::translate("LabelDocument", "must be an object."));
+        Fields sheetFields(sheet.toObject(), QStringLiteral("sheet"));
+        document.sheet = sheetFromJson(sheetFields);
+    }
+    document.firstSlot = fields.whole(QStringLiteral("firstSlot"), document.firstSlot);
+    document.copies = fields.whole(QStringLiteral("copies"), document.copies);
+    const QJsonValue objects = fields.take(QStringLiteral("objects"));
+    if (!objects.isUndefined() && !objects.isArray())
+        refuse(QStringLiteral("objects"), QCoreApplication::translate("LabelDocument", "must be a list."));
+    const QJsonArray list = objects.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        document.objects.push_back(objectFromJson(list.at(i), QStringLiteral("objects[%1]").arg(i)));
+    fields.finish();
+    return document;
+}
+
+LabelDocument readLabelDocument(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(readProblem(fileName, file.errorString()));
+    try {
+        return labelDocumentFromJson(file.readAll());
+    } catch (const AppError& error) {
+        throw AppError(readProblem(fileName, error.text()));
+    }
+}
+
+void saveLabelDocument(const QString& fileName, const LabelDocument& document) {
+    writeFileAtomically(fileName, labelDocumentToJson(document));
+}
+
+} // namespace vantrel

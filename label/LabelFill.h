@@ -1,0 +1,47 @@
+#pragma once
+
+// A label filled from one row: every template of the document expanded with the row's columns.
+
+#include "datalist/NameTemplate.h"
+#include "label/LabelDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+// One row of a list: its 1-based number, the code that {code} names and, from a CSV file, its fields
+// under the header's names.
+struct LabelRow {
+    qint64 number = 1;
+    QString code;
+    QStringList header;
+    QStringList fields;
+
+    // The field under `column`; empty for a column the row lacks.
+    QString value(const QString& column) const;
+};
+
+class LabelFiller {
+public:
+    // Parses the document's templates once. Throws AppError naming the object whose template is wrong.
+    explicit LabelFiller(const LabelDocument& document);
+
+    const LabelDocument& document() const { return m_document; }
+
+    // Expands every template with `row`; text() then gives each object's text.
+    void fill(const LabelRow& row);
+    // The text of object `index` for the last row filled: a barcode's data or a text's text; empty for
+    // other objects.
+    const QString& text(std::size_t index) const { return m_texts[index]; }
+
+private:
+    LabelDocument m_document;
+    std::vector<std::optional<NameTemplate>> m_templates;
+    std::vector<QString> m_texts;
+};
+
+} // namespace vantrel

@@ -1,0 +1,136 @@
+#include "label/LabelOutput.h"
+
+#include "barcode/AppError.h"
+#include "export/FileNames.h"
+#include "export/PdfWriter.h"
+#include "label/LabelPainter.h"
+#include "label/ZplLabel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace vantrel {
+
+namespace {
+
+// Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
+struct NothingToKeep {};
+
+// Reads rows until one whose label can be made; false at the end of the list or on a cancel.
+template <typename Prepare>
+bool nextPlaceableRow(const LabelRowSource& nextRow, LabelRunObserver& observer, int total, int& done,
+                      LabelRunResult& result, Prepare prepare) {
+    while (true) {
+        if (observer.cancelRequested()) {
+            result.cancelled = true;
+            return false;
+        }
+        const std::optional<LabelRow> row = nextRow();
+        if (!row)
+            return false;
+        QString error;
+        const bool ok = prepare(*row, error);
+        observer.codeDone(++done, total);
+        if (ok)
+            return true;
+        result.failedRows.push_back({int(row->number), error});
+    }
+}
+
+void checkWritten(const QString& fileName, QFile& file) {
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        raiseFileError(fileName, file.errorString());
+    file.close();
+}
+
+void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& filler,
+              const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
+              LabelRunResult& result) {
+    const LabelDocument& document = filler.document();
+    // Our own file, so that a failed write (a full disk) shows: QPdfWriter reports none.
+    QFile file(tempPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        raiseFileError(fileName, file.errorString());
+    QPdfWriter writer(&file);
+    setUpPdfWriter(writer, document.sheet.pageSize(), QStringLiteral("Labels"));
+    LabelPainter label(filler);
+    int done = 0;
+    const auto prepare = [&label](const LabelRow& row, QString& error) { return label.prepare(row, error); };
+    QPainter painter;
+    int page = 0;
+    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+        for (int copy = 0; copy < document.copies; ++copy) {
+            const LabelPlacement placement =
+                placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
+            if (!painter.isActive() && !painter.begin(&writer))
+                raiseFileError(fileName, QCoreApplication::translate("LabelSheetWriter",
+                                                                     "The PDF could not be started."));
+            for (; page < placement.page; ++page)
+                writer.newPage();
+            label.paint(painter, placement.rect.topLeft());
+            ++result.labelsPlaced;
+            result.pages = placement.page + 1;
+        }
+    }
+    if (result.cancelled || result.labelsPlaced == 0)
+        throw NothingToKeep();
+    if (!painter.end())
+        raiseFileError(fileName,
+                       QCoreApplication::translate("LabelSheetWriter", "The PDF could not be completed."));
+    checkWritten(fileName, file);
+}
+
+void writeZpl(const QString& fileName, const QString& tempPath, LabelFiller& filler,
+              const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
+              LabelRunResult& result) {
+    QFile file(tempPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        raiseFileError(fileName, file.errorString());
+    ZplLabel label(filler, output.zplDpi);
+    QByteArray zpl;
+    int done = 0;
+    const auto prepare = [&](const LabelRow& row, QString& error) { return label.append(row, zpl, error); };
+    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+        result.labelsPlaced += filler.document().copies;
+        if (file.write(zpl) != zpl.size())
+            raiseFileError(fileName, file.errorString());
+        zpl.clear();
+    }
+    if (result.cancelled || result.labelsPlaced == 0)
+        throw NothingToKeep();
+    checkWritten(fileName, file);
+}
+
+} // namespace
+
+std::optional<LabelFormat> labelFormatNamed(const QString& text) {
+    if (text.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return LabelFormat::Pdf;
+    if (text.compare(QLatin1String("zpl"), Qt::CaseInsensitive) == 0)
+        return LabelFormat::Zpl;
+    return std::nullopt;
+}
+
+LabelRunResult writeLabels(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
+                           const LabelRowSource& nextRow, LabelRunObserver& observer) {
+    if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
+        raiseFileError(fileName, problem);
+    LabelFiller filler(document);
+    LabelRunResult result;
+    try {
+        writeViaTemporaryFile(fileName, [&](const QString& tempPath) {
+            if (output.format == LabelFormat::Pdf)
+                writePdf(fileName, tempPath, filler, output, nextRow, observer, result);
+            else
+                writeZpl(fileName, tempPath, filler, output, nextRow, observer, result);
+        });
+    } catch (const NothingToKeep&) {
+        result.labelsPlaced = 0;
+        result.pages = 0;
+    }
+    return result;
+}
+
+} // namespace vantrel

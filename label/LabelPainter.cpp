@@ -1,0 +1,138 @@
+#include "label/LabelPainter.h"
+
+#include "barcode/PhysicalSize.h"
+#include "export/SymbolPainter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+Qt::Alignment horizontalAlignment(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Left:
+        return Qt::AlignLeft;
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+// The text's box as it stands before the rotation turns it.
+QSizeF uprightSize(const QSizeF& box, int rotation) {
+    return rotation == 90 || rotation == 270 ? box.transposed() : box;
+}
+
+struct Scale {
+    double x;
+    double y;
+    QRectF rect(const QRectF& mm) const { return {mm.x() * x, mm.y() * y, mm.width() * x, mm.height() * y}; }
+};
+
+void paintText(QPainter& painter, const Scale& scale, const QRectF& boxMm, const LabelText& text,
+               const QString& shown) {
+    const QRectF box = scale.rect(boxMm);
+    const QSizeF uprightMm = uprightSize(boxMm.size(), text.rotation);
+    const QSizeF upright = uprightSize(box.size(), text.rotation);
+    painter.save();
+    painter.translate(box.topLeft());
+    if (text.rotation == 90)
+        painter.translate(box.width(), 0);
+    else if (text.rotation == 180)
+        painter.translate(box.width(), box.height());
+    else if (text.rotation == 270)
+        painter.translate(0, box.height());
+    painter.rotate(text.rotation);
+    painter.setFont(labelFont(text, fittedPointSize(text, shown, uprightMm, painter.device())));
+    painter.setPen(Qt::black);
+    const int flags = int(horizontalAlignment(text.alignment)) | Qt::AlignTop |
+                      (text.fit == TextFit::Wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    painter.drawText(QRectF(QPointF(0, 0), upright), flags, shown);
+    painter.restore();
+}
+
+} // namespace
+
+QFont labelFont(const LabelText& text, double pointSize) {
+    QFont font(text.fontFamily);
+    font.setPointSizeF(pointSize);
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    // Hinting would round the widths to the measuring device's pixels, not the printer's.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF& boxMm,
+                       QPaintDevice* device) {
+    if (text.fit != TextFit::Shrink || shown.isEmpty())
+        return text.pointSize;
+    const QFontMetricsF metrics(labelFont(text, text.pointSize), device);
+    const double perMmX = device->logicalDpiX() / kMmPerInch;
+    const double perMmY = device->logicalDpiY() / kMmPerInch;
+    const double width = metrics.horizontalAdvance(shown) / perMmX;
+    const double height = metrics.height() / perMmY;
+    const double shrink = std::min({1.0, boxMm.width() / width, boxMm.height() / height});
+    // Widths grow a little faster than the size at small sizes: stay a hair inside the box.
+    return shrink < 1.0 ? text.pointSize * shrink * 0.98 : text.pointSize;
+}
+
+bool LabelPainter::prepare(const LabelRow& row, QString& error) {
+    m_filler.fill(row);
+    const LabelDocument& document = m_filler.document();
+    for (std::size_t i = 0; i < document.objects.size(); ++i) {
+        const auto* barcode = std::get_if<LabelBarcode>(&document.objects[i].content);
+        if (!barcode)
+            continue;
+        BarcodeBitmap unused;
+        // Labels are drawn from the symbol: its raster would only be made to be thrown away.
+        if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), barcode->settings, error, 0,
+                             RasterUse::None))
+            return false;
+        error = SymbolPainter(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm).error();
+        if (!error.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
+    const Scale scale{painter.device()->logicalDpiX() / kMmPerInch,
+                      painter.device()->logicalDpiY() / kMmPerInch};
+    const LabelDocument& document = m_filler.document();
+    for (std::size_t i = 0; i < document.objects.size(); ++i) {
+        const LabelObject& object = document.objects[i];
+        const QRectF rect = object.rect.translated(topLeftMm);
+        if (const auto* barcode = std::get_if<LabelBarcode>(&object.content)) {
+            SymbolPainter(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm)
+                .paint(painter, rect.topLeft());
+        } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
+            paintText(painter, scale, rect, *text, m_filler.text(i));
+        } else if (std::holds_alternative<LabelLine>(object.content)) {
+            painter.fillRect(scale.rect(rect), Qt::black);
+        } else if (const auto* box = std::get_if<LabelBox>(&object.content)) {
+            // The border inside the rectangle, as a printer's box draws it.
+            const double inset = box->thicknessMm / 2;
+            QPen pen(Qt::black, box->thicknessMm * scale.x);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.save();
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(scale.rect(rect.adjusted(inset, inset, -inset, -inset)));
+            painter.restore();
+        } else if (const auto* image = std::get_if<LabelImage>(&object.content)) {
+            painter.drawImage(scale.rect(rect), QImage::fromData(image->png, "PNG"));
+        }
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,47 @@
+#pragma once
+
+// Draws filled labels onto any QPainter (a PDF page, a printer, an image): barcodes as vector shapes
+// through SymbolPainter, text as real text, so that a PDF embeds its font.
+
+#include "barcode/BarcodeGenerator.h"
+#include "label/LabelFill.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace vantrel {
+
+// The font of `text` at `pointSize`.
+QFont labelFont(const LabelText& text, double pointSize);
+
+// The point size `text` is drawn at in a box of `boxMm` (the upright box, before rotation): its own, or
+// for TextFit::Shrink the largest up to it at which `shown` fits on one line. Measured on `device`.
+double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF& boxMm,
+                       QPaintDevice* device);
+
+class LabelPainter {
+public:
+    explicit LabelPainter(LabelFiller& filler)
+        : m_filler(filler), m_symbols(filler.document().objects.size()) {}
+
+    // Fills the label for `row` and generates its barcodes; false, with libzint's message or why a barcode
+    // cannot be drawn in `error`, when one of them fails.
+    bool prepare(const LabelRow& row, QString& error);
+
+    // Draws the prepared label with its top-left corner at `topLeftMm`, measured from the painter's origin,
+    // whose units are the device's pixels.
+    void paint(QPainter& painter, const QPointF& topLeftMm) const;
+
+private:
+    LabelFiller& m_filler;
+    std::vector<SymbolPtr> m_symbols; // of the barcode objects, by object index
+};
+
+} // namespace vantrel

@@ -1,0 +1,173 @@
+#include "label/ZplLabel.h"
+
+#include "barcode/PhysicalSize.h"
+#include "label/LabelPainter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// ^FH's escape: the characters that would end the field or start a command, and control characters, as
+// _XX, so that no value of a row can change what the printer does.
+QByteArray fieldData(const QString& text) {
+    QByteArray escaped;
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '^' || c == '~' || c == '_') {
+            escaped += '_';
+            escaped += kHexDigits[byte >> 4];
+            escaped += kHexDigits[byte & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+char orientation(int rotation) {
+    switch (rotation) {
+    case 90:
+        return 'R';
+    case 180:
+        return 'I';
+    case 270:
+        return 'B';
+    default:
+        return 'N';
+    }
+}
+
+char justification(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Left:
+        return 'L';
+    case TextAlignment::Center:
+        return 'C';
+    case TextAlignment::Right:
+        return 'R';
+    }
+    return 'L';
+}
+
+// A grey image of the pixels as printed on white: transparency shows the label.
+QImage onWhite(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_Grayscale8);
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    grey.fill(Qt::white);
+    QPainter painter(&grey);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return grey;
+}
+
+QByteArray fieldOrigin(int x, int y) {
+    return "^FO" + QByteArray::number(x) + ',' + QByteArray::number(y);
+}
+
+} // namespace
+
+int dotsFromMm(double mm, int dpi) {
+    return int(std::lround(mm * dpi / kMmPerInch));
+}
+
+QByteArray zplGraphicField(const QImage& image) {
+    const QImage grey = onWhite(image);
+    const int bytesPerRow = (grey.width() + 7) / 8;
+    const int total = bytesPerRow * grey.height();
+    QByteArray field = "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
+                       QByteArray::number(bytesPerRow) + ',';
+    field.reserve(field.size() + 2 * total + 3);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int byteIndex = 0; byteIndex < bytesPerRow; ++byteIndex) {
+            unsigned bits = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = byteIndex * 8 + bit;
+                if (x < grey.width() && line[x] < 128)
+                    bits |= 0x80u >> bit;
+            }
+            field += kHexDigits[bits >> 4];
+            field += kHexDigits[bits & 0xF];
+        }
+    }
+    return field + "^FS";
+}
+
+ZplLabel::ZplLabel(LabelFiller& filler, int dpi)
+    : m_filler(filler), m_dpi(dpi), m_symbols(filler.document().objects.size()),
+      m_images(filler.document().objects.size()) {
+    const LabelDocument& document = filler.document();
+    for (std::size_t i = 0; i < document.objects.size(); ++i) {
+        const LabelObject& object = document.objects[i];
+        if (const auto* image = std::get_if<LabelImage>(&object.content)) {
+            const QSize dots(std::max(1, dotsFromMm(object.rect.width(), dpi)),
+                             std::max(1, dotsFromMm(object.rect.height(), dpi)));
+            m_images[i] = zplGraphicField(QImage::fromData(image->png, "PNG")
+                                              .scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+}
+
+bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
+    m_filler.fill(row);
+    const LabelDocument& document = m_filler.document();
+    // Measures text on a device of the printer's resolution, as the PDF measures it on its own.
+    QImage measure(1, 1, QImage::Format_Mono);
+    measure.setDotsPerMeterX(int(std::lround(m_dpi / 0.0254)));
+    measure.setDotsPerMeterY(int(std::lround(m_dpi / 0.0254)));
+    QByteArray label = "^XA^CI28^LH0,0^PW" +
+                       QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +
+                       QByteArray::number(dotsFromMm(document.sheet.labelHeight, m_dpi)) + '\n';
+    for (std::size_t i = 0; i < document.objects.size(); ++i) {
+        const LabelObject& object = document.objects[i];
+        const int x = dotsFromMm(object.rect.x(), m_dpi);
+        const int y = dotsFromMm(object.rect.y(), m_dpi);
+        const int width = std::max(1, dotsFromMm(object.rect.width(), m_dpi));
+        const int height = std::max(1, dotsFromMm(object.rect.height(), m_dpi));
+        if (const auto* barcode = std::get_if<LabelBarcode>(&object.content)) {
+            BarcodeSettings settings = barcode->settings;
+            settings.dpi = m_dpi;
+            settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
+            BarcodeBitmap raster;
+            if (!generateBarcode(m_symbols[i], raster, m_filler.text(i), settings, error, 0,
+                                 RasterUse::Shared))
+                return false;
+            label += fieldOrigin(x, y) + zplGraphicField(raster) + '\n';
+        } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
+            const bool turned = text->rotation == 90 || text->rotation == 270;
+            const QSizeF uprightMm = turned ? object.rect.size().transposed() : object.rect.size();
+            const double points = fittedPointSize(*text, m_filler.text(i), uprightMm, &measure);
+            const int fontDots = std::max(1, int(std::lround(points * m_dpi / kPointsPerInch)));
+            const int lines = text->fit == TextFit::Wrap
+                                  ? std::max(1, dotsFromMm(uprightMm.height(), m_dpi) / fontDots)
+                                  : 1;
+            label += fieldOrigin(x, y) + "^A0" + orientation(text->rotation) + ',' +
+                     QByteArray::number(fontDots) + ',' + QByteArray::number(fontDots) + "^FB" +
+                     QByteArray::number(turned ? height : width) + ',' + QByteArray::number(lines) + ",0," +
+                     justification(text->alignment) + ",0^FH^FD" + fieldData(m_filler.text(i)) + "^FS\n";
+        } else if (std::holds_alternative<LabelLine>(object.content)) {
+            label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
+                     QByteArray::number(height) + ',' + QByteArray::number(std::min(width, height)) + "^FS\n";
+        } else if (const auto* box = std::get_if<LabelBox>(&object.content)) {
+            const int thickness = std::clamp(dotsFromMm(box->thicknessMm, m_dpi), 1, std::min(width, height));
+            label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
+                     QByteArray::number(height) + ',' + QByteArray::number(thickness) + "^FS\n";
+        } else if (std::holds_alternative<LabelImage>(object.content)) {
+            label += fieldOrigin(x, y) + m_images[i] + '\n';
+        }
+    }
+    if (document.copies > 1)
+        label += "^PQ" + QByteArray::number(document.copies);
+    zpl += label + "^XZ\n";
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,41 @@
+#pragma once
+
+// One label as ZPL II for a thermal printer: ^XA ... ^XZ at the printer's resolution, every length in whole
+// dots. Barcodes are ^GFA graphic fields drawn by libzint at a whole number of dots per module, so that each
+// module is exact to the dot; text uses the printer's scalable font ^A0; lines and boxes are ^GB; images
+// are ^GFA fields, black where the image is darker than middle grey.
+
+#include "barcode/BarcodeGenerator.h"
+#include "label/LabelFill.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <vector>
+
+namespace vantrel {
+
+inline constexpr int kZplResolutions[] = {203, 300, 600};
+
+// `mm` in whole dots at `dpi`, rounded to the nearest.
+int dotsFromMm(double mm, int dpi);
+
+// `image` as a ^GFA graphic field: one bit a dot, set (printed) where the pixel is dark.
+QByteArray zplGraphicField(const QImage& image);
+
+class ZplLabel {
+public:
+    ZplLabel(LabelFiller& filler, int dpi);
+
+    // Fills the label for `row` and appends its ZPL to `zpl`; false, with libzint's message in `error`
+    // and nothing appended, when a barcode cannot be generated.
+    bool append(const LabelRow& row, QByteArray& zpl, QString& error);
+
+private:
+    LabelFiller& m_filler;
+    int m_dpi;
+    std::vector<SymbolPtr> m_symbols;
+    std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
+};
+
+} // namespace vantrel
