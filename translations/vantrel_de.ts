@@ -545,6 +545,97 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     </message>
 </context>
 <context>
+    <name>LabelDocument</name>
+    <message>
+        <source>must be a number.</source>
+        <translation>muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>must be a whole number.</source>
+        <translation>muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>must be true or false.</source>
+        <translation>muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>must be a text.</source>
+        <translation>muss ein Text sein.</translation>
+    </message>
+    <message>
+        <source>must be one of %1, not &quot;%2&quot;.</source>
+        <translation>muss eines von %1 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>unknown field; this version of Vantrel does not know what it means.</source>
+        <translation>unbekanntes Feld; diese Version von Vantrel weiß nicht, was es bedeutet.</translation>
+    </message>
+    <message>
+        <source>must be 0, 90, 180 or 270.</source>
+        <translation>muss 0, 90, 180 oder 270 sein.</translation>
+    </message>
+    <message>
+        <source>must be the image&apos;s bytes in base64.</source>
+        <translation>muss die Bytes des Bildes in Base64 enthalten.</translation>
+    </message>
+    <message>
+        <source>must be barcode, text, line, box or image, not &quot;%1&quot;.</source>
+        <translation>muss barcode, text, line, box oder image sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>must be an object.</source>
+        <translation>muss ein Objekt sein.</translation>
+    </message>
+    <message>
+        <source>Cannot read label &quot;%1&quot;. %2</source>
+        <translation>Etikett „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>not a label document: %1 at byte %2.</source>
+        <translation>kein Etikettendokument: %1 bei Byte %2.</translation>
+    </message>
+    <message>
+        <source>not a label document: no JSON object.</source>
+        <translation>kein Etikettendokument: kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>missing: this is no label document.</source>
+        <translation>fehlt: dies ist kein Etikettendokument.</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this version of Vantrel reads (%2); update Vantrel to open it.</source>
+        <translation>%1 ist neuer als diese Version von Vantrel liest (%2); aktualisieren Sie Vantrel, um es zu öffnen.</translation>
+    </message>
+    <message>
+        <source>must be %1.</source>
+        <translation>muss %1 sein.</translation>
+    </message>
+    <message>
+        <source>must be a list.</source>
+        <translation>muss eine Liste sein.</translation>
+    </message>
+    <message>
+        <source>copies: must be at least 1.</source>
+        <translation>copies: muss mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <source>width and height must be above 0 mm.</source>
+        <translation>Breite und Höhe müssen größer als 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>the point size must be above 0.</source>
+        <translation>die Schriftgröße muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>the image is not a PNG that can be read.</source>
+        <translation>das Bild ist kein lesbares PNG.</translation>
+    </message>
+    <message>
+        <source>the module width must be above 0 mm.</source>
+        <translation>die Modulbreite muss größer als 0 mm sein.</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheet</name>
     <message>
         <source>A sheet needs at least one column and one row of labels.</source>
@@ -659,6 +750,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
         <translation>Unbekanntes Feld {%1} an Position %2; die Felder sind {row}, {row:05}, {data} und {column:NAME}.</translation>
+    </message>
+    <message>
+        <source>{code} at position %1 takes nothing after a colon.</source>
+        <translation>{code} an Position %1 nimmt nichts nach einem Doppelpunkt.</translation>
     </message>
 </context>
 <context>

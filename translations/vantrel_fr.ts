@@ -545,6 +545,97 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     </message>
 </context>
 <context>
+    <name>LabelDocument</name>
+    <message>
+        <source>must be a number.</source>
+        <translation>doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>must be a whole number.</source>
+        <translation>doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>must be true or false.</source>
+        <translation>doit être true ou false.</translation>
+    </message>
+    <message>
+        <source>must be a text.</source>
+        <translation>doit être un texte.</translation>
+    </message>
+    <message>
+        <source>must be one of %1, not &quot;%2&quot;.</source>
+        <translation>doit être l’un de %1, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>unknown field; this version of Vantrel does not know what it means.</source>
+        <translation>champ inconnu ; cette version de Vantrel ne sait pas ce qu’il signifie.</translation>
+    </message>
+    <message>
+        <source>must be 0, 90, 180 or 270.</source>
+        <translation>doit être 0, 90, 180 ou 270.</translation>
+    </message>
+    <message>
+        <source>must be the image&apos;s bytes in base64.</source>
+        <translation>doit contenir les octets de l’image en base64.</translation>
+    </message>
+    <message>
+        <source>must be barcode, text, line, box or image, not &quot;%1&quot;.</source>
+        <translation>doit être barcode, text, line, box ou image, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>must be an object.</source>
+        <translation>doit être un objet.</translation>
+    </message>
+    <message>
+        <source>Cannot read label &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire l’étiquette « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>not a label document: %1 at byte %2.</source>
+        <translation>pas un document d’étiquette : %1 à l’octet %2.</translation>
+    </message>
+    <message>
+        <source>not a label document: no JSON object.</source>
+        <translation>pas un document d’étiquette : aucun objet JSON.</translation>
+    </message>
+    <message>
+        <source>missing: this is no label document.</source>
+        <translation>absent : ce n’est pas un document d’étiquette.</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this version of Vantrel reads (%2); update Vantrel to open it.</source>
+        <translation>%1 est plus récent que ce que lit cette version de Vantrel (%2) ; mettez Vantrel à jour pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>must be %1.</source>
+        <translation>doit être %1.</translation>
+    </message>
+    <message>
+        <source>must be a list.</source>
+        <translation>doit être une liste.</translation>
+    </message>
+    <message>
+        <source>copies: must be at least 1.</source>
+        <translation>copies : doit être au moins 1.</translation>
+    </message>
+    <message>
+        <source>width and height must be above 0 mm.</source>
+        <translation>la largeur et la hauteur doivent dépasser 0 mm.</translation>
+    </message>
+    <message>
+        <source>the point size must be above 0.</source>
+        <translation>la taille de police doit dépasser 0.</translation>
+    </message>
+    <message>
+        <source>the image is not a PNG that can be read.</source>
+        <translation>l’image n’est pas un PNG lisible.</translation>
+    </message>
+    <message>
+        <source>the module width must be above 0 mm.</source>
+        <translation>la largeur de module doit dépasser 0 mm.</translation>
+    </message>
+</context>
+<context>
     <name>LabelSheet</name>
     <message>
         <source>A sheet needs at least one column and one row of labels.</source>
@@ -659,6 +750,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
         <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data} et {column:NAME}.</translation>
+    </message>
+    <message>
+        <source>{code} at position %1 takes nothing after a colon.</source>
+        <translation>{code} à la position %1 ne prend rien après deux-points.</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ TEST_P(CatalogueTest, EveryTextHasItsTranslation) {
                    // Includes name their folder from the source root, as the build's do.
                    QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("app"), QStringLiteral("cli"),
                    QStringLiteral("barcode"), QStringLiteral("export"), QStringLiteral("datalist"),
-                   QStringLiteral("-ts"), copy});
+                   QStringLiteral("label"), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(300000));
     const QString report = QString::fromUtf8(lupdate.readAll());
     ASSERT_EQ(lupdate.exitCode(), 0) << report.toStdString();
