@@ -19,6 +19,31 @@ const QString* templateOf(const LabelObject& object) {
 
 } // namespace
 
+BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode) {
+    BarcodeSettings settings = barcode.settings;
+    if (settings.borderFlags == 0)
+        settings.borderWidth = 0;
+    return settings;
+}
+
+QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm) {
+    // Sizes in a document are typed to 0.05 mm at best.
+    constexpr double kTolerance = 0.05;
+    if (placedMm.left() >= -kTolerance && placedMm.top() >= -kTolerance &&
+        placedMm.right() <= labelMm.width() + kTolerance &&
+        placedMm.bottom() <= labelMm.height() + kTolerance)
+        return QString();
+    return QCoreApplication::translate(
+               "LabelDocument", "The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 "
+                                "mm: it would be clipped.")
+        .arg(placedMm.width(), 0, 'f', 1)
+        .arg(placedMm.height(), 0, 'f', 1)
+        .arg(placedMm.left(), 0, 'f', 1)
+        .arg(placedMm.top(), 0, 'f', 1)
+        .arg(labelMm.width(), 0, 'f', 1)
+        .arg(labelMm.height(), 0, 'f', 1);
+}
+
 QString LabelRow::value(const QString& column) const {
     const qsizetype index = header.indexOf(column);
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();

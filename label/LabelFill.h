@@ -25,6 +25,13 @@ struct LabelRow {
     QString value(const QString& column) const;
 };
 
+// The settings `barcode` is generated with on a label: without a border, whose width would otherwise move
+// the bars off the object's corner.
+BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode);
+
+// Why a barcode drawn at `placedMm` on its label would be clipped by the label's edge; empty when it fits.
+QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm);
+
 class LabelFiller {
 public:
     // Parses the document's templates once. Throws AppError naming the object whose template is wrong.

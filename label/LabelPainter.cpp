@@ -95,10 +95,14 @@ bool LabelPainter::prepare(const LabelRow& row, QString& error) {
             continue;
         BarcodeBitmap unused;
         // Labels are drawn from the symbol: its raster would only be made to be thrown away.
-        if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), barcode->settings, error, 0,
+        if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), labelBarcodeSettings(*barcode), error, 0,
                              RasterUse::None))
             return false;
-        error = SymbolPainter(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm).error();
+        const SymbolPainter drawing(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm);
+        error = drawing.error();
+        if (error.isEmpty())
+            error = barcodeClipProblem(QRectF(document.objects[i].rect.topLeft(), drawing.size()),
+                                       document.sheet.labelSize());
         if (!error.isEmpty())
             return false;
     }

@@ -133,12 +133,18 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
         const int width = std::max(1, dotsFromMm(object.rect.width(), m_dpi));
         const int height = std::max(1, dotsFromMm(object.rect.height(), m_dpi));
         if (const auto* barcode = std::get_if<LabelBarcode>(&object.content)) {
-            BarcodeSettings settings = barcode->settings;
+            BarcodeSettings settings = labelBarcodeSettings(*barcode);
             settings.dpi = m_dpi;
             settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
             BarcodeBitmap raster;
             if (!generateBarcode(m_symbols[i], raster, m_filler.text(i), settings, error, 0,
                                  RasterUse::Shared))
+                return false;
+            const double mmPerDot = kMmPerInch / m_dpi;
+            error = barcodeClipProblem(
+                QRectF(x * mmPerDot, y * mmPerDot, raster.width() * mmPerDot, raster.height() * mmPerDot),
+                document.sheet.labelSize());
+            if (!error.isEmpty())
                 return false;
             label += fieldOrigin(x, y) + zplGraphicField(raster) + '\n';
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {

@@ -634,6 +634,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>the module width must be above 0 mm.</source>
         <translation>die Modulbreite muss größer als 0 mm sein.</translation>
     </message>
+    <message>
+        <source>The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 mm: it would be clipped.</source>
+        <translation>Der Barcode braucht %1 x %2 mm ab %3, %4 mm, über das Etikett von %5 x %6 mm hinaus: Er würde abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>

@@ -634,6 +634,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>the module width must be above 0 mm.</source>
         <translation>la largeur de module doit dépasser 0 mm.</translation>
     </message>
+    <message>
+        <source>The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 mm: it would be clipped.</source>
+        <translation>Le code-barres occupe %1 x %2 mm à partir de %3, %4 mm, au-delà de l’étiquette de %5 x %6 mm : il serait coupé.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>

@@ -50,7 +50,7 @@ inline QByteArray SquarePng() {
 
 inline LabelDocument BarcodeOnly() {
     LabelDocument document;
-    document.sheet = RollSheet(60, 30);
+    document.sheet = RollSheet(80, 30);
     document.objects = {BarcodeAt(5, 4, BARCODE_CODE128, QStringLiteral("{code}"))};
     return document;
 }

@@ -1,0 +1,100 @@
+#pragma once
+
+// A small ZPL reader of its own for the tests: it knows only what a label of ours may hold (^FO, ^GFA,
+// ^GB, ^A0 text with ^FH escapes, ^PW and ^LL), and draws the graphic fields and boxes into a bitmap, one
+// pixel a dot, so that the barcodes can be decoded from what a printer would print.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+
+struct ZplText {
+    QPoint origin; // dots
+    QString text;
+    int heightDots = 0;
+};
+
+struct ZplPage {
+    QImage bitmap; // white, black where the printer prints
+    QList<ZplText> texts;
+    QList<QRect> graphics; // each ^GFA field's place and size in dots
+};
+
+inline QString ZplFieldText(const QByteArray& data) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (data[i] == '_' && i + 2 < data.size()) {
+            bytes += char(data.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            bytes += data[i];
+        }
+    }
+    return QString::fromUtf8(bytes);
+}
+
+// The labels of `zpl`, each ^XA ... ^XZ as one page.
+inline QList<ZplPage> ReadZpl(const QByteArray& zpl) {
+    QList<ZplPage> pages;
+    ZplPage page;
+    QPoint origin;
+    int fontHeight = 0;
+    int width = 0;
+    int height = 0;
+    for (const QByteArray& raw : zpl.split('^')) {
+        const QByteArray command = raw.trimmed();
+        if (command.startsWith("XA")) {
+            page = ZplPage();
+        } else if (command.startsWith("PW")) {
+            width = command.mid(2).toInt();
+        } else if (command.startsWith("LL")) {
+            height = command.mid(2).toInt();
+            page.bitmap = QImage(width, height, QImage::Format_Grayscale8);
+            page.bitmap.fill(255);
+        } else if (command.startsWith("FO")) {
+            const QList<QByteArray> xy = command.mid(2).split(',');
+            origin = QPoint(xy.value(0).toInt(), xy.value(1).toInt());
+        } else if (command.startsWith("A0")) {
+            fontHeight = command.mid(3).split(',').value(1).toInt();
+        } else if (command.startsWith("FD")) {
+            page.texts.append({origin, ZplFieldText(command.mid(2)), fontHeight});
+        } else if (command.startsWith("GFA")) {
+            const QList<QByteArray> parts = command.mid(4).split(',');
+            const int bytesPerRow = parts.value(2).toInt();
+            const QByteArray bits = QByteArray::fromHex(parts.value(3));
+            EXPECT_EQ(bits.size(), parts.value(0).toInt());
+            const int rows = bytesPerRow > 0 ? int(bits.size()) / bytesPerRow : 0;
+            page.graphics.append(QRect(origin, QSize(bytesPerRow * 8, rows)));
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < bytesPerRow * 8; ++x) {
+                    const bool set = (uchar(bits[y * bytesPerRow + x / 8]) >> (7 - x % 8)) & 1;
+                    if (set && page.bitmap.rect().contains(origin + QPoint(x, y)))
+                        page.bitmap.scanLine(origin.y() + y)[origin.x() + x] = 0;
+                }
+            }
+        } else if (command.startsWith("GB")) {
+            const QList<QByteArray> whT = command.mid(2).split(',');
+            const int w = whT.value(0).toInt();
+            const int h = whT.value(1).toInt();
+            const int t = whT.value(2).toInt();
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const bool border = x < t || y < t || x >= w - t || y >= h - t;
+                    if (border && page.bitmap.rect().contains(origin + QPoint(x, y)))
+                        page.bitmap.scanLine(origin.y() + y)[origin.x() + x] = 0;
+                }
+            }
+        } else if (command.startsWith("XZ")) {
+            pages.append(page);
+        }
+    }
+    return pages;
+}
+
+} // namespace vantrel

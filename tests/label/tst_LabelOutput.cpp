@@ -1,0 +1,349 @@
+#include "barcode/PhysicalSize.h"
+#include "label/LabelOutput.h"
+#include "label/ZplLabel.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/label/LabelSamples.h"
+#include "tests/label/ZplReader.h"
+#include "tests/support/Decoder.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+struct SampleRow {
+    QString code;
+    QStringList fields; // under the document's header
+};
+
+struct DocumentCase {
+    const char* name;
+    LabelDocument (*document)();
+    QStringList header;
+    std::vector<SampleRow> rows;
+    QString (*expectedData)(const QString& code); // what a scanner reads from the row's barcode
+    // Modules of quiet zone before the first bar: an EAN-13 keeps room for its first digit, 10 modules in
+    // the vector drawing, 11 in libzint's raster.
+    int pdfQuietModules = 0;
+    int zplQuietModules = 0;
+};
+
+QString Same(const QString& code) {
+    return code;
+}
+
+// GS1-128 as a scanner returns it: the AI and its data, without brackets.
+QString Sscc(const QString& code) {
+    return QStringLiteral("00") + code;
+}
+
+// An SSCC's 17 digits with their check digit.
+QString WithCheckDigit(const QString& digits) {
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        sum += digits.at(digits.size() - 1 - i).digitValue() * (i % 2 == 0 ? 3 : 1);
+    return digits + QString::number((10 - sum % 10) % 10);
+}
+
+const std::vector<DocumentCase>& Cases() {
+    static const std::vector<DocumentCase> cases = {
+        {"BarcodeOnly",
+         BarcodeOnly,
+         {"code"},
+         {{"VANTREL-001", {"VANTREL-001"}}, {"A1B2C3", {"A1B2C3"}}, {"Hello 42", {"Hello 42"}}},
+         Same},
+        {"BarcodeAndThreeTexts",
+         ShelfLabel,
+         {"EAN", "Product", "Price", "Lot"},
+         {{"4006381333931", {"4006381333931", "Oat Milk", "1.99", "L0415"}},
+          {"9780201379624", {"9780201379624", "Rye Bread", "2.49", "L0416"}},
+          {"5901234123457", {"5901234123457", "Green Tea", "3.10", "L0417"}}},
+         Same,
+         10,
+         11},
+        {"ShippingLabel",
+         ShippingLabel,
+         {"SSCC", "Name", "City"},
+         {{WithCheckDigit("10614141123456789"), {"", "Anna Berg", "Hamburg"}},
+          {WithCheckDigit("10614141123456790"), {"", "Luc Moreau", "Lyon"}}},
+         Sscc},
+    };
+    return cases;
+}
+
+LabelRowSource RowsOf(const DocumentCase& c) {
+    auto next = std::make_shared<std::size_t>(0);
+    return [&c, next]() -> std::optional<LabelRow> {
+        if (*next >= c.rows.size())
+            return std::nullopt;
+        const SampleRow& row = c.rows[(*next)++];
+        return LabelRow{qint64(*next), row.code, c.header, row.fields};
+    };
+}
+
+// The row's value of each text object, as the document fills it.
+std::vector<QString> ExpectedTexts(const DocumentCase& c, const SampleRow& row) {
+    LabelFiller filler(c.document());
+    filler.fill(LabelRow{1, row.code, c.header, row.fields});
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < filler.document().objects.size(); ++i) {
+        if (std::holds_alternative<LabelText>(filler.document().objects[i].content))
+            texts.push_back(filler.text(i));
+    }
+    return texts;
+}
+
+QString Normalised(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[()]|^\\]C1")));
+}
+
+void ExpectBothDecodersRead(const QImage& image, const QString& data) {
+    const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+    const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+    ASSERT_TRUE(zxing) << data.toStdString();
+    ASSERT_TRUE(zbar) << data.toStdString();
+    EXPECT_EQ(Normalised(zxing->text), data);
+    EXPECT_EQ(Normalised(zbar->text), data);
+}
+
+// The first dark pixel's column and row in `area` of `image`; (-1, -1) when there is none.
+QPoint FirstDark(const QImage& image, const QRect& area) {
+    QPoint first(-1, -1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first.y() < 0)
+                    first.setY(y);
+                if (first.x() < 0 || x < first.x())
+                    first.setX(x);
+            }
+        }
+    }
+    return first;
+}
+
+const LabelObject& BarcodeObject(const LabelDocument& document) {
+    for (const LabelObject& object : document.objects) {
+        if (std::holds_alternative<LabelBarcode>(object.content))
+            return object;
+    }
+    throw std::logic_error("no barcode");
+}
+
+// The area below and right of the barcode's corner, inside the label's edges, in pixels at `dpi`.
+QRect BarcodeArea(const LabelDocument& document, double dpi) {
+    const QRectF place = BarcodeObject(document).rect;
+    const double perMm = dpi / kMmPerInch;
+    return QRectF(QPointF((place.x() - 2) * perMm, (place.y() - 1) * perMm),
+                  QPointF((document.sheet.labelWidth - 3) * perMm, (document.sheet.labelHeight - 3) * perMm))
+        .toRect();
+}
+
+struct PdfWord {
+    QString text;
+    QRectF boxMm;
+};
+
+// The words of `page` (from 1) with their boxes, as pdftotext reads them.
+std::vector<PdfWord> PdfWords(const QString& pdf, int page) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                     QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    const double mmPerPoint = kMmPerInch / kPointsPerInch;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const QPointF topLeft(match.captured(1).toDouble() * mmPerPoint,
+                              match.captured(2).toDouble() * mmPerPoint);
+        const QPointF bottomRight(match.captured(3).toDouble() * mmPerPoint,
+                                  match.captured(4).toDouble() * mmPerPoint);
+        words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+} // namespace
+
+class LabelOutputTest : public TempDirTest, public ::testing::WithParamInterface<DocumentCase> {};
+
+TEST_P(LabelOutputTest, PdfPagesCarryEveryBarcodeAndTextAtTheirPlace) {
+    const DocumentCase& c = GetParam();
+    const LabelDocument document = c.document();
+    const QString pdf = path(QStringLiteral("labels.pdf"));
+    LabelRunObserver observer;
+    const LabelRunResult result = writeLabels(pdf, document, {LabelFormat::Pdf}, RowsOf(c), observer);
+    ASSERT_TRUE(result.failedRows.empty()) << result.failedRows.front().error.toStdString();
+    ASSERT_EQ(result.labelsPlaced, int(c.rows.size()));
+    ASSERT_EQ(result.pages, int(c.rows.size()));
+    const QRectF barcodeMm = BarcodeObject(document).rect;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const int page = int(i) + 1;
+        const QImage rendered = RenderPdfPage(pdf, page);
+        ASSERT_FALSE(rendered.isNull());
+        const QRect area = BarcodeArea(document, 300);
+        ExpectBothDecodersRead(rendered.copy(area), c.expectedData(c.rows[i].code));
+        const QPoint corner = FirstDark(rendered, area);
+        const double moduleMm = std::get<LabelBarcode>(BarcodeObject(document).content).settings.moduleMm;
+        EXPECT_NEAR(corner.x() * kMmPerInch / 300, barcodeMm.x() + c.pdfQuietModules * moduleMm, 0.2)
+            << "page " << page;
+        EXPECT_NEAR(corner.y() * kMmPerInch / 300, barcodeMm.y(), 0.2) << "page " << page;
+
+        const std::vector<PdfWord> words = PdfWords(pdf, page);
+        std::size_t textIndex = 0;
+        const std::vector<QString> expected = ExpectedTexts(c, c.rows[i]);
+        for (const LabelObject& object : document.objects) {
+            if (!std::holds_alternative<LabelText>(object.content))
+                continue;
+            const QString& text = expected[textIndex++];
+            QStringList found;
+            std::optional<QRectF> first;
+            for (const PdfWord& word : words) {
+                if (object.rect.adjusted(-0.2, -0.2, 0.2, 0.2).contains(word.boxMm.center())) {
+                    found.append(word.text);
+                    if (!first)
+                        first = word.boxMm;
+                }
+            }
+            EXPECT_EQ(found.join(QLatin1Char(' ')), text) << "page " << page;
+            ASSERT_TRUE(first) << text.toStdString();
+            EXPECT_NEAR(first->left(), object.rect.left(), 0.2) << text.toStdString();
+            EXPECT_NEAR(first->top(), object.rect.top(), 0.2) << text.toStdString();
+        }
+    }
+}
+
+TEST_P(LabelOutputTest, ZplLabelsPrintEveryBarcodeAndTextAtTheirDots) {
+    const DocumentCase& c = GetParam();
+    const LabelDocument document = c.document();
+    for (const int dpi : kZplResolutions) {
+        const QString zplFile = path(QStringLiteral("labels-%1.zpl").arg(dpi));
+        LabelRunObserver observer;
+        LabelOutput output{LabelFormat::Zpl, dpi};
+        const LabelRunResult result = writeLabels(zplFile, document, output, RowsOf(c), observer);
+        ASSERT_TRUE(result.failedRows.empty()) << result.failedRows.front().error.toStdString();
+        QFile file(zplFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<ZplPage> pages = ReadZpl(file.readAll());
+        ASSERT_EQ(pages.size(), qsizetype(c.rows.size()));
+        const LabelObject& barcode = BarcodeObject(document);
+        const int moduleDots = fitModule(std::get<LabelBarcode>(barcode.content).settings.moduleMm, dpi).dots;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const ZplPage& page = pages[qsizetype(i)];
+            ASSERT_EQ(page.bitmap.size(), QSize(dotsFromMm(document.sheet.labelWidth, dpi),
+                                                dotsFromMm(document.sheet.labelHeight, dpi)));
+            const QRect area = BarcodeArea(document, dpi);
+            ExpectBothDecodersRead(page.bitmap.copy(area), c.expectedData(c.rows[i].code));
+            const QPoint corner = FirstDark(page.bitmap, area);
+            EXPECT_NEAR(corner.x(), dotsFromMm(barcode.rect.x(), dpi) + c.zplQuietModules * moduleDots, 1)
+                << dpi << " dpi";
+            EXPECT_NEAR(corner.y(), dotsFromMm(barcode.rect.y(), dpi), 1) << dpi << " dpi";
+            // Every bar along the middle row is a whole number of modules of whole dots.
+            const int middle = corner.y() + 5;
+            int run = 0;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (page.bitmap.pixelColor(x, middle).value() < 128) {
+                    ++run;
+                } else if (run > 0) {
+                    EXPECT_EQ(run % moduleDots, 0) << dpi << " dpi, bar ending at " << x;
+                    run = 0;
+                }
+            }
+
+            const std::vector<QString> expected = ExpectedTexts(c, c.rows[i]);
+            std::size_t textIndex = 0;
+            for (const LabelObject& object : document.objects) {
+                if (!std::holds_alternative<LabelText>(object.content))
+                    continue;
+                ASSERT_LT(textIndex, std::size_t(page.texts.size()));
+                const ZplText& text = page.texts[qsizetype(textIndex)];
+                EXPECT_EQ(text.text, expected[textIndex]);
+                EXPECT_NEAR(text.origin.x(), object.rect.x() * dpi / kMmPerInch, 1);
+                EXPECT_NEAR(text.origin.y(), object.rect.y() * dpi / kMmPerInch, 1);
+                ++textIndex;
+            }
+            for (const LabelObject& object : document.objects) {
+                if (std::holds_alternative<LabelBox>(object.content) ||
+                    std::holds_alternative<LabelLine>(object.content)) {
+                    const QPoint corner(dotsFromMm(object.rect.x(), dpi), dotsFromMm(object.rect.y(), dpi));
+                    EXPECT_LT(page.bitmap.pixelColor(corner).value(), 128) << dpi << " dpi";
+                    EXPECT_GT(page.bitmap.pixelColor(corner - QPoint(1, 1)).value(), 128) << dpi << " dpi";
+                }
+                if (std::holds_alternative<LabelImage>(object.content)) {
+                    // The square's black frame and white middle.
+                    const QPoint frame(dotsFromMm(object.rect.x() + 0.5, dpi),
+                                       dotsFromMm(object.rect.y() + 0.5, dpi));
+                    const QPoint middle(dotsFromMm(object.rect.center().x(), dpi),
+                                        dotsFromMm(object.rect.center().y(), dpi));
+                    EXPECT_LT(page.bitmap.pixelColor(frame).value(), 128) << dpi << " dpi";
+                    EXPECT_GT(page.bitmap.pixelColor(middle).value(), 128) << dpi << " dpi";
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, LabelOutputTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<DocumentCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A value of a row cannot add commands to a printer's label: ^, ~ and control characters are escaped.
+TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {
+    LabelDocument document;
+    document.sheet = RollSheet(50, 20);
+    document.objects = {TextAt(QRectF(2, 2, 46, 6), QStringLiteral("{column:Name}"))};
+    LabelFiller filler(document);
+    ZplLabel label(filler, 203);
+    QByteArray zpl;
+    QString error;
+    const QString hostile = QStringLiteral("A^FS^XZ^XA^FO0,0^GB400,400,400^FS~JR_\nÄ");
+    ASSERT_TRUE(label.append(LabelRow{1, QString(), {"Name"}, {hostile}}, zpl, error));
+    EXPECT_EQ(zpl.count("^XA"), 1);
+    EXPECT_EQ(zpl.count("^XZ"), 1);
+    EXPECT_FALSE(zpl.contains('~'));
+    const QList<ZplPage> pages = ReadZpl(zpl);
+    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages[0].texts.size(), 1);
+    EXPECT_EQ(pages[0].texts[0].text, hostile);
+}
+
+// A row whose barcode cannot be made takes no label and is named; the others are written.
+TEST_F(LabelOutputTest, ARowThatCannotBeEncodedIsReportedAndTheRestWritten) {
+    LabelDocument document = BarcodeOnly();
+    std::get<LabelBarcode>(document.objects[0].content).settings.symbology = 13; // EAN-13: digits only
+    for (const LabelFormat format : {LabelFormat::Pdf, LabelFormat::Zpl}) {
+        std::vector<QString> codes = {"4006381333931", "not digits", "9780201379624"};
+        std::size_t next = 0;
+        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+            if (next >= codes.size())
+                return std::nullopt;
+            ++next;
+            return LabelRow{qint64(next), codes[next - 1], {}, {}};
+        };
+        LabelRunObserver observer;
+        const QString file = path(format == LabelFormat::Pdf ? "out.pdf" : "out.zpl");
+        const LabelRunResult result = writeLabels(file, document, {format}, rows, observer);
+        EXPECT_EQ(result.labelsPlaced, 2);
+        ASSERT_EQ(result.failedRows.size(), 1u);
+        EXPECT_EQ(result.failedRows[0].row, 2);
+        EXPECT_FALSE(result.failedRows[0].error.isEmpty());
+        EXPECT_TRUE(QFile::exists(file));
+    }
+}
+
+} // namespace vantrel
