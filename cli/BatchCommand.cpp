@@ -5,6 +5,7 @@
 #include "cli/ReportFile.h"
 #include "datalist/BatchExport.h"
 #include "datalist/BatchFileNames.h"
+#include "label/ZplLabel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -104,6 +105,11 @@ constexpr std::array kOptions = {
         QT_TRANSLATE_NOOP("BatchCommand",
                           "Write a CSV of row,file,status,error,reads_back,warning; - for standard output."),
         "r"},
+    OptionSpec{
+        "label", "file.vlabel",
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "Fill this label document from every row into one file: --format pdf or zpl, "
+                          "--out the file, --dpi the printer's 203, 300 or 600 for ZPL.")},
     OptionSpec{"resume", "report",
                QT_TRANSLATE_NOOP(
                    "BatchCommand",
@@ -357,6 +363,70 @@ Shard shardFrom(const QString& text) {
     return Shard::fromSlurm([](const char* name) { return qEnvironmentVariable(name); });
 }
 
+// The options a label run takes; every other one is about files per row and refused beside --label.
+constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",  "csv",
+                                      "delimiter", "data-column", "shard", "jobs", "quiet"};
+
+// A shard's labels go to a file of their own, named with the shard's index before the extension.
+QString shardFileName(const QString& fileName, const Shard& shard) {
+    if (shard.count == 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? fileName : fileName.chopped(suffix.size() + 1);
+    return base + QStringLiteral("-%1").arg(shard.index) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+}
+
+void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    for (const OptionSpec& spec : kOptions) {
+        const QString name = QString::fromLatin1(spec.name);
+        const bool allowed = std::any_of(kLabelOptions.begin(), kLabelOptions.end(),
+                                         [&](const char* option) { return name == QLatin1String(option); });
+        if (!allowed && parser.isSet(name))
+            fail(QCoreApplication::translate("BatchCommand", "--%1 does not apply with --label: the label "
+                                                             "document sets what it draws.")
+                     .arg(name));
+    }
+    command.labelDocument = parser.value(QStringLiteral("label"));
+    if (command.labelDocument.trimmed().isEmpty())
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--label is empty: give a label document (.vlabel)."));
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString text = parser.value(QStringLiteral("format"));
+        const std::optional<LabelFormat> format = labelFormatNamed(text);
+        if (!format)
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--format with --label must be pdf or zpl, not \"%1\".")
+                     .arg(printableText(text)));
+        command.labelOutput.format = *format;
+    }
+    if (parser.isSet(QStringLiteral("dpi"))) {
+        const QString text = parser.value(QStringLiteral("dpi"));
+        if (command.labelOutput.format != LabelFormat::Zpl)
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--dpi with --label applies to --format zpl only: a PDF has no "
+                                             "resolution."));
+        const auto known = std::find_if(std::begin(kZplResolutions), std::end(kZplResolutions),
+                                        [&](int dpi) { return text == QString::number(dpi); });
+        if (known == std::end(kZplResolutions))
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--dpi with --format zpl must be 203, 300 or 600, not \"%1\".")
+                     .arg(printableText(text)));
+        command.labelOutput.zplDpi = *known;
+    }
+    if (!parser.isSet(QStringLiteral("out")) || parser.value(QStringLiteral("out")).trimmed().isEmpty())
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--out is missing: give the file to write the labels into."));
+    if (parser.isSet(QStringLiteral("shard")))
+        command.shard = shardFrom(parser.value(QStringLiteral("shard")));
+    command.labelFile = shardFileName(
+        QDir::cleanPath(QFileInfo(parser.value(QStringLiteral("out"))).absoluteFilePath()), command.shard);
+    command.jobs = parser.isSet(QStringLiteral("jobs"))
+                       ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
+                       : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
+    command.quiet = parser.isSet(QStringLiteral("quiet"));
+}
+
 } // namespace
 
 BatchCommand parseBatchCommand(const QStringList& arguments) {
@@ -412,6 +482,10 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.delimiter = *delimiter;
     }
 
+    if (parser.isSet(QStringLiteral("label"))) {
+        labelRunFrom(parser, command);
+        return command;
+    }
     command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));

@@ -5,6 +5,7 @@
 #include "datalist/NameTemplate.h"
 #include "datalist/Shard.h"
 #include "export/ExportFormats.h"
+#include "label/LabelOutput.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,10 @@ struct BatchCommand {
     bool quiet = false;
     QString reportFile;
     QString resumeReport; // --resume: the report of an earlier run whose written rows are skipped
+    // --label: the label document filled from every row into one file, instead of a file per row.
+    QString labelDocument;
+    LabelOutput labelOutput;
+    QString labelFile; // --out for labels: absolute; a shard's own name holds its index
 };
 
 // Parses the arguments after the program's name. Throws AppError with one line that names the option at

@@ -1,6 +1,7 @@
 #include "barcode/AppError.h"
 #include "cli/BatchCommand.h"
 #include "cli/BatchRun.h"
+#include "cli/LabelRun.h"
 #include "cli/StopSignals.h"
 #include "translations/Translations.h"
 
@@ -65,7 +66,9 @@ int main(int argc, char* argv[]) {
     // application: one on the offscreen platform, without any display. The other formats need none, and a
     // GUI application's start-up (the font configuration above all) costs as much as writing a few hundred
     // files.
-    if (command.format == ExportFormat::PDF || command.format == ExportFormat::EMF) {
+    // Labels measure and draw their text with Qt's fonts whatever the format.
+    const bool labels = !command.labelDocument.isEmpty();
+    if (labels || command.format == ExportFormat::PDF || command.format == ExportFormat::EMF) {
         application.reset();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.
@@ -75,5 +78,6 @@ int main(int argc, char* argv[]) {
         qInstallMessageHandler(qtMessages);
         installTranslations();
     }
-    return runBatchCommand(command, stderr, isatty(STDERR_FILENO) == 1);
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    return labels ? runLabelCommand(command, stderr, terminal) : runBatchCommand(command, stderr, terminal);
 }

@@ -306,6 +306,42 @@
         <source>--png must be truecolour or indexed, not &quot;%1&quot;.</source>
         <translation>--png muss truecolour oder indexed sein, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Fill this label document from every row into one file: --format pdf or zpl, --out the file, --dpi the printer&apos;s 203, 300 or 600 for ZPL.</source>
+        <translation>Dieses Etikettendokument aus jeder Zeile in eine Datei füllen: --format pdf oder zpl, --out die Datei, --dpi die 203, 300 oder 600 des Druckers für ZPL.</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply with --label: the label document sets what it draws.</source>
+        <translation>--%1 gilt nicht mit --label: Das Etikettendokument legt fest, was es zeichnet.</translation>
+    </message>
+    <message>
+        <source>--label is empty: give a label document (.vlabel).</source>
+        <translation>--label ist leer: Geben Sie ein Etikettendokument (.vlabel) an.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf or zpl, not &quot;%1&quot;.</source>
+        <translation>--format mit --label muss pdf oder zpl sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl only: a PDF has no resolution.</source>
+        <translation>--dpi mit --label gilt nur für --format zpl: Ein PDF hat keine Auflösung.</translation>
+    </message>
+    <message>
+        <source>--dpi with --format zpl must be 203, 300 or 600, not &quot;%1&quot;.</source>
+        <translation>--dpi mit --format zpl muss 203, 300 oder 600 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--out is missing: give the file to write the labels into.</source>
+        <translation>--out fehlt: Geben Sie die Datei an, in die die Etiketten geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>--label uses the column &quot;%1&quot;, which needs a CSV input.</source>
+        <translation>--label verwendet die Spalte „%1“, die eine CSV-Eingabe braucht.</translation>
+    </message>
+    <message>
+        <source>No row to fill a label with: no file was written.</source>
+        <translation>Keine Zeile, mit der ein Etikett gefüllt werden kann: Es wurde keine Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

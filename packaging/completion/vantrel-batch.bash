@@ -19,7 +19,8 @@ _vantrel_batch() {
             local IFS=$'\n'
             COMPREPLY=($(_vantrel_batch_symbologies "$cur"))
             return ;;
-        -f | --format) COMPREPLY=($(compgen -W "bmp jpg png gif tif emf svg eps pdf" -- "$cur")); return ;;
+        -f | --format) COMPREPLY=($(compgen -W "bmp jpg png gif tif emf svg eps pdf zpl" -- "$cur")); return ;;
+        --label) _filedir vlabel; return ;;
         --png) COMPREPLY=($(compgen -W "truecolour indexed" -- "$cur")); return ;;
         --delimiter) COMPREPLY=($(compgen -W "comma semicolon tab" -- "$cur")); return ;;
         --border) COMPREPLY=($(compgen -W "none bind box" -- "$cur")); return ;;

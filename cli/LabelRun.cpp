@@ -1,0 +1,97 @@
+#include "cli/LabelRun.h"
+
+#include "barcode/AppError.h"
+#include "cli/BatchCommand.h"
+#include "cli/BatchRun.h"
+#include "cli/InputRows.h"
+#include "cli/ProgressLine.h"
+#include "cli/StopSignals.h"
+#include "label/LabelDocumentFile.h"
+#include "label/LabelOutput.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+void printLine(std::FILE* errors, const QString& text) {
+    std::fprintf(errors, "vantrel-batch: %s\n", text.toLocal8Bit().constData());
+}
+
+// The columns the document fills, by their index in the input's fields.
+struct UsedColumns {
+    QStringList names;
+    std::vector<int> indexes;
+};
+
+UsedColumns usedColumns(const LabelDocument& document, const BatchCommand& command, const InputRows& rows) {
+    UsedColumns used;
+    used.names = labelColumns(document);
+    if (!used.names.isEmpty() && !command.csv)
+        throw AppError(QCoreApplication::translate("BatchCommand",
+                                                   "--label uses the column \"%1\", which needs a CSV input.")
+                           .arg(printableText(used.names.first())));
+    for (const QString& name : std::as_const(used.names))
+        used.indexes.push_back(rows.columnIndex(name));
+    return used;
+}
+
+class LabelProgress : public LabelRunObserver {
+public:
+    LabelProgress(ProgressLine& line, const InputRows& rows) : m_line(line), m_rows(rows) {}
+    void codeDone(int done, int) override { m_line.update(done, 0, m_rows.fraction()); }
+    bool cancelRequested() const override { return stopSignal() != 0; }
+
+private:
+    ProgressLine& m_line;
+    const InputRows& m_rows;
+};
+
+} // namespace
+
+int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
+    try {
+        const LabelDocument document = readLabelDocument(command.labelDocument);
+        if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
+            throw AppError(QStringLiteral("--label \"%1\": %2").arg(command.labelDocument, problem));
+        InputRows rows(command.input, command.csv, command.delimiter);
+        if (!command.dataColumn.isEmpty())
+            rows.useDataColumn(command.dataColumn);
+        const UsedColumns used = usedColumns(document, command, rows);
+        ProgressLine progress(errors, terminal && !command.quiet);
+        LabelProgress observer(progress, rows);
+        const LabelRowSource nextRow = [&]() -> std::optional<LabelRow> {
+            while (std::optional<InputRow> input = rows.next()) {
+                if (!command.shard.takes(input->number))
+                    continue;
+                LabelRow row{input->number, input->data, used.names, {}};
+                for (const int index : used.indexes)
+                    row.fields.append(input->fields.value(index));
+                return row;
+            }
+            return std::nullopt;
+        };
+        const LabelRunResult result =
+            writeLabels(command.labelFile, document, command.labelOutput, nextRow, observer);
+        progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
+        for (const FailedLabelRow& failed : result.failedRows)
+            printLine(
+                errors,
+                QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
+        if (result.cancelled)
+            return 128 + stopSignal();
+        if (result.labelsPlaced == 0 && result.failedRows.empty())
+            printLine(errors, QCoreApplication::translate(
+                                  "BatchCommand", "No row to fill a label with: no file was written."));
+        return result.failedRows.empty() ? AllWritten : SomeFailed;
+    } catch (const AppError& error) {
+        printLine(errors, error.text());
+        return BadInvocation;
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,188 @@
+#include "cli/InputRows.h"
+#include "label/LabelDocumentFile.h"
+#include "label/LabelOutput.h"
+#include "tests/cli/BatchProcess.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/label/ZplReader.h"
+#include "tests/support/TempDir.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+const QString kExamples = QStringLiteral(VANTREL_EXAMPLES_DIR);
+
+QString Example(const QString& name) {
+    return kExamples + u'/' + name;
+}
+
+BatchFinished RunBatch(const QStringList& arguments, const QString& folder) {
+    auto process = startBatchProcess(arguments, folder);
+    return finishBatchProcess(*process);
+}
+
+// The rows of a CSV file as the command reads them.
+std::vector<InputRow> RowsOf(const QString& csv) {
+    InputRows rows(csv, true);
+    std::vector<InputRow> all;
+    while (std::optional<InputRow> row = rows.next())
+        all.push_back(*row);
+    return all;
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+class LabelCommandTest : public TempDirTest, public ::testing::WithParamInterface<const char*> {};
+
+// Each example prints its CSV's second column as it stands in the file, in PDF and in ZPL.
+TEST_P(LabelCommandTest, ExamplesPrintTheirSecondColumnAsItStands) {
+    const QString name = QString::fromLatin1(GetParam());
+    const std::vector<InputRow> rows = RowsOf(Example(name + QStringLiteral(".csv")));
+    ASSERT_GE(rows.size(), 3u);
+    const QStringList common = {QStringLiteral("--label"), Example(name + QStringLiteral(".vlabel")),
+                                Example(name + QStringLiteral(".csv"))};
+    const BatchFinished pdfRun =
+        RunBatch(common + QStringList{"--format", "pdf", "--out", path("labels.pdf")}, dir());
+    ASSERT_EQ(pdfRun.exitCode, 0) << pdfRun.errors.toStdString();
+    const QString text = PdfText(path("labels.pdf"));
+    for (const InputRow& row : rows)
+        EXPECT_TRUE(text.contains(row.fields.at(1))) << row.fields.at(1).toStdString();
+
+    const BatchFinished zplRun =
+        RunBatch(common + QStringList{"--format", "zpl", "--dpi", "300", "--out", path("labels.zpl")}, dir());
+    ASSERT_EQ(zplRun.exitCode, 0) << zplRun.errors.toStdString();
+    const QList<ZplPage> labels = ReadZpl(bytesOf(path("labels.zpl")));
+    ASSERT_EQ(labels.size(), qsizetype(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QStringList texts;
+        for (const ZplText& field : labels[qsizetype(i)].texts)
+            texts.append(field.text);
+        EXPECT_TRUE(texts.contains(rows[i].fields.at(1))) << texts.join(" | ").toStdString();
+    }
+}
+
+// The command writes what the label writer writes for any front end: the same ZPL bytes, the same PDF pages.
+TEST_P(LabelCommandTest, TheCommandWritesTheLabelWritersBytes) {
+    const QString name = QString::fromLatin1(GetParam());
+    const QString csv = Example(name + QStringLiteral(".csv"));
+    const LabelDocument document = readLabelDocument(Example(name + QStringLiteral(".vlabel")));
+    for (const LabelFormat format : {LabelFormat::Pdf, LabelFormat::Zpl}) {
+        const QString extension = format == LabelFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("zpl");
+        const BatchFinished run = RunBatch({"--label", Example(name + QStringLiteral(".vlabel")), "--format",
+                                            extension, "--out", path("command." + extension), csv},
+                                           dir());
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        InputRows input(csv, true);
+        const QStringList columns = labelColumns(document);
+        std::vector<int> indexes;
+        for (const QString& column : columns)
+            indexes.push_back(input.columnIndex(column));
+        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+            const std::optional<InputRow> row = input.next();
+            if (!row)
+                return std::nullopt;
+            LabelRow label{row->number, row->data, columns, {}};
+            for (const int index : indexes)
+                label.fields.append(row->fields.at(index));
+            return label;
+        };
+        LabelRunObserver observer;
+        writeLabels(path("direct." + extension), document, {format}, rows, observer);
+        if (format == LabelFormat::Zpl) {
+            EXPECT_EQ(bytesOf(path("command.zpl")), bytesOf(path("direct.zpl")));
+            continue;
+        }
+        // Qt names and fills a font's subset by what the process drew before, so two processes' PDFs are
+        // compared as they print and read.
+        EXPECT_EQ(PdfText(path("command.pdf")), PdfText(path("direct.pdf")));
+        for (int page = 1; page <= 2; ++page)
+            EXPECT_EQ(RenderPdfPage(path("command.pdf"), page), RenderPdfPage(path("direct.pdf"), page))
+                << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, LabelCommandTest, ::testing::Values("shelf", "shipping"));
+
+class LabelCommandRunTest : public TempDirTest {};
+
+// A shard writes its own file, named with its index, holding the rows it takes.
+TEST_F(LabelCommandRunTest, AShardWritesItsOwnFileNamedWithItsIndex) {
+    for (const char* shard : {"0/2", "1/2"}) {
+        const BatchFinished run = RunBatch({"--label", Example("shelf.vlabel"), "--format", "zpl", "--shard",
+                                            shard, "--out", path("labels.zpl"), Example("shelf.csv")},
+                                           dir());
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    }
+    EXPECT_EQ(filesIn(dir()), (QStringList{"labels-0.zpl", "labels-1.zpl"}));
+    const std::vector<InputRow> rows = RowsOf(Example("shelf.csv"));
+    const QList<ZplPage> odd = ReadZpl(bytesOf(path("labels-1.zpl")));
+    ASSERT_EQ(odd.size(), qsizetype((rows.size() + 1) / 2));
+    EXPECT_EQ(odd[1].texts.first().text, rows[2].fields.at(1));
+}
+
+TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
+    writeBytes(path("unknown.vlabel"), R"({"version": 1, "objects": [{"type": "text", "size": 9}]})");
+    writeBytes(path("newer.vlabel"), R"({"version": 7})");
+    writeBytes(path("codes.txt"), "4006381333931\n");
+    writeBytes(path("short.csv"), "EAN,Product\n4006381333931,Milk\n");
+    const QString shelf = Example("shelf.vlabel");
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {{"--label", path("unknown.vlabel"), "--out", path("l.pdf"), path("short.csv")},
+         "objects[0].size: unknown field"},
+        {{"--label", path("newer.vlabel"), "--out", path("l.pdf"), path("short.csv")},
+         "version: 7 is newer than this version of Vantrel reads (1)"},
+        {{"--label", path("missing.vlabel"), "--out", path("l.pdf"), path("short.csv")}, "Cannot read label"},
+        {{"--label", shelf, "--out", path("l.pdf"), path("short.csv")},
+         "No column \"Price\" in the CSV header"},
+        {{"--label", shelf, "--out", path("l.pdf"), path("codes.txt")},
+         "--label uses the column \"Product\", which needs a CSV input."},
+        {{"--label", shelf, "--format", "png", "--out", path("l.png"), path("short.csv")},
+         "--format with --label must be pdf or zpl, not \"png\"."},
+        {{"--label", shelf, "--format", "zpl", "--dpi", "250", "--out", path("l.zpl"), path("short.csv")},
+         "--dpi with --format zpl must be 203, 300 or 600, not \"250\"."},
+        {{"--label", shelf, "--dpi", "300", "--out", path("l.pdf"), path("short.csv")},
+         "--dpi with --label applies to --format zpl only"},
+        {{"--label", shelf, "--symbology", "qr", "--out", path("l.pdf"), path("short.csv")},
+         "--symbology does not apply with --label"},
+        {{"--label", shelf, path("short.csv")}, "--out is missing: give the file to write the labels into."},
+    };
+    for (const Case& c : cases) {
+        const BatchFinished run = RunBatch(c.arguments, dir());
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.errors.count(u'\n'), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    }
+    EXPECT_EQ(filesIn(dir()), (QStringList{"codes.txt", "newer.vlabel", "short.csv", "unknown.vlabel"}));
+}
+
+// A row whose barcode cannot be made is named and makes the status 1; the other rows get their labels.
+TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
+    writeBytes(path("products.csv"),
+               "EAN,Product,Price\n4006381333931,Milk,1\n4006381333932,Bread,2\n5901234123457,Tea,3\n");
+    const BatchFinished run = RunBatch(
+        {"--label", Example("shelf.vlabel"), "--format", "zpl", "--out", path("l.zpl"), path("products.csv")},
+        dir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith("vantrel-batch: row 2: ")) << run.errors.toStdString();
+    EXPECT_EQ(ReadZpl(bytesOf(path("l.zpl"))).size(), 2);
+}
+
+} // namespace vantrel
