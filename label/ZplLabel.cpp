@@ -103,7 +103,9 @@ QByteArray zplGraphicField(const QImage& image) {
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi)
     : m_filler(filler), m_dpi(dpi), m_symbols(filler.document().objects.size()),
-      m_images(filler.document().objects.size()) {
+      m_images(filler.document().objects.size()), m_measure(1, 1, QImage::Format_Mono) {
+    m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     const LabelDocument& document = filler.document();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];
@@ -119,10 +121,6 @@ ZplLabel::ZplLabel(LabelFiller& filler, int dpi)
 bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
     m_filler.fill(row);
     const LabelDocument& document = m_filler.document();
-    // Measures text on a device of the printer's resolution, as the PDF measures it on its own.
-    QImage measure(1, 1, QImage::Format_Mono);
-    measure.setDotsPerMeterX(int(std::lround(m_dpi / 0.0254)));
-    measure.setDotsPerMeterY(int(std::lround(m_dpi / 0.0254)));
     QByteArray label = "^XA^CI28^LH0,0^PW" +
                        QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +
                        QByteArray::number(dotsFromMm(document.sheet.labelHeight, m_dpi)) + '\n';
@@ -150,7 +148,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
             const bool turned = text->rotation == 90 || text->rotation == 270;
             const QSizeF uprightMm = turned ? object.rect.size().transposed() : object.rect.size();
-            const double points = fittedPointSize(*text, m_filler.text(i), uprightMm, &measure);
+            const double points = fittedPointSize(*text, m_filler.text(i), uprightMm, &m_measure);
             const int fontDots = std::max(1, int(std::lround(points * m_dpi / kPointsPerInch)));
             const int lines = text->fit == TextFit::Wrap
                                   ? std::max(1, dotsFromMm(uprightMm.height(), m_dpi) / fontDots)

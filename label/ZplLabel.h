@@ -36,6 +36,7 @@ private:
     int m_dpi;
     std::vector<SymbolPtr> m_symbols;
     std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
+    QImage m_measure;                 // text is measured at the printer's resolution, as the PDF's at its own
 };
 
 } // namespace vantrel

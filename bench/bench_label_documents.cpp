@@ -1,0 +1,98 @@
+// Label documents with a barcode and three text fields, filled from generated rows: labels per second as
+// PDF sheets (3 x 8 on A4) and as ZPL at 203 dpi, and the process's peak memory, which must not grow with
+// the label count beyond the PDF's own bytes.
+#include "label/LabelOutput.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <zint.h>
+
+namespace vantrel {
+
+namespace {
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+LabelObject Text(const QRectF& rect, const QString& text) {
+    LabelText content;
+    content.text = text;
+    return {rect, content};
+}
+
+LabelDocument ShelfLabel() {
+    LabelDocument document;
+    document.sheet = kLabelSheetPresets[0].sheet;
+    LabelBarcode barcode;
+    barcode.settings.symbology = BARCODE_CODE128;
+    barcode.settings.moduleMm = 0.25;
+    barcode.settings.barHeight = 40;
+    document.objects = {Text(QRectF(3, 2, 64, 6), QStringLiteral("{column:Product}")),
+                        Text(QRectF(3, 8, 30, 5), QStringLiteral("{column:Price} EUR")),
+                        Text(QRectF(36, 8, 31, 5), QStringLiteral("Lot {column:Lot}")),
+                        {QRectF(4, 15, 0, 0), barcode}};
+    return document;
+}
+
+void Labels(benchmark::State& state, LabelFormat format) {
+    const int labels = int(state.range(0));
+    const LabelDocument document = ShelfLabel();
+    const QStringList header = {"Product", "Price", "Lot"};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("labels.out"));
+    LabelRunObserver observer;
+    for (auto _ : state) {
+        int next = 0;
+        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+            if (next == labels)
+                return std::nullopt;
+            ++next;
+            return LabelRow{next,
+                            QStringLiteral("ITEM-%1").arg(next, 6, 10, QLatin1Char('0')),
+                            header,
+                            {QStringLiteral("Product number %1").arg(next),
+                             QStringLiteral("%1.99").arg(next % 100), QStringLiteral("L%1").arg(next % 977)}};
+        };
+        const LabelRunResult result = writeLabels(file, document, {format}, rows, observer);
+        if (result.labelsPlaced != labels)
+            state.SkipWithError("labels missing");
+    }
+    state.counters["labels/s"] =
+        benchmark::Counter(double(labels), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["file MB"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    state.counters["peak MB"] = PeakMemoryMegabytes();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Labels, Pdf, LabelFormat::Pdf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace vantrel
+
+// Fonts and the PDF engine need a GUI application.
+int main(int argc, char** argv) {
+    using namespace vantrel;
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
