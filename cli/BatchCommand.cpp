@@ -108,8 +108,8 @@ constexpr std::array kOptions = {
     OptionSpec{
         "label", "file.vlabel",
         QT_TRANSLATE_NOOP("BatchCommand",
-                          "Fill this label document from every row into one file: --format pdf or zpl, "
-                          "--out the file, --dpi the printer's 203, 300 or 600 for ZPL.")},
+                          "Fill this label document from every row: --format pdf or zpl into the file --out, "
+                          "png into one image per row named after it; --dpi for ZPL 203, 300 or 600.")},
     OptionSpec{"resume", "report",
                QT_TRANSLATE_NOOP(
                    "BatchCommand",
@@ -396,16 +396,18 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
         const std::optional<LabelFormat> format = labelFormatNamed(text);
         if (!format)
             fail(QCoreApplication::translate("BatchCommand",
-                                             "--format with --label must be pdf or zpl, not \"%1\".")
+                                             "--format with --label must be pdf, zpl or png, not \"%1\".")
                      .arg(printableText(text)));
         command.labelOutput.format = *format;
     }
-    if (parser.isSet(QStringLiteral("dpi"))) {
+    if (parser.isSet(QStringLiteral("dpi")) && command.labelOutput.format == LabelFormat::Pdf)
+        fail(QCoreApplication::translate(
+            "BatchCommand", "--dpi with --label applies to --format zpl and png only: a PDF has no "
+                            "resolution."));
+    if (parser.isSet(QStringLiteral("dpi")) && command.labelOutput.format == LabelFormat::Png)
+        command.labelOutput.imageDpi = wholeNumber(parser, QStringLiteral("dpi"), {kMinDpi, kMaxDpi});
+    if (parser.isSet(QStringLiteral("dpi")) && command.labelOutput.format == LabelFormat::Zpl) {
         const QString text = parser.value(QStringLiteral("dpi"));
-        if (command.labelOutput.format != LabelFormat::Zpl)
-            fail(QCoreApplication::translate("BatchCommand",
-                                             "--dpi with --label applies to --format zpl only: a PDF has no "
-                                             "resolution."));
         const auto known = std::find_if(std::begin(kZplResolutions), std::end(kZplResolutions),
                                         [&](int dpi) { return text == QString::number(dpi); });
         if (known == std::end(kZplResolutions))

@@ -3,13 +3,18 @@
 #include "barcode/AppError.h"
 #include "export/FileNames.h"
 #include "export/PdfWriter.h"
+#include "export/PngEncoder.h"
 #include "label/LabelPainter.h"
 #include "label/ZplLabel.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cmath>
 
 namespace vantrel {
 
@@ -103,13 +108,53 @@ void writeZpl(const QString& fileName, const QString& tempPath, LabelFiller& fil
     checkWritten(fileName, file);
 }
 
+// One image per row, white where nothing is drawn, at the output's resolution.
+LabelRunResult writeImages(const QString& fileName, LabelFiller& filler, const LabelOutput& output,
+                           const LabelRowSource& nextRow, LabelRunObserver& observer) {
+    const LabelDocument& document = filler.document();
+    const double perMm = output.imageDpi / kMmPerInch;
+    const QSize size(int(std::ceil(document.sheet.labelWidth * perMm - 1e-6)),
+                     int(std::ceil(document.sheet.labelHeight * perMm - 1e-6)));
+    const int dotsPerMetre = int(std::lround(output.imageDpi / 0.0254));
+    LabelPainter label(filler);
+    LabelRunResult result;
+    int done = 0;
+    qint64 row = 0;
+    const auto prepare = [&](const LabelRow& next, QString& error) {
+        row = next.number;
+        return label.prepare(next, error);
+    };
+    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+        QImage image(size, QImage::Format_RGB888);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        label.paint(painter, QPointF(0, 0));
+        painter.end();
+        writeFileAtomically(labelImageName(fileName, row), encodePngRgb(image, dotsPerMetre));
+        ++result.labelsPlaced;
+    }
+    return result;
+}
+
 } // namespace
+
+QString labelImageName(const QString& fileName, qint64 row) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    const QString base = suffix.isEmpty() ? fileName : fileName.chopped(suffix.size() + 1);
+    return base + QStringLiteral("-%1").arg(row) +
+           (suffix.isEmpty() ? QStringLiteral(".png") : u'.' + suffix);
+}
 
 std::optional<LabelFormat> labelFormatNamed(const QString& text) {
     if (text.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
         return LabelFormat::Pdf;
     if (text.compare(QLatin1String("zpl"), Qt::CaseInsensitive) == 0)
         return LabelFormat::Zpl;
+    if (text.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return LabelFormat::Png;
     return std::nullopt;
 }
 
@@ -118,6 +163,8 @@ LabelRunResult writeLabels(const QString& fileName, const LabelDocument& documen
     if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
         raiseFileError(fileName, problem);
     LabelFiller filler(document);
+    if (output.format == LabelFormat::Png)
+        return writeImages(fileName, filler, output, nextRow, observer);
     LabelRunResult result;
     try {
         writeViaTemporaryFile(fileName, [&](const QString& tempPath) {

@@ -18,18 +18,25 @@ namespace vantrel {
 // The next row of the list; nothing at its end.
 using LabelRowSource = std::function<std::optional<LabelRow>()>;
 
-enum class LabelFormat { Pdf, Zpl };
+// Pdf: sheets in one file; Zpl: one label per row in one file; Png: one image per row.
+enum class LabelFormat { Pdf, Zpl, Png };
 
-// Parses "pdf" or "zpl", ignoring case; nothing for anything else.
+// Parses "pdf", "zpl" or "png", ignoring case; nothing for anything else.
 std::optional<LabelFormat> labelFormatNamed(const QString& text);
 
 struct LabelOutput {
     LabelFormat format = LabelFormat::Pdf;
     int zplDpi = 203; // a thermal printer's resolution: 203, 300 or 600
+    int imageDpi = 300;
     int rowCount = 0; // for the progress; 0 when not known in advance
 };
 
-// Writes the labels of every row through the safe saving: the name only ever holds a complete file, and a
+// The name of row `row`'s image when the run writes to `fileName`: the row's number before the extension
+// ("labels.png" gives "labels-7.png").
+QString labelImageName(const QString& fileName, qint64 row);
+
+// Writes the labels of every row through the safe saving (Png: each row's image as labelImageName names it,
+// each complete or absent): the name only ever holds a complete file, and a
 // cancelled run, or one that placed no label, leaves any existing file whole and no new one. Throws
 // AppError naming the path and the reason when the document cannot be written (labelDocumentProblem) or
 // the file cannot be.

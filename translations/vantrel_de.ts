@@ -307,24 +307,12 @@
         <translation>--png muss truecolour oder indexed sein, nicht „%1“.</translation>
     </message>
     <message>
-        <source>Fill this label document from every row into one file: --format pdf or zpl, --out the file, --dpi the printer&apos;s 203, 300 or 600 for ZPL.</source>
-        <translation>Dieses Etikettendokument aus jeder Zeile in eine Datei füllen: --format pdf oder zpl, --out die Datei, --dpi die 203, 300 oder 600 des Druckers für ZPL.</translation>
-    </message>
-    <message>
         <source>--%1 does not apply with --label: the label document sets what it draws.</source>
         <translation>--%1 gilt nicht mit --label: Das Etikettendokument legt fest, was es zeichnet.</translation>
     </message>
     <message>
         <source>--label is empty: give a label document (.vlabel).</source>
         <translation>--label ist leer: Geben Sie ein Etikettendokument (.vlabel) an.</translation>
-    </message>
-    <message>
-        <source>--format with --label must be pdf or zpl, not &quot;%1&quot;.</source>
-        <translation>--format mit --label muss pdf oder zpl sein, nicht „%1“.</translation>
-    </message>
-    <message>
-        <source>--dpi with --label applies to --format zpl only: a PDF has no resolution.</source>
-        <translation>--dpi mit --label gilt nur für --format zpl: Ein PDF hat keine Auflösung.</translation>
     </message>
     <message>
         <source>--dpi with --format zpl must be 203, 300 or 600, not &quot;%1&quot;.</source>
@@ -341,6 +329,18 @@
     <message>
         <source>No row to fill a label with: no file was written.</source>
         <translation>Keine Zeile, mit der ein Etikett gefüllt werden kann: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
+        <translation>Dieses Etikettendokument aus jeder Zeile füllen: --format pdf oder zpl in die Datei --out, png in ein Bild je Zeile, nach ihr benannt; --dpi für ZPL 203, 300 oder 600.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf, zpl or png, not &quot;%1&quot;.</source>
+        <translation>--format mit --label muss pdf, zpl oder png sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
+        <translation>--dpi mit --label gilt nur für --format zpl und png: Ein PDF hat keine Auflösung.</translation>
     </message>
 </context>
 <context>

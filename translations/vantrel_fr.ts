@@ -307,24 +307,12 @@
         <translation>--png doit valoir truecolour ou indexed, pas « %1 ».</translation>
     </message>
     <message>
-        <source>Fill this label document from every row into one file: --format pdf or zpl, --out the file, --dpi the printer&apos;s 203, 300 or 600 for ZPL.</source>
-        <translation>Remplir ce document d’étiquette depuis chaque ligne dans un seul fichier : --format pdf ou zpl, --out le fichier, --dpi les 203, 300 ou 600 de l’imprimante pour ZPL.</translation>
-    </message>
-    <message>
         <source>--%1 does not apply with --label: the label document sets what it draws.</source>
         <translation>--%1 ne s’applique pas avec --label : le document d’étiquette fixe ce qu’il dessine.</translation>
     </message>
     <message>
         <source>--label is empty: give a label document (.vlabel).</source>
         <translation>--label est vide : donnez un document d’étiquette (.vlabel).</translation>
-    </message>
-    <message>
-        <source>--format with --label must be pdf or zpl, not &quot;%1&quot;.</source>
-        <translation>--format avec --label doit être pdf ou zpl, pas « %1 ».</translation>
-    </message>
-    <message>
-        <source>--dpi with --label applies to --format zpl only: a PDF has no resolution.</source>
-        <translation>--dpi avec --label ne s’applique qu’à --format zpl : un PDF n’a pas de résolution.</translation>
     </message>
     <message>
         <source>--dpi with --format zpl must be 203, 300 or 600, not &quot;%1&quot;.</source>
@@ -341,6 +329,18 @@
     <message>
         <source>No row to fill a label with: no file was written.</source>
         <translation>Aucune ligne pour remplir une étiquette : aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
+        <translation>Remplir ce document d’étiquette depuis chaque ligne : --format pdf ou zpl dans le fichier --out, png en une image par ligne nommée d’après lui ; --dpi pour ZPL 203, 300 ou 600.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf, zpl or png, not &quot;%1&quot;.</source>
+        <translation>--format avec --label doit être pdf, zpl ou png, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
+        <translation>--dpi avec --label ne s’applique qu’à --format zpl et png : un PDF n’a pas de résolution.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "tests/cli/BatchProcess.h"
 #include "tests/export/PdfRendering.h"
 #include "tests/label/ZplReader.h"
+#include "tests/support/Decoder.h"
 #include "tests/support/TempDir.h"
 
 #include <QProcess>
@@ -134,6 +135,27 @@ TEST_F(LabelCommandRunTest, AShardWritesItsOwnFileNamedWithItsIndex) {
     EXPECT_EQ(odd[1].texts.first().text, rows[2].fields.at(1));
 }
 
+// --format png writes one image per row, named with the row's number, at --dpi, each reading back.
+TEST_F(LabelCommandRunTest, ImagesPerRowCarryTheRowsBarcode) {
+    const BatchFinished run = RunBatch({"--label", Example("shelf.vlabel"), "--format", "png", "--dpi", "300",
+                                        "--out", path("shelf.png"), Example("shelf.csv")},
+                                       dir());
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<InputRow> rows = RowsOf(Example("shelf.csv"));
+    ASSERT_EQ(filesIn(dir()).size(), qsizetype(rows.size()));
+    for (const InputRow& row : rows) {
+        const QImage image(path(QStringLiteral("shelf-%1.png").arg(row.number)));
+        ASSERT_FALSE(image.isNull()) << row.number;
+        EXPECT_EQ(image.size(), QSize(827, 438)); // 70 x 37 mm at 300 dpi (826.8 x 437.01), rounded up
+        EXPECT_EQ(image.dotsPerMeterX(), 11811);
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image.copy(0, 150, 827, 287));
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(image.copy(0, 150, 827, 287));
+        ASSERT_TRUE(zxing && zbar) << row.number;
+        EXPECT_EQ(zxing->text, row.data);
+        EXPECT_EQ(zbar->text, row.data);
+    }
+}
+
 TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
     writeBytes(path("unknown.vlabel"), R"({"version": 1, "objects": [{"type": "text", "size": 9}]})");
     writeBytes(path("newer.vlabel"), R"({"version": 7})");
@@ -154,12 +176,12 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
          "No column \"Price\" in the CSV header"},
         {{"--label", shelf, "--out", path("l.pdf"), path("codes.txt")},
          "--label uses the column \"Product\", which needs a CSV input."},
-        {{"--label", shelf, "--format", "png", "--out", path("l.png"), path("short.csv")},
-         "--format with --label must be pdf or zpl, not \"png\"."},
+        {{"--label", shelf, "--format", "svg", "--out", path("l.svg"), path("short.csv")},
+         "--format with --label must be pdf, zpl or png, not \"svg\"."},
         {{"--label", shelf, "--format", "zpl", "--dpi", "250", "--out", path("l.zpl"), path("short.csv")},
          "--dpi with --format zpl must be 203, 300 or 600, not \"250\"."},
         {{"--label", shelf, "--dpi", "300", "--out", path("l.pdf"), path("short.csv")},
-         "--dpi with --label applies to --format zpl only"},
+         "--dpi with --label applies to --format zpl and png only"},
         {{"--label", shelf, "--symbology", "qr", "--out", path("l.pdf"), path("short.csv")},
          "--symbology does not apply with --label"},
         {{"--label", shelf, path("short.csv")}, "--out is missing: give the file to write the labels into."},
