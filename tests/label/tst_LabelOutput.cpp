@@ -5,6 +5,7 @@
 #include "tests/label/LabelSamples.h"
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -320,6 +322,27 @@ TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {
     ASSERT_EQ(pages.size(), 1);
     ASSERT_EQ(pages[0].texts.size(), 1);
     EXPECT_EQ(pages[0].texts[0].text, hostile);
+}
+
+// A barcode that would run past the label's edge is never clipped: its row is named instead.
+TEST_F(LabelOutputTest, ABarcodeBeyondTheLabelFailsItsRow) {
+    LabelDocument document = BarcodeOnly();
+    document.objects[0].rect.moveLeft(50);
+    for (const LabelFormat format : {LabelFormat::Pdf, LabelFormat::Zpl, LabelFormat::Png}) {
+        bool given = false;
+        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+            if (std::exchange(given, true))
+                return std::nullopt;
+            return LabelRow{1, QStringLiteral("A LONG CODE 128 OF DATA"), {}, {}};
+        };
+        LabelRunObserver observer;
+        const LabelRunResult result = writeLabels(path("out"), document, {format}, rows, observer);
+        EXPECT_EQ(result.labelsPlaced, 0);
+        ASSERT_EQ(result.failedRows.size(), 1u);
+        EXPECT_TRUE(result.failedRows[0].error.contains(QStringLiteral("beyond the label of 80.0 x 30.0 mm")))
+            << result.failedRows[0].error.toStdString();
+        EXPECT_TRUE(entries(dir()).isEmpty());
+    }
 }
 
 // A row whose barcode cannot be made takes no label and is named; the others are written.
