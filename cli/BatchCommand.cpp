@@ -110,6 +110,10 @@ constexpr std::array kOptions = {
         QT_TRANSLATE_NOOP("BatchCommand",
                           "Fill this label document from every row: --format pdf or zpl into the file --out, "
                           "png into one image per row named after it; --dpi for ZPL 203, 300 or 600.")},
+    OptionSpec{"printer", "queue",
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "With --label and --format zpl: send the labels to this printer queue raw "
+                                 "(lp -d QUEUE -o raw) instead of --out.")},
     OptionSpec{"resume", "report",
                QT_TRANSLATE_NOOP(
                    "BatchCommand",
@@ -364,7 +368,7 @@ Shard shardFrom(const QString& text) {
 }
 
 // The options a label run takes; every other one is about files per row and refused beside --label.
-constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",  "csv",
+constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",  "csv",  "printer",
                                       "delimiter", "data-column", "shard", "jobs", "quiet"};
 
 // A shard's labels go to a file of their own, named with the shard's index before the extension.
@@ -375,6 +379,47 @@ QString shardFileName(const QString& fileName, const Shard& shard) {
     const QString suffix = info.suffix();
     const QString base = suffix.isEmpty() ? fileName : fileName.chopped(suffix.size() + 1);
     return base + QStringLiteral("-%1").arg(shard.index) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+}
+
+void labelDpiFrom(const QCommandLineParser& parser, LabelOutput& output) {
+    if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Pdf)
+        fail(QCoreApplication::translate(
+            "BatchCommand", "--dpi with --label applies to --format zpl and png only: a PDF has no "
+                            "resolution."));
+    if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Png)
+        output.imageDpi = wholeNumber(parser, QStringLiteral("dpi"), {kMinDpi, kMaxDpi});
+    if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Zpl) {
+        const QString text = parser.value(QStringLiteral("dpi"));
+        const auto known = std::find_if(std::begin(kZplResolutions), std::end(kZplResolutions),
+                                        [&](int dpi) { return text == QString::number(dpi); });
+        if (known == std::end(kZplResolutions))
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--dpi with --format zpl must be 203, 300 or 600, not \"%1\".")
+                     .arg(printableText(text)));
+        output.zplDpi = *known;
+    }
+}
+
+// Where the labels go: the file --out, or the printer queue --printer, which takes ZPL only.
+void labelDestinationFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    if (parser.isSet(QStringLiteral("printer"))) {
+        const QString queue = parser.value(QStringLiteral("printer"));
+        if (parser.isSet(QStringLiteral("out")))
+            fail(QCoreApplication::translate(
+                "BatchCommand", "--out and --printer both say where the labels go: give one of them."));
+        if (command.labelOutput.format != LabelFormat::Zpl)
+            fail(QCoreApplication::translate("BatchCommand", "--printer sends ZPL only: give --format zpl."));
+        // lp would read a name that starts with a dash as an option of its own.
+        if (queue.trimmed().isEmpty() || queue.startsWith(u'-'))
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--printer must name a printer queue, not \"%1\".")
+                     .arg(printableText(queue)));
+        command.printerQueue = queue;
+        return;
+    }
+    if (!parser.isSet(QStringLiteral("out")) || parser.value(QStringLiteral("out")).trimmed().isEmpty())
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--out is missing: give the file to write the labels into."));
 }
 
 void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
@@ -400,29 +445,14 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
                      .arg(printableText(text)));
         command.labelOutput.format = *format;
     }
-    if (parser.isSet(QStringLiteral("dpi")) && command.labelOutput.format == LabelFormat::Pdf)
-        fail(QCoreApplication::translate(
-            "BatchCommand", "--dpi with --label applies to --format zpl and png only: a PDF has no "
-                            "resolution."));
-    if (parser.isSet(QStringLiteral("dpi")) && command.labelOutput.format == LabelFormat::Png)
-        command.labelOutput.imageDpi = wholeNumber(parser, QStringLiteral("dpi"), {kMinDpi, kMaxDpi});
-    if (parser.isSet(QStringLiteral("dpi")) && command.labelOutput.format == LabelFormat::Zpl) {
-        const QString text = parser.value(QStringLiteral("dpi"));
-        const auto known = std::find_if(std::begin(kZplResolutions), std::end(kZplResolutions),
-                                        [&](int dpi) { return text == QString::number(dpi); });
-        if (known == std::end(kZplResolutions))
-            fail(QCoreApplication::translate("BatchCommand",
-                                             "--dpi with --format zpl must be 203, 300 or 600, not \"%1\".")
-                     .arg(printableText(text)));
-        command.labelOutput.zplDpi = *known;
-    }
-    if (!parser.isSet(QStringLiteral("out")) || parser.value(QStringLiteral("out")).trimmed().isEmpty())
-        fail(QCoreApplication::translate("BatchCommand",
-                                         "--out is missing: give the file to write the labels into."));
+    labelDpiFrom(parser, command.labelOutput);
+    labelDestinationFrom(parser, command);
     if (parser.isSet(QStringLiteral("shard")))
         command.shard = shardFrom(parser.value(QStringLiteral("shard")));
-    command.labelFile = shardFileName(
-        QDir::cleanPath(QFileInfo(parser.value(QStringLiteral("out"))).absoluteFilePath()), command.shard);
+    if (command.printerQueue.isEmpty())
+        command.labelFile =
+            shardFileName(QDir::cleanPath(QFileInfo(parser.value(QStringLiteral("out"))).absoluteFilePath()),
+                          command.shard);
     command.jobs = parser.isSet(QStringLiteral("jobs"))
                        ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
@@ -488,6 +518,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         labelRunFrom(parser, command);
         return command;
     }
+    if (parser.isSet(QStringLiteral("printer")))
+        fail(QCoreApplication::translate("BatchCommand", "--printer applies only with --label."));
     command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));

@@ -43,7 +43,8 @@ struct BatchCommand {
     // --label: the label document filled from every row into one file, instead of a file per row.
     QString labelDocument;
     LabelOutput labelOutput;
-    QString labelFile; // --out for labels: absolute; a shard's own name holds its index
+    QString labelFile;    // --out for labels: absolute; a shard's own name holds its index
+    QString printerQueue; // --printer: the queue that takes the ZPL raw, in place of --out
 };
 
 // Parses the arguments after the program's name. Throws AppError with one line that names the option at

@@ -10,7 +10,10 @@
 #include "label/LabelOutput.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,22 @@ private:
     const InputRows& m_rows;
 };
 
+// Hands the ZPL in `file` to the queue as it is: lp's arguments go as a list, never through a shell. Empty
+// when lp took it, otherwise why not.
+QString sendToPrinter(const QString& queue, const QString& file) {
+    QProcess lp;
+    lp.setProcessChannelMode(QProcess::MergedChannels);
+    lp.start(QStringLiteral("lp"),
+             {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"), file});
+    const bool finished = lp.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(lp.readAll()).trimmed();
+    if (finished && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+        return QString();
+    return QCoreApplication::translate("BatchCommand", "--printer: lp could not send the labels to "
+                                                       "\"%1\". %2")
+        .arg(printableText(queue), printableText(output.isEmpty() ? lp.errorString() : output));
+}
+
 } // namespace
 
 int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
@@ -75,8 +94,12 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
             }
             return std::nullopt;
         };
-        const LabelRunResult result =
-            writeLabels(command.labelFile, document, command.labelOutput, nextRow, observer);
+        // A queue takes the finished file, so that a stopped or failed run prints nothing.
+        std::optional<QTemporaryDir> spool;
+        if (!command.printerQueue.isEmpty())
+            spool.emplace();
+        const QString file = spool ? spool->filePath(QStringLiteral("labels.zpl")) : command.labelFile;
+        const LabelRunResult result = writeLabels(file, document, command.labelOutput, nextRow, observer);
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
         for (const FailedLabelRow& failed : result.failedRows)
             printLine(
@@ -84,6 +107,12 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
                 QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
         if (result.cancelled)
             return 128 + stopSignal();
+        if (spool && result.labelsPlaced > 0) {
+            if (const QString problem = sendToPrinter(command.printerQueue, file); !problem.isEmpty()) {
+                printLine(errors, problem);
+                return SomeFailed;
+            }
+        }
         if (result.labelsPlaced == 0 && result.failedRows.empty())
             printLine(errors, QCoreApplication::translate(
                                   "BatchCommand", "No row to fill a label with: no file was written."));

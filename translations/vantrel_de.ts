@@ -342,6 +342,30 @@
         <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
         <translation>--dpi mit --label gilt nur für --format zpl und png: Ein PDF hat keine Auflösung.</translation>
     </message>
+    <message>
+        <source>With --label and --format zpl: send the labels to this printer queue raw (lp -d QUEUE -o raw) instead of --out.</source>
+        <translation>Mit --label und --format zpl: die Etiketten roh an diese Druckerwarteschlange senden (lp -d QUEUE -o raw) statt an --out.</translation>
+    </message>
+    <message>
+        <source>--out and --printer both say where the labels go: give one of them.</source>
+        <translation>--out und --printer sagen beide, wohin die Etiketten gehen: Geben Sie eines davon an.</translation>
+    </message>
+    <message>
+        <source>--printer sends ZPL only: give --format zpl.</source>
+        <translation>--printer sendet nur ZPL: Geben Sie --format zpl an.</translation>
+    </message>
+    <message>
+        <source>--printer must name a printer queue, not &quot;%1&quot;.</source>
+        <translation>--printer muss eine Druckerwarteschlange nennen, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--printer applies only with --label.</source>
+        <translation>--printer gilt nur mit --label.</translation>
+    </message>
+    <message>
+        <source>--printer: lp could not send the labels to &quot;%1&quot;. %2</source>
+        <translation>--printer: lp konnte die Etiketten nicht an „%1“ senden. %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

@@ -342,6 +342,30 @@
         <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
         <translation>--dpi avec --label ne s’applique qu’à --format zpl et png : un PDF n’a pas de résolution.</translation>
     </message>
+    <message>
+        <source>With --label and --format zpl: send the labels to this printer queue raw (lp -d QUEUE -o raw) instead of --out.</source>
+        <translation>Avec --label et --format zpl : envoyer les étiquettes brutes à cette file d’impression (lp -d QUEUE -o raw) au lieu de --out.</translation>
+    </message>
+    <message>
+        <source>--out and --printer both say where the labels go: give one of them.</source>
+        <translation>--out et --printer disent tous deux où vont les étiquettes : donnez l’un des deux.</translation>
+    </message>
+    <message>
+        <source>--printer sends ZPL only: give --format zpl.</source>
+        <translation>--printer n’envoie que du ZPL : donnez --format zpl.</translation>
+    </message>
+    <message>
+        <source>--printer must name a printer queue, not &quot;%1&quot;.</source>
+        <translation>--printer doit nommer une file d’impression, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--printer applies only with --label.</source>
+        <translation>--printer ne s’applique qu’avec --label.</translation>
+    </message>
+    <message>
+        <source>--printer: lp could not send the labels to &quot;%1&quot;. %2</source>
+        <translation>--printer : lp n’a pas pu envoyer les étiquettes à « %1 ». %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

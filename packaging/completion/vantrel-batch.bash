@@ -30,7 +30,7 @@ _vantrel_batch() {
         -o | --out) _filedir -d; return ;;
         -r | --report | --resume) _filedir csv; return ;;
         -j | --jobs | --height | --whitespace | --border-width | --foreground | --background | --scale | --dpi | \
-            --module-mm | --template | --data-column | --name-column)
+            --module-mm | --template | --data-column | --name-column | --printer)
             return ;;
     esac
 

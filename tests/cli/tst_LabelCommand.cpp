@@ -156,6 +156,43 @@ TEST_F(LabelCommandRunTest, ImagesPerRowCarryTheRowsBarcode) {
     }
 }
 
+// --printer hands the finished ZPL to lp, its arguments as a list: a queue's name reaches lp whole, never a
+// shell. A fake lp on PATH records what it was given, or fails as lp does for an unknown queue.
+TEST_F(LabelCommandRunTest, APrinterQueueTakesTheZplRaw) {
+    QDir(dir()).mkdir(QStringLiteral("bin"));
+    writeBytes(path("bin/lp"),
+               "#!/bin/sh\n"
+               "printf '%s\\n' \"$@\" > \"$LP_RECORD/arguments\"\n"
+               "cp \"$5\" \"$LP_RECORD/printed.zpl\"\n"
+               "[ \"$2\" = unknown ] && { echo 'lp: The printer or class does not exist.'; exit 1; }\n"
+               "exit 0\n");
+    QFile::setPermissions(path("bin/lp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", path("bin") + u':' + environment.value("PATH"));
+    environment.insert("LP_RECORD", dir());
+    const QString queue = QStringLiteral("shelf; touch pwned");
+    auto process = startBatchProcess(
+        {"--label", Example("shelf.vlabel"), "--format", "zpl", "--printer", queue, Example("shelf.csv")},
+        dir(), environment);
+    const BatchFinished run = finishBatchProcess(*process);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList arguments =
+        QString::fromUtf8(bytesOf(path("arguments"))).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(arguments.size(), 5);
+    EXPECT_EQ(arguments.mid(0, 4), (QStringList{"-d", queue, "-o", "raw"}));
+    EXPECT_EQ(ReadZpl(bytesOf(path("printed.zpl"))).size(), qsizetype(RowsOf(Example("shelf.csv")).size()));
+    EXPECT_FALSE(QFile::exists(path("pwned")));
+
+    auto failing = startBatchProcess(
+        {"--label", Example("shelf.vlabel"), "--format", "zpl", "--printer", "unknown", Example("shelf.csv")},
+        dir(), environment);
+    const BatchFinished refused = finishBatchProcess(*failing);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.errors,
+              "vantrel-batch: --printer: lp could not send the labels to \"unknown\". lp: The printer "
+              "or class does not exist.\n");
+}
+
 TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
     writeBytes(path("unknown.vlabel"), R"({"version": 1, "objects": [{"type": "text", "size": 9}]})");
     writeBytes(path("newer.vlabel"), R"({"version": 7})");
@@ -185,6 +222,14 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
         {{"--label", shelf, "--symbology", "qr", "--out", path("l.pdf"), path("short.csv")},
          "--symbology does not apply with --label"},
         {{"--label", shelf, path("short.csv")}, "--out is missing: give the file to write the labels into."},
+        {{"--label", shelf, "--printer", "zebra", path("short.csv")},
+         "--printer sends ZPL only: give --format zpl."},
+        {{"--label", shelf, "--format", "zpl", "--printer", "-h", path("short.csv")},
+         "--printer must name a printer queue, not \"-h\"."},
+        {{"--label", shelf, "--format", "zpl", "--printer", "zebra", "--out", path("l.zpl"),
+          path("short.csv")},
+         "--out and --printer both say where the labels go: give one of them."},
+        {{"--printer", "zebra", "--out", dir(), path("short.csv")}, "--printer applies only with --label."},
     };
     for (const Case& c : cases) {
         const BatchFinished run = RunBatch(c.arguments, dir());
