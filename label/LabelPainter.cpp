@@ -86,6 +86,16 @@ double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF
     return shrink < 1.0 ? text.pointSize * shrink * 0.98 : text.pointSize;
 }
 
+LabelPainter::LabelPainter(LabelFiller& filler)
+    : m_filler(filler), m_symbols(filler.document().objects.size()),
+      m_images(filler.document().objects.size()) {
+    const LabelDocument& document = filler.document();
+    for (std::size_t i = 0; i < document.objects.size(); ++i) {
+        if (const auto* image = std::get_if<LabelImage>(&document.objects[i].content))
+            m_images[i] = QImage::fromData(image->png, "PNG");
+    }
+}
+
 bool LabelPainter::prepare(const LabelRow& row, QString& error) {
     m_filler.fill(row);
     const LabelDocument& document = m_filler.document();
@@ -133,8 +143,8 @@ void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(scale.rect(rect.adjusted(inset, inset, -inset, -inset)));
             painter.restore();
-        } else if (const auto* image = std::get_if<LabelImage>(&object.content)) {
-            painter.drawImage(scale.rect(rect), QImage::fromData(image->png, "PNG"));
+        } else if (std::holds_alternative<LabelImage>(object.content)) {
+            painter.drawImage(scale.rect(rect), m_images[i]);
         }
     }
 }

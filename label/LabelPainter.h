@@ -7,6 +7,7 @@
 #include "label/LabelFill.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -28,8 +29,7 @@ double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF
 
 class LabelPainter {
 public:
-    explicit LabelPainter(LabelFiller& filler)
-        : m_filler(filler), m_symbols(filler.document().objects.size()) {}
+    explicit LabelPainter(LabelFiller& filler);
 
     // Fills the label for `row` and generates its barcodes; false, with libzint's message or why a barcode
     // cannot be drawn in `error`, when one of them fails.
@@ -42,6 +42,7 @@ public:
 private:
     LabelFiller& m_filler;
     std::vector<SymbolPtr> m_symbols; // of the barcode objects, by object index
+    std::vector<QImage> m_images;     // of the image objects, decoded once
 };
 
 } // namespace vantrel
