@@ -110,6 +110,11 @@ constexpr std::array kOptions = {
         QT_TRANSLATE_NOOP("BatchCommand",
                           "Fill this label document from every row: --format pdf or zpl into the file --out, "
                           "png into one image per row named after it; --dpi for ZPL 203, 300 or 600.")},
+    OptionSpec{
+        "zpl-text", "font|graphics",
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "With --label and --format zpl: text in the printer's scalable font, or drawn in "
+                          "the document's font as graphics (default: font).")},
     OptionSpec{"printer", "queue",
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "With --label and --format zpl: send the labels to this printer queue raw "
@@ -368,8 +373,8 @@ Shard shardFrom(const QString& text) {
 }
 
 // The options a label run takes; every other one is about files per row and refused beside --label.
-constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",  "csv",  "printer",
-                                      "delimiter", "data-column", "shard", "jobs", "quiet"};
+constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",  "csv",   "printer",
+                                      "delimiter", "data-column", "shard", "jobs", "quiet", "zpl-text"};
 
 // A shard's labels go to a file of their own, named with the shard's index before the extension.
 QString shardFileName(const QString& fileName, const Shard& shard) {
@@ -381,7 +386,8 @@ QString shardFileName(const QString& fileName, const Shard& shard) {
     return base + QStringLiteral("-%1").arg(shard.index) + (suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
-void labelDpiFrom(const QCommandLineParser& parser, LabelOutput& output) {
+// The resolution of ZPL and images, and how ZPL carries text.
+void labelOutputFrom(const QCommandLineParser& parser, LabelOutput& output) {
     if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Pdf)
         fail(QCoreApplication::translate(
             "BatchCommand", "--dpi with --label applies to --format zpl and png only: a PDF has no "
@@ -398,6 +404,16 @@ void labelDpiFrom(const QCommandLineParser& parser, LabelOutput& output) {
                      .arg(printableText(text)));
         output.zplDpi = *known;
     }
+    if (!parser.isSet(QStringLiteral("zpl-text")))
+        return;
+    const QString text = parser.value(QStringLiteral("zpl-text"));
+    if (output.format != LabelFormat::Zpl)
+        fail(QCoreApplication::translate("BatchCommand", "--zpl-text applies to --format zpl only."));
+    if (text.compare(QLatin1String("graphics"), Qt::CaseInsensitive) == 0)
+        output.zplText = ZplTextMode::Graphics;
+    else if (text.compare(QLatin1String("font"), Qt::CaseInsensitive) != 0)
+        fail(QCoreApplication::translate("BatchCommand", "--zpl-text must be font or graphics, not \"%1\".")
+                 .arg(printableText(text)));
 }
 
 // Where the labels go: the file --out, or the printer queue --printer, which takes ZPL only.
@@ -445,7 +461,7 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
                      .arg(printableText(text)));
         command.labelOutput.format = *format;
     }
-    labelDpiFrom(parser, command.labelOutput);
+    labelOutputFrom(parser, command.labelOutput);
     labelDestinationFrom(parser, command);
     if (parser.isSet(QStringLiteral("shard")))
         command.shard = shardFrom(parser.value(QStringLiteral("shard")));

@@ -93,7 +93,7 @@ void writeZpl(const QString& fileName, const QString& tempPath, LabelFiller& fil
     QFile file(tempPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         raiseFileError(fileName, file.errorString());
-    ZplLabel label(filler, output.zplDpi);
+    ZplLabel label(filler, output.zplDpi, output.zplText);
     QByteArray zpl;
     int done = 0;
     const auto prepare = [&](const LabelRow& row, QString& error) { return label.append(row, zpl, error); };

@@ -7,6 +7,7 @@
 #include "export/LabelSheetWriter.h"
 #include "label/LabelDocument.h"
 #include "label/LabelFill.h"
+#include "label/ZplLabel.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ std::optional<LabelFormat> labelFormatNamed(const QString& text);
 struct LabelOutput {
     LabelFormat format = LabelFormat::Pdf;
     int zplDpi = 203; // a thermal printer's resolution: 203, 300 or 600
+    ZplTextMode zplText = ZplTextMode::Font;
     int imageDpi = 300;
     int rowCount = 0; // for the progress; 0 when not known in advance
 };

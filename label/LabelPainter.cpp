@@ -38,8 +38,11 @@ struct Scale {
     QRectF rect(const QRectF& mm) const { return {mm.x() * x, mm.y() * y, mm.width() * x, mm.height() * y}; }
 };
 
-void paintText(QPainter& painter, const Scale& scale, const QRectF& boxMm, const LabelText& text,
-               const QString& shown) {
+} // namespace
+
+void paintLabelText(QPainter& painter, const QRectF& boxMm, const LabelText& text, const QString& shown) {
+    const Scale scale{painter.device()->logicalDpiX() / kMmPerInch,
+                      painter.device()->logicalDpiY() / kMmPerInch};
     const QRectF box = scale.rect(boxMm);
     const QSizeF uprightMm = uprightSize(boxMm.size(), text.rotation);
     const QSizeF upright = uprightSize(box.size(), text.rotation);
@@ -60,8 +63,6 @@ void paintText(QPainter& painter, const Scale& scale, const QRectF& boxMm, const
     painter.restore();
 }
 
-} // namespace
-
 QFont labelFont(const LabelText& text, double pointSize) {
     QFont font(text.fontFamily);
     font.setPointSizeF(pointSize);
@@ -73,7 +74,7 @@ QFont labelFont(const LabelText& text, double pointSize) {
 }
 
 double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF& boxMm,
-                       QPaintDevice* device) {
+                       const QPaintDevice* device) {
     if (text.fit != TextFit::Shrink || shown.isEmpty())
         return text.pointSize;
     const QFontMetricsF metrics(labelFont(text, text.pointSize), device);
@@ -130,7 +131,7 @@ void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
             SymbolPainter(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm)
                 .paint(painter, rect.topLeft());
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
-            paintText(painter, scale, rect, *text, m_filler.text(i));
+            paintLabelText(painter, rect, *text, m_filler.text(i));
         } else if (std::holds_alternative<LabelLine>(object.content)) {
             painter.fillRect(scale.rect(rect), Qt::black);
         } else if (const auto* box = std::get_if<LabelBox>(&object.content)) {

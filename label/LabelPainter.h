@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -25,7 +26,11 @@ QFont labelFont(const LabelText& text, double pointSize);
 // The point size `text` is drawn at in a box of `boxMm` (the upright box, before rotation): its own, or
 // for TextFit::Shrink the largest up to it at which `shown` fits on one line. Measured on `device`.
 double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF& boxMm,
-                       QPaintDevice* device);
+                       const QPaintDevice* device);
+
+// Draws `shown` as `text` lays it out in `boxMm`, measured from the painter's origin in mm, whose units are
+// the device's pixels.
+void paintLabelText(QPainter& painter, const QRectF& boxMm, const LabelText& text, const QString& shown);
 
 class LabelPainter {
 public:

@@ -101,8 +101,8 @@ QByteArray zplGraphicField(const QImage& image) {
     return field + "^FS";
 }
 
-ZplLabel::ZplLabel(LabelFiller& filler, int dpi)
-    : m_filler(filler), m_dpi(dpi), m_symbols(filler.document().objects.size()),
+ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
+    : m_filler(filler), m_dpi(dpi), m_text(text), m_symbols(filler.document().objects.size()),
       m_images(filler.document().objects.size()), m_measure(1, 1, QImage::Format_Mono) {
     m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
@@ -146,17 +146,8 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
                 return false;
             label += fieldOrigin(x, y) + zplGraphicField(raster) + '\n';
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
-            const bool turned = text->rotation == 90 || text->rotation == 270;
-            const QSizeF uprightMm = turned ? object.rect.size().transposed() : object.rect.size();
-            const double points = fittedPointSize(*text, m_filler.text(i), uprightMm, &m_measure);
-            const int fontDots = std::max(1, int(std::lround(points * m_dpi / kPointsPerInch)));
-            const int lines = text->fit == TextFit::Wrap
-                                  ? std::max(1, dotsFromMm(uprightMm.height(), m_dpi) / fontDots)
-                                  : 1;
-            label += fieldOrigin(x, y) + "^A0" + orientation(text->rotation) + ',' +
-                     QByteArray::number(fontDots) + ',' + QByteArray::number(fontDots) + "^FB" +
-                     QByteArray::number(turned ? height : width) + ',' + QByteArray::number(lines) + ",0," +
-                     justification(text->alignment) + ",0^FH^FD" + fieldData(m_filler.text(i)) + "^FS\n";
+            label += m_text == ZplTextMode::Font ? textField(object, *text, m_filler.text(i))
+                                                 : textGraphic(object, *text, m_filler.text(i));
         } else if (std::holds_alternative<LabelLine>(object.content)) {
             label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
                      QByteArray::number(height) + ',' + QByteArray::number(std::min(width, height)) + "^FS\n";
@@ -172,6 +163,37 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
         label += "^PQ" + QByteArray::number(document.copies);
     zpl += label + "^XZ\n";
     return true;
+}
+
+QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text, const QString& shown) const {
+    const int x = dotsFromMm(object.rect.x(), m_dpi);
+    const int y = dotsFromMm(object.rect.y(), m_dpi);
+    const int width = std::max(1, dotsFromMm(object.rect.width(), m_dpi));
+    const int height = std::max(1, dotsFromMm(object.rect.height(), m_dpi));
+    const bool turned = text.rotation == 90 || text.rotation == 270;
+    const QSizeF uprightMm = turned ? object.rect.size().transposed() : object.rect.size();
+    const double points = fittedPointSize(text, shown, uprightMm, &m_measure);
+    const int fontDots = std::max(1, int(std::lround(points * m_dpi / kPointsPerInch)));
+    const int lines =
+        text.fit == TextFit::Wrap ? std::max(1, dotsFromMm(uprightMm.height(), m_dpi) / fontDots) : 1;
+    return fieldOrigin(x, y) + "^A0" + orientation(text.rotation) + ',' + QByteArray::number(fontDots) + ',' +
+           QByteArray::number(fontDots) + "^FB" + QByteArray::number(turned ? height : width) + ',' +
+           QByteArray::number(lines) + ",0," + justification(text.alignment) + ",0^FH^FD" + fieldData(shown) +
+           "^FS\n";
+}
+
+QByteArray ZplLabel::textGraphic(const LabelObject& object, const LabelText& text,
+                                 const QString& shown) const {
+    QImage image(std::max(1, dotsFromMm(object.rect.width(), m_dpi)),
+                 std::max(1, dotsFromMm(object.rect.height(), m_dpi)), QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(m_measure.dotsPerMeterX());
+    image.setDotsPerMeterY(m_measure.dotsPerMeterY());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintLabelText(painter, QRectF(QPointF(0, 0), object.rect.size()), text, shown);
+    painter.end();
+    return fieldOrigin(dotsFromMm(object.rect.x(), m_dpi), dotsFromMm(object.rect.y(), m_dpi)) +
+           zplGraphicField(image) + '\n';
 }
 
 } // namespace vantrel

@@ -17,6 +17,10 @@ namespace vantrel {
 
 inline constexpr int kZplResolutions[] = {203, 300, 600};
 
+// How text reaches the printer: in its scalable font ^A0, or drawn in the document's font as a ^GFA
+// graphic field, for fonts the printer lacks.
+enum class ZplTextMode { Font, Graphics };
+
 // `mm` in whole dots at `dpi`, rounded to the nearest.
 int dotsFromMm(double mm, int dpi);
 
@@ -25,7 +29,7 @@ QByteArray zplGraphicField(const QImage& image);
 
 class ZplLabel {
 public:
-    ZplLabel(LabelFiller& filler, int dpi);
+    ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text = ZplTextMode::Font);
 
     // Fills the label for `row` and appends its ZPL to `zpl`; false, with libzint's message in `error`
     // and nothing appended, when a barcode cannot be generated.
@@ -33,7 +37,11 @@ public:
 
 private:
     LabelFiller& m_filler;
+    QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;
+    QByteArray textGraphic(const LabelObject& object, const LabelText& text, const QString& shown) const;
+
     int m_dpi;
+    ZplTextMode m_text;
     std::vector<SymbolPtr> m_symbols;
     std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
     QImage m_measure;                 // text is measured at the printer's resolution, as the PDF's at its own

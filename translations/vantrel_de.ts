@@ -366,6 +366,18 @@
         <source>--printer: lp could not send the labels to &quot;%1&quot;. %2</source>
         <translation>--printer: lp konnte die Etiketten nicht an „%1“ senden. %2</translation>
     </message>
+    <message>
+        <source>With --label and --format zpl: text in the printer&apos;s scalable font, or drawn in the document&apos;s font as graphics (default: font).</source>
+        <translation>Mit --label und --format zpl: Text in der skalierbaren Schrift des Druckers oder in der Schrift des Dokuments als Grafik gezeichnet (Standard: font).</translation>
+    </message>
+    <message>
+        <source>--zpl-text applies to --format zpl only.</source>
+        <translation>--zpl-text gilt nur für --format zpl.</translation>
+    </message>
+    <message>
+        <source>--zpl-text must be font or graphics, not &quot;%1&quot;.</source>
+        <translation>--zpl-text muss font oder graphics sein, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

@@ -366,6 +366,18 @@
         <source>--printer: lp could not send the labels to &quot;%1&quot;. %2</source>
         <translation>--printer : lp n’a pas pu envoyer les étiquettes à « %1 ». %2</translation>
     </message>
+    <message>
+        <source>With --label and --format zpl: text in the printer&apos;s scalable font, or drawn in the document&apos;s font as graphics (default: font).</source>
+        <translation>Avec --label et --format zpl : le texte dans la police vectorielle de l’imprimante, ou dessiné dans la police du document comme graphique (par défaut : font).</translation>
+    </message>
+    <message>
+        <source>--zpl-text applies to --format zpl only.</source>
+        <translation>--zpl-text ne s’applique qu’à --format zpl.</translation>
+    </message>
+    <message>
+        <source>--zpl-text must be font or graphics, not &quot;%1&quot;.</source>
+        <translation>--zpl-text doit être font ou graphics, pas « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

@@ -21,6 +21,7 @@ _vantrel_batch() {
             return ;;
         -f | --format) COMPREPLY=($(compgen -W "bmp jpg png gif tif emf svg eps pdf zpl" -- "$cur")); return ;;
         --label) _filedir vlabel; return ;;
+        --zpl-text) COMPREPLY=($(compgen -W "font graphics" -- "$cur")); return ;;
         --png) COMPREPLY=($(compgen -W "truecolour indexed" -- "$cur")); return ;;
         --delimiter) COMPREPLY=($(compgen -W "comma semicolon tab" -- "$cur")); return ;;
         --border) COMPREPLY=($(compgen -W "none bind box" -- "$cur")); return ;;

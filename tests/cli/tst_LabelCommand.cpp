@@ -63,6 +63,12 @@ TEST_P(LabelCommandTest, ExamplesPrintTheirSecondColumnAsItStands) {
     for (const InputRow& row : rows)
         EXPECT_TRUE(text.contains(row.fields.at(1))) << row.fields.at(1).toStdString();
 
+    const BatchFinished graphicsRun = RunBatch(
+        common + QStringList{"--format", "zpl", "--zpl-text", "graphics", "--out", path("graphics.zpl")},
+        dir());
+    ASSERT_EQ(graphicsRun.exitCode, 0) << graphicsRun.errors.toStdString();
+    EXPECT_FALSE(bytesOf(path("graphics.zpl")).contains("^A0"));
+
     const BatchFinished zplRun =
         RunBatch(common + QStringList{"--format", "zpl", "--dpi", "300", "--out", path("labels.zpl")}, dir());
     ASSERT_EQ(zplRun.exitCode, 0) << zplRun.errors.toStdString();
@@ -230,6 +236,11 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
           path("short.csv")},
          "--out and --printer both say where the labels go: give one of them."},
         {{"--printer", "zebra", "--out", dir(), path("short.csv")}, "--printer applies only with --label."},
+        {{"--label", shelf, "--zpl-text", "graphics", "--out", path("l.pdf"), path("short.csv")},
+         "--zpl-text applies to --format zpl only."},
+        {{"--label", shelf, "--format", "zpl", "--zpl-text", "bitmap", "--out", path("l.zpl"),
+          path("short.csv")},
+         "--zpl-text must be font or graphics, not \"bitmap\"."},
     };
     for (const Case& c : cases) {
         const BatchFinished run = RunBatch(c.arguments, dir());

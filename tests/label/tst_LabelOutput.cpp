@@ -304,6 +304,43 @@ INSTANTIATE_TEST_SUITE_P(Documents, LabelOutputTest, ::testing::ValuesIn(Cases()
                              return std::string(info.param.name);
                          });
 
+// Text as graphics: no printer font, the text drawn in the document's font inside its box.
+TEST_F(LabelOutputTest, ZplTextAsGraphicsIsDrawnInsideItsBox) {
+    const LabelDocument document = ShippingLabel();
+    bool given = false;
+    const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+        if (std::exchange(given, true))
+            return std::nullopt;
+        return LabelRow{
+            1, WithCheckDigit("10614141123456789"), {"SSCC", "Name", "City"}, {"", "Anna Berg", "Hamburg"}};
+    };
+    LabelOutput output{LabelFormat::Zpl, 300};
+    output.zplText = ZplTextMode::Graphics;
+    LabelRunObserver observer;
+    ASSERT_EQ(writeLabels(path("text.zpl"), document, output, rows, observer).labelsPlaced, 1);
+    QFile file(path("text.zpl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray zpl = file.readAll();
+    EXPECT_FALSE(zpl.contains("^A0"));
+    const QList<ZplPage> pages = ReadZpl(zpl);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].texts.isEmpty());
+    for (const LabelObject& object : document.objects) {
+        if (!std::holds_alternative<LabelText>(object.content))
+            continue;
+        const QRect box(QPoint(dotsFromMm(object.rect.x(), 300), dotsFromMm(object.rect.y(), 300)),
+                        QSize(dotsFromMm(object.rect.width(), 300), dotsFromMm(object.rect.height(), 300)));
+        EXPECT_TRUE(
+            pages[0].graphics.contains(QRect(box.topLeft(), QSize((box.width() + 7) / 8 * 8, box.height()))));
+        const QPoint ink = FirstDark(pages[0].bitmap, box);
+        EXPECT_TRUE(box.contains(ink)) << object.rect.x();
+        EXPECT_LT(ink.x() - box.left(), 10) << "left aligned";
+    }
+    const std::optional<DecodedBarcode> decoded =
+        decodeWithZbar(pages[0].bitmap.copy(BarcodeArea(document, 300)));
+    ASSERT_TRUE(decoded);
+}
+
 // A value of a row cannot add commands to a printer's label: ^, ~ and control characters are escaped.
 TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {
     LabelDocument document;
