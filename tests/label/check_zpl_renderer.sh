@@ -13,7 +13,8 @@ modules="$BUILD/zpl-renderer"
 
 command -v node > /dev/null && command -v npm > /dev/null || { echo "SKIP: node and npm are not installed"; exit 77; }
 if [ ! -d "$modules/node_modules/zpl-renderer-js" ]; then
-  npm install --prefix "$modules" --no-audit --no-fund --silent "zpl-renderer-js@$RENDERER_VERSION" ||
+  timeout 300 npm install --prefix "$modules" --no-audit --no-fund --silent --fetch-retries=1 --fetch-timeout=60000 \
+    "zpl-renderer-js@$RENDERER_VERSION" ||
     { echo "SKIP: zpl-renderer-js $RENDERER_VERSION could not be installed"; exit 77; }
 fi
 
