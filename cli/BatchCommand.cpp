@@ -33,7 +33,7 @@ constexpr std::array kOptions = {
     OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("BatchCommand", "Show the program's name and version."),
                "V"},
     OptionSpec{"list-symbologies", nullptr,
-               QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies and their numbers.")},
+               QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies with their numbers and families.")},
     OptionSpec{"csv", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "Read the input as CSV with a header row (implied by a .csv name).")},

@@ -31,10 +31,6 @@
         <translation>Name und Version des Programms zeigen.</translation>
     </message>
     <message>
-        <source>Print the symbologies and their numbers.</source>
-        <translation>Die Symbologien und ihre Nummern ausgeben.</translation>
-    </message>
-    <message>
         <source>Read the input as CSV with a header row (implied by a .csv name).</source>
         <translation>Die Eingabe als CSV mit Kopfzeile lesen (bei einem .csv-Namen automatisch).</translation>
     </message>
@@ -305,6 +301,10 @@
     <message>
         <source>--png must be truecolour or indexed, not &quot;%1&quot;.</source>
         <translation>--png muss truecolour oder indexed sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Print the symbologies with their numbers and families.</source>
+        <translation>Die Symbologien mit ihren Nummern und Familien ausgeben.</translation>
     </message>
 </context>
 <context>

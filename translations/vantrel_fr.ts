@@ -31,10 +31,6 @@
         <translation>Afficher le nom et la version du programme.</translation>
     </message>
     <message>
-        <source>Print the symbologies and their numbers.</source>
-        <translation>Lister les symbologies et leurs numéros.</translation>
-    </message>
-    <message>
         <source>Read the input as CSV with a header row (implied by a .csv name).</source>
         <translation>Lire l’entrée en CSV avec une ligne d’en-tête (implicite pour un nom en .csv).</translation>
     </message>
@@ -305,6 +301,10 @@
     <message>
         <source>--png must be truecolour or indexed, not &quot;%1&quot;.</source>
         <translation>--png doit valoir truecolour ou indexed, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Print the symbologies with their numbers and families.</source>
+        <translation>Afficher les symbologies avec leurs numéros et familles.</translation>
     </message>
 </context>
 <context>
