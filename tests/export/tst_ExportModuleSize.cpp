@@ -249,9 +249,9 @@ constexpr ReadSymbology kReadSymbologies[] = {
     {129, "ZXing, zbar"}, {52, "ZXing, zbar"},  {98, "ZXing, zbar"},  {99, "ZXing, zbar"},
     {104, "ZXing, zbar"}, {37, "ZXing"},        {38, "ZXing"},        {136, "ZXing"},
     {55, "ZXing"},        {56, "ZXing"},        {92, "ZXing"},        {71, "ZXing"},
-    {97, "ZXing"},        {102, "ZXing"},       {106, "ZXing"},       {112, "ZXing"},
-    {31, "zbar"},         {81, "zbar"},         {134, "zbar"},        {139, "zbar"},
-    {74, nullptr},        {110, nullptr},
+    {97, "ZXing"},        {57, "ZXing"},        {102, "ZXing"},       {106, "ZXing"},
+    {112, "ZXing"},       {31, "zbar"},         {81, "zbar"},         {134, "zbar"},
+    {139, "zbar"},        {74, nullptr},        {110, nullptr},
 };
 
 const ReadSymbology* readSymbology(int symbology) {
@@ -272,7 +272,10 @@ std::string readings(const QImage& image) {
 // Every format of the sample holds what its PNG holds: the decoders read the same text from the PNG and from
 // the SVG, EPS and PDF rendered by the tools users have, with a quiet zone, where a decoder reads that
 // symbology at all.
-TEST_P(ExportModuleSize, EveryFormatReadsBackAsThePng) {
+// Over the whole catalogue, Maxicode and DotCode included.
+class ExportReadBack : public ExportModuleSize {};
+
+TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
     const SymbolSample& sample = GetParam();
     // The window's first settings, which the tools render at a size the decoders read.
     BarcodeSettings settings;
@@ -336,5 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                              return samples;
                          }()),
                          sampleName);
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ExportReadBack, ::testing::ValuesIn(symbolSamples()), sampleName);
 
 } // namespace vantrel
