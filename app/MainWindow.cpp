@@ -7,6 +7,7 @@
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
+#include "app/SymbologyBox.h"
 #include "app/Widgets.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
@@ -197,18 +198,13 @@ QString MainWindow::charsetText() const {
 }
 
 void MainWindow::fillSymbologyList() {
-    m_symbologyItems = sortedSymbologyItems();
-    for (const SymbologyItem& item : m_symbologyItems)
-        m_symbologyBox->addItem(item.name, QVariant::fromValue(&item));
-    if (m_symbologyBox->count() > 0) {
-        m_symbologyBox->setCurrentIndex(0);
-        onSymbologyActivated();
-    }
+    m_symbologyBox->selectSymbology(BarcodeSettings{}.symbology);
+    onSymbologyActivated();
 }
 
 int MainWindow::selectedSymbologyKind() const {
-    const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
-    return item ? item->kind : SymbologyKind::Linear;
+    const SymbologyEntry* entry = m_symbologyBox->entry();
+    return entry ? entry->kind : SymbologyKind::Linear;
 }
 
 // ---- Regeneration and the status bar ----
@@ -326,7 +322,7 @@ void MainWindow::showImageSize(int width, int height) {
 // ---- Options ----
 
 void MainWindow::onSymbologyActivated() {
-    const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
+    const SymbologyEntry* item = m_symbologyBox->entry();
     if (!item)
         return;
     m_generator.settings.symbology = item->symbology;
@@ -337,7 +333,7 @@ void MainWindow::onSymbologyActivated() {
     actionNamed("loadAction")->setEnabled(item->kind == SymbologyKind::TwoDimensional);
     m_generator.settings.rotation = 0;
     regenerateBarcode();
-    showSymbologyTexts(item->charset, item->example);
+    showSymbologyTexts(QString::fromLatin1(item->charset), QString::fromLatin1(item->example));
 }
 
 void MainWindow::onInputChanged() {

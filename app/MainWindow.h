@@ -34,6 +34,8 @@ class QToolButton;
 
 namespace vantrel {
 
+class SymbologyBox;
+
 class BackgroundVerifier;
 class DataListController;
 class InputEdit;
@@ -261,7 +263,7 @@ private:
     QMenu* m_exportMenu = nullptr;
     QMenu* m_borderMenu = nullptr;
     QMenu* m_rotateMenu = nullptr;
-    QComboBox* m_symbologyBox = nullptr;
+    SymbologyBox* m_symbologyBox = nullptr;
     QSpinBox* m_heightSpin = nullptr;
     QSpinBox* m_whitespaceSpin = nullptr;
     QCheckBox* m_showTextCheck = nullptr;
@@ -303,7 +305,6 @@ private:
     bool m_hasError = false;
     QImage m_image;
     QImage m_previewImage;
-    std::vector<SymbologyItem> m_symbologyItems;
     QString m_saveDialogName; // the save dialog starts from the name chosen last
     std::unique_ptr<InputEditCodeInput> m_dataListInput;
     std::unique_ptr<DataListController> m_dataList;

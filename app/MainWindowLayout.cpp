@@ -2,6 +2,7 @@
 #include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "app/SymbologyBox.h"
 #include "app/Widgets.h"
 #include "app/datalist/DataListController.h"
 
@@ -376,7 +377,7 @@ QWidget* MainWindow::buildBarcodePanel() {
 
     QWidget* symbologyPanel = namedPanel("symbologyPanel", group);
     keepHeightAtLeast(symbologyPanel, 46);
-    m_symbologyBox = new QComboBox(symbologyPanel);
+    m_symbologyBox = new SymbologyBox(symbologyPanel);
     m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
     m_symbologyBox->setToolTip(tr("Barcode symbology"));
     m_symbologyBox->setMaxVisibleItems(20);

@@ -1,6 +1,7 @@
 // Remembering the window between runs: the generation settings, its size and splitters, the files and
 // folders last used, and going back to a first start.
 #include "app/MainWindow.h"
+#include "app/SymbologyBox.h"
 
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
@@ -100,11 +101,8 @@ void MainWindow::restoreSettings() {
 }
 
 void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
-    const auto item = std::find_if(
-        m_symbologyItems.begin(), m_symbologyItems.end(),
-        [&settings](const SymbologyItem& entry) { return entry.symbology == settings.symbology; });
-    m_symbologyBox->setCurrentIndex(item == m_symbologyItems.end() ? 0
-                                                                   : int(item - m_symbologyItems.begin()));
+    if (!m_symbologyBox->selectSymbology(settings.symbology))
+        m_symbologyBox->selectSymbology(BarcodeSettings{}.symbology);
     onSymbologyActivated();
     const int symbology = m_generator.settings.symbology;
     m_generator.settings = settings;

@@ -1,6 +1,7 @@
 #include "barcode/BarcodeGenerator.h"
 
 #include "barcode/RasterGeometry.h"
+#include "barcode/SymbologyCatalogue.h"
 
 #include <QColor>
 
@@ -124,10 +125,20 @@ float guardedScale(float scale) {
 
 // Encodes under the symbology that takes `utf8`, then gives the symbol back the catalogue's, which the
 // raster and the vector writers lay out alike.
+// A composite form takes the text as its linear part, in libzint's primary, over the catalogue's 2-D part.
 bool encode(zint_symbol& symbol, const QByteArray& utf8, int symbology) {
     symbol.symbology = encodingSymbology(symbology, utf8);
+    QByteArray data = utf8;
+    if (const SymbologyEntry* entry = catalogueEntry(symbology); entry && *entry->compositeExample) {
+        if (utf8.size() >= qsizetype(sizeof symbol.primary)) {
+            qstrncpy(symbol.errtxt, "Linear part too long", sizeof symbol.errtxt);
+            return false;
+        }
+        qstrncpy(symbol.primary, utf8.constData(), sizeof symbol.primary);
+        data = entry->compositeExample;
+    }
     const bool ok =
-        ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), 0) == 0;
+        ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(data.constData()), 0) == 0;
     symbol.symbology = symbology;
     return ok;
 }

@@ -65,9 +65,8 @@ template <typename T> void loadField(T& field, const QVariant& value, bool (*isA
 } // namespace
 
 bool isOfferedSymbology(double value) {
-    return std::any_of(
-        kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
-        [value](const SymbologyEntry& entry) { return entry.enabled && entry.symbology == value; });
+    return std::any_of(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
+                       [value](const SymbologyEntry& entry) { return entry.symbology == value; });
 }
 
 bool isRightAngle(double value) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
-#include <vector>
 
 namespace vantrel {
 
@@ -12,34 +12,248 @@ enum SymbologyKind : int {
     TwoDimensional = 2, // multi-line input, "Load" button shown
 };
 
-// One stored catalogue row: fixed-width ASCII texts and libzint numbers.
+// The groups the symbology box and the command's listing show, in their order.
+enum class SymbologyFamily {
+    Linear,
+    EanUpc,
+    Gs1,
+    Stacked,
+    Matrix,
+    Postal,
+    Pharmaceutical,
+    Hibc,
+    Flattermarken,
+};
+
+// One symbology as the user meets it. Texts are ASCII; the charset is English and translated where it is
+// shown (context "SymbologyCatalogue").
 struct SymbologyEntry {
-    char name[52];
-    int symbology;
-    unsigned char enabled;
-    char charset[64];
-    char example[131];
-    int kind;
+    const char* name;
+    int symbology; // libzint's number
+    SymbologyFamily family;
+    SymbologyKind kind;
+    const char* charset;
+    const char* example;
+    // The composite forms' 2-D part, encoded over the example as libzint's primary; empty for the others.
+    const char* compositeExample = "";
 };
 
-inline constexpr int kSymbologyCount = 27;
-extern const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue;
+// The 27 entries the program started with stay first in their families, with their names, numbers and
+// examples, so that stored settings, lists and files keep meaning what they meant.
+// No raw strings here: moc reads this header through the widgets' and loses its place in them.
+inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
+    // Linear
+    {"Codabar", 18, SymbologyFamily::Linear, Linear,
+     "\"0\"..\"9\", \"-\", \"$\", \":\", \"/\", \".\", \"+\", \"A\", \"B\", \"C\", \"D\"", "A12345A"},
+    {"Code 11", 1, SymbologyFamily::Linear, Linear, "\"0\"..\"9\", \"-\"", "-12345"},
+    {"Code 128 (ISO 15417)", 20, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
+    {"Code 2 of 5 Data Logic", 6, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "0123456789"},
+    {"Code 2 of 5 IATA", 4, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "12345"},
+    {"Code 2 of 5 Industrial", 7, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "0123456"},
+    {"Code 2 of 5 Interleaved", 3, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "012345"},
+    {"Code 2 of 5 Matrix", 2, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "12345"},
+    {"Code 39 (ISO 16388)", 8, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"*\", \"$\", \"/\", \"+\", \"%\""),
+     "KORVATH"},
+    {"Code 39 Extended", 9, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
+    {"Code 93", 25, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "ABC123"},
+    {"EAN-14", 72, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "1234567890123"},
+    {"Code 128 Subset B", 60, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
+    {"ITF-14", 89, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 13 digits + 1 check digit"), "1234567890123"},
+    {"MSI Plessey", 47, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "123456"},
+    {"UK Plessey", 86, SymbologyFamily::Linear, Linear, "\"0\"..\"9\", \"A\"..\"F\"", "12345ABCDEF"},
+    {"Telepen Alpha", 32, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
+    {"Telepen Numeric", 87, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "123456"},
+    {"Channel Code", 140, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "1234"},
+    {"BC412", 146, SymbologyFamily::Linear, Linear, "\"0\"..\"9\", \"A\"..\"Z\" without \"O\"", "VANTREL1"},
+    {"LOGMARS Code 39", 50, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"*\", \"$\", \"/\", \"+\", \"%\""),
+     "KORVATH"},
+    {"Vehicle Identification Number (VIN)", 73, SymbologyFamily::Linear, Linear,
+     "\"0\"..\"9\", \"A\"..\"Z\" without \"I\", \"O\", \"Q\"", "1M8GDM9AXKP042788"},
+    {"DPD Parcel Code 128", 96, SymbologyFamily::Linear, Linear, "\"0\"..\"9\", \"A\"..\"Z\"",
+     "%000393206219912345678101040"},
+    {"NVE-18", 75, SymbologyFamily::Linear, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 17 digits + 1 check digit"), "12345678901234567"},
+    {"Deutsche Post Leitcode", 21, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "1234567890123"},
+    {"Deutsche Post Identcode", 22, SymbologyFamily::Linear, Linear, "\"0\"..\"9\"", "12345678901"},
+    // EAN/UPC
+    {"European Article Number (EAN)", 13, SymbologyFamily::EanUpc, Linear, "\"0\"..\"9\"", "123342121321"},
+    {"ISBN", 69, SymbologyFamily::EanUpc, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 17 digits + 1 check digit"), "1565928431"},
+    {"Universal Product Code (UPC-A)", 34, SymbologyFamily::EanUpc, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 11 digits + 1 check digit"), "12345678901"},
+    {"Universal Product Code (UPC-E)", 37, SymbologyFamily::EanUpc, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 7 digits + 1 check digit"), "1234567"},
+    {"EAN + Check Digit", 14, SymbologyFamily::EanUpc, Linear, "\"0\"..\"9\"", "1233421213219"},
+    {"UPC-A + Check Digit", 35, SymbologyFamily::EanUpc, Linear, "\"0\"..\"9\"", "123456789012"},
+    {"UPC-E + Check Digit", 38, SymbologyFamily::EanUpc, Linear, "\"0\"..\"9\"", "12345670"},
+    // GS1
+    {"Databar", 29, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "123456789012"},
+    {"GS1-128", 16, SymbologyFamily::Gs1, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231"},
+    {"GS1 DataBar Limited", 30, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "0123456789012"},
+    {"GS1 DataBar Expanded", 31, SymbologyFamily::Gs1, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231"},
+    {"GS1 DataBar Stacked", 79, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "123456789012"},
+    {"GS1 DataBar Stacked Omnidirectional", 80, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "123456789012"},
+    {"GS1 DataBar Expanded Stacked", 81, SymbologyFamily::Gs1, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231"},
+    {"Composite EAN", 130, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "331234567890", "[99]1234-abcd"},
+    {"Composite GS1-128", 131, SymbologyFamily::Gs1, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231", "[99]1234-abcd"},
+    {"Composite GS1 DataBar Omnidirectional", 132, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"",
+     "1234567890123", "[99]1234-abcd"},
+    {"Composite GS1 DataBar Limited", 133, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "0123456789012",
+     "[99]1234-abcd"},
+    {"Composite GS1 DataBar Expanded", 134, SymbologyFamily::Gs1, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231", "[99]1234-abcd"},
+    {"Composite UPC-A", 135, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "12345678901", "[99]1234-abcd"},
+    {"Composite UPC-E", 136, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "1234567", "[99]1234-abcd"},
+    {"Composite GS1 DataBar Stacked", 137, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"", "1234567890123",
+     "[99]1234-abcd"},
+    {"Composite GS1 DataBar Stacked Omnidirectional", 138, SymbologyFamily::Gs1, Linear, "\"0\"..\"9\"",
+     "1234567890123", "[99]1234-abcd"},
+    {"Composite GS1 DataBar Expanded Stacked", 139, SymbologyFamily::Gs1, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231", "[99]1234-abcd"},
+    // Stacked
+    {"Code 16k", 23, SymbologyFamily::Stacked, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
+    {"Code 49", 24, SymbologyFamily::Stacked, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
+    {"MicroPDF417 (ISO 24728)", 84, SymbologyFamily::Stacked, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric and/or bytes"), "Korvath Vantrel"},
+    {"PDF417 (ISO 15438)", 55, SymbologyFamily::Stacked, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255)"), "Korvath Vantrel"},
+    {"Compact PDF417", 56, SymbologyFamily::Stacked, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255)"), "Korvath Vantrel"},
+    {"Codablock-F", 74, SymbologyFamily::Stacked, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath Vantrel"},
+    // Matrix
+    {"Aztec Code (ISO 24778)", 92, SymbologyFamily::Matrix, TwoDimensional, "ASCII 0-127 + ISO 8859-1",
+     "Korvath Vantrel"},
+    {"Data Matrix (ISO 16022)", 71, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255) and/or bytes"), "Korvath Vantrel"},
+    {"Maxicode (ISO 16023)", 57, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255) and/or bytes"), "Korvath Vantrel"},
+    {"Micro QR Code", 97, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric and/or bytes"), "Korvath"},
+    {"QR Code (ISO 18004)", 58, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric and/or bytes"), "Korvath Vantrel"},
+    {"Rectangular Micro QR", 145, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric and/or bytes"), "Korvath Vantrel"},
+    {"UPN QR Code", 143, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255)"), "Korvath Vantrel"},
+    {"Aztec Runes", 128, SymbologyFamily::Matrix, Linear, QT_TRANSLATE_NOOP("SymbologyCatalogue", "0..255"),
+     "25"},
+    {"DotCode", 115, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255) and/or bytes"), "Korvath Vantrel"},
+    {"Han Xin Code", 116, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric and/or bytes"), "Korvath Vantrel"},
+    {"Grid Matrix", 142, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric and/or bytes"), "Korvath Vantrel"},
+    {"Code One", 141, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255) and/or bytes"), "Korvath Vantrel"},
+    {"Ultracode", 144, SymbologyFamily::Matrix, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255) and/or bytes"), "Korvath Vantrel"},
+    // Postal
+    {"USPS Intelligent Mail", 85, SymbologyFamily::Postal, Linear, "\"0\"..\"9\", \"-\"",
+     "01234567094987654321"},
+    {"USPS POSTNET", 40, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "12345"},
+    {"USPS PLANET", 82, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "12345678901"},
+    {"Royal Mail 4-State Customer Code", 70, SymbologyFamily::Postal, Linear, "\"0\"..\"9\", \"A\"..\"Z\"",
+     "LE28HS9Z"},
+    {"Royal Mail Mailmark", 121, SymbologyFamily::Postal, Linear, "\"0\"..\"9\", \"A\"..\"Z\", Space",
+     "11210012341234567AB19XY1A"},
+    {"Dutch Post KIX Code", 90, SymbologyFamily::Postal, Linear, "\"0\"..\"9\", \"A\"..\"Z\"", "2500GG30250"},
+    {"Australia Post Standard Customer", 63, SymbologyFamily::Postal, Linear,
+     "\"0\"..\"9\", \"A\"..\"Z\", \"a\"..\"z\", Space, \"#\"", "96184209"},
+    {"Australia Post Reply Paid", 66, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "12345678"},
+    {"Australia Post Routing", 67, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "34567890"},
+    {"Australia Post Redirection", 68, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "98765432"},
+    {"Japanese Post", 76, SymbologyFamily::Postal, Linear, "\"0\"..\"9\", \"A\"..\"Z\", \"-\"",
+     "15400233-16-4-205"},
+    {"Korea Post", 77, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "123456"},
+    {"DAFT Code", 93, SymbologyFamily::Postal, Linear, "\"D\", \"A\", \"F\", \"T\"", "DAFTFDATF"},
+    {"Brazilian CEPNet", 54, SymbologyFamily::Postal, Linear, "\"0\"..\"9\"", "12345678"},
+    {"Facing Identification Mark (FIM)", 49, SymbologyFamily::Postal, Linear, "\"A\", \"B\", \"C\", \"D\"",
+     "A"},
+    // Pharmaceutical
+    {"Code 32 (Italian Pharmacode)", 129, SymbologyFamily::Pharmaceutical, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 8 digits + 1 check digit"), "02009602"},
+    {"Pharmacode One-Track", 51, SymbologyFamily::Pharmaceutical, Linear, "\"0\"..\"9\"", "123456"},
+    {"Pharmacode Two-Track", 53, SymbologyFamily::Pharmaceutical, Linear, "\"0\"..\"9\"", "123456"},
+    {"Pharmazentralnummer (PZN)", 52, SymbologyFamily::Pharmaceutical, Linear, "\"0\"..\"9\"", "1234567"},
+    // HIBC
+    {"HIBC Code 128", 98, SymbologyFamily::Hibc, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC Code 39", 99, SymbologyFamily::Hibc, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC Data Matrix", 102, SymbologyFamily::Hibc, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC QR Code", 104, SymbologyFamily::Hibc, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC PDF417", 106, SymbologyFamily::Hibc, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC MicroPDF417", 108, SymbologyFamily::Hibc, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC Codablock-F", 110, SymbologyFamily::Hibc, Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    {"HIBC Aztec Code", 112, SymbologyFamily::Hibc, TwoDimensional,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue",
+                       "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
+     "A123BJC5D6E71"},
+    // Flattermarken
+    {"Flattermarken", 28, SymbologyFamily::Flattermarken, Linear, "\"0\"..\"9\"", "1304056"},
+});
 
-// One offered entry as the symbology list holds it.
-class SymbologyItem {
-public:
-    SymbologyItem(const char* name, int symbology, const char* charset, const char* example, int kind);
+// The row of libzint's `symbology`; null when the catalogue has none.
+const SymbologyEntry* catalogueEntry(int symbology);
 
-    QString name;
-    int symbology;
-    QString charset;
-    QString example;
-    int kind;
+// What libzint can do with a symbology (ZBarcode_Cap), asked once per symbology.
+struct SymbologyCapabilities {
+    bool humanReadableText = false;
+    bool gs1 = false;
+    bool eci = false;
+    bool quietZones = false;
+    bool fixedRatio = false;
+    bool stackable = false;
+    bool composite = false;
+    bool readerInit = false;
+    bool mask = false;
+    bool structuredAppend = false;
+    bool dotty = false;
+    bool compliantHeight = false;
+
+    bool operator==(const SymbologyCapabilities&) const = default;
 };
+SymbologyCapabilities symbologyCapabilities(int symbology);
 
-// The offered entries of `catalogue` (rows with enabled = 0 left out) in the order of the symbology
-// list: sorted by name, ignoring case, each item placed as it is added.
-std::vector<SymbologyItem> sortedSymbologyItems(const SymbologyEntry* catalogue, std::size_t count);
-std::vector<SymbologyItem> sortedSymbologyItems();
+// The family's name in English, marked for translation in context "SymbologyCatalogue".
+const char* familyName(SymbologyFamily family);
 
 } // namespace vantrel

@@ -29,6 +29,7 @@ struct Case {
     const char* label;
     const char* symbology; // entry of the symbology list
     int length;
+    const char* text = nullptr; // the input, where the generated one of `length` does not fit the symbology
 };
 
 const Case kCases[] = {
@@ -39,12 +40,30 @@ const Case kCases[] = {
 // Digits for Code 128, which packs two of them into one symbol character (its limit is 60 symbol characters
 // and 160 input characters, so 1,000 characters measure a failed generation); letters for QR Code.
 QString inputText(const Case* c) {
+    if (c->text)
+        return QString::fromLatin1(c->text);
     const bool digits = QString::fromLatin1(c->symbology).startsWith(QLatin1String("Code"));
     QString text;
     for (int i = 0; i < c->length; ++i)
         text += QLatin1Char(digits ? char('0' + i % 10) : char('A' + i % 26));
     return text;
 }
+
+// One member of each family of the catalogue, at 100 characters where it takes that many and at its
+// catalogue example where its length is fixed or limited below that.
+const Case kFamilyCases[] = {
+    {"Linear/Code128", "Code 128 (ISO 15417)", 100},
+    {"EanUpc/EAN", "European Article Number (EAN)", 0, "123342121321"},
+    {"Gs1/GS1-128", "GS1-128", 0, "[01]12345678901231"},
+    {"Stacked/PDF417", "PDF417 (ISO 15438)", 100},
+    {"Matrix/QRCode", "QR Code (ISO 18004)", 100},
+    {"Postal/IntelligentMail", "USPS Intelligent Mail", 0, "01234567094987654321"},
+    {"Pharmaceutical/PZN", "Pharmazentralnummer (PZN)", 0, "1234567"},
+    {"Hibc/HIBCQRCode", "HIBC QR Code", 0,
+     "A123BJC5D6E71ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNO"},
+    {"Flattermarken", "Flattermarken", 100,
+     "1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"},
+};
 
 // Selects the editor's last character so that the next key press replaces it: the length stays the same.
 void selectLast(QWidget* control) {
@@ -117,11 +136,15 @@ void keystrokeToVerdict(benchmark::State& state, const Case* c) {
             state.SkipWithError("the key did not add the last character");
             return;
         }
-        if (form.verdictText() != QLatin1String("Verified")) {
+        // A family member that no decoder reads has "Not verifiable" for its verdict.
+        const bool familyCase = c >= std::begin(kFamilyCases) && c < std::end(kFamilyCases);
+        if (form.verdictText().isEmpty() ||
+            (!familyCase && form.verdictText() != QLatin1String("Verified"))) {
             state.SkipWithError(("no \"Verified\" but: " + form.verdictText().toStdString()).c_str());
             return;
         }
     }
+    state.SetLabel(form.verdictText().toStdString());
     std::sort(latencies.begin(), latencies.end());
     const auto at = [&latencies](double share) {
         return latencies[size_t(share * double(latencies.size() - 1))];
@@ -174,6 +197,12 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(200);
+    for (const Case& c : kFamilyCases)
+        benchmark::RegisterBenchmark((std::string("KeystrokeToVerdict/Family/") + c.label).c_str(),
+                                     keystrokeToVerdict, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(50);
     benchmark::RegisterBenchmark("Startup/process", startup)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10)

@@ -34,7 +34,7 @@ constexpr std::array kOptions = {
     OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("BatchCommand", "Show the program's name and version."),
                "V"},
     OptionSpec{"list-symbologies", nullptr,
-               QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies and their numbers.")},
+               QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies with their numbers and families.")},
     OptionSpec{"csv", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "Read the input as CSV with a header row (implied by a .csv name).")},
@@ -586,35 +586,43 @@ QString versionText() {
 
 QString symbologyListing() {
     QString listing;
-    for (const SymbologyItem& item : sortedSymbologyItems())
-        listing += QString::number(item.symbology) + QLatin1Char('\t') + item.name + QLatin1Char('\n');
+    // The family last, so that the name stays the second field for the shell completions.
+    for (const SymbologyEntry& entry : kSymbologyCatalogue)
+        listing += QString::number(entry.symbology) + QLatin1Char('\t') + QLatin1String(entry.name) +
+                   QLatin1Char('\t') +
+                   QCoreApplication::translate("SymbologyCatalogue", familyName(entry.family)) +
+                   QLatin1Char('\n');
     return listing;
 }
 
 int symbologyFor(const QString& text) {
-    const std::vector<SymbologyItem> items = sortedSymbologyItems();
     const QString wanted = text.simplified();
     bool isNumber = false;
     const int number = wanted.toInt(&isNumber);
-    auto pick = [&](auto matches) -> std::vector<const SymbologyItem*> {
-        std::vector<const SymbologyItem*> found;
-        for (const SymbologyItem& item : items) {
-            if (matches(item))
-                found.push_back(&item);
+    auto pick = [&](auto matches) -> std::vector<const SymbologyEntry*> {
+        std::vector<const SymbologyEntry*> found;
+        for (const SymbologyEntry& entry : kSymbologyCatalogue) {
+            if (matches(QLatin1String(entry.name), entry.symbology))
+                found.push_back(&entry);
         }
+        // Named in alphabetical order, where the user looks for the one meant.
+        std::stable_sort(found.begin(), found.end(), [](const SymbologyEntry* a, const SymbologyEntry* b) {
+            return QLatin1String(a->name).compare(QLatin1String(b->name), Qt::CaseInsensitive) < 0;
+        });
         return found;
     };
-    auto shortName = [](const QString& name) { return name.section(QStringLiteral(" ("), 0, 0); };
+    auto shortName = [](QLatin1String name) {
+        const qsizetype bracket = name.indexOf(QLatin1String(" ("));
+        return bracket < 0 ? name : name.left(bracket);
+    };
     for (const auto& found : {
-             pick([&](const SymbologyItem& item) { return isNumber && item.symbology == number; }),
-             pick([&](const SymbologyItem& item) {
-                 return item.name.compare(wanted, Qt::CaseInsensitive) == 0;
+             pick([&](QLatin1String, int symbology) { return isNumber && symbology == number; }),
+             pick([&](QLatin1String name, int) { return name.compare(wanted, Qt::CaseInsensitive) == 0; }),
+             pick([&](QLatin1String name, int) {
+                 return shortName(name).compare(wanted, Qt::CaseInsensitive) == 0;
              }),
-             pick([&](const SymbologyItem& item) {
-                 return shortName(item.name).compare(wanted, Qt::CaseInsensitive) == 0;
-             }),
-             pick([&](const SymbologyItem& item) {
-                 return !wanted.isEmpty() && item.name.startsWith(wanted, Qt::CaseInsensitive);
+             pick([&](QLatin1String name, int) {
+                 return !wanted.isEmpty() && name.startsWith(wanted, Qt::CaseInsensitive);
              }),
          }) {
         if (found.size() == 1)
@@ -623,7 +631,7 @@ int symbologyFor(const QString& text) {
             constexpr std::size_t kShown = 4; // enough to see what to type, short enough for one line
             QStringList names;
             for (std::size_t i = 0; i < std::min(found.size(), kShown); ++i)
-                names.append(QLatin1Char('"') + found[i]->name + QLatin1Char('"'));
+                names.append(QLatin1Char('"') + QLatin1String(found[i]->name) + QLatin1Char('"'));
             if (found.size() > kShown)
                 names.append(
                     QCoreApplication::translate("BatchCommand", "%1 more").arg(found.size() - kShown));

@@ -31,10 +31,6 @@
         <translation>Name und Version des Programms zeigen.</translation>
     </message>
     <message>
-        <source>Print the symbologies and their numbers.</source>
-        <translation>Die Symbologien und ihre Nummern ausgeben.</translation>
-    </message>
-    <message>
         <source>Read the input as CSV with a header row (implied by a .csv name).</source>
         <translation>Die Eingabe als CSV mit Kopfzeile lesen (bei einem .csv-Namen automatisch).</translation>
     </message>
@@ -377,6 +373,10 @@
     <message>
         <source>--zpl-text must be font or graphics, not &quot;%1&quot;.</source>
         <translation>--zpl-text muss font oder graphics sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Print the symbologies with their numbers and families.</source>
+        <translation>Die Symbologien mit ihren Nummern und Familien ausgeben.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1025,54 @@ Sind Sie sicher?</translation>
     <message>
         <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
         <translation>&quot;0&quot;..&quot;9&quot;, 7 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>EAN/UPC</source>
+        <translation>EAN/UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Gestapelt</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Postal</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Pharmaceutical</source>
+        <translation>Pharma</translation>
+    </message>
+    <message>
+        <source>HIBC</source>
+        <translation>HIBC</translation>
+    </message>
+    <message>
+        <source>Flattermarken</source>
+        <translation>Flattermarken</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 13 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 13 Ziffern + 1 Prüfziffer</translation>
+    </message>
+    <message>
+        <source>GS1 data, AIs in [ ]</source>
+        <translation>GS1-Daten, AIs in [ ]</translation>
+    </message>
+    <message>
+        <source>0..255</source>
+        <translation>0..255</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2223,13 @@ Anlegen?</translation>
     <message>
         <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
         <translation>PNG-Dateien mit einer Palette der Farben des Barcodes schreiben: dieselben Pixel, weniger Bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SymbologyBox</name>
+    <message>
+        <source>Type part of a name</source>
+        <translation>Teil eines Namens eingeben</translation>
     </message>
 </context>
 </TS>

@@ -31,10 +31,6 @@
         <translation>Afficher le nom et la version du programme.</translation>
     </message>
     <message>
-        <source>Print the symbologies and their numbers.</source>
-        <translation>Lister les symbologies et leurs numéros.</translation>
-    </message>
-    <message>
         <source>Read the input as CSV with a header row (implied by a .csv name).</source>
         <translation>Lire l’entrée en CSV avec une ligne d’en-tête (implicite pour un nom en .csv).</translation>
     </message>
@@ -377,6 +373,10 @@
     <message>
         <source>--zpl-text must be font or graphics, not &quot;%1&quot;.</source>
         <translation>--zpl-text doit être font ou graphics, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Print the symbologies with their numbers and families.</source>
+        <translation>Afficher les symbologies avec leurs numéros et familles.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1025,54 @@ Are you sure?</source>
     <message>
         <source>&quot;0&quot;..&quot;9&quot;, 7 digits + 1 check digit</source>
         <translation>&quot;0&quot;..&quot;9&quot;, 7 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>EAN/UPC</source>
+        <translation>EAN/UPC</translation>
+    </message>
+    <message>
+        <source>GS1</source>
+        <translation>GS1</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Empilé</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Matriciel</translation>
+    </message>
+    <message>
+        <source>Postal</source>
+        <translation>Postal</translation>
+    </message>
+    <message>
+        <source>Pharmaceutical</source>
+        <translation>Pharmaceutique</translation>
+    </message>
+    <message>
+        <source>HIBC</source>
+        <translation>HIBC</translation>
+    </message>
+    <message>
+        <source>Flattermarken</source>
+        <translation>Flattermarken</translation>
+    </message>
+    <message>
+        <source>&quot;0&quot;..&quot;9&quot;, 13 digits + 1 check digit</source>
+        <translation>&quot;0&quot;..&quot;9&quot;, 13 chiffres + 1 chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>GS1 data, AIs in [ ]</source>
+        <translation>Données GS1, AI entre [ ]</translation>
+    </message>
+    <message>
+        <source>0..255</source>
+        <translation>0..255</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2223,13 @@ Le créer ?</translation>
     <message>
         <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
         <translation>Écrire les fichiers PNG avec une palette des couleurs du code-barres : les mêmes pixels, moins d&apos;octets.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SymbologyBox</name>
+    <message>
+        <source>Type part of a name</source>
+        <translation>Tapez une partie du nom</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/Widgets.h"
 #include "app/datalist/DataListController.h"
+#include "barcode/SymbologyCatalogue.h"
 #include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -54,7 +55,8 @@ QString sizeText(QSize size, const char* scale) {
 TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Vantrel"));
     EXPECT_EQ(find<QComboBox>("symbologyBox")->currentText(), QStringLiteral("Aztec Code (ISO 24778)"));
-    EXPECT_EQ(find<QComboBox>("symbologyBox")->count(), 27);
+    // The whole catalogue under one heading for each of its nine families.
+    EXPECT_EQ(find<QComboBox>("symbologyBox")->count(), int(kSymbologyCatalogue.size()) + 9);
     EXPECT_EQ(m_form.settings().symbology, 92);
     EXPECT_EQ(m_form.selectedSymbologyKind(), 2);
     EXPECT_EQ(m_form.inputEdit().type(), 2);

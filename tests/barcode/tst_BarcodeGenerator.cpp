@@ -27,16 +27,29 @@ const SymbologyEntry& entry(int symbology) {
     throw std::logic_error("not in the catalogue");
 }
 
+// Encodes `bytes` as the catalogue's entry does: a composite form's as its linear part, over the entry's 2-D
+// part.
+int encodeAsTheCatalogue(zint_symbol* symbol, const QByteArray& bytes) {
+    QByteArray data = bytes;
+    const SymbologyEntry* row = catalogueEntry(symbol->symbology);
+    if (row && *row->compositeExample) {
+        qstrncpy(symbol->primary, bytes.constData(), sizeof symbol->primary);
+        data = row->compositeExample;
+    }
+    return ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.constData()),
+                           int(data.size()));
+}
+
 // Encodes `bytes` with bare libzint in binary mode and returns its raster, for comparing inputs.
 QImage rawRaster(int symbology, const QByteArray& bytes) {
     zint_symbol* symbol = ZBarcode_Create();
     symbol->symbology = symbology;
     symbol->input_mode = DATA_MODE;
     symbol->height = 50;
+    // The window's border width, which ITF-14's bearer bars take when no border is chosen.
+    symbol->border_width = BarcodeSettings{}.borderWidth;
     QImage image;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                        int(bytes.size())) == 0 &&
-        ZBarcode_Buffer(symbol, 0) == 0) {
+    if (encodeAsTheCatalogue(symbol, bytes) == 0 && ZBarcode_Buffer(symbol, 0) == 0) {
         image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
                        QImage::Format_RGB888)
                     .copy();
@@ -57,9 +70,7 @@ QImage libzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, in
     symbol->output_options = settings.borderFlags;
     symbol->show_hrt = settings.showText ? 1 : 0;
     QImage image;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size())) ==
-            0 &&
-        ZBarcode_Buffer(symbol, settings.rotation) == 0) {
+    if (encodeAsTheCatalogue(symbol, utf8) == 0 && ZBarcode_Buffer(symbol, settings.rotation) == 0) {
         image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
                        QImage::Format_RGB888)
                     .copy();

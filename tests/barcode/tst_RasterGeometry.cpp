@@ -28,7 +28,7 @@ const ScaleRow kWholePixelScales[] = {
 
 // Everything the vector writers read from a rasterised symbol is the same when generation skips the raster:
 // the rows' heights to the last bit, and the raster width SVG takes its scale from. Maxicode's raster is
-// not a grid of modules, so it is always drawn.
+// not a grid of modules, so it is always drawn, as is every symbology whose raster was not measured.
 TEST(RasterGeometry, SkippedRasterLeavesWhatRasterisingLeaves) {
     int skipped = 0;
     for (const SymbolSample& sample : symbolSamples()) {
@@ -49,7 +49,8 @@ TEST(RasterGeometry, SkippedRasterLeavesWhatRasterisingLeaves) {
                     EXPECT_TRUE(bitmap.isNull()) << label;
                     if (!drawnMade)
                         continue; // Maxicode below its smallest size: refused either way
-                    if (sample.symbology == BARCODE_MAXICODE) {
+                    // Maxicode, and the symbologies whose raster was not measured, are drawn all the same.
+                    if (sample.symbology == BARCODE_MAXICODE || !rasterGeometryKnown(*drawn)) {
                         EXPECT_NE(undrawn->bitmap, nullptr) << label;
                         continue;
                     }

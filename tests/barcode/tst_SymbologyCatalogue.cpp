@@ -1,113 +1,165 @@
+#include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 
 #include <gtest/gtest.h>
+#include <zint.h>
 
-#include <cstring>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 namespace vantrel {
 
-TEST(SymbologyCatalogue, HasTwentySevenEnabledRowsWithTheirNumbersAndKinds) {
-    ASSERT_EQ(kSymbologyCatalogue.size(), 27u);
-    const std::vector<std::pair<const char*, int>> expected = {{"Aztec Code (ISO 24778)", 92},
-                                                               {"Codabar", 18},
-                                                               {"Code 11", 1},
-                                                               {"Code 128 (ISO 15417)", 20},
-                                                               {"Code 16k", 23},
-                                                               {"Code 2 of 5 Data Logic", 6},
-                                                               {"Code 2 of 5 IATA", 4},
-                                                               {"Code 2 of 5 Industrial", 7},
-                                                               {"Code 2 of 5 Interleaved", 3},
-                                                               {"Code 2 of 5 Matrix", 2},
-                                                               {"Code 32 (Italian Pharmacode)", 129},
-                                                               {"Code 39 (ISO 16388)", 8},
-                                                               {"Code 39 Extended", 9},
-                                                               {"Code 49", 24},
-                                                               {"Code 93", 25},
-                                                               {"Databar", 29},
-                                                               {"Data Matrix (ISO 16022)", 71},
-                                                               {"EAN-14", 72},
-                                                               {"European Article Number (EAN)", 13},
-                                                               {"ISBN", 69},
-                                                               {"Maxicode (ISO 16023)", 57},
-                                                               {"MicroPDF417 (ISO 24728)", 84},
-                                                               {"Micro QR Code", 97},
-                                                               {"PDF417 (ISO 15438)", 55},
-                                                               {"QR Code (ISO 18004)", 58},
-                                                               {"Universal Product Code (UPC-A)", 34},
-                                                               {"Universal Product Code (UPC-E)", 37}};
-    const std::vector<int> twoDimensional = {92, 71, 57, 84, 97, 55, 58};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const SymbologyEntry& row = kSymbologyCatalogue[i];
-        EXPECT_STREQ(row.name, expected[i].first);
-        EXPECT_EQ(row.symbology, expected[i].second) << row.name;
-        EXPECT_EQ(row.enabled, 1) << row.name;
-        const bool is2d =
-            std::find(twoDimensional.begin(), twoDimensional.end(), row.symbology) != twoDimensional.end();
-        EXPECT_EQ(row.kind, is2d ? TwoDimensional : Linear) << row.name;
+TEST(SymbologyCatalogue, HoldsEverySymbologyLibzintAcceptsAndNoOther) {
+    std::set<int> listed;
+    for (const SymbologyEntry& row : kSymbologyCatalogue)
+        EXPECT_TRUE(listed.insert(row.symbology).second) << row.symbology << " listed twice";
+    for (int number = 0; number <= 255; ++number)
+        EXPECT_EQ(listed.count(number) == 1, ZBarcode_ValidID(number) != 0) << number;
+}
+
+// The entries the program started with, in the order the sorted box showed them within each family.
+TEST(SymbologyCatalogue, KeepsTheFirstEntriesFirstInTheirFamilies) {
+    struct Kept {
+        const char* name;
+        int symbology;
+        SymbologyFamily family;
+        SymbologyKind kind;
+        const char* example;
+    };
+    using F = SymbologyFamily;
+    const Kept kept[] = {
+        {"Codabar", 18, F::Linear, Linear, "A12345A"},
+        {"Code 11", 1, F::Linear, Linear, "-12345"},
+        {"Code 128 (ISO 15417)", 20, F::Linear, Linear, "Korvath"},
+        {"Code 2 of 5 Data Logic", 6, F::Linear, Linear, "0123456789"},
+        {"Code 2 of 5 IATA", 4, F::Linear, Linear, "12345"},
+        {"Code 2 of 5 Industrial", 7, F::Linear, Linear, "0123456"},
+        {"Code 2 of 5 Interleaved", 3, F::Linear, Linear, "012345"},
+        {"Code 2 of 5 Matrix", 2, F::Linear, Linear, "12345"},
+        {"Code 39 (ISO 16388)", 8, F::Linear, Linear, "KORVATH"},
+        {"Code 39 Extended", 9, F::Linear, Linear, "Korvath"},
+        {"Code 93", 25, F::Linear, Linear, "ABC123"},
+        {"EAN-14", 72, F::Linear, Linear, "1234567890123"},
+        {"European Article Number (EAN)", 13, F::EanUpc, Linear, "123342121321"},
+        {"ISBN", 69, F::EanUpc, Linear, "1565928431"},
+        {"Universal Product Code (UPC-A)", 34, F::EanUpc, Linear, "12345678901"},
+        {"Universal Product Code (UPC-E)", 37, F::EanUpc, Linear, "1234567"},
+        {"Databar", 29, F::Gs1, Linear, "123456789012"},
+        {"Code 16k", 23, F::Stacked, Linear, "Korvath"},
+        {"Code 49", 24, F::Stacked, Linear, "Korvath"},
+        {"MicroPDF417 (ISO 24728)", 84, F::Stacked, TwoDimensional, "Korvath Vantrel"},
+        {"PDF417 (ISO 15438)", 55, F::Stacked, TwoDimensional, "Korvath Vantrel"},
+        {"Aztec Code (ISO 24778)", 92, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Data Matrix (ISO 16022)", 71, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Maxicode (ISO 16023)", 57, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Micro QR Code", 97, F::Matrix, TwoDimensional, "Korvath"},
+        {"QR Code (ISO 18004)", 58, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Code 32 (Italian Pharmacode)", 129, F::Pharmaceutical, Linear, "02009602"},
+    };
+    std::map<SymbologyFamily, std::size_t> keptSoFar;
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        const auto familyStart = std::find_if(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
+                                              [&k](const SymbologyEntry& e) { return e.family == k.family; });
+        const std::size_t row =
+            std::size_t(familyStart - kSymbologyCatalogue.begin()) + keptSoFar[k.family]++;
+        ASSERT_LT(row, kSymbologyCatalogue.size());
+        const SymbologyEntry& entry = kSymbologyCatalogue[row];
+        EXPECT_STREQ(entry.name, k.name);
+        EXPECT_EQ(entry.symbology, k.symbology);
+        EXPECT_EQ(entry.family, k.family);
+        EXPECT_EQ(entry.kind, k.kind);
+        EXPECT_STREQ(entry.example, k.example);
     }
 }
 
-TEST(SymbologyCatalogue, KeepsCharsetAndExampleTextsAsTheyStand) {
-    EXPECT_STREQ(kSymbologyCatalogue[1].charset,
+TEST(SymbologyCatalogue, KeepsCharsetTextsAsTheyStand) {
+    EXPECT_STREQ(catalogueEntry(18)->charset,
                  R"("0".."9", "-", "$", ":", "/", ".", "+", "A", "B", "C", "D")");
-    EXPECT_STREQ(kSymbologyCatalogue[2].example, "-12345");
-    EXPECT_STREQ(kSymbologyCatalogue[16].charset, "Alphanumeric (ASCII 0.. 255) and/or bytes");
-    EXPECT_STREQ(kSymbologyCatalogue[18].example, "123342121321");
+    EXPECT_STREQ(catalogueEntry(71)->charset, "Alphanumeric (ASCII 0.. 255) and/or bytes");
+    EXPECT_STREQ(catalogueEntry(92)->charset, "ASCII 0-127 + ISO 8859-1");
 }
 
-TEST(SortedSymbologyItems, ListsTheNamesCaseInsensitivelyWithNumbersFromTheItems) {
-    const std::vector<SymbologyItem> items = sortedSymbologyItems();
-    const std::vector<QString> order = {"Aztec Code (ISO 24778)",
-                                        "Codabar",
-                                        "Code 11",
-                                        "Code 128 (ISO 15417)",
-                                        "Code 16k",
-                                        "Code 2 of 5 Data Logic",
-                                        "Code 2 of 5 IATA",
-                                        "Code 2 of 5 Industrial",
-                                        "Code 2 of 5 Interleaved",
-                                        "Code 2 of 5 Matrix",
-                                        "Code 32 (Italian Pharmacode)",
-                                        "Code 39 (ISO 16388)",
-                                        "Code 39 Extended",
-                                        "Code 49",
-                                        "Code 93",
-                                        "Data Matrix (ISO 16022)",
-                                        "Databar",
-                                        "EAN-14",
-                                        "European Article Number (EAN)",
-                                        "ISBN",
-                                        "Maxicode (ISO 16023)",
-                                        "Micro QR Code",
-                                        "MicroPDF417 (ISO 24728)",
-                                        "PDF417 (ISO 15438)",
-                                        "QR Code (ISO 18004)",
-                                        "Universal Product Code (UPC-A)",
-                                        "Universal Product Code (UPC-E)"};
-    ASSERT_EQ(items.size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        EXPECT_EQ(items[i].name, order[i]) << i;
-    EXPECT_EQ(items[0].symbology, 92);
-    EXPECT_EQ(items[0].kind, TwoDimensional);
-    EXPECT_EQ(items[16].symbology, 29); // "Databar", listed after "Data Matrix (ISO 16022)"
-    EXPECT_EQ(items[4].kind, Linear);   // Code 16k
-    EXPECT_EQ(items[13].kind, Linear);  // Code 49
-    EXPECT_EQ(items[2].example, QStringLiteral("-12345"));
+// The box and the listing group the rows by family, so each family's rows stand together, in the
+// families' order.
+TEST(SymbologyCatalogue, ListsEachFamilyInOneRunInTheFamiliesOrder) {
+    for (std::size_t i = 1; i < kSymbologyCatalogue.size(); ++i)
+        EXPECT_LE(int(kSymbologyCatalogue[i - 1].family), int(kSymbologyCatalogue[i].family))
+            << kSymbologyCatalogue[i].name;
+    EXPECT_EQ(kSymbologyCatalogue.front().family, SymbologyFamily::Linear);
+    EXPECT_EQ(kSymbologyCatalogue.back().family, SymbologyFamily::Flattermarken);
 }
 
-TEST(SortedSymbologyItems, LeavesOutDisabledRowsAndKeepsTheOthersSorted) {
-    std::vector<SymbologyEntry> rows(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end());
-    rows[15].enabled = 0; // Databar
-    const std::vector<SymbologyItem> items = sortedSymbologyItems(rows.data(), rows.size());
-    ASSERT_EQ(items.size(), 26u);
-    for (const SymbologyItem& item : items)
-        EXPECT_NE(item.symbology, 29);
-    EXPECT_EQ(items[15].name, QStringLiteral("Data Matrix (ISO 16022)"));
-    EXPECT_EQ(items[16].name, QStringLiteral("EAN-14"));
+TEST(SymbologyCatalogue, FindsEntriesByTheirLibzintNumber) {
+    ASSERT_NE(catalogueEntry(92), nullptr);
+    EXPECT_STREQ(catalogueEntry(92)->name, "Aztec Code (ISO 24778)");
+    EXPECT_STREQ(catalogueEntry(145)->name, "Rectangular Micro QR");
+    EXPECT_EQ(catalogueEntry(5), nullptr);
+    EXPECT_EQ(catalogueEntry(-1), nullptr);
+}
 
-    for (SymbologyEntry& row : rows)
-        row.enabled = 0;
-    EXPECT_TRUE(sortedSymbologyItems(rows.data(), rows.size()).empty());
+TEST(SymbologyCapabilities, AreLibzintsAnswers) {
+    const SymbologyCapabilities qr = symbologyCapabilities(BARCODE_QRCODE);
+    EXPECT_TRUE(qr.eci);
+    EXPECT_TRUE(qr.mask);
+    EXPECT_TRUE(qr.structuredAppend);
+    EXPECT_TRUE(qr.fixedRatio);
+    EXPECT_TRUE(qr.dotty);
+    EXPECT_TRUE(qr.gs1);
+    EXPECT_FALSE(qr.humanReadableText);
+    EXPECT_FALSE(qr.composite);
+
+    const SymbologyCapabilities ean = symbologyCapabilities(BARCODE_EANX);
+    EXPECT_TRUE(ean.humanReadableText);
+    EXPECT_FALSE(ean.composite);
+    EXPECT_TRUE(symbologyCapabilities(BARCODE_EANX_CC).composite);
+    EXPECT_TRUE(ean.quietZones);
+    EXPECT_TRUE(ean.compliantHeight);
+    EXPECT_FALSE(ean.eci);
+
+    EXPECT_TRUE(symbologyCapabilities(BARCODE_CODE128).stackable);
+    EXPECT_TRUE(symbologyCapabilities(BARCODE_DATAMATRIX).readerInit);
+    EXPECT_EQ(symbologyCapabilities(5), SymbologyCapabilities{});
+}
+
+TEST(SymbologyCatalogue, NamesEveryFamily) {
+    for (const SymbologyEntry& row : kSymbologyCatalogue)
+        EXPECT_STRNE(familyName(row.family), "") << row.name;
+}
+
+class CatalogueExample : public ::testing::TestWithParam<SymbologyEntry> {};
+
+// With default settings: whatever the user has not touched yet.
+TEST_P(CatalogueExample, GeneratesWithDefaultSettings) {
+    const SymbologyEntry& row = GetParam();
+    BarcodeSettings settings;
+    settings.symbology = row.symbology;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    EXPECT_TRUE(generateBarcode(symbol, bitmap, QString::fromLatin1(row.example), settings, error))
+        << row.name << ": " << error.toStdString();
+    EXPECT_FALSE(bitmap.isNull()) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, ::testing::ValuesIn(kSymbologyCatalogue),
+                         [](const ::testing::TestParamInfo<SymbologyEntry>& info) {
+                             return "symbology" + std::to_string(info.param.symbology);
+                         });
+
+// libzint's primary holds 127 bytes; a longer linear part is refused, not cut.
+TEST(CompositeExample, RefusesALinearPartLongerThanLibzintHolds) {
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_GS1_128_CC;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    EXPECT_FALSE(generateBarcode(symbol, bitmap, QStringLiteral("[01]12345678901231") + QString(120, u'1'),
+                                 settings, error));
+    EXPECT_EQ(error, QStringLiteral("Linear part too long"));
+    EXPECT_TRUE(bitmap.isNull());
 }
 
 } // namespace vantrel

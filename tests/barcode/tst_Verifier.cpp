@@ -17,10 +17,6 @@ namespace vantrel {
 
 namespace {
 
-// The symbologies ZXing-C++ 1.4 does not read.
-const QSet<int> kUnreadable = {BARCODE_CODE11, BARCODE_CODE16K,     BARCODE_C25LOGIC, BARCODE_C25IATA,
-                               BARCODE_C25IND, BARCODE_C25STANDARD, BARCODE_CODE49,   BARCODE_MICROPDF417};
-
 // EAN and UPC bars as high as their standard sets (69.24 modules), so that only the cases about height warn.
 constexpr int kStandardBarHeight = 70;
 
@@ -91,7 +87,10 @@ TEST_P(CatalogueExample, ReadsBackAsTheSymbologysRulesSayOrIsNotVerifiable) {
     const SymbologyEntry& entry = GetParam();
     const Verification verification =
         generatedAndVerified(QString::fromLatin1(entry.example), settingsFor(entry.symbology));
-    const bool readable = !kUnreadable.contains(entry.symbology);
+    // Those without a read-back row: ZXing-C++ 1.4 does not read them, or no rule says what it should read.
+    const bool readable =
+        std::any_of(std::begin(kExampleReadBacks), std::end(kExampleReadBacks),
+                    [&entry](const ExampleReadBack& row) { return row.symbology == entry.symbology; });
     EXPECT_EQ(canVerify(entry.symbology), readable);
     EXPECT_EQ(verificationText(verification), exampleVerdict(entry.symbology));
     EXPECT_EQ(verification.verdict, !readable                                ? Verdict::NotVerifiable

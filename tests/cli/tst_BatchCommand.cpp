@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--bogus --out /tmp/o l", "Unknown option 'bogus'."},
         BadCase{"--out", "Missing value after '--out'."},
         BadCase{"--symbology code --out /tmp/o l", "--symbology \"code\" fits \"Code 11\", \"Code 128 (ISO "
-                                                   "15417)\", \"Code 16k\", \"Code 2 of 5 Data Logic\", "
-                                                   "9 more; type more of the name."},
+                                                   "15417)\", \"Code 128 Subset B\", \"Code 16k\", "
+                                                   "11 more; type more of the name."},
         BadCase{"--symbology 9999 --out /tmp/o l",
                 "--symbology \"9999\" is no symbology; see --list-symbologies."},
         BadCase{"--symbology data --out /tmp/o l",
@@ -382,10 +382,29 @@ TEST(SymbologyFor, TakesNumberFullNameShortNameOrUniquePrefix) {
     EXPECT_EQ(symbologyFor(QStringLiteral("micro qr")), BARCODE_MICROQR);
 }
 
-TEST(SymbologyListing, ListsEveryOfferedEntryWithItsNumber) {
+TEST(SymbologyFor, FindsEveryEntryByItsNumberItsNameAndItsShortName) {
+    for (const SymbologyEntry& entry : kSymbologyCatalogue) {
+        const QString name = QLatin1String(entry.name);
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(symbologyFor(QString::number(entry.symbology)), entry.symbology);
+        EXPECT_EQ(symbologyFor(name), entry.symbology);
+        const QString shortName = name.section(QStringLiteral(" ("), 0, 0);
+        const auto sameShortName = [&shortName](const SymbologyEntry& other) {
+            return QString::fromLatin1(other.name).section(QStringLiteral(" ("), 0, 0) == shortName;
+        };
+        if (std::count_if(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(), sameShortName) == 1) {
+            EXPECT_EQ(symbologyFor(shortName), entry.symbology);
+        }
+    }
+}
+
+TEST(SymbologyListing, ListsEveryEntryWithItsNumberAndFamilyInTheBoxsOrder) {
     const QStringList lines = symbologyListing().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), qsizetype(sortedSymbologyItems().size()));
-    EXPECT_TRUE(lines.contains(QStringLiteral("58\tQR Code (ISO 18004)")));
+    ASSERT_EQ(lines.size(), qsizetype(kSymbologyCatalogue.size()));
+    EXPECT_EQ(lines.front(), QStringLiteral("18\tCodabar\tLinear"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("58\tQR Code (ISO 18004)\tMatrix")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("16\tGS1-128\tGS1")));
+    EXPECT_EQ(lines.back(), QStringLiteral("28\tFlattermarken\tFlattermarken"));
 }
 
 } // namespace

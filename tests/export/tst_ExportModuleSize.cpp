@@ -5,10 +5,13 @@
 // over the modules its drawing spans. The drawing may span a module or two more than the raster (text the
 // raster leaves out), so widths alone would not tell.
 #include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
 #include "export/ExportFormats.h"
 #include "export/LabelSheetWriter.h"
 #include "export/PdfWriter.h"
 #include "tests/export/EmfRecords.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/support/Decoder.h"
 #include "tests/support/SymbolSamples.h"
 #include "tests/support/TempDir.h"
 
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 
 namespace vantrel {
@@ -160,6 +164,12 @@ double labelWidthMm(const BarcodeSettings& settings, const QString& data, const 
     return double(paperPixels.rend() - right - (left - paperPixels.begin())) / perMm;
 }
 
+// How far the whole dots per metre a file states for `dpi` miss it, as a share.
+double dotsPerMetreRounding(int dpi) {
+    const double exact = dpi * 1000.0 / kMmPerInch;
+    return std::abs(dotsPerMetre(dpi) - exact) / exact;
+}
+
 class ExportModuleSize : public TempDirTest, public ::testing::WithParamInterface<SymbolSample> {};
 
 // Width in mm of each document, and how far it may miss because of the size field it is stated in.
@@ -204,8 +214,9 @@ TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
                 {"SVG", svgWidthMm(write(ExportFormat::SVG)), drawingModules, 0.001},
                 {"EPS", epsWidthMm(write(ExportFormat::PS)), drawingModules, kMmPerInch / kPointsPerInch},
                 {"PDF", pdfWidthMm(write(ExportFormat::PDF)), drawingModules, kMmPerInch / kPointsPerInch},
-                // The EMF holds the raster.
-                {"EMF frame", emfFrameWidthMm(write(ExportFormat::EMF)), png.modulesAcross(), 0.011},
+                // The EMF holds the raster, its frame in whole hundredths of a mm from whole dots per metre.
+                {"EMF frame", emfFrameWidthMm(write(ExportFormat::EMF)), png.modulesAcross(),
+                 0.011 + pngWidthMm * dotsPerMetreRounding(resolution.dpi)},
                 {"label sheet", labelWidthMm(settings, sample.data, drawingInModules * png.moduleMm()),
                  drawingModules, 2 * kMmPerInch / resolution.dpi},
             };
@@ -219,6 +230,96 @@ TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
     }
 }
 
+// The symbologies whose examples ZXing-C++ 1.4 or zbar read, with the decoders that read them; null for
+// Codablock-F, of which ZXing and zbar read one row as Code 128, so no reading says anything. Neither reads
+// the others.
+struct ReadSymbology {
+    int symbology;
+    const char* readBy;
+};
+constexpr ReadSymbology kReadSymbologies[] = {
+    {18, "ZXing, zbar"},  {20, "ZXing, zbar"},  {3, "ZXing, zbar"},   {8, "ZXing, zbar"},
+    {9, "ZXing, zbar"},   {25, "ZXing, zbar"},  {72, "ZXing, zbar"},  {60, "ZXing, zbar"},
+    {89, "ZXing, zbar"},  {50, "ZXing, zbar"},  {73, "ZXing, zbar"},  {96, "ZXing, zbar"},
+    {75, "ZXing, zbar"},  {21, "ZXing, zbar"},  {22, "ZXing, zbar"},  {13, "ZXing, zbar"},
+    {69, "ZXing, zbar"},  {34, "ZXing, zbar"},  {14, "ZXing, zbar"},  {35, "ZXing, zbar"},
+    {29, "ZXing, zbar"},  {16, "ZXing, zbar"},  {79, "ZXing, zbar"},  {80, "ZXing, zbar"},
+    {130, "ZXing, zbar"}, {131, "ZXing, zbar"}, {132, "ZXing, zbar"}, {135, "ZXing, zbar"},
+    {137, "ZXing, zbar"}, {138, "ZXing, zbar"}, {58, "ZXing, zbar"},  {143, "ZXing, zbar"},
+    {129, "ZXing, zbar"}, {52, "ZXing, zbar"},  {98, "ZXing, zbar"},  {99, "ZXing, zbar"},
+    {104, "ZXing, zbar"}, {37, "ZXing"},        {38, "ZXing"},        {136, "ZXing"},
+    {55, "ZXing"},        {56, "ZXing"},        {92, "ZXing"},        {71, "ZXing"},
+    {97, "ZXing"},        {57, "ZXing"},        {102, "ZXing"},       {106, "ZXing"},
+    {112, "ZXing"},       {31, "zbar"},         {81, "zbar"},         {134, "zbar"},
+    {139, "zbar"},        {74, nullptr},        {110, nullptr},
+};
+
+const ReadSymbology* readSymbology(int symbology) {
+    const auto row =
+        std::find_if(std::begin(kReadSymbologies), std::end(kReadSymbologies),
+                     [symbology](const ReadSymbology& read) { return read.symbology == symbology; });
+    return row == std::end(kReadSymbologies) ? nullptr : row;
+}
+
+// What each decoder reads in `image`, or "-" where it reads nothing.
+std::string readings(const QImage& image) {
+    const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+    const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+    return "ZXing " + (zxing ? zxing->text.toStdString() : std::string("-")) + ", zbar " +
+           (zbar ? zbar->text.toStdString() : std::string("-"));
+}
+
+// Every format of the sample holds what its PNG holds: the decoders read the same text from the PNG and from
+// the SVG, EPS and PDF rendered by the tools users have, with a quiet zone, where a decoder reads that
+// symbology at all.
+// Over the whole catalogue, Maxicode and DotCode included.
+class ExportReadBack : public ExportModuleSize {};
+
+TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
+    const SymbolSample& sample = GetParam();
+    // The window's first settings, which the tools render at a size the decoders read.
+    BarcodeSettings settings;
+    settings.symbology = sample.symbology;
+    settings.whitespace = 10;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, sample.data, settings, error)) << error.toStdString();
+    const auto write = [&](ExportFormat format) {
+        const QString file = path(QStringLiteral("code") + QLatin1String(formatInfo(format).extension));
+        writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, sample.data, settings.dpi);
+        return file;
+    };
+    const ReadSymbology* reader = readSymbology(sample.symbology);
+    if (reader && !reader->readBy)
+        GTEST_SKIP() << "the decoders read a row of it only";
+    const QImage png(write(ExportFormat::PNG));
+    const std::optional<DecodedBarcode> read = decodeBarcode(png);
+    ASSERT_EQ(read.has_value(), reader != nullptr) << readings(png);
+    if (!read)
+        return;
+    // The decoders listed are those that read the catalogue's example; other shapes differ.
+    if (const SymbologyEntry* entry = catalogueEntry(sample.symbology);
+        entry && sample.data == QLatin1String(entry->example)) {
+        const std::string readBy = reader->readBy;
+        EXPECT_EQ(decodeWithZxing(png).has_value(), readBy.find("ZXing") != std::string::npos)
+            << readings(png);
+        EXPECT_EQ(decodeWithZbar(png).has_value(), readBy.find("zbar") != std::string::npos) << readings(png);
+    }
+    QString errors;
+    const std::pair<const char*, QImage> rendered[] = {
+        {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors)},
+        {"EPS", renderEpsFile(write(ExportFormat::PS), &errors)},
+        {"PDF", RenderPdfPage(write(ExportFormat::PDF))},
+    };
+    for (const auto& [format, image] : rendered) {
+        ASSERT_FALSE(image.isNull()) << format << ": " << errors.toStdString();
+        const std::optional<DecodedBarcode> vectorRead = decodeBarcode(image);
+        ASSERT_TRUE(vectorRead.has_value()) << format << " reads as nothing; the PNG as " << readings(png);
+        EXPECT_EQ(vectorRead->text, read->text) << format;
+    }
+}
+
 std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
     std::string name = "symbology" + std::to_string(info.param.symbology) + "_";
     for (const QChar c : info.param.data)
@@ -228,14 +329,17 @@ std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
 
 } // namespace
 
-// Maxicode's hexagons have no module in pixels: its sizes are the vector writers' own tests'.
+// Maxicode's hexagons and DotCode's dots have no module in pixels: their sizes are the vector writers' own
+// tests'.
 INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                              std::vector<SymbolSample> samples = symbolSamples();
                              std::erase_if(samples, [](const SymbolSample& s) {
-                                 return s.symbology == BARCODE_MAXICODE;
+                                 return s.symbology == BARCODE_MAXICODE || s.symbology == BARCODE_DOTCODE;
                              });
                              return samples;
                          }()),
                          sampleName);
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ExportReadBack, ::testing::ValuesIn(symbolSamples()), sampleName);
 
 } // namespace vantrel

@@ -39,7 +39,7 @@ grep -qxF -- "-s" <<< "$(complete_words -)" || fail "bash does not offer the sho
 [ "$(complete_words --format s)" = "svg" ] || fail "--format s does not complete to svg"
 [ "$(complete_words --border b)" = "$(printf 'bind\nbox')" ] || fail "--border b does not offer bind and box"
 symbologies=$(complete_words -s "code 12")
-[ "$symbologies" = 'Code\ 128' ] || fail "-s 'code 12' offers: $symbologies"
+[ "$symbologies" = "$(printf '%s\n' 'Code\ 128' 'Code\ 128\ Subset\ B')" ] || fail "-s 'code 12' offers: $symbologies"
 grep -qxF 'QR\ Code' <<< "$(complete_words --symbology Q)" || fail "--symbology Q does not offer QR Code"
 
 zsh -n "$zsh_file" || fail "the zsh completion does not parse"

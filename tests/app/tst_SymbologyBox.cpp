@@ -1,0 +1,122 @@
+#include "app/SymbologyBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+namespace vantrel {
+
+namespace {
+
+// A shown box with the focus, as a user meets it in the window.
+class SymbologyBoxTest : public ::testing::Test {
+protected:
+    SymbologyBoxTest() {
+        m_box.show();
+        m_box.activateWindow();
+        m_box.setFocus();
+        QApplication::processEvents();
+    }
+
+    // Types over the current name, as after tabbing into the box, which selects it.
+    void type(const QString& text) {
+        m_box.lineEdit()->selectAll();
+        QTest::keyClicks(m_box.lineEdit(), text);
+    }
+
+    // The rows the completer lists for what was typed.
+    QStringList offered() const {
+        QStringList names;
+        const QAbstractItemModel* rows = m_box.completer()->completionModel();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            names.append(rows->index(row, 0).data().toString());
+        return names;
+    }
+
+    SymbologyBox m_box;
+    QSignalSpy m_activated{&m_box, &QComboBox::activated};
+};
+
+TEST_F(SymbologyBoxTest, ListsTheWholeCatalogueUnderAHeadingPerFamily) {
+    int headings = 0;
+    std::size_t entries = 0;
+    for (int row = 0; row < m_box.count(); ++row) {
+        const QVariant number = m_box.itemData(row, Qt::UserRole);
+        if (!number.isValid()) {
+            ++headings;
+            const auto* rows = qobject_cast<QStandardItemModel*>(m_box.model());
+            EXPECT_FALSE(rows->item(row)->isSelectable()) << m_box.itemText(row).toStdString();
+            EXPECT_FALSE(rows->item(row)->isEnabled()) << m_box.itemText(row).toStdString();
+            continue;
+        }
+        ASSERT_LT(entries, kSymbologyCatalogue.size());
+        EXPECT_EQ(number.toInt(), kSymbologyCatalogue[entries].symbology);
+        EXPECT_EQ(m_box.itemText(row), QLatin1String(kSymbologyCatalogue[entries].name));
+        ++entries;
+    }
+    EXPECT_EQ(entries, kSymbologyCatalogue.size());
+    EXPECT_EQ(headings, 9);
+    EXPECT_EQ(m_box.itemText(0), QStringLiteral("Linear"));
+}
+
+TEST_F(SymbologyBoxTest, SelectsByLibzintNumberAndKeepsTheSelectionForAnUnknownOne) {
+    ASSERT_TRUE(m_box.selectSymbology(BARCODE_RMQR));
+    EXPECT_EQ(m_box.entry()->symbology, BARCODE_RMQR);
+    EXPECT_EQ(m_box.currentText(), QStringLiteral("Rectangular Micro QR"));
+    EXPECT_FALSE(m_box.selectSymbology(5));
+    EXPECT_EQ(m_box.entry()->symbology, BARCODE_RMQR);
+    EXPECT_EQ(m_activated.count(), 0);
+}
+
+TEST_F(SymbologyBoxTest, TypingPartOfANameListsTheEntriesThatHoldIt) {
+    type(QStringLiteral("micro"));
+    EXPECT_EQ(offered(), (QStringList{"MicroPDF417 (ISO 24728)", "Micro QR Code", "Rectangular Micro QR",
+                                      "HIBC MicroPDF417"}));
+}
+
+TEST_F(SymbologyBoxTest, ArrowsAndReturnChooseAFilteredEntryWithTheKeyboardOnly) {
+    ASSERT_TRUE(m_box.selectSymbology(BARCODE_AZTEC));
+    type(QStringLiteral("dataBAR exp"));
+    QAbstractItemView* popup = m_box.completer()->popup();
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_EQ(m_activated.count(), 1);
+    EXPECT_EQ(m_box.entry()->symbology, BARCODE_DBAR_EXPSTK);
+    EXPECT_EQ(m_box.currentText(), QStringLiteral("GS1 DataBar Expanded Stacked"));
+}
+
+TEST_F(SymbologyBoxTest, ArrowKeysPassOverTheFamilyHeadings) {
+    ASSERT_TRUE(m_box.selectSymbology(BARCODE_DPIDENT)); // the last linear entry
+    QTest::keyClick(&m_box, Qt::Key_Down);
+    EXPECT_EQ(m_box.entry()->symbology, BARCODE_EANX);
+    QTest::keyClick(&m_box, Qt::Key_Up);
+    EXPECT_EQ(m_box.entry()->symbology, BARCODE_DPIDENT);
+}
+
+TEST_F(SymbologyBoxTest, TextThatNamesNoEntryGivesWayToTheCurrentNameOnLeaving) {
+    ASSERT_TRUE(m_box.selectSymbology(BARCODE_QRCODE));
+    type(QStringLiteral("zebra"));
+    QTest::keyClick(m_box.lineEdit(), Qt::Key_Return);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    other.setFocus();
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&m_box, &leaving);
+    EXPECT_EQ(m_box.lineEdit()->text(), QStringLiteral("QR Code (ISO 18004)"));
+    EXPECT_EQ(m_box.entry()->symbology, BARCODE_QRCODE);
+    EXPECT_EQ(m_activated.count(), 0);
+}
+
+} // namespace
+
+} // namespace vantrel
