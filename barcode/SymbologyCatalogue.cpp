@@ -4,6 +4,8 @@
 
 namespace vantrel {
 
+using enum SymbologyKind;
+
 const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue = {{
     {"Aztec Code (ISO 24778)", 92, 1, "ASCII 0-127 + ISO 8859-1", "Korvath Vantrel", TwoDimensional},
     {"Codabar", 18, 1, R"("0".."9", "-", "$", ":", "/", ".", "+", "A", "B", "C", "D")", "A12345A", Linear},
@@ -57,7 +59,7 @@ const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue = {{
 }};
 
 SymbologyItem::SymbologyItem(const char* name, int symbology, const char* charset, const char* example,
-                             int kind)
+                             SymbologyKind kind)
     : name(QString::fromLatin1(name)), symbology(symbology), charset(QString::fromLatin1(charset)),
       example(QString::fromLatin1(example)), kind(kind) {}
 

@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-enum SymbologyKind : int {
+enum class SymbologyKind : int {
     Linear = 1,         // single-line input
     TwoDimensional = 2, // multi-line input, "Load" button shown
 };
@@ -19,7 +19,7 @@ struct SymbologyEntry {
     unsigned char enabled;
     char charset[64];
     char example[131];
-    int kind;
+    SymbologyKind kind;
 };
 
 inline constexpr int kSymbologyCount = 27;
@@ -28,13 +28,14 @@ extern const std::array<SymbologyEntry, kSymbologyCount> kSymbologyCatalogue;
 // One offered entry as the symbology list holds it.
 class SymbologyItem {
 public:
-    SymbologyItem(const char* name, int symbology, const char* charset, const char* example, int kind);
+    SymbologyItem(const char* name, int symbology, const char* charset, const char* example,
+                  SymbologyKind kind);
 
     QString name;
     int symbology;
     QString charset;
     QString example;
-    int kind;
+    SymbologyKind kind;
 };
 
 // The offered entries of `catalogue` (rows with enabled = 0 left out) in the order of the symbology

@@ -45,12 +45,8 @@ struct DirCloser {
 
 } // namespace
 
-ExportFormat batchFormat(int format) {
-    return format >= 0 && format < int(kExportFormats.size()) ? ExportFormat(format) : ExportFormat::BMP;
-}
-
-QString extensionFor(int format) {
-    return QString::fromLatin1(formatInfo(batchFormat(format)).extension);
+QString extensionFor(ExportFormat format) {
+    return QString::fromLatin1(formatInfo(format).extension);
 }
 
 QString fileNameFromData(const QString& code, const QString& fallback) {

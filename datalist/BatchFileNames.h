@@ -24,13 +24,8 @@ public:
 
 // Names of the files the batch export writes, and the texts it shows.
 
-// The format ExportFormat number `format` writes: BMP for a number that is no format, which is what an
-// edited format text selects.
-ExportFormat batchFormat(int format);
-
-// The extension of ExportFormat number `format` (".tif" for TIFF); ".bmp" for a number that is no
-// format, which is what an edited format text selects.
-QString extensionFor(int format);
+// The extension of `format`'s files (".tif" for TIFF).
+QString extensionFor(ExportFormat format);
 
 // A file name made of `code`: its first 512 characters without \ / : ? " < > |, without control
 // characters (U+0000 to U+001F, U+007F to U+009F), bidirectional controls (U+200E, U+200F, U+202A to

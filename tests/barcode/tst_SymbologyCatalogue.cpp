@@ -43,7 +43,7 @@ TEST(SymbologyCatalogue, HasTwentySevenEnabledRowsWithTheirNumbersAndKinds) {
         EXPECT_EQ(row.enabled, 1) << row.name;
         const bool is2d =
             std::find(twoDimensional.begin(), twoDimensional.end(), row.symbology) != twoDimensional.end();
-        EXPECT_EQ(row.kind, is2d ? TwoDimensional : Linear) << row.name;
+        EXPECT_EQ(row.kind, is2d ? SymbologyKind::TwoDimensional : SymbologyKind::Linear) << row.name;
     }
 }
 
@@ -88,10 +88,10 @@ TEST(SortedSymbologyItems, ListsTheNamesCaseInsensitivelyWithNumbersFromTheItems
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(items[i].name, order[i]) << i;
     EXPECT_EQ(items[0].symbology, 92);
-    EXPECT_EQ(items[0].kind, TwoDimensional);
-    EXPECT_EQ(items[16].symbology, 29); // "Databar", listed after "Data Matrix (ISO 16022)"
-    EXPECT_EQ(items[4].kind, Linear);   // Code 16k
-    EXPECT_EQ(items[13].kind, Linear);  // Code 49
+    EXPECT_EQ(items[0].kind, SymbologyKind::TwoDimensional);
+    EXPECT_EQ(items[16].symbology, 29);               // "Databar", listed after "Data Matrix (ISO 16022)"
+    EXPECT_EQ(items[4].kind, SymbologyKind::Linear);  // Code 16k
+    EXPECT_EQ(items[13].kind, SymbologyKind::Linear); // Code 49
     EXPECT_EQ(items[2].example, QStringLiteral("-12345"));
 }
 

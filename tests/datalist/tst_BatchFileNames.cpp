@@ -72,13 +72,14 @@ TEST(FileNameFromData, RemovesPathCharactersControlsAndLeadingDotsThenCutsTo20) 
         EXPECT_EQ(fileNameFromData(c.code, QStringLiteral("7")), c.name) << c.label;
 }
 
-TEST(ExtensionFor, FollowsTheFormatTableAndFallsBackToBmp) {
-    const std::vector<std::pair<int, QString>> cases = {
-        {0, ".bmp"}, {1, ".jpg"}, {2, ".png"}, {3, ".gif"},  {4, ".tif"}, {5, ".emf"},
-        {6, ".svg"}, {7, ".ps"},  {8, ".pdf"}, {-1, ".bmp"}, {9, ".bmp"},
+TEST(ExtensionFor, FollowsTheFormatTable) {
+    using enum ExportFormat;
+    const std::vector<std::pair<ExportFormat, QString>> cases = {
+        {BMP, ".bmp"}, {JPG, ".jpg"}, {PNG, ".png"}, {GIF, ".gif"}, {TIFF, ".tif"},
+        {EMF, ".emf"}, {SVG, ".svg"}, {PS, ".ps"},   {PDF, ".pdf"},
     };
     for (const auto& [format, extension] : cases)
-        EXPECT_EQ(extensionFor(format), extension) << format;
+        EXPECT_EQ(extensionFor(format), extension) << int(format);
 }
 
 TEST(SummaryText, CountsThenCancelAndErrors) {
