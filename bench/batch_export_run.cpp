@@ -7,6 +7,7 @@
 // Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
 #include "datalist/BatchExport.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

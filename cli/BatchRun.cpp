@@ -10,6 +10,7 @@
 #include "datalist/BatchExport.h"
 #include "datalist/BatchFileNames.h"
 #include "datalist/BatchPipeline.h"
+#include "datalist/BatchSummary.h"
 
 #include <QCoreApplication>
 #include <QDir>

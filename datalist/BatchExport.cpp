@@ -2,7 +2,8 @@
 
 #include "datalist/BatchFileNames.h"
 #include "datalist/BatchPipeline.h"
-#include "export/FileNames.h"
+#include "datalist/BatchSummary.h"
+#include "export/AtomicFile.h"
 
 namespace vantrel {
 

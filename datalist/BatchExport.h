@@ -3,6 +3,7 @@
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/Verifier.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 #include "datalist/NameTemplate.h"
 #include "export/ExportFormats.h"
 

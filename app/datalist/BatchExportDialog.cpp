@@ -6,6 +6,7 @@
 #include "app/datalist/FolderPicker.h"
 #include "barcode/AppError.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 #include "datalist/DataListModel.h"
 
 #include <QApplication>
