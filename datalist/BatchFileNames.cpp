@@ -20,7 +20,7 @@ namespace vantrel {
 namespace {
 
 constexpr qsizetype kMaxCodeCharacters = 512;
-constexpr qsizetype kMaxNameCharacters = 20;
+constexpr qsizetype kMaxDataNameCharacters = 20;
 const QString kRemovedCharacters = QStringLiteral("\\/:?\"<>|");
 
 // Control characters would put line breaks and other invisible bytes into file names; bidirectional
@@ -29,12 +29,6 @@ bool isControlCharacter(QChar c) {
     const char16_t u = c.unicode();
     return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F ||
            (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
-
-// A name of spaces and dots only means nothing, and "." and ".." are no file names at all.
-bool isBlankName(const QString& name) {
-    return std::all_of(name.cbegin(), name.cend(),
-                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
 
 // Names asked for whose last d is kept; a run of unique names clears them every so many rows.
@@ -48,6 +42,11 @@ struct DirCloser {
 
 QString extensionFor(ExportFormat format) {
     return QString::fromLatin1(formatInfo(format).extension);
+}
+
+bool isBlankName(const QString& name) {
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
 
 QString fileNameFromData(const QString& code, const QString& fallback) {
@@ -69,7 +68,7 @@ QString fileNameFromData(const QString& code, const QString& fallback) {
     while (dots < name.size() && name.at(dots) == QLatin1Char('.'))
         ++dots;
     name.remove(0, dots);
-    name.truncate(kMaxNameCharacters);
+    name.truncate(kMaxDataNameCharacters);
     if (!name.isEmpty() && name.back().isHighSurrogate()) // half of a pair the cut split
         name.chop(1);
     return isBlankName(name) ? fallback : name;

@@ -27,6 +27,10 @@ public:
 // The extension of `format`'s files (".tif" for TIFF).
 QString extensionFor(ExportFormat format);
 
+// Whether `name` means nothing as a file name: empty, or only spaces and dots ("." and ".." are no file
+// names at all).
+bool isBlankName(const QString& name);
+
 // A file name made of `code`: its first 512 characters without \ / : ? " < > |, without control
 // characters (U+0000 to U+001F, U+007F to U+009F), bidirectional controls (U+200E, U+200F, U+202A to
 // U+202E, U+2066 to U+2069), halves of surrogate pairs and leading dots, cut to 20 characters (19 where
