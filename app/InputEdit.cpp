@@ -63,7 +63,7 @@ InputEdit::~InputEdit() {
     delete m_control;
 }
 
-void InputEdit::setType(int type) {
+void InputEdit::setType(SymbologyKind type) {
     m_type = type;
     if (m_control) {
         m_cachedText = controlText();
@@ -81,7 +81,7 @@ void InputEdit::createControl() {
     font.setStrikeOut(false);
 
     m_shownText.clear();
-    if (m_type == 2) {
+    if (m_type == SymbologyKind::TwoDimensional) {
         auto* memo = new QPlainTextEdit(m_parent);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -180,7 +180,7 @@ QString InputEdit::text() {
 }
 
 void InputEdit::loadFromFile(const QString& path) {
-    if (m_type != 2)
+    if (m_type != SymbologyKind::TwoDimensional)
         return;
     // The multi-line box turns every line end into "\n"; doing so here keeps text equal to what was set.
     QString text = readTextFile(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/SymbologyCatalogue.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -27,8 +29,8 @@ public:
 
     // Replaces the control by a multi-line text box (2) or a single-line edit (any other value), keeping
     // the text. Always creates a new control, so a non-empty text raises a change.
-    void setType(int type);
-    int type() const { return m_type; }
+    void setType(SymbologyKind type);
+    SymbologyKind type() const { return m_type; }
 
     // Shows `text`; the same text as shown raises no change. A text of more than 100,000 characters is
     // kept whole but only its start is shown, read-only; the multi-line box does not wrap a text with a
@@ -59,7 +61,7 @@ private:
     void controlChanged();
     void installDropFilter();
 
-    int m_type = 1;
+    SymbologyKind m_type = SymbologyKind::Linear;
     QWidget* m_parent;
     QPointer<QWidget> m_control; // gone if the host panel was destroyed first
     QString m_cachedText;

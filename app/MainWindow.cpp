@@ -117,7 +117,7 @@ void MainWindow::setInitialState() {
     m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
     m_inputEdit->acceptFileDrops(
         [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
-    m_inputEdit->setType(1);
+    m_inputEdit->setType(SymbologyKind::Linear);
     m_generator.settings = BarcodeSettings();
     m_hasError = false;
     m_image = QImage();
@@ -148,11 +148,11 @@ void MainWindow::connectActions() {
             [](bool checked) { QSettings().setValue(QLatin1String(kIndexedPngSettingKey), checked); });
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
-    const std::pair<const char*, int> borders[] = {
-        {"borderNoneAction", 0}, {"borderTopBottomAction", 2}, {"borderAllAction", 4}};
-    for (const auto& [name, flags] : borders)
-        connect(actionNamed(name), &QAction::triggered, this,
-                [this, flags = flags] { setBorderType(flags); });
+    const std::pair<const char*, BorderType> borders[] = {{"borderNoneAction", BorderType::None},
+                                                          {"borderTopBottomAction", BorderType::Bind},
+                                                          {"borderAllAction", BorderType::Box}};
+    for (const auto& [name, type] : borders)
+        connect(actionNamed(name), &QAction::triggered, this, [this, type = type] { setBorderType(type); });
     connect(m_borderTypeBox, &QComboBox::activated, this, &MainWindow::onBorderTypeActivated);
     connect(actionNamed("rotateLeftAction"), &QAction::triggered, this, &MainWindow::rotateLeft);
     connect(actionNamed("rotateRightAction"), &QAction::triggered, this, &MainWindow::rotateRight);
@@ -202,7 +202,7 @@ void MainWindow::fillSymbologyList() {
     onSymbologyActivated();
 }
 
-int MainWindow::selectedSymbologyKind() const {
+SymbologyKind MainWindow::selectedSymbologyKind() const {
     const SymbologyEntry* entry = m_symbologyBox->entry();
     return entry ? entry->kind : SymbologyKind::Linear;
 }
@@ -307,10 +307,10 @@ bool MainWindow::isVerifying() const {
     return m_verifier->isBusy();
 }
 
-QString MainWindow::statusText(int panel) const {
-    if (panel == 0)
+QString MainWindow::statusText(StatusBarPanel panel) const {
+    if (panel == StatusBarPanel::Message)
         return m_statusMessage->text();
-    return panel >= 1 && panel <= 3 ? m_statusLabels[panel - 1]->text() : QString();
+    return m_statusLabels[int(panel) - int(StatusBarPanel::ImageSize)]->text();
 }
 
 void MainWindow::showImageSize(int width, int height) {
@@ -359,14 +359,13 @@ void MainWindow::onBorderTypeActivated(int index) {
         actionNamed(actions[index])->trigger();
 }
 
-void MainWindow::setBorderType(int flags) {
-    const int index = flags / 2;
+void MainWindow::setBorderType(BorderType type) {
+    const int index = int(type); // the combo box lists the types in their order
     m_borderTypeBox->setCurrentIndex(index);
     const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
-    if (index >= 0 && index < 3)
-        actionNamed(actions[index])->setChecked(true);
-    m_borderWidthSpin->setEnabled(index > 0);
-    m_generator.settings.borderFlags = flags;
+    actionNamed(actions[index])->setChecked(true);
+    m_borderWidthSpin->setEnabled(type != BorderType::None);
+    m_generator.settings.borderFlags = borderFlagsOf(type);
     regenerateBarcode();
 }
 

@@ -44,6 +44,9 @@ class LinkLabel;
 class PreviewCanvas;
 class StatusPanel;
 
+// The status bar's panels: the message, the image size and scale, the input's counts, and an empty filler.
+enum class StatusBarPanel { Message, ImageSize, InputLength, Filler };
+
 // The main window: the symbology and its options, the input editor, the preview with its zoom, the
 // status bar, and the actions that menus and tool bars share. Every change of input or option
 // regenerates the barcode at once.
@@ -95,7 +98,7 @@ public:
     QAction* actionNamed(const char* name) const;
 
     // The kind (1 linear, 2 two-dimensional) of the selected symbology; 1 when none is selected.
-    int selectedSymbologyKind() const;
+    SymbologyKind selectedSymbologyKind() const;
 
     void regenerateBarcode();
     // Shows the settings' resolution, module width and scale in their controls and the zoom strip, after the
@@ -105,8 +108,8 @@ public:
     // flag.
     void showStatusMessage(const QString& message);
     void showImageSize(int width, int height);
-    // 0 none, 2 top and bottom, 4 box: selects the combo box entry, enables the width, regenerates.
-    void setBorderType(int flags);
+    // Selects the combo box entry, enables the width for a border, regenerates.
+    void setBorderType(BorderType type);
     // Draws a 14 x 14 swatch of `color` in a 1-pixel light grey frame as the button's 16 x 16 glyph.
     void paintColorGlyph(QToolButton* button, ColorValue color);
     void showSymbologyTexts(const QString& charset, const QString& example);
@@ -136,8 +139,7 @@ public:
     // on a first start; the input and the data list stay.
     void resetToDefaults();
 
-    // Panel texts of the status bar (0 message, 1 size and scale, 2 counts, 3 empty).
-    QString statusText(int panel) const;
+    QString statusText(StatusBarPanel panel) const;
     // The colour of the status message: red after an error, navy otherwise.
     QColor statusMessageColor() const;
     // The verdict panel's text: empty while off, after a failed generation and while the decode runs.

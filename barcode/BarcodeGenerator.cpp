@@ -159,6 +159,18 @@ void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept {
     ZBarcode_Delete(symbol);
 }
 
+int borderFlagsOf(BorderType type) {
+    switch (type) {
+    case BorderType::None:
+        return 0;
+    case BorderType::Bind:
+        return BARCODE_BIND;
+    case BorderType::Box:
+        return BARCODE_BOX;
+    }
+    return 0;
+}
+
 QString colorToHex(ColorValue color) {
     char hex[7];
     writeHex(hex, color);

@@ -20,6 +20,12 @@ struct SettingRange {
     int max;
 };
 
+// The border libzint draws: none, rules above and below the symbol (bind) or a box around it.
+enum class BorderType { None = 0, Bind = 1, Box = 2 };
+// libzint's flag for `type` as BarcodeSettings::borderFlags stores it: 0, BARCODE_BIND (2) or BARCODE_BOX
+// (4).
+int borderFlagsOf(BorderType type);
+
 // The main window's rendering settings, with their start values.
 struct BarcodeSettings {
     static constexpr SettingRange kWhitespaceRange{0, 20};

@@ -7,6 +7,7 @@
 // Prints "files <saved> errors <errors> seconds <run time> peak_rss_kb <peak resident set>".
 #include "datalist/BatchExport.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,15 +74,16 @@ int main(int argc, char** argv) {
     using namespace vantrel;
     QCoreApplication app(argc, argv);
     const bool namesFromData = argc == 6 && qstrcmp(argv[5], "data") == 0;
-    if (argc != 5 && !namesFromData) {
+    const int format = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : -1;
+    if ((argc != 5 && !namesFromData) || format < 0 || format >= int(kExportFormats.size())) {
         std::fprintf(stderr, "usage: %s <symbology> <format> <list file> <output folder> [data]\n", argv[0]);
         return 2;
     }
     try {
         BarcodeGenerator generator;
         generator.settings.symbology = QString::fromLocal8Bit(argv[1]).toInt();
-        const BatchOptions options{folderWithDelimiter(QString::fromLocal8Bit(argv[4])),
-                                   QString::fromLocal8Bit(argv[2]).toInt(), namesFromData, false};
+        const BatchOptions options{folderWithDelimiter(QString::fromLocal8Bit(argv[4])), ExportFormat(format),
+                                   namesFromData, false};
         LineReader lines(QString::fromLocal8Bit(argv[3]));
         const BatchCodes codes{lines.count(), [&lines](int) { return lines.next(); }};
         ProgressObserver progress;

@@ -41,7 +41,7 @@ void run(benchmark::State& state, const Symbology* symbology, bool verify) {
     BarcodeGenerator generator;
     generator.settings.symbology = symbology->symbology;
     const BatchCodes codes = codesFromList(rowCodes());
-    BatchOptions options{QString(), 2, false, false}; // PNG
+    BatchOptions options{QString(), ExportFormat::PNG, false, false};
     options.verify = verify;
     BatchObserver silent;
     std::optional<QTemporaryDir> folder;

@@ -187,7 +187,7 @@ void importWithStatuses(benchmark::State& state) {
         const double perRow = double(timer.nsecsElapsed()) * 1e-9 / count;
         const DataListModel& model = window->dataList().model();
         for (int row = 0; row < model.rowCount(); ++row)
-            if (model.info(row).status == dlsNone || !model.info(row).verdict)
+            if (model.info(row).status == DataListStatus::None || !model.info(row).verdict)
                 state.SkipWithError("a row has no status or mark");
         state.SetIterationTime(perRow);
         g_perRow["ImportWithStatuses/" + std::to_string(count)] = perRow;
@@ -204,7 +204,7 @@ void batchRows(benchmark::State& state) {
         QTemporaryDir dir;
         BatchOptions options;
         options.folder = folderWithDelimiter(dir.path());
-        options.format = int(ExportFormat::PNG);
+        options.format = ExportFormat::PNG;
         options.verify = true;
         options.jobs = QThread::idealThreadCount();
         BatchObserver quiet;

@@ -25,6 +25,7 @@ void LabelSheetPdf(benchmark::State& state, int symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     LabelLayout layout;
+    layout.moduleMm = 0.33;
     layout.sheet = kLabelSheetPresets[0].sheet;
     const LabelCodes codes{
         labels, [](int index) { return QStringLiteral("LABEL-%1").arg(index, 6, 10, QLatin1Char('0')); }};

@@ -99,7 +99,9 @@ void keystroke(benchmark::State& state, const Case* c) {
         paintArea->repaint();
         QCoreApplication::processEvents();
     }
-    state.SetLabel(form.hasError() ? "generation failed: " + form.statusText(0).toStdString() : "");
+    state.SetLabel(form.hasError()
+                       ? "generation failed: " + form.statusText(StatusBarPanel::Message).toStdString()
+                       : "");
 }
 
 // Key press to "Verified": the editor holds all but the last character, the key typed adds it, and the

@@ -10,6 +10,7 @@
 #include "datalist/BatchExport.h"
 #include "datalist/BatchFileNames.h"
 #include "datalist/BatchPipeline.h"
+#include "datalist/BatchSummary.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,7 +96,7 @@ QString reportProblem(const BatchCommand& command) {
                    "--report \"%1\" is the input: writing the report would destroy it; give another file.")
             .arg(shown);
     const QFileInfo report(command.reportFile);
-    const QString extension = extensionFor(int(command.format));
+    const QString extension = extensionFor(command.format);
     if (comparableFolder(report.absolutePath()) == comparableFolder(command.folder) &&
         report.fileName().endsWith(extension, Qt::CaseInsensitive))
         return QCoreApplication::translate(
@@ -157,7 +158,7 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
 int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
     RunSetUp run;
     if (!setUpRun(command, errors, run))
-        return BadInvocation;
+        return int(BatchExit::BadInvocation);
     std::optional<InputRows>& rows = run.rows;
     const std::unique_ptr<ReportFile>& report = run.report;
 
@@ -209,8 +210,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             const QString name = run.naming->expand(row->number, row->data, [&](const QString& column) {
                 return row->fields.at(run.columns.value(column));
             });
-            PipelineRow taken{row->number, row->data,
-                              command.folder + name + extensionFor(int(command.format)), row->failure};
+            PipelineRow taken{row->number, row->data, command.folder + name + extensionFor(command.format),
+                              row->failure};
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;
             takenAt.push_back(rows->fraction());
@@ -219,11 +220,11 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         return std::nullopt;
     };
 
-    int status = AllWritten;
+    BatchExit status = BatchExit::AllWritten;
     try {
         try {
             runRowPipeline(
-                command.settings, {int(command.format), command.pngColours}, command.jobs, names, nextRow,
+                command.settings, {command.format, command.pngColours}, command.jobs, names, nextRow,
                 [&](const PipelineRow& row, const RowOutcome& outcome) {
                     recordRow(row.number, outcome.file, outcome.error, outcome.verification);
                     return true;
@@ -237,23 +238,23 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         // Unreadable input or an unwritable report: what was written stays, the run says it is incomplete.
         progress.clear();
         printLine(errors, error.text());
-        status = BadInvocation;
+        status = BatchExit::BadInvocation;
     }
     // Also after bad input: the report lists every row finished before it.
     if (report && !checked(errors, {}, [&] { report->close(); }))
-        status = BadInvocation;
+        status = BatchExit::BadInvocation;
     progress.finish(done, failed, rows->fraction());
     // A finding, not progress: printed even with --quiet.
     if (mismatched.count > 0)
         printLine(errors, verificationSummary(mismatched.count, mismatched.first));
     for (const QString& note : verdictNotes(changed, warned))
         printLine(errors, note);
-    if (status == AllWritten && (failed > 0 || mismatched.count > 0))
-        status = SomeFailed;
+    if (status == BatchExit::AllWritten && (failed > 0 || mismatched.count > 0))
+        status = BatchExit::SomeFailed;
     // As a shell reports a process the signal ended, though this one finished its rows first.
     if (stopSignal() != 0)
-        status = 128 + stopSignal();
-    return status;
+        return 128 + stopSignal();
+    return int(status);
 }
 
 } // namespace vantrel

@@ -110,16 +110,16 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         if (spool && result.labelsPlaced > 0) {
             if (const QString problem = sendToPrinter(command.printerQueue, file); !problem.isEmpty()) {
                 printLine(errors, problem);
-                return SomeFailed;
+                return int(BatchExit::SomeFailed);
             }
         }
         if (result.labelsPlaced == 0 && result.failedRows.empty())
             printLine(errors, QCoreApplication::translate(
                                   "BatchCommand", "No row to fill a label with: no file was written."));
-        return result.failedRows.empty() ? AllWritten : SomeFailed;
+        return int(result.failedRows.empty() ? BatchExit::AllWritten : BatchExit::SomeFailed);
     } catch (const AppError& error) {
         printLine(errors, error.text());
-        return BadInvocation;
+        return int(BatchExit::BadInvocation);
     }
 }
 

@@ -45,21 +45,21 @@ int main(int argc, char* argv[]) {
         command = parseBatchCommand(arguments);
     } catch (const AppError& error) {
         std::fprintf(stderr, "vantrel-batch: %s\n", error.text().toLocal8Bit().constData());
-        return BadInvocation;
+        return int(BatchExit::BadInvocation);
     }
     for (const QString& note : command.sizeNotes)
         std::fprintf(stderr, "vantrel-batch: %s\n", note.toLocal8Bit().constData());
     if (command.showHelp) {
         std::fputs(batchCommandHelp().toLocal8Bit().constData(), stdout);
-        return AllWritten;
+        return int(BatchExit::AllWritten);
     }
     if (command.showVersion) {
         std::puts(versionText().toLocal8Bit().constData());
-        return AllWritten;
+        return int(BatchExit::AllWritten);
     }
     if (command.listSymbologies) {
         std::fputs(symbologyListing().toLocal8Bit().constData(), stdout);
-        return AllWritten;
+        return int(BatchExit::AllWritten);
     }
 
     // A PDF draws its text with Qt's fonts and an EMF records the screen it was made for, which need a GUI

@@ -2,7 +2,8 @@
 
 #include "datalist/BatchFileNames.h"
 #include "datalist/BatchPipeline.h"
-#include "export/FileNames.h"
+#include "datalist/BatchSummary.h"
+#include "export/AtomicFile.h"
 
 namespace vantrel {
 
@@ -34,9 +35,8 @@ QString folderWithDelimiter(const QString& path) {
 
 void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format,
                   BarcodeGenerator& generator, const QString& code) {
-    writeImageFile(batchFormat(format.format), file, bitmap, generator.symbol.get(),
-                   generator.settings.symbology, generator.settings.rotation, code, generator.settings.dpi,
-                   format.pngColours);
+    writeImageFile(format.format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
+                   generator.settings.rotation, code, generator.settings.dpi, format.pngColours);
 }
 
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
@@ -44,7 +44,7 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
     // Every writer reads libzint's raster where it lies, which a copy would only duplicate; the vector
     // writers read the symbol only, and drawing a linear code's text costs more than the rest of its row.
     const bool writes = !file.isEmpty();
-    const bool drawnFromSymbol = !writes || formatInfo(batchFormat(format.format)).isVector;
+    const bool drawnFromSymbol = !writes || formatInfo(format.format).isVector;
     const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
     PreparedRow prepared;
     prepared.generated =

@@ -3,6 +3,7 @@
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/Verifier.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 #include "datalist/NameTemplate.h"
 #include "export/ExportFormats.h"
 
@@ -34,13 +35,13 @@ BatchCodes codesFromList(const QStringList& codes);
 
 // What a run writes each row as.
 struct RowFileFormat {
-    int format = int(ExportFormat::PNG);                  // ExportFormat number; any other number writes BMP
+    ExportFormat format = ExportFormat::PNG;
     PngColourType pngColours = PngColourType::Truecolour; // PNG only
 };
 
 struct BatchOptions {
-    QString folder;             // ends with "/" (folderWithDelimiter)
-    int format = 0;             // ExportFormat number; any other number writes BMP
+    QString folder; // ends with "/" (folderWithDelimiter)
+    ExportFormat format = ExportFormat::BMP;
     bool namesFromData = false; // else the row number names the file
     bool overwriteExisting = false;
     bool verify = false; // decode every row written and count those that do not read back

@@ -1,6 +1,7 @@
 #include "datalist/BatchFileNames.h"
 
 #include "barcode/AppError.h"
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace vantrel {
 namespace {
 
 constexpr qsizetype kMaxCodeCharacters = 512;
-constexpr qsizetype kMaxNameCharacters = 20;
+constexpr qsizetype kMaxDataNameCharacters = 20;
 const QString kRemovedCharacters = QStringLiteral("\\/:?\"<>|");
 
 // Control characters would put line breaks and other invisible bytes into file names; bidirectional
@@ -28,12 +29,6 @@ bool isControlCharacter(QChar c) {
     const char16_t u = c.unicode();
     return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F ||
            (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
-
-// A name of spaces and dots only means nothing, and "." and ".." are no file names at all.
-bool isBlankName(const QString& name) {
-    return std::all_of(name.cbegin(), name.cend(),
-                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
 
 // Names asked for whose last d is kept; a run of unique names clears them every so many rows.
@@ -45,12 +40,13 @@ struct DirCloser {
 
 } // namespace
 
-ExportFormat batchFormat(int format) {
-    return format >= 0 && format < int(kExportFormats.size()) ? ExportFormat(format) : ExportFormat::BMP;
+QString extensionFor(ExportFormat format) {
+    return QString::fromLatin1(formatInfo(format).extension);
 }
 
-QString extensionFor(int format) {
-    return QString::fromLatin1(formatInfo(batchFormat(format)).extension);
+bool isBlankName(const QString& name) {
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
 }
 
 QString fileNameFromData(const QString& code, const QString& fallback) {
@@ -72,7 +68,7 @@ QString fileNameFromData(const QString& code, const QString& fallback) {
     while (dots < name.size() && name.at(dots) == QLatin1Char('.'))
         ++dots;
     name.remove(0, dots);
-    name.truncate(kMaxNameCharacters);
+    name.truncate(kMaxDataNameCharacters);
     if (!name.isEmpty() && name.back().isHighSurrogate()) // half of a pair the cut split
         name.chop(1);
     return isBlankName(name) ? fallback : name;
@@ -141,74 +137,6 @@ QString folderPathProblem(const QString& path) {
                    "Path \"%1\" is not a full path. Enter a folder path that starts with \"/\".")
             .arg(path);
     return QString();
-}
-
-QString progressText(int saved, int total, int errors) {
-    return QCoreApplication::translate("BatchFileNames", "%1 from %2. %3 errors.")
-        .arg(saved)
-        .arg(total)
-        .arg(errors);
-}
-
-namespace {
-
-// "row 7" or "rows 1, 2, 3, 4, 5, …" for `count` rows, of which `firstRows` are the first.
-QString rowList(qint64 count, const QList<qint64>& firstRows) {
-    QStringList rows;
-    for (qsizetype i = 0; i < std::min(kListedMismatchRows, firstRows.size()); ++i)
-        rows.append(QString::number(firstRows[i]));
-    if (count > kListedMismatchRows)
-        rows.append(QStringLiteral("\u2026"));
-    const QString listed = rows.join(QStringLiteral(", "));
-    return count == 1 ? QCoreApplication::translate("BatchFileNames", "row %1").arg(listed)
-                      : QCoreApplication::translate("BatchFileNames", "rows %1").arg(listed);
-}
-
-} // namespace
-
-QString verificationSummary(qint64 count, const QList<qint64>& firstRows) {
-    if (count == 0)
-        return QCoreApplication::translate("BatchFileNames", "All files read back.");
-    return count == 1 ? QCoreApplication::translate("BatchFileNames", "1 file does not read back: %1.")
-                            .arg(rowList(count, firstRows))
-                      : QCoreApplication::translate("BatchFileNames", "%1 files do not read back: %2.")
-                            .arg(QString::number(count), rowList(count, firstRows));
-}
-
-void ListedRows::add(qint64 row) {
-    if (++count <= kListedMismatchRows)
-        first.append(row);
-}
-
-QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned) {
-    QStringList notes;
-    if (changed.count == 1)
-        notes.append(QCoreApplication::translate(
-                         "BatchFileNames", "1 file reads back as its symbology's rules change the data: %1.")
-                         .arg(rowList(changed.count, changed.first)));
-    else if (changed.count > 1)
-        notes.append(
-            QCoreApplication::translate("BatchFileNames",
-                                        "%1 files read back as their symbology's rules change the data: %2.")
-                .arg(QString::number(changed.count), rowList(changed.count, changed.first)));
-    if (warned.count == 1)
-        notes.append(QCoreApplication::translate("BatchFileNames", "1 file reads back with warnings: %1.")
-                         .arg(rowList(warned.count, warned.first)));
-    else if (warned.count > 1)
-        notes.append(QCoreApplication::translate("BatchFileNames", "%1 files read back with warnings: %2.")
-                         .arg(QString::number(warned.count), rowList(warned.count, warned.first)));
-    return notes;
-}
-
-QString summaryText(int total, int saved, int errors, bool cancelled) {
-    QString message =
-        QCoreApplication::translate("BatchFileNames", "Was saved %1 from %2 barcodes.").arg(saved).arg(total);
-    if (cancelled)
-        message = QCoreApplication::translate("BatchFileNames", "Canceled.") + QLatin1Char('\n') + message;
-    if (errors > 0)
-        message +=
-            QLatin1Char('\n') + QCoreApplication::translate("BatchFileNames", "%1 errors.").arg(errors);
-    return message;
 }
 
 } // namespace vantrel

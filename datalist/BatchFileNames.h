@@ -24,13 +24,12 @@ public:
 
 // Names of the files the batch export writes, and the texts it shows.
 
-// The format ExportFormat number `format` writes: BMP for a number that is no format, which is what an
-// edited format text selects.
-ExportFormat batchFormat(int format);
+// The extension of `format`'s files (".tif" for TIFF).
+QString extensionFor(ExportFormat format);
 
-// The extension of ExportFormat number `format` (".tif" for TIFF); ".bmp" for a number that is no
-// format, which is what an edited format text selects.
-QString extensionFor(int format);
+// Whether `name` means nothing as a file name: empty, or only spaces and dots ("." and ".." are no file
+// names at all).
+bool isBlankName(const QString& name);
 
 // A file name made of `code`: its first 512 characters without \ / : ? " < > |, without control
 // characters (U+0000 to U+001F, U+007F to U+009F), bidirectional controls (U+200E, U+200F, U+202A to
@@ -79,30 +78,5 @@ private:
 
 // The message for a batch folder path that is empty or not absolute; empty when the path is usable.
 QString folderPathProblem(const QString& path);
-
-// "7 from 20. 1 errors."
-QString progressText(int saved, int total, int errors);
-
-// "Was saved 19 from 20 barcodes.", after "Canceled.\n" when cancelled, before "\n1 errors." when any failed.
-QString summaryText(int total, int saved, int errors, bool cancelled);
-
-// How many rows verificationSummary names; a run needs to keep no more than one beyond them.
-inline constexpr qsizetype kListedMismatchRows = 5;
-
-// The line a verified run adds to its summary: "All files read back." or "2 files do not read back: rows
-// 4, 9." for `count` mismatches, naming the first five of `firstRows` (rows from 1, in order), then "…".
-QString verificationSummary(qint64 count, const QList<qint64>& firstRows);
-
-// Rows of one kind that a verified run names in its summary: how many, and the first kListedMismatchRows.
-struct ListedRows {
-    qint64 count = 0;
-    QList<qint64> first; // rows from 1, in order
-    void add(qint64 row);
-};
-
-// The lines a verified run adds after verificationSummary for files that read back, but not plainly:
-// "2 files read back as their symbology's rules change the data: rows 3, 5." and "1 file reads back with
-// warnings: row 4."; nothing for a kind without rows.
-QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned);
 
 } // namespace vantrel

@@ -1,7 +1,7 @@
 #include "datalist/BatchPipeline.h"
 
 #include "datalist/BatchFileNames.h"
-#include "export/FileNames.h"
+#include "export/AtomicFile.h"
 
 #include <condition_variable>
 #include <deque>

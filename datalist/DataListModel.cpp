@@ -42,22 +42,22 @@ QVariant DataListModel::data(const QModelIndex& index, int role) const {
         return {};
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
     if (role == StatusRole)
-        return row.info.status;
+        return int(row.info.status);
     if (role == VerdictRole)
         return row.info.verdict ? int(*row.info.verdict) : -1;
-    if (role == Qt::ToolTipRole && index.column() == StatusColumn && row.info.verdict)
+    if (role == Qt::ToolTipRole && index.column() == section(Column::Status) && row.info.verdict)
         return verdictName(*row.info.verdict);
     // A long error text is cut at the column's edge; the tooltip shows all of it.
-    if (role == Qt::ToolTipRole && index.column() == CommentColumn)
+    if (role == Qt::ToolTipRole && index.column() == section(Column::Comment))
         return row.info.message;
     if (role != Qt::DisplayRole)
         return {};
-    switch (index.column()) {
-    case NumberColumn:
+    switch (Column(index.column())) {
+    case Column::Number:
         return QString::number(index.row() + 1);
-    case CodeColumn:
+    case Column::Code:
         return row.code;
-    case CommentColumn:
+    case Column::Comment:
         return row.info.message;
     default:
         return QString();
@@ -67,12 +67,12 @@ QVariant DataListModel::data(const QModelIndex& index, int role) const {
 QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case NumberColumn:
+    switch (Column(section)) {
+    case Column::Number:
         return QStringLiteral("#");
-    case CodeColumn:
+    case Column::Code:
         return QCoreApplication::translate("vantrel::DataListModel", "Code");
-    case CommentColumn:
+    case Column::Comment:
         return QCoreApplication::translate("vantrel::DataListModel", "Comment");
     default:
         return QString();
@@ -162,7 +162,7 @@ void DataListModel::setCode(int row, const QString& code) {
     stored.code = code;
     stored.info = DataListInfo{};
     indexAdd(code, row);
-    emit dataChanged(index(row, StatusColumn), index(row, CommentColumn),
+    emit dataChanged(index(row, Column::Status), index(row, Column::Comment),
                      {Qt::DisplayRole, StatusRole, VerdictRole});
     emit ungeneratedRowsAdded();
 }
@@ -170,20 +170,22 @@ void DataListModel::setCode(int row, const QString& code) {
 void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText) {
     for (const int row : rowsWithCode(code)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
-        info.status = isError ? dlsError : dlsOk;
+        info.status = isError ? DataListStatus::Error : DataListStatus::Ok;
         info.message = isError ? errorText : QCoreApplication::translate("vantrel::DataListModel", "OK");
         info.verdict.reset();
-        emit dataChanged(index(row, StatusColumn), index(row, CommentColumn), {Qt::DisplayRole, StatusRole});
+        emit dataChanged(index(row, Column::Status), index(row, Column::Comment),
+                         {Qt::DisplayRole, StatusRole});
     }
 }
 
 void DataListModel::stampVerdict(const QString& code, Verdict verdict) {
     for (const int row : rowsWithCode(code)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
-        if (info.status != dlsOk)
+        if (info.status != DataListStatus::Ok)
             continue;
         info.verdict = verdict;
-        emit dataChanged(index(row, StatusColumn), index(row, StatusColumn), {VerdictRole, Qt::ToolTipRole});
+        emit dataChanged(index(row, Column::Status), index(row, Column::Status),
+                         {VerdictRole, Qt::ToolTipRole});
     }
 }
 
@@ -193,7 +195,7 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
     for (const GeneratedCode& result : results) {
         for (const int row : rowsWithCode(result.code)) {
             DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
-            info.status = result.generated ? dlsOk : dlsError;
+            info.status = result.generated ? DataListStatus::Ok : DataListStatus::Error;
             info.message =
                 result.generated ? QCoreApplication::translate("vantrel::DataListModel", "OK") : result.error;
             info.verdict.reset();
@@ -204,7 +206,7 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
         }
     }
     if (last >= 0)
-        emit dataChanged(index(first, StatusColumn), index(last, CommentColumn),
+        emit dataChanged(index(first, Column::Status), index(last, Column::Comment),
                          {Qt::DisplayRole, StatusRole, VerdictRole, Qt::ToolTipRole});
 }
 
@@ -213,8 +215,9 @@ QStringList DataListModel::distinctCodes(bool unfinishedOnly, bool verifying) co
     QStringList codes;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         const Row& stored = m_rows[row];
-        const bool unfinished = stored.info.status == dlsNone ||
-                                (verifying && stored.info.status == dlsOk && !stored.info.verdict);
+        const bool unfinished =
+            stored.info.status == DataListStatus::None ||
+            (verifying && stored.info.status == DataListStatus::Ok && !stored.info.verdict);
         if (unfinishedOnly && !unfinished)
             continue;
         // A repeated code is taken at its first row only.
@@ -228,7 +231,7 @@ void DataListModel::clearVerdicts() {
     for (Row& row : m_rows)
         row.info.verdict.reset();
     if (!m_rows.empty())
-        emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn),
+        emit dataChanged(index(0, Column::Status), index(rowCount() - 1, Column::Status),
                          {VerdictRole, Qt::ToolTipRole});
 }
 
@@ -255,8 +258,8 @@ void DataListModel::removeRowsAt(QList<int> rows) {
     }
     if (!m_rows.empty() && !rows.isEmpty()) {
         // Numbers after the first removed row moved up.
-        emit dataChanged(index(std::min(rows.constFirst(), rowCount() - 1), NumberColumn),
-                         index(rowCount() - 1, NumberColumn), {Qt::DisplayRole});
+        emit dataChanged(index(std::min(rows.constFirst(), rowCount() - 1), Column::Number),
+                         index(rowCount() - 1, Column::Number), {Qt::DisplayRole});
     }
 }
 

@@ -13,15 +13,15 @@
 
 namespace vantrel {
 
-enum DataListStatus : int {
-    dlsNone = 0,  // never generated since the row was added
-    dlsError = 1, // the last generation of the row's code failed
-    dlsOk = 2,    // the last generation succeeded
+enum class DataListStatus : int {
+    None = 0,  // never generated since the row was added
+    Error = 1, // the last generation of the row's code failed
+    Ok = 2,    // the last generation succeeded
 };
 
 // The outcome of the last generation of a row's code; the comment column shows `message`.
 struct DataListInfo {
-    int status = dlsNone;
+    DataListStatus status = DataListStatus::None;
     QString message = QStringLiteral("none");
     std::optional<Verdict> verdict; // of the last generation's decode; none until it arrives or when off
 };
@@ -41,7 +41,8 @@ struct GeneratedCode {
 class DataListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NumberColumn = 0, StatusColumn = 1, CodeColumn = 2, CommentColumn = 3, ColumnCount = 4 };
+    enum class Column { Number = 0, Status = 1, Code = 2, Comment = 3 };
+    static constexpr int ColumnCount = 4;
     static constexpr int StatusRole = Qt::UserRole + 1;  // the row's DataListStatus as int
     static constexpr int VerdictRole = Qt::UserRole + 2; // the row's Verdict as int; -1 without one
 
@@ -49,6 +50,10 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // Qt's column number of `column`, and the cell of `row` in it.
+    static constexpr int section(Column column) { return int(column); }
+    using QAbstractTableModel::index;
+    QModelIndex index(int row, Column column) const { return index(row, section(column)); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
@@ -57,19 +62,20 @@ public:
     // Every row holding exactly `code`, ascending.
     QList<int> rowsWithCode(const QString& code) const;
 
-    // Appends a row with status dlsNone and comment "none"; returns its position.
+    // Appends a row with status DataListStatus::None and comment "none"; returns its position.
     int appendCode(const QString& code);
     // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
     // repeated within `codes` once), each as appendCode would, with the name at the same position of `names`
     // when it has one. Returns the number of rows appended.
     int appendNewCodes(const QStringList& codes, const QStringList& names = {});
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
-    // dlsNone and "none"; the same code keeps them. Does nothing for a row that does not exist.
+    // DataListStatus::None and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void setCode(int row, const QString& code);
     // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`. The
     // rows' verdicts go until the new generation's decode stamps its own.
     void stampStatus(const QString& code, bool isError, const QString& errorText);
-    // Records the decode of `code`'s last successful generation in every row holding it with status dlsOk.
+    // Records the decode of `code`'s last successful generation in every row holding it with status
+    // DataListStatus::Ok.
     void stampVerdict(const QString& code, Verdict verdict);
     // Forgets every row's verdict, as when verification is turned off.
     void clearVerdicts();
@@ -77,11 +83,11 @@ public:
     // holding its code; one change notification covers the rows touched.
     void stampGenerated(const std::vector<GeneratedCode>& results);
     // Every code of the list once, in list order; with `unfinishedOnly`, only those of rows with status
-    // dlsNone, and with `verifying` also those generated without a verdict.
+    // DataListStatus::None, and with `verifying` also those generated without a verdict.
     QStringList distinctCodes(bool unfinishedOnly, bool verifying = false) const;
 
 signals:
-    // Rows with status dlsNone came in: appended, or a row's code replaced.
+    // Rows with status DataListStatus::None came in: appended, or a row's code replaced.
     void ungeneratedRowsAdded();
 
 public:

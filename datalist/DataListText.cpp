@@ -2,7 +2,7 @@
 
 #include "barcode/AppError.h"
 #include "datalist/CsvReader.h"
-#include "export/FileNames.h"
+#include "export/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

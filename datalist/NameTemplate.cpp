@@ -31,11 +31,6 @@ bool KeptInNames(QStringView character) {
     return fileNameFromData(probe, QString()) == probe;
 }
 
-bool isBlankName(const QString& name) {
-    return std::all_of(name.cbegin(), name.cend(),
-                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); });
-}
-
 } // namespace
 
 NameSource parseNameSource(const QString& text) {
@@ -216,8 +211,8 @@ QString NameTemplate::expand(qint64 row, const QString& data,
         std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c != QLatin1Char('.'); }) -
         name.cbegin();
     name.remove(0, dots);
-    if (name.size() > kMaxNameCharacters) {
-        name.truncate(kMaxNameCharacters);
+    if (name.size() > kMaxTemplateNameCharacters) {
+        name.truncate(kMaxTemplateNameCharacters);
         if (name.back().isHighSurrogate())
             name.chop(1);
     }

@@ -32,7 +32,7 @@ enum class TemplateUse {
 // 255 bytes with room for a "_<d>" suffix and the extension.
 class NameTemplate {
 public:
-    static constexpr qsizetype kMaxNameCharacters = 64;
+    static constexpr qsizetype kMaxTemplateNameCharacters = 64;
     static constexpr int kMaxRowWidth = 20;
 
     // Parses `text`. Throws AppError with one line that names the problem and its 1-based position.

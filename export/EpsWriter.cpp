@@ -1,6 +1,8 @@
 #include "export/EpsWriter.h"
 
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
+#include "export/VectorFormatting.h"
 #include "export/VectorLayout.h"
 
 #include <QScopeGuard>

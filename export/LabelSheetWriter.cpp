@@ -1,5 +1,6 @@
 #include "export/LabelSheetWriter.h"
 
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
 #include "export/PdfWriter.h"
 

@@ -27,7 +27,7 @@ struct LabelLayout {
     int firstSlot = 0;     // first free label of the first page, from 0
     int copies = 1;        // labels per code
     double marginMm = 2.0; // kept free around the barcode on its label
-    double moduleMm = kDefaultModuleMm;
+    double moduleMm = 0.0; // per module; every caller sets the width its barcode is drawn at
 };
 
 struct FailedLabelRow {

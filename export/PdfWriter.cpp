@@ -1,6 +1,7 @@
 #include "export/PdfWriter.h"
 
 #include "barcode/PhysicalSize.h"
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
 
 #include <QBuffer>

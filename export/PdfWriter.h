@@ -23,14 +23,14 @@ void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString&
 // `moduleMm` per module, plus `marginMm` on every side, rounded up to whole points on the right and bottom.
 // `title` (the encoded data) becomes its title. Empty, with the reason in `error`, when the symbol cannot be
 // drawn.
-QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error,
-                     double moduleMm = kDefaultModuleMm, double marginMm = kDefaultPdfMarginMm);
+QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error, double moduleMm,
+                     double marginMm = kDefaultPdfMarginMm);
 
 // Writes renderPdf's document to `fileName` (empty gives "default.pdf", no extension gets ".pdf") through
 // the safe saving. `data` becomes the title; when empty, the symbol's own text does. Throws AppError naming
 // the path and the reason when the symbol cannot be drawn or the file cannot be written; nothing is
 // written then.
-void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data = QString(),
-             double moduleMm = kDefaultModuleMm);
+void savePdf(const QString& fileName, zint_symbol& symbol, int rotation, const QString& data,
+             double moduleMm);
 
 } // namespace vantrel

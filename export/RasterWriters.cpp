@@ -1,5 +1,6 @@
 #include "export/RasterWriters.h"
 
+#include "export/AtomicFile.h"
 #include "export/EmfWriter.h"
 #include "export/ExactPalette.h"
 #include "export/FileNames.h"

@@ -1,7 +1,9 @@
 #include "export/SvgWriter.h"
 
 #include "barcode/RasterGeometry.h"
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
+#include "export/VectorFormatting.h"
 #include "export/VectorLayout.h"
 
 #include <QScopeGuard>

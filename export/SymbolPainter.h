@@ -14,14 +14,12 @@ class QPainter;
 
 namespace vantrel {
 
-inline constexpr double kDefaultModuleMm = 0.33;
-
 class SymbolPainter {
 public:
     // Prepares the vector layout of `symbol`, which fixes its height, quiet zone and offsets in the symbol
     // as the vector writers do. `rotation` is 0, 90, 180 or 270 degrees, clockwise; `moduleMm` the width
     // of one module. The symbol must outlive this object and stay unchanged while it is used.
-    SymbolPainter(zint_symbol& symbol, int rotation, double moduleMm = kDefaultModuleMm);
+    SymbolPainter(zint_symbol& symbol, int rotation, double moduleMm);
 
     // Empty when the symbol can be drawn; otherwise why not: libzint's colour message, an empty drawing
     // (the symbol of a failed generation), an unsupported rotation or module width.

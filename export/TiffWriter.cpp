@@ -1,6 +1,7 @@
 #include "export/TiffWriter.h"
 
 #include "barcode/AppError.h"
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,8 @@
 // Geometry shared by the SVG and EPS writers. Every length is in modules; a writer multiplies by the
 // symbol's scale just before writing, and decides its own vertical direction, colours and syntax.
 
+#include "export/VectorConstants.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,31 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 namespace vantrel {
-
-inline constexpr int kMaxicode = BARCODE_MAXICODE;
-inline constexpr int kLayoutColourError = ZINT_ERROR_INVALID_OPTION; // 8
-
-// Maxicode's drawing area before offsets, and its bullseye: ink and paper alternate from the outside in.
-inline constexpr float kMaxicodeWidth = 74.0f;
-inline constexpr float kMaxicodeHeight = 72.0f;
-inline constexpr float kBullseyeX = 35.76f;
-inline constexpr float kBullseyeY = 35.60f;
-inline constexpr std::array<float, 6> kBullseyeRadii = {10.85f, 8.97f, 7.10f, 5.22f, 3.31f, 1.43f};
-
-// Text band below the bars, and the EAN/UPC guard extensions and add-on offsets.
-inline constexpr int kTextBand = 9;
-inline constexpr float kGuardHeight = 5.0f;
-inline constexpr float kLargeFont = 11.0f;
-inline constexpr float kSmallFont = 8.0f;
-inline constexpr float kDefaultTextFont = 8.0f;
 
 struct VectorLayout {
     float largeBarHeight = 0; // height of every row whose own height is 0
@@ -102,12 +84,6 @@ inline int runLength(const zint_symbol& symbol, int row, int column) {
 
 // The row's own height, or the shared height when it has none.
 float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row);
-// Add-on geometry of the drawings made from the top (SVG, and the painter that must match it), in modules:
-// add-on bars start kAddonTop below the main bars' top, are kAddonShorten shorter than them, and stand
-// under digits whose baseline is kAddonTextBaseline below that top.
-inline constexpr float kAddonTop = 10.0f;
-inline constexpr float kAddonShorten = 5.0f;
-inline constexpr float kAddonTextBaseline = 8.0f;
 
 // The height of add-on bars that start `drop` lower than the row's bars and end with them. Never
 // negative: a row no higher than the drop leaves them no room, and a negative height is an error in SVG.
@@ -168,7 +144,6 @@ struct BorderBars {
     float separatorX = 0;
     float separatorWidth = 0;
 };
-inline constexpr float kSeparatorThickness = 2.0f;
 BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout);
 
 // Guard extensions and text parts of an EAN or UPC symbol, x positions absolute.
@@ -194,116 +169,5 @@ EanUpcText eanUpcTextOf(const zint_symbol& symbol, const VectorLayout& layout);
 float defaultTextX(const zint_symbol& symbol, const VectorLayout& layout);
 
 QByteArray symbolText(const zint_symbol& symbol);
-
-// Output formatting: printf's "%.2f", "%.1f" and "%d" with a full stop whatever the locale.
-struct Fixed2 {
-    float value;
-};
-struct Fixed1 {
-    float value;
-};
-
-inline constexpr qsizetype kMaxFixedLength = 48; // "-" and 39 digits of FLT_MAX, ".", decimals
-// `decimals` is 1 or 2; putFixed writes at most kMaxFixedLength bytes and returns their end.
-char* putFixed(char* out, float value, int decimals);
-void appendFixed(QByteArray& out, float value, int decimals);
-
-// A number formatted once and written many times, such as the y and height shared by a row's bars.
-class FormattedFixed2 {
-public:
-    explicit FormattedFixed2(float value) : m_length(std::size_t(putFixed(m_text, value, 2) - m_text)) {}
-    std::string_view view() const { return {m_text, m_length}; }
-
-private:
-    char m_text[kMaxFixedLength];
-    std::size_t m_length;
-};
-
-// The products n × scale for whole module counts n from 0 to `count`, formatted once: bars start and
-// end on whole modules, so a large symbol formats each of its few distinct numbers only once.
-class WholeModuleNumbers {
-public:
-    WholeModuleNumbers(float scale, int count);
-    // `modules` outside 0..count is formatted on the spot.
-    std::string_view operator()(int modules);
-
-private:
-    float m_scale;
-    std::vector<char> m_text;
-    std::vector<std::size_t> m_starts; // entry n spans m_starts[n] to m_starts[n + 1]
-    char m_spare[kMaxFixedLength];
-};
-
-namespace layout_detail {
-
-template <std::size_t N> constexpr qsizetype maxLength(const char (&)[N]) {
-    return N - 1;
-}
-inline qsizetype maxLength(std::string_view text) {
-    return qsizetype(text.size());
-}
-inline qsizetype maxLength(const QByteArray& text) {
-    return text.size();
-}
-constexpr qsizetype maxLength(Fixed2) {
-    return kMaxFixedLength;
-}
-constexpr qsizetype maxLength(Fixed1) {
-    return kMaxFixedLength;
-}
-constexpr qsizetype maxLength(int) {
-    return 11;
-}
-
-template <std::size_t N> char* put(char* out, const char (&text)[N]) {
-    std::memcpy(out, text, N - 1);
-    return out + N - 1;
-}
-inline char* put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-inline char* put(char* out, const QByteArray& text) {
-    std::memcpy(out, text.constData(), std::size_t(text.size()));
-    return out + text.size();
-}
-inline char* put(char* out, Fixed2 number) {
-    return putFixed(out, number.value, 2);
-}
-inline char* put(char* out, Fixed1 number) {
-    return putFixed(out, number.value, 1);
-}
-inline char* put(char* out, int number) {
-    return std::to_chars(out, out + 11, number).ptr;
-}
-
-} // namespace layout_detail
-
-// Writes a document straight into a byte array's own storage, a line at a time, without temporary
-// strings or a call into the array per piece. The array holds exactly the written bytes once the
-// buffer is destroyed.
-class TextBuffer {
-public:
-    // Replaces `out`'s content; `expectedSize` is a first guess, the buffer grows as needed.
-    TextBuffer(QByteArray& out, qsizetype expectedSize);
-    ~TextBuffer();
-    TextBuffer(const TextBuffer&) = delete;
-    TextBuffer& operator=(const TextBuffer&) = delete;
-
-    template <class... Pieces> void append(const Pieces&... pieces) {
-        using namespace layout_detail;
-        const qsizetype needed = (maxLength(pieces) + ...);
-        if (m_end - m_pos < needed)
-            grow(needed);
-        ((m_pos = put(m_pos, pieces)), ...);
-    }
-
-private:
-    void grow(qsizetype needed);
-
-    QByteArray& m_out;
-    char* m_pos;
-    char* m_end;
-};
 
 } // namespace vantrel

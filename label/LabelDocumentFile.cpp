@@ -1,7 +1,7 @@
 #include "label/LabelDocumentFile.h"
 
 #include "barcode/AppError.h"
-#include "export/FileNames.h"
+#include "export/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "label/LabelOutput.h"
 
 #include "barcode/AppError.h"
+#include "export/AtomicFile.h"
 #include "export/FileNames.h"
 #include "export/PdfWriter.h"
 #include "export/PngEncoder.h"

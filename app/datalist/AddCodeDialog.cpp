@@ -88,7 +88,7 @@ AddCodeDialog::AddCodeDialog(QWidget* parent) : QDialog(parent) {
     page->addLayout(buttons);
 
     m_codeEdit = std::make_unique<InputEdit>(m_editorHost);
-    setKind(1);
+    setKind(SymbologyKind::Linear);
     fitToContents(180);
 }
 
@@ -99,11 +99,12 @@ void AddCodeDialog::setCharset(const QString& charset) {
     fitToContents(m_plannedHeight);
 }
 
-void AddCodeDialog::setKind(int kind) {
+void AddCodeDialog::setKind(SymbologyKind kind) {
     m_codeEdit->setType(kind);
     m_editorHost->setFixedHeight(m_codeEdit->control()->height() + 8);
-    m_codeGroup->setMinimumHeight(kind == 1 ? 90 : 141);
-    fitToContents(kind == 1 ? 160 : 208);
+    const bool linear = kind == SymbologyKind::Linear;
+    m_codeGroup->setMinimumHeight(linear ? 90 : 141);
+    fitToContents(linear ? 160 : 208);
 }
 
 void AddCodeDialog::fitToContents(int plannedHeight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/SymbologyCatalogue.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -23,7 +25,7 @@ public:
     void setCharset(const QString& charset);
     // 1: single-line editor, 160 pixels high; 2: multi-line editor, 208 pixels high (more where a larger
     // font needs it). The text stays.
-    void setKind(int kind);
+    void setKind(SymbologyKind kind);
     void setMode(int mode);
     void setCode(const QString& code);
     QString code();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/SymbologyCatalogue.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ public:
 
     void setCharset(const QString& charset);
     // The symbology kind handed on to the add code dialog of "Add row".
-    void setKind(int kind) { m_kind = kind; }
+    void setKind(SymbologyKind kind) { m_kind = kind; }
     // Enables or disables Generate, Delete row, Delete all, Add and Cancel together.
     void setButtonsEnabled(bool enabled);
 
@@ -57,7 +59,7 @@ private:
     QPushButton* m_addButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     ScratchListModel* m_scratch = nullptr;
-    int m_kind = 1;
+    SymbologyKind m_kind = SymbologyKind::Linear;
 };
 
 } // namespace vantrel

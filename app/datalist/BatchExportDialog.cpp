@@ -6,6 +6,7 @@
 #include "app/datalist/FolderPicker.h"
 #include "barcode/AppError.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 #include "datalist/DataListModel.h"
 
 #include <QApplication>
@@ -309,12 +310,13 @@ void BatchExportDialog::confirmOverwrite(bool checked) {
 }
 
 void BatchExportDialog::updatePngControls() {
-    indexedPngCheck->setEnabled(!m_busy && selectedFormat() == int(ExportFormat::PNG));
+    indexedPngCheck->setEnabled(!m_busy && selectedFormat() == ExportFormat::PNG);
 }
 
-int BatchExportDialog::selectedFormat() const {
+ExportFormat BatchExportDialog::selectedFormat() const {
+    // An edited text that names no format writes BMP.
     const int index = formatBox->findText(formatBox->currentText());
-    return index < 0 ? -1 : formatBox->itemData(index).toInt();
+    return index < 0 ? ExportFormat::BMP : ExportFormat(formatBox->itemData(index).toInt());
 }
 
 bool BatchExportDialog::ensureFolder(const QString& folder) {
@@ -331,7 +333,7 @@ bool BatchExportDialog::ensureFolder(const QString& folder) {
 }
 
 void BatchExportDialog::startExport() {
-    const int format = selectedFormat();
+    const ExportFormat format = selectedFormat();
     // A relative path would depend on the program's working folder, and an empty one would be the root.
     for (const QString& problem : {folderPathProblem(folderEdit->text()), templateProblem()}) {
         if (!problem.isEmpty()) {
@@ -349,7 +351,7 @@ void BatchExportDialog::startExport() {
     runExport(folder, format);
 }
 
-void BatchExportDialog::runExport(const QString& folder, int format) {
+void BatchExportDialog::runExport(const QString& folder, ExportFormat format) {
     progressLabel->clear();
     progressLabel->show();
     progressBar->show();

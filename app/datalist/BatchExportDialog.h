@@ -78,8 +78,8 @@ private:
     void layOutControls();
     void setInitialState();
     // The ExportFormat number of the chosen item; -1 when the text was edited to no item.
-    int selectedFormat() const;
-    void runExport(const QString& folder, int format);
+    ExportFormat selectedFormat() const;
+    void runExport(const QString& folder, ExportFormat format);
     // The naming of the chosen rule; nothing for numbers and data, which BatchOptions::namesFromData tells.
     std::optional<NameTemplate> chosenNaming() const;
     void updatePngControls();

@@ -182,9 +182,9 @@ void DataListController::fitCommentColumn() {
     // The columns end at the viewport's right edge: nothing to scroll sideways, so moving to the last
     // column (Ctrl+End) keeps the "#" column in view.
     int width = m_view->viewport()->width();
-    for (int column = 0; column < DataListModel::CommentColumn; ++column)
+    for (int column = 0; column < DataListModel::section(DataListModel::Column::Comment); ++column)
         width -= m_view->columnWidth(column);
-    m_view->setColumnWidth(DataListModel::CommentColumn, std::max(width, 0));
+    m_view->setColumnWidth(DataListModel::section(DataListModel::Column::Comment), std::max(width, 0));
 }
 
 void DataListController::onSelectionChanged(const QItemSelection& selected,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
 #include "datalist/BackgroundRowGenerator.h"
 
@@ -40,8 +41,8 @@ private:
 
 // What the data list's dialogs take over from the main window.
 struct DataListHost {
-    std::function<int()> selectedSymbologyKind; // 1 linear, 2 two-dimensional
-    std::function<QString()> charsetText;       // the Data tab's charset label
+    std::function<SymbologyKind()> selectedSymbologyKind;
+    std::function<QString()> charsetText; // the Data tab's charset label
     // The settings rows are generated with, and whether they are verified; unset, rows keep the status
     // the window's own generations stamp.
     std::function<BarcodeSettings()> settings = {};

@@ -58,14 +58,14 @@ void drawVerdictMark(QPainter& painter, QPoint iconOrigin, const QColor& color) 
 
 } // namespace
 
-QImage statusIcon(int status) {
+QImage statusIcon(DataListStatus status) {
     // Images, not pixmaps: they need no application object and can live in statics.
     static const QImage warning = drawWarningIcon();
     static const QImage check = drawCheckIcon();
     switch (status) {
-    case dlsError:
+    case DataListStatus::Error:
         return warning;
-    case dlsOk:
+    case DataListStatus::Ok:
         return check;
     default:
         return {};
@@ -121,7 +121,7 @@ QPoint statusIconOrigin(int columnLeft, int columnWidth, int rowTop) {
 
 void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    if (index.column() == DataListModel::NumberColumn) {
+    if (index.column() == DataListModel::section(DataListModel::Column::Number)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -144,8 +144,8 @@ void DataListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();
 
-    if (index.column() == DataListModel::StatusColumn) {
-        const QImage icon = statusIcon(index.data(DataListModel::StatusRole).toInt());
+    if (index.column() == DataListModel::section(DataListModel::Column::Status)) {
+        const QImage icon = statusIcon(DataListStatus(index.data(DataListModel::StatusRole).toInt()));
         const auto* view = qobject_cast<const QTableView*>(widget);
         const int width = view ? view->columnWidth(index.column()) : option.rect.width();
         const QPoint origin = statusIconOrigin(option.rect.left(), width, option.rect.top());

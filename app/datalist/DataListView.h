@@ -9,10 +9,11 @@ class QTableView;
 namespace vantrel {
 
 class DataListModel;
+enum class DataListStatus : int;
 
-// The two 16 x 16 status icons: a warning triangle for dlsError, a check mark for dlsOk; a null image for
-// dlsNone.
-QImage statusIcon(int status);
+// The two 16 x 16 status icons: a warning triangle for DataListStatus::Error, a check mark for
+// DataListStatus::Ok; a null image for DataListStatus::None.
+QImage statusIcon(DataListStatus status);
 // The colour of the badge on a row's status icon for its VerdictRole: green when it reads back as typed,
 // blue when as its symbology's rules change the data, amber when with warnings, red when it does not;
 // invalid (no badge) without a verdict or when it cannot be verified.

@@ -61,8 +61,8 @@ void InPlaceCodeEditor::click(const QPoint& pos) {
     const int top = m_view->rowViewportPosition(row);
     const int bottom = top + m_view->rowHeight(row);
     // Follows horizontal scrolling, so the editor always covers the code cell it edits.
-    const int left = m_view->columnViewportPosition(DataListModel::CodeColumn) + 2;
-    const int right = left + m_view->columnWidth(DataListModel::CodeColumn) - 2;
+    const int left = m_view->columnViewportPosition(DataListModel::section(DataListModel::Column::Code)) + 2;
+    const int right = left + m_view->columnWidth(DataListModel::section(DataListModel::Column::Code)) - 2;
     if (pos.x() < left || pos.x() > right || pos.y() < top || pos.y() > bottom)
         return;
     if (m_model->code(row).size() > kMaxEditedLength)

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "barcode/AppError.h"
-#include "export/FileNames.h"
+#include "export/AtomicFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedPrompts.h"

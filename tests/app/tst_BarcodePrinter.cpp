@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kDpi = 300.0;
 constexpr double kPxPerMm = kDpi / 25.4;
+constexpr double kModuleMm = 0.33;
 
 struct PrintCase {
     int rotation;
@@ -82,7 +83,7 @@ TEST_P(BarcodePrinterTest, PrintsCentredAtPhysicalSizeAndDecodes) {
     const QString file = path(QStringLiteral("print.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, file);
-    ASSERT_EQ(printBarcode(printer, *symbol, c.rotation), QString());
+    ASSERT_EQ(printBarcode(printer, *symbol, c.rotation, kModuleMm), QString());
 
     const QImage page = RenderPdfPage(file).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_FALSE(page.isNull());
@@ -91,7 +92,7 @@ TEST_P(BarcodePrinterTest, PrintsCentredAtPhysicalSizeAndDecodes) {
     EXPECT_EQ(decoded->text, QStringLiteral("VANTREL-42"));
 
     // The paper rectangle is the drawing's whole size, centred on the printer's paint rect.
-    const QSizeF drawing = SymbolPainter(*symbol, c.rotation).size();
+    const QSizeF drawing = SymbolPainter(*symbol, c.rotation, kModuleMm).size();
     const QRectF paintRect = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const QRect paper = boxDarkerThan(page, 250);
     EXPECT_NEAR(paper.width(), drawing.width() * kPxPerMm, 2.0);
@@ -104,7 +105,7 @@ TEST_P(BarcodePrinterTest, PrintsCentredAtPhysicalSizeAndDecodes) {
     if (c.borderFlags == 0) {
         const QRect ink = boxDarkerThan(page, 128);
         const int across = c.rotation % 180 == 0 ? ink.width() : ink.height();
-        EXPECT_NEAR(across, symbol->width * kDefaultModuleMm * kPxPerMm, 2.0);
+        EXPECT_NEAR(across, symbol->width * kModuleMm * kPxPerMm, 2.0);
     }
 }
 
@@ -127,12 +128,12 @@ TEST_F(PdfPrinterTest, ABarcodeLargerThanThePageIsRefused) {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, file);
     printer.setPageSize(QPageSize(QSizeF(50, 30), QPageSize::Millimeter));
-    const QString problem = barcodePrintProblem(printer, *symbol, 0);
+    const QString problem = barcodePrintProblem(printer, *symbol, 0, kModuleMm);
     EXPECT_TRUE(problem.contains(QStringLiteral("does not fit"))) << problem.toStdString();
-    EXPECT_EQ(printBarcode(printer, *symbol, 0), problem);
+    EXPECT_EQ(printBarcode(printer, *symbol, 0, kModuleMm), problem);
     EXPECT_FALSE(QFileInfo::exists(file));
     // Turned by 90 degrees it fits the page's height no better than its width.
-    EXPECT_FALSE(barcodePrintProblem(printer, *symbol, 90).isEmpty());
+    EXPECT_FALSE(barcodePrintProblem(printer, *symbol, 90, kModuleMm).isEmpty());
 }
 
 // The symbol a failed generation leaves has nothing to print.
@@ -146,7 +147,7 @@ TEST_F(PdfPrinterTest, AFailedGenerationPrintsNothing) {
     const QString file = path(QStringLiteral("failed.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, file);
-    EXPECT_FALSE(printBarcode(printer, *symbol, 0).isEmpty());
+    EXPECT_FALSE(printBarcode(printer, *symbol, 0, kModuleMm).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(InputEditTest, StartsAsASingleLineEditPlacedWithItsMargins) {
     auto* edit = qobject_cast<QLineEdit*>(m_edit.control());
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(m_edit.type(), 1);
+    EXPECT_EQ(m_edit.type(), SymbologyKind::Linear);
     EXPECT_EQ(edit->height(), 28);
     QTest::qWait(0);
     EXPECT_EQ(edit->geometry().topLeft(), QPoint(8, 3));
@@ -56,12 +56,12 @@ TEST_F(InputEditTest, StartsAsASingleLineEditPlacedWithItsMargins) {
 TEST_F(InputEditTest, SwitchingTypesKeepsTheTypedText) {
     QTest::keyClicks(m_edit.control(), QStringLiteral("abc"));
     EXPECT_EQ(m_changes, 3);
-    m_edit.setType(2);
+    m_edit.setType(SymbologyKind::TwoDimensional);
     auto* memo = qobject_cast<QPlainTextEdit*>(m_edit.control());
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abc"));
     EXPECT_EQ(memo->height(), 89);
-    m_edit.setType(1);
+    m_edit.setType(SymbologyKind::Linear);
     auto* edit = qobject_cast<QLineEdit*>(m_edit.control());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("abc"));
@@ -74,7 +74,7 @@ TEST_F(InputEditTest, SetTypeAlwaysRecreatesTheControlAndRaisesAChangeForText) {
         m_edit.setText(text);
         m_changes = 0;
         const QPointer<QWidget> before = m_edit.control();
-        m_edit.setType(1);
+        m_edit.setType(SymbologyKind::Linear);
         EXPECT_TRUE(before.isNull());
         EXPECT_EQ(m_changes, changes) << text.toStdString();
         if (changes) {
@@ -84,14 +84,14 @@ TEST_F(InputEditTest, SetTypeAlwaysRecreatesTheControlAndRaisesAChangeForText) {
 }
 
 TEST_F(InputEditTest, SetTextRaisesAChangeOnlyForAnotherText) {
-    for (int type : {1, 2}) {
+    for (const SymbologyKind type : {SymbologyKind::Linear, SymbologyKind::TwoDimensional}) {
         m_edit.setType(type);
         m_edit.setText(QStringLiteral("one"));
         m_changes = 0;
         m_edit.setText(QStringLiteral("one"));
-        EXPECT_EQ(m_changes, 0) << "type " << type;
+        EXPECT_EQ(m_changes, 0) << "type " << int(type);
         m_edit.setText(QStringLiteral("two"));
-        EXPECT_EQ(m_changes, 1) << "type " << type;
+        EXPECT_EQ(m_changes, 1) << "type " << int(type);
         EXPECT_EQ(m_edit.text(), QStringLiteral("two"));
     }
 }
@@ -127,7 +127,7 @@ TEST_F(InputEditTest, LoadsTheWholeTextOfAFileWhateverItsMark) {
         {"windows-1252", QByteArray("caf\xE9\nB\n"), QStringLiteral("caf\u00E9\nB\n")},
         {"empty lines and a final lone CR", QByteArray("\r\n\nA\r\rB\r"), QStringLiteral("\n\nA\n\nB\n")},
     };
-    m_edit.setType(2);
+    m_edit.setType(SymbologyKind::TwoDimensional);
     for (const Case& c : files) {
         m_edit.setText(QString());
         m_changes = 0;
@@ -151,12 +151,14 @@ static bool isShownReadOnly(QWidget* control) {
 
 TEST_F(InputEditTest, KeepsAVeryLongTextWholeAndShowsItsStartReadOnly) {
     struct Case {
-        int type;
+        SymbologyKind type;
         qsizetype length;
         bool partShown;
     };
+    using enum SymbologyKind;
     const std::vector<Case> cases = {
-        {1, 50'000, false}, {2, 50'000, false}, {1, 100'000, false}, {1, 100'001, true}, {2, 3'000'000, true},
+        {Linear, 50'000, false}, {TwoDimensional, 50'000, false},   {Linear, 100'000, false},
+        {Linear, 100'001, true}, {TwoDimensional, 3'000'000, true},
     };
     for (const Case& c : cases) {
         const QString text = QString(c.length - 1, u'x') + QLatin1Char('!');
@@ -164,7 +166,7 @@ TEST_F(InputEditTest, KeepsAVeryLongTextWholeAndShowsItsStartReadOnly) {
         m_edit.setText(QString());
         m_changes = 0;
         m_edit.setText(text);
-        const std::string label = std::to_string(c.type) + "/" + std::to_string(c.length);
+        const std::string label = std::to_string(int(c.type)) + "/" + std::to_string(c.length);
         EXPECT_TRUE(m_edit.text() == text) << label;
         EXPECT_EQ(m_changes, 1) << label;
         EXPECT_EQ(isShownReadOnly(m_edit.control()), c.partShown) << label;
@@ -175,7 +177,7 @@ TEST_F(InputEditTest, KeepsAVeryLongTextWholeAndShowsItsStartReadOnly) {
         // Another long text with the same start is still a change, and a switch keeps it whole.
         m_edit.setText(text + QLatin1Char('?'));
         EXPECT_EQ(m_changes, 2) << label;
-        m_edit.setType(3 - c.type);
+        m_edit.setType(c.type == Linear ? TwoDimensional : Linear);
         EXPECT_TRUE(m_edit.text() == text + QLatin1Char('?')) << label;
         m_edit.setText(QStringLiteral("short"));
         EXPECT_FALSE(isShownReadOnly(m_edit.control())) << label;
@@ -184,7 +186,7 @@ TEST_F(InputEditTest, KeepsAVeryLongTextWholeAndShowsItsStartReadOnly) {
 }
 
 TEST_F(InputEditTest, TheMultiLineBoxDoesNotWrapAVeryLongLine) {
-    m_edit.setType(2);
+    m_edit.setType(SymbologyKind::TwoDimensional);
     auto* memo = qobject_cast<QPlainTextEdit*>(m_edit.control());
     ASSERT_NE(memo, nullptr);
     struct Case {
@@ -204,7 +206,7 @@ TEST_F(InputEditTest, TheMultiLineBoxDoesNotWrapAVeryLongLine) {
 }
 
 TEST_F(InputEditTest, AMissingFileThrowsAndKeepsTheText) {
-    m_edit.setType(2);
+    m_edit.setType(SymbologyKind::TwoDimensional);
     m_edit.setText(QStringLiteral("kept"));
     m_changes = 0;
     EXPECT_THROW(m_edit.loadFromFile(path(QStringLiteral("missing.txt"))), AppError);

@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     // The whole catalogue under one heading for each of its nine families.
     EXPECT_EQ(find<QComboBox>("symbologyBox")->count(), int(kSymbologyCatalogue.size()) + 9);
     EXPECT_EQ(m_form.settings().symbology, 92);
-    EXPECT_EQ(m_form.selectedSymbologyKind(), 2);
-    EXPECT_EQ(m_form.inputEdit().type(), 2);
+    EXPECT_EQ(m_form.selectedSymbologyKind(), SymbologyKind::TwoDimensional);
+    EXPECT_EQ(m_form.inputEdit().type(), SymbologyKind::TwoDimensional);
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_form.inputEdit().control()), nullptr);
     EXPECT_EQ(find<QComboBox>("borderTypeBox")->currentText(), QStringLiteral("None"));
     EXPECT_TRUE(m_form.actionNamed("borderNoneAction")->isChecked());
@@ -73,12 +73,12 @@ TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_EQ(find<QLabel>("exampleLabel")->text(), QStringLiteral("Korvath Vantrel"));
 
     EXPECT_TRUE(m_form.hasError());
-    EXPECT_TRUE(m_form.statusText(0).contains(QStringLiteral("No input data")))
-        << m_form.statusText(0).toStdString();
+    EXPECT_TRUE(m_form.statusText(StatusBarPanel::Message).contains(QStringLiteral("No input data")))
+        << m_form.statusText(StatusBarPanel::Message).toStdString();
     EXPECT_EQ(m_form.statusMessageColor(), QColor(255, 0, 0));
-    EXPECT_EQ(m_form.statusText(1), QStringLiteral("0x0 px (scale: 1)"));
-    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 0, Bytes - 0"));
-    EXPECT_EQ(m_form.statusText(3), QString());
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::ImageSize), QStringLiteral("0x0 px (scale: 1)"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 0, Bytes - 0"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::Filler), QString());
     EXPECT_TRUE(m_form.image().isNull());
     EXPECT_FALSE(m_form.previewImage().isNull());
     EXPECT_TRUE(hasPixel(find<QWidget>("preview")->grab().toImage(), qRgb(0, 0, 0))) << "No image text";
@@ -101,23 +101,23 @@ TEST_F(MainWindowTest, TypingRegeneratesAndCountsCharactersAndBytes) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     EXPECT_FALSE(m_form.hasError());
-    EXPECT_EQ(m_form.statusText(0), QStringLiteral("Ready"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::Message), QStringLiteral("Ready"));
     EXPECT_EQ(m_form.statusMessageColor(), QColor(0, 0, 128));
     EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(0, 0, 128)))
         << "navy message";
-    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 3, Bytes - 3"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 3, Bytes - 3"));
     const QImage bitmap = raster(QStringLiteral("123"));
     EXPECT_EQ(m_form.image().size(), bitmap.size() + QSize(4, 4));
     EXPECT_EQ(m_form.image().format(), QImage::Format_RGB888);
     EXPECT_EQ(m_form.image().copy(2, 2, bitmap.width(), bitmap.height()), bitmap);
     EXPECT_EQ(m_form.image().pixel(0, 0), qRgb(255, 255, 255)) << "margin in the background colour";
-    EXPECT_EQ(m_form.statusText(1), sizeText(bitmap.size(), "1"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::ImageSize), sizeText(bitmap.size(), "1"));
     EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("123"));
     EXPECT_FALSE(m_lastIsError);
     EXPECT_EQ(m_lastMessage, QString());
 
     m_form.inputEdit().setText(QStringLiteral("\u00E9"));
-    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 1, Bytes - 2"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 1, Bytes - 2"));
 }
 
 TEST_F(MainWindowTest, PreviewIsTheImageWithCornerMarks) {
@@ -146,14 +146,15 @@ TEST_F(MainWindowTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
     struct Case {
         const char* name;
         int symbology;
-        int kind;
+        SymbologyKind kind;
         int panelHeight;
         bool loadShown;
     };
-    const Case cases[] = {{"Code 128 (ISO 15417)", 20, 1, 40, false},
-                          {"QR Code (ISO 18004)", 58, 2, 101, true},
-                          {"Databar", 29, 1, 40, false},
-                          {"Code 49", 24, 1, 40, false}};
+    using enum SymbologyKind;
+    const Case cases[] = {{"Code 128 (ISO 15417)", 20, Linear, 40, false},
+                          {"QR Code (ISO 18004)", 58, TwoDimensional, 101, true},
+                          {"Databar", 29, Linear, 40, false},
+                          {"Code 49", 24, Linear, 40, false}};
     for (const Case& c : cases) {
         m_form.actionNamed("rotateRightAction")->trigger();
         chooseSymbology(c.name);
@@ -171,7 +172,7 @@ TEST_F(MainWindowTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
         {"heightSpin", &BarcodeSettings::barHeight},
         {"whitespaceSpin", &BarcodeSettings::whitespace},
         {"borderWidthSpin", &BarcodeSettings::borderWidth}};
-    m_form.setBorderType(4);
+    m_form.setBorderType(BorderType::Box);
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     for (const auto& [name, field] : cases) {
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAnd
                           {"whitespaceSpin", " 3 ", Qt::Key_Tab, 3, &BarcodeSettings::whitespace},
                           {"borderWidthSpin", "99", Qt::Key_Return, 10, &BarcodeSettings::borderWidth},
                           {"heightSpin", "1000", Qt::Key_Return, 150, &BarcodeSettings::barHeight}};
-    m_form.setBorderType(4);
+    m_form.setBorderType(BorderType::Box);
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     m_form.activateWindow();
@@ -299,8 +300,9 @@ TEST_F(MainWindowTest, ZoomTrackBarSetsTheScale) {
     for (const auto& [position, scale, text] : cases) {
         trackBar->setValue(position);
         EXPECT_FLOAT_EQ(m_form.settings().scale, scale) << position;
-        EXPECT_TRUE(m_form.statusText(1).endsWith(QStringLiteral("(scale: %1)").arg(QLatin1String(text))))
-            << m_form.statusText(1).toStdString();
+        EXPECT_TRUE(m_form.statusText(StatusBarPanel::ImageSize)
+                        .endsWith(QStringLiteral("(scale: %1)").arg(QLatin1String(text))))
+            << m_form.statusText(StatusBarPanel::ImageSize).toStdString();
     }
     trackBar->setValue(0);
     EXPECT_EQ(m_form.image().size() - QSize(4, 4), middle * 2);
@@ -357,7 +359,7 @@ TEST_F(MainWindowTest, ClearEmptiesTheInputAndRegenerates) {
     m_form.actionNamed("clearAction")->trigger();
     EXPECT_EQ(m_form.inputEdit().text(), QString());
     EXPECT_TRUE(m_form.hasError());
-    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 0, Bytes - 0"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 0, Bytes - 0"));
 }
 
 TEST_F(MainWindowTest, AFailedGenerationKeepsTheLastGoodImage) {
@@ -367,10 +369,10 @@ TEST_F(MainWindowTest, AFailedGenerationKeepsTheLastGoodImage) {
     m_form.inputEdit().setText(QStringLiteral("123\u0416"));
     EXPECT_TRUE(m_form.hasError());
     EXPECT_TRUE(m_lastIsError);
-    EXPECT_EQ(m_lastMessage, m_form.statusText(0));
+    EXPECT_EQ(m_lastMessage, m_form.statusText(StatusBarPanel::Message));
     EXPECT_EQ(m_form.image(), good);
     EXPECT_NE(m_form.previewImage().size(), good.size());
-    EXPECT_EQ(m_form.statusText(1), QStringLiteral("0x0 px (scale: 1)"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::ImageSize), QStringLiteral("0x0 px (scale: 1)"));
 }
 
 TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZero) {
@@ -729,9 +731,11 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
                 }
             }
         }
-        EXPECT_EQ(find<StatusPanel>("statusMessage")->shownText(), m_form.statusText(0)) << "whole at 1600";
+        EXPECT_EQ(find<StatusPanel>("statusMessage")->shownText(), m_form.statusText(StatusBarPanel::Message))
+            << "whole at 1600";
     }
-    EXPECT_EQ(m_form.statusText(2), QStringLiteral("Chars - 100724, Bytes - 101448"));
+    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength),
+              QStringLiteral("Chars - 100724, Bytes - 101448"));
 }
 
 // ---- Verification by decoding ----
@@ -760,7 +764,7 @@ protected:
         const DataListModel& model = m_form.dataList().model();
         std::vector<std::pair<int, int>> marks;
         for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex status = model.index(row, DataListModel::StatusColumn);
+            const QModelIndex status = model.index(row, DataListModel::Column::Status);
             marks.emplace_back(model.data(status, DataListModel::StatusRole).toInt(),
                                model.data(status, DataListModel::VerdictRole).toInt());
         }
@@ -893,7 +897,7 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
     DataListModel& model = m_form.dataList().model();
     ASSERT_EQ(model.rowCount(), 1);
     const auto verdictOf = [&model] {
-        return model.data(model.index(0, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+        return model.data(model.index(0, DataListModel::Column::Status), DataListModel::VerdictRole).toInt();
     };
     ASSERT_TRUE(waitForRowStatuses());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified)); // "To List" adds the row, generated in the background
@@ -921,7 +925,8 @@ TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarning
     chooseSymbology("Code 39 (ISO 16388)");
     DataListModel& model = m_form.dataList().model();
     const auto verdictOf = [&model](int row) {
-        return model.data(model.index(row, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+        return model.data(model.index(row, DataListModel::Column::Status), DataListModel::VerdictRole)
+            .toInt();
     };
     m_form.inputEdit().setText(QStringLiteral("row-1"));
     QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
@@ -935,7 +940,7 @@ TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarning
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(1), int(Verdict::VerifiedWithWarnings));
-    EXPECT_EQ(model.data(model.index(1, DataListModel::StatusColumn), Qt::ToolTipRole).toString(),
+    EXPECT_EQ(model.data(model.index(1, DataListModel::Column::Status), Qt::ToolTipRole).toString(),
               QStringLiteral("Verified with warnings"));
 }
 
@@ -953,8 +958,9 @@ TEST_F(MainWindowVerifyTest, ImportedRowsAreGeneratedAndMarkedInTheBackground) {
     m_form.dataList().importTextFileFrom(list);
     ASSERT_TRUE(waitForRowStatuses());
     ASSERT_TRUE(waitForVerdict());
-    const std::pair<int, int> good{dlsOk, int(Verdict::Verified)};
-    EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>{good, good, {dlsError, -1}, good, good}));
+    const std::pair<int, int> good{int(DataListStatus::Ok), int(Verdict::Verified)};
+    EXPECT_EQ(rowMarks(),
+              (std::vector<std::pair<int, int>>{good, good, {int(DataListStatus::Error), -1}, good, good}));
     const DataListModel& model = m_form.dataList().model();
     EXPECT_TRUE(model.info(2).message.startsWith(QStringLiteral("Error 204")))
         << model.info(2).message.toStdString();
@@ -963,9 +969,9 @@ TEST_F(MainWindowVerifyTest, ImportedRowsAreGeneratedAndMarkedInTheBackground) {
 // A setting that changes the verdicts or statuses of rows changes those of every row, not only the one in
 // the input: yellow bars on white do not read back, and EAN takes no letters.
 TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
-    const std::pair<int, int> good{dlsOk, int(Verdict::Verified)};
-    const std::pair<int, int> unreadable{dlsOk, int(Verdict::DoesNotReadBack)};
-    const std::pair<int, int> failed{dlsError, -1};
+    const std::pair<int, int> good{int(DataListStatus::Ok), int(Verdict::Verified)};
+    const std::pair<int, int> unreadable{int(DataListStatus::Ok), int(Verdict::DoesNotReadBack)};
+    const std::pair<int, int> failed{int(DataListStatus::Error), -1};
     const struct {
         const char* name;
         std::function<void()> change;

@@ -111,7 +111,7 @@ WindowState stateOf(MainWindow& window) {
             window.size(),
             child<QSplitter>(window, "topSplitter")->sizes(),
             child<QSplitter>(window, "mainSplitter")->sizes(),
-            window.statusText(1),
+            window.statusText(StatusBarPanel::ImageSize),
             settingsText(window.settings())};
 }
 
@@ -272,7 +272,7 @@ TEST_F(WindowSettingsTest, EveryOfferedSymbologyComesBackWithItsRotation) {
         EXPECT_EQ(next.settings().symbology, entry.symbology);
         EXPECT_EQ(next.settings().rotation, 180);
         EXPECT_EQ(next.inputEdit().type(), entry.kind);
-        EXPECT_EQ(next.actionNamed("loadAction")->isEnabled(), entry.kind == TwoDimensional);
+        EXPECT_EQ(next.actionNamed("loadAction")->isEnabled(), entry.kind == SymbologyKind::TwoDimensional);
     }
 }
 

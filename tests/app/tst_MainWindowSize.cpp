@@ -80,8 +80,8 @@ TEST_P(SizeControls, SetTheScaleTheZoomStripAndThePrintedSize) {
                                  .arg(mm.width(), 0, 'f', 1)
                                  .arg(mm.height(), 0, 'f', 1)
                                  .arg(QLatin1String(c.dpi)));
-    EXPECT_TRUE(
-        m_form.statusText(1).startsWith(QStringLiteral("%1x%2 px").arg(pixels.width()).arg(pixels.height())));
+    EXPECT_TRUE(m_form.statusText(StatusBarPanel::ImageSize)
+                    .startsWith(QStringLiteral("%1x%2 px").arg(pixels.width()).arg(pixels.height())));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -208,7 +208,7 @@ TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
 INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
                              std::vector<int> numbers;
                              for (const SymbologyEntry& row : kSymbologyCatalogue)
-                                 if (row.kind == Linear)
+                                 if (row.kind == SymbologyKind::Linear)
                                      numbers.push_back(row.symbology);
                              return numbers;
                          }()),

@@ -29,6 +29,7 @@ TEST(SymbologyCatalogue, KeepsTheFirstEntriesFirstInTheirFamilies) {
         const char* example;
     };
     using F = SymbologyFamily;
+    using enum SymbologyKind;
     const Kept kept[] = {
         {"Codabar", 18, F::Linear, Linear, "A12345A"},
         {"Code 11", 1, F::Linear, Linear, "-12345"},

@@ -641,8 +641,7 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     generator.settings.dpi = 300;
     QDir(dir()).mkdir(QStringLiteral("engine"));
     BatchObserver observer;
-    BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), int(GetParam().format), true,
-                         false};
+    BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), GetParam().format, true, false};
     options.pngColours = GetParam().pngColours;
     const BatchCounts counts = runBatchExport(generator, codesFromList(codes), options, observer);
     EXPECT_EQ(counts.saved, 3);

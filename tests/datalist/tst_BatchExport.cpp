@@ -64,7 +64,7 @@ public:
 class BatchRunTest : public TempDirTest {
 protected:
     void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
-    BatchOptions batchOptions(int format = 2) const {
+    BatchOptions batchOptions(ExportFormat format = ExportFormat::PNG) const {
         return {folderWithDelimiter(dir()), format, false, false};
     }
     QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
@@ -106,7 +106,7 @@ TEST_F(BatchRunTest, LeavesTheGeneratorsOwnSymbolAlone) {
     QString error;
     ASSERT_TRUE(generator.generateBarcode(shown, QStringLiteral("SHOWN"), generator.settings, error));
     RecordingObserver observer;
-    runBatchExport(generator, codesFromList({"FIRST", "LAST"}), batchOptions(6), observer);
+    runBatchExport(generator, codesFromList({"FIRST", "LAST"}), batchOptions(ExportFormat::SVG), observer);
     ASSERT_NE(generator.symbol, nullptr);
     EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "SHOWN");
 }
@@ -165,7 +165,7 @@ TEST_F(BatchRunTest, NamesFromDataNeverOverwriteAFileOfTheSameRun) {
         ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
         previous.close();
         RecordingObserver observer;
-        const BatchOptions options{folderWithDelimiter(folder), 2, true, overwrite};
+        const BatchOptions options{folderWithDelimiter(folder), ExportFormat::PNG, true, overwrite};
         EXPECT_EQ(runBatchExport(generator, codesFromList(codes), options, observer).saved, 3) << overwrite;
         QStringList expected = {"PRODUCT-CODE-2024-00.png", "PRODUCT-CODE-2024-00_1.png",
                                 "PRODUCT-CODE-2024-00_2.png"};
@@ -210,17 +210,19 @@ TEST_F(BatchRunTest, SymlinkIsATakenNameAndNeverWrittenThrough) {
 // Each writer's file, whether the writer holds its bytes or a library fills a path, is written unnamed
 // and then named; nothing else is left in the folder.
 TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
-    for (int format = 0; format < 9; ++format) {
-        const QString folder = path(QString::number(format));
+    for (const ExportFormatInfo& info : kExportFormats) {
+        const ExportFormat format = info.format;
+        const QString folder = path(QString::number(int(format)));
         ASSERT_TRUE(QDir().mkpath(folder));
         RecordingObserver observer;
         const BatchOptions options{folderWithDelimiter(folder), format, false, false};
-        EXPECT_EQ(runBatchExport(generator, codesFromList({"ROW"}), options, observer).saved, 1) << format;
+        EXPECT_EQ(runBatchExport(generator, codesFromList({"ROW"}), options, observer).saved, 1)
+            << info.caption;
         const QStringList entries =
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        ASSERT_EQ(entries.size(), 1) << format;
-        EXPECT_EQ(fileExtension(entries.first()), extensionFor(format)) << format;
-        EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << format;
+        ASSERT_EQ(entries.size(), 1) << info.caption;
+        EXPECT_EQ(fileExtension(entries.first()), extensionFor(format)) << info.caption;
+        EXPECT_GT(QFileInfo(QDir(folder).filePath(entries.first())).size(), 100) << info.caption;
     }
 }
 
@@ -230,8 +232,7 @@ TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
     RecordingObserver observer;
     const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
     EXPECT_EQ(
-        runBatchExport(generator, codesFromList(codes), batchOptions(int(ExportFormat::PDF)), observer).saved,
-        2);
+        runBatchExport(generator, codesFromList(codes), batchOptions(ExportFormat::PDF), observer).saved, 2);
     for (int row = 0; row < codes.size(); ++row) {
         QFile pdf(path(QString::number(row + 1) + QStringLiteral(".pdf")));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << row;
@@ -251,7 +252,7 @@ TEST_F(BatchRunTest, VerifiedRunReadsEveryRowBackAndCountsPlantedMismatches) {
         QTemporaryDir folder;
         VerifyingObserver observer;
         observer.plantedRows = test.planted;
-        BatchOptions options{folderWithDelimiter(folder.path()), 2, false, false};
+        BatchOptions options{folderWithDelimiter(folder.path()), ExportFormat::PNG, false, false};
         options.verify = true;
         const BatchCounts counts = runBatchExport(generator, codesFromList(codes(kRows)), options, observer);
         EXPECT_EQ(counts.saved, kRows);
@@ -266,7 +267,7 @@ TEST_F(BatchRunTest, VerifiedRunReadsEveryRowBackAndCountsPlantedMismatches) {
 }
 
 TEST_F(BatchRunTest, VerifiesVectorFormatsFromTheSymbolsRasterAndSkipsUnwrittenRows) {
-    for (const int format : {6, 7, 8}) { // SVG, EPS, PDF
+    for (const ExportFormat format : {ExportFormat::SVG, ExportFormat::PS, ExportFormat::PDF}) {
         QTemporaryDir folder;
         VerifyingObserver observer;
         BatchOptions options{folderWithDelimiter(folder.path()), format, false, false};
@@ -275,11 +276,11 @@ TEST_F(BatchRunTest, VerifiesVectorFormatsFromTheSymbolsRasterAndSkipsUnwrittenR
         const BatchCounts counts = runBatchExport(
             generator, codesFromList({QStringLiteral("A1"), QStringLiteral("\u0416"), QStringLiteral("B2")}),
             options, observer);
-        EXPECT_EQ(counts.errors, 1) << format;
-        EXPECT_EQ(counts.mismatches, 0) << format;
+        EXPECT_EQ(counts.errors, 1) << int(format);
+        EXPECT_EQ(counts.mismatches, 0) << int(format);
         const std::vector<std::pair<int, Verdict>> expected = {{1, Verdict::Verified},
                                                                {3, Verdict::Verified}};
-        EXPECT_EQ(observer.verdicts, expected) << format;
+        EXPECT_EQ(observer.verdicts, expected) << int(format);
     }
 }
 
@@ -368,7 +369,7 @@ TEST_F(BatchRunTest, NamesByEveryRuleAreTheSameOnOneAndTwoThreads) {
                           (test.namesFromData ? QStringLiteral("/SAME.png") : QStringLiteral("/1.png")));
             ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
             earlier.close();
-            BatchOptions options{folderWithDelimiter(folder), 2, test.namesFromData, false};
+            BatchOptions options{folderWithDelimiter(folder), ExportFormat::PNG, test.namesFromData, false};
             options.jobs = jobs;
             options.naming = test.naming;
             RecordingObserver observer;
@@ -398,7 +399,7 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
     for (const int cancelAfter : {1, 7, 30}) {
         QTemporaryDir folder;
         RecordingObserver observer(cancelAfter);
-        BatchOptions options{folderWithDelimiter(folder.path()), 2, false, false};
+        BatchOptions options{folderWithDelimiter(folder.path()), ExportFormat::PNG, false, false};
         options.jobs = 2;
         const BatchCounts counts = runBatchExport(generator, codesFromList(codes(40)), options, observer);
         EXPECT_EQ(counts.done, cancelAfter);
@@ -430,7 +431,7 @@ BarcodeSettings settingsWith(int symbology, const std::function<void(BarcodeSett
 class BatchRasterUse : public TempDirTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
-    const int format = GetParam();
+    const auto format = ExportFormat(GetParam());
     const std::vector<RasterUseCase> cases = {
         {"Code 128", settingsWith(BARCODE_CODE128, [](BarcodeSettings&) {}), "ABC-123"},
         {"QR Code turned 90", settingsWith(BARCODE_QRCODE, [](BarcodeSettings& s) { s.rotation = 90; }),

@@ -1,6 +1,6 @@
 #include "barcode/AppError.h"
 #include "datalist/BatchFileNames.h"
-#include "export/FileNames.h"
+#include "export/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -72,56 +72,14 @@ TEST(FileNameFromData, RemovesPathCharactersControlsAndLeadingDotsThenCutsTo20) 
         EXPECT_EQ(fileNameFromData(c.code, QStringLiteral("7")), c.name) << c.label;
 }
 
-TEST(ExtensionFor, FollowsTheFormatTableAndFallsBackToBmp) {
-    const std::vector<std::pair<int, QString>> cases = {
-        {0, ".bmp"}, {1, ".jpg"}, {2, ".png"}, {3, ".gif"},  {4, ".tif"}, {5, ".emf"},
-        {6, ".svg"}, {7, ".ps"},  {8, ".pdf"}, {-1, ".bmp"}, {9, ".bmp"},
+TEST(ExtensionFor, FollowsTheFormatTable) {
+    using enum ExportFormat;
+    const std::vector<std::pair<ExportFormat, QString>> cases = {
+        {BMP, ".bmp"}, {JPG, ".jpg"}, {PNG, ".png"}, {GIF, ".gif"}, {TIFF, ".tif"},
+        {EMF, ".emf"}, {SVG, ".svg"}, {PS, ".ps"},   {PDF, ".pdf"},
     };
     for (const auto& [format, extension] : cases)
-        EXPECT_EQ(extensionFor(format), extension) << format;
-}
-
-TEST(SummaryText, CountsThenCancelAndErrors) {
-    EXPECT_EQ(summaryText(3, 3, 0, false), QStringLiteral("Was saved 3 from 3 barcodes."));
-    EXPECT_EQ(summaryText(20, 19, 1, false), QStringLiteral("Was saved 19 from 20 barcodes.\n1 errors."));
-    EXPECT_EQ(summaryText(30, 11, 0, true), QStringLiteral("Canceled.\nWas saved 11 from 30 barcodes."));
-    EXPECT_EQ(summaryText(30, 9, 2, true),
-              QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
-    EXPECT_EQ(progressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
-}
-
-TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
-    const std::pair<QList<qint64>, QString> cases[] = {
-        {{}, QStringLiteral("All files read back.")},
-        {{7}, QStringLiteral("1 file does not read back: row 7.")},
-        {{2, 9}, QStringLiteral("2 files do not read back: rows 2, 9.")},
-        {{1, 2, 3, 4, 5}, QStringLiteral("5 files do not read back: rows 1, 2, 3, 4, 5.")},
-        {{1, 2, 3, 4, 5, 600}, QStringLiteral("6 files do not read back: rows 1, 2, 3, 4, 5, \u2026.")},
-    };
-    for (const auto& [rows, text] : cases)
-        EXPECT_EQ(verificationSummary(rows.size(), rows), text) << rows.size();
-    // A long run keeps only the rows it names: the count alone says how many there were.
-    EXPECT_EQ(verificationSummary(3'000'000'000, {1, 2, 3, 4, 5}),
-              QStringLiteral("3000000000 files do not read back: rows 1, 2, 3, 4, 5, \u2026."));
-}
-
-TEST(VerdictNotes, NameTheRowsThatReadBackChangedOrWithWarnings) {
-    ListedRows none;
-    EXPECT_TRUE(verdictNotes(none, none).isEmpty());
-    ListedRows changed;
-    changed.add(3);
-    ListedRows warned;
-    for (qint64 row : {1, 2, 4, 8, 16, 32, 64})
-        warned.add(row);
-    EXPECT_EQ(warned.first, (QList<qint64>{1, 2, 4, 8, 16}));
-    EXPECT_EQ(
-        verdictNotes(changed, warned),
-        (QStringList{QStringLiteral("1 file reads back as its symbology's rules change the data: row 3."),
-                     QStringLiteral("7 files read back with warnings: rows 1, 2, 4, 8, 16, \u2026.")}));
-    changed.add(5);
-    EXPECT_EQ(verdictNotes(changed, none),
-              QStringList{QStringLiteral(
-                  "2 files read back as their symbology's rules change the data: rows 3, 5.")});
+        EXPECT_EQ(extensionFor(format), extension) << int(format);
 }
 
 class BatchFileNamesTest : public TempDirTest {

@@ -49,8 +49,8 @@ TEST(DataListModel, NewRowShowsNumberEmptyIconCellCodeAndNone) {
     EXPECT_EQ(cell(model, 1, 1), "");
     EXPECT_EQ(cell(model, 1, 2), "B\nC");
     EXPECT_EQ(cell(model, 1, 3), "none");
-    EXPECT_EQ(model.info(1).status, dlsNone);
-    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), dlsNone);
+    EXPECT_EQ(model.info(1).status, DataListStatus::None);
+    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), int(DataListStatus::None));
 }
 
 TEST(DataListModel, FindCodeComparesWholeCodesExactly) {
@@ -71,18 +71,18 @@ TEST(DataListModel, StampStatusMarksEveryRowHoldingTheCodeAndNoOther) {
     model.stampStatus(QStringLiteral("A"), true, QStringLiteral("Invalid character"));
     EXPECT_EQ(changed.count(), 2);
     for (int row : {0, 2}) {
-        EXPECT_EQ(model.info(row).status, dlsError);
+        EXPECT_EQ(model.info(row).status, DataListStatus::Error);
         EXPECT_EQ(cell(model, row, 3), "Invalid character");
     }
-    EXPECT_EQ(model.info(1).status, dlsNone);
+    EXPECT_EQ(model.info(1).status, DataListStatus::None);
     EXPECT_EQ(cell(model, 1, 3), "none");
 
     model.stampStatus(QStringLiteral("A"), false, QString());
-    EXPECT_EQ(model.info(2).status, dlsOk);
+    EXPECT_EQ(model.info(2).status, DataListStatus::Ok);
     EXPECT_EQ(cell(model, 2, 3), "OK");
 
     model.stampStatus(QStringLiteral("missing"), false, QString());
-    EXPECT_EQ(model.info(1).status, dlsNone);
+    EXPECT_EQ(model.info(1).status, DataListStatus::None);
 }
 
 TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
@@ -108,10 +108,10 @@ TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
             EXPECT_EQ(inserted[0][1].toInt(), 1) << c.label;
             EXPECT_EQ(inserted[0][2].toInt(), c.codes.size() - 1) << c.label;
         }
-        EXPECT_EQ(model.info(0).status, dlsOk) << c.label;
+        EXPECT_EQ(model.info(0).status, DataListStatus::Ok) << c.label;
         for (int row = 1; row < model.rowCount(); ++row) {
             EXPECT_EQ(cell(model, row, 0), QString::number(row + 1)) << c.label;
-            EXPECT_EQ(model.info(row).status, dlsNone) << c.label;
+            EXPECT_EQ(model.info(row).status, DataListStatus::None) << c.label;
         }
         expectIndexMatchesScan(model, {"X", "A", "B", "C", ""});
     }
@@ -124,14 +124,14 @@ TEST(DataListModel, SetCodeResetsTheStatusOfAChangedCodeAndMayDuplicate) {
     model.stampStatus(QStringLiteral("B"), true, QStringLiteral("bad"));
 
     model.setCode(0, QStringLiteral("A")); // unchanged: its result still holds
-    EXPECT_EQ(model.info(0).status, dlsOk);
+    EXPECT_EQ(model.info(0).status, DataListStatus::Ok);
     EXPECT_EQ(cell(model, 0, 3), "OK");
 
     model.setCode(1, QStringLiteral("A"));
     EXPECT_EQ(cell(model, 1, 2), "A");
-    EXPECT_EQ(model.info(1).status, dlsNone);
+    EXPECT_EQ(model.info(1).status, DataListStatus::None);
     EXPECT_EQ(cell(model, 1, 3), "none");
-    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), dlsNone);
+    EXPECT_EQ(model.data(model.index(1, 1), DataListModel::StatusRole).toInt(), int(DataListStatus::None));
     EXPECT_EQ(model.rowsWithCode(QStringLiteral("A")), QList<int>({0, 1}));
     EXPECT_EQ(model.findCode(QStringLiteral("B")), -1);
 
@@ -204,10 +204,11 @@ TEST(DataListModelVerdict, FollowsTheLastSuccessfulGenerationAndResetsOnEdit) {
     DataListModel model;
     fill(model, {"A", "B", "A"});
     const auto verdictOf = [&model](int row) {
-        return model.data(model.index(row, DataListModel::StatusColumn), DataListModel::VerdictRole).toInt();
+        return model.data(model.index(row, DataListModel::Column::Status), DataListModel::VerdictRole)
+            .toInt();
     };
     const auto tipOf = [&model](int row) {
-        return model.data(model.index(row, DataListModel::StatusColumn), Qt::ToolTipRole).toString();
+        return model.data(model.index(row, DataListModel::Column::Status), Qt::ToolTipRole).toString();
     };
 
     model.stampVerdict(QStringLiteral("A"), Verdict::Verified); // never generated: nothing to verify
@@ -258,7 +259,8 @@ TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
     const QStringList names = {"", "a", "b", "c"};
     for (int row = 0; row < model.rowCount(); ++row) {
         EXPECT_EQ(model.name(row), names[row]) << row;
-        EXPECT_EQ(cell(model, row, DataListModel::CodeColumn), model.code(row)) << row;
+        EXPECT_EQ(cell(model, row, DataListModel::section(DataListModel::Column::Code)), model.code(row))
+            << row;
     }
     // Fewer names than codes leave the rest without one.
     EXPECT_EQ(model.appendNewCodes({"D", "E"}, {"d"}), 2);

@@ -85,6 +85,7 @@ TEST_P(LabelSheetWriterTest, PlacesEveryCodeInListOrder) {
     BarcodeSettings settings;
     settings.symbology = c.symbology;
     LabelLayout layout;
+    layout.moduleMm = 0.33;
     layout.sheet = kLabelSheetPresets[std::size_t(c.preset)].sheet;
     layout.firstSlot = c.firstSlot;
     layout.copies = c.copies;
@@ -136,6 +137,7 @@ TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
     LabelLayout fits;
+    fits.moduleMm = 0.33;
     fits.sheet = kLabelSheetPresets[0].sheet;
     LabelLayout tooSmall = fits;
     tooSmall.sheet.labelWidth = 10;
@@ -178,6 +180,7 @@ TEST_F(TempDirTest, UnusableSheetOrFolderRaisesAClearError) {
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
     LabelLayout good;
+    good.moduleMm = 0.33;
     good.sheet = kLabelSheetPresets[0].sheet;
     LabelLayout noColumns = good;
     noColumns.sheet.columns = 0;
@@ -210,6 +213,7 @@ TEST(LabelPageComposer, DrawsAPageOntoAnyPainter) {
     BarcodeSettings settings;
     settings.symbology = BARCODE_QRCODE;
     LabelLayout layout;
+    layout.moduleMm = 0.33;
     layout.sheet = kLabelSheetPresets[4].sheet; // one label a page
     LabelRunObserver observer;
     LabelPageComposer composer(settings, codes({QStringLiteral("first"), QStringLiteral("second")}), layout,

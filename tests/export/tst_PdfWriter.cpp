@@ -158,9 +158,9 @@ TEST_F(SavePdfTest, NamesTheFileByTheExtensionRule) {
     SymbolPtr symbol = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    savePdf(QString(), *symbol, 0);
-    savePdf(QStringLiteral("code"), *symbol, 0);
-    savePdf(QStringLiteral("code.txt"), *symbol, 0);
+    savePdf(QString(), *symbol, 0, QString(), 0.33);
+    savePdf(QStringLiteral("code"), *symbol, 0, QString(), 0.33);
+    savePdf(QStringLiteral("code.txt"), *symbol, 0, QString(), 0.33);
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"code.pdf", "code.txt", "default.pdf"}));
@@ -196,7 +196,7 @@ TEST_F(SavePdfTest, RaisesAClearErrorAndKeepsTheExistingFile) {
         old.write("kept");
         old.close();
         try {
-            savePdf(c.file, *c.symbol, 0);
+            savePdf(c.file, *c.symbol, 0, QString(), 0.33);
             ADD_FAILURE() << "no error raised";
         } catch (const AppError& raised) {
             EXPECT_TRUE(raised.text().contains(QDir::toNativeSeparators(c.file)))

@@ -265,7 +265,7 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale
     ASSERT_EQ(symbol->bitmap_width / symbol->width, 7);
     saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX);
     EXPECT_EQ(symbol->scale, 3.0f);
-    SymbolPainter(*symbol, 0).size();
+    SymbolPainter(*symbol, 0, 0.33).size();
     saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), BARCODE_EANX);
     // 115 x 59 modules of 6 pixels at 96 dpi.
     for (const char* name : {"ean.svg", "printed-ean.svg"})

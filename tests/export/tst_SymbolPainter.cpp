@@ -20,6 +20,7 @@ namespace {
 
 // 0.4 mm modules at 10 pixels per mm: 4 pixels per module, as the SVG at scale 4.
 constexpr double kModuleMm = 0.4;
+constexpr double kPrintModuleMm = 0.33;
 constexpr int kDotsPerMetre = 10000;
 constexpr float kPixelsPerModule = 4.0f;
 
@@ -180,10 +181,10 @@ TEST(SymbolPainter, MeasuresInMillimetresAtTheModuleWidth) {
     ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("123456789012"), settings, error));
     // 95 modules with 10 of quiet zone and the border width of 1 on each side, as the SVG writer lays it
     // out even without border bars; 50 high, the 9-module text band and the border width twice.
-    const QSizeF size = SymbolPainter(*symbol, 0).size();
-    EXPECT_NEAR(size.width(), 117 * kDefaultModuleMm, 1e-6);
-    EXPECT_NEAR(size.height(), 61 * kDefaultModuleMm, 1e-6);
-    EXPECT_EQ(SymbolPainter(*symbol, 270).size(), size.transposed());
+    const QSizeF size = SymbolPainter(*symbol, 0, kPrintModuleMm).size();
+    EXPECT_NEAR(size.width(), 117 * kPrintModuleMm, 1e-6);
+    EXPECT_NEAR(size.height(), 61 * kPrintModuleMm, 1e-6);
+    EXPECT_EQ(SymbolPainter(*symbol, 270, kPrintModuleMm).size(), size.transposed());
 }
 
 TEST(SymbolPainter, RefusesWhatItCannotDrawWithAClearMessage) {
@@ -205,9 +206,9 @@ TEST(SymbolPainter, RefusesWhatItCannotDrawWithAClearMessage) {
         double moduleMm;
         const char* expected;
     } cases[] = {
-        {"failed generation", failed.get(), 0, kDefaultModuleMm, "no barcode"},
-        {"malformed colour", badColour.get(), 0, kDefaultModuleMm, "Malformed foreground colour"},
-        {"odd rotation", good.get(), 45, kDefaultModuleMm, "Rotation"},
+        {"failed generation", failed.get(), 0, kPrintModuleMm, "no barcode"},
+        {"malformed colour", badColour.get(), 0, kPrintModuleMm, "Malformed foreground colour"},
+        {"odd rotation", good.get(), 45, kPrintModuleMm, "Rotation"},
         {"no module width", good.get(), 0, 0.0, "module width"},
         {"not a number", good.get(), 0, std::nan(""), "module width"},
     };

@@ -1,22 +1,12 @@
-#include <QApplication>
-#include <QLocale>
-#include <QSettings>
-#include <QTemporaryDir>
+#include "tests/support/TestRun.h"
 
-#include <gtest/gtest.h>
+#include <QGuiApplication>
 
-// Widget tests need an application object; without a display they run on the offscreen platform.
+// The layers below the window draw on images, write PDF and EMF files and lay out text, which needs a
+// GUI application, but no widgets.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The tests read English texts and decimal points whatever the runner's LANG; those about languages
-    // set theirs with a LanguageScope.
-    QLocale::setDefault(QLocale::c());
-    // Settings go to a folder of their own: a test never reads or changes the user's.
-    const QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    using namespace vantrel;
+    useOffscreenPlatformByDefault();
+    QGuiApplication app(argc, argv);
+    return runAllTests(argc, argv);
 }

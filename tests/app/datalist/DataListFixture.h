@@ -83,14 +83,14 @@ protected:
     QStringList codes() { return model().codes(); }
     QList<int> selected() { return controller->selectedRows(); }
     QString comment(int row) { return model().info(row).message; }
-    int status(int row) { return model().info(row).status; }
+    DataListStatus status(int row) { return model().info(row).status; }
     QString input() { return inputEdit->text(); }
 
     void addRows(const QStringList& codes) {
         for (const QString& code : codes)
             controller->addToDataList(code, false);
     }
-    void clickCell(int row, int column) {
+    void clickCell(int row, DataListModel::Column column) {
         const QRect cell = view->visualRect(model().index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -104,7 +104,7 @@ protected:
     std::unique_ptr<InputEditCodeInput> codeInput;
     BarcodeGenerator generator;
     std::unique_ptr<DataListController> controller;
-    int kind = 1;
+    SymbologyKind kind = SymbologyKind::Linear;
     int generations = 0;
 };
 

@@ -41,22 +41,24 @@ TEST(AddCodeDialog, StartsInAddModeWithItsCaptionAndSize) {
 
 TEST(AddCodeDialog, KindSetsEditorAndHeights) {
     struct Case {
-        int kind;
+        SymbologyKind kind;
         bool multiLine;
         int height, groupHeight, panelHeight;
     };
     AddCodeDialog shared; // switched back and forth, it keeps its text
     AddCodeDialog* dialog = &shared;
     dialog->setCode(QStringLiteral("abc"));
-    for (const Case& c :
-         {Case{1, false, 160, 90, 36}, Case{2, true, 208, 141, 97}, Case{1, false, 160, 90, 36}}) {
+    using enum SymbologyKind;
+    for (const Case& c : {Case{Linear, false, 160, 90, 36}, Case{TwoDimensional, true, 208, 141, 97},
+                          Case{Linear, false, 160, 90, 36}}) {
+        SCOPED_TRACE(c.multiLine ? "two-dimensional" : "linear");
         dialog->setKind(c.kind);
-        EXPECT_EQ(dialog->height(), c.height) << c.kind;
+        EXPECT_EQ(dialog->height(), c.height);
         EXPECT_EQ(dialog->width(), 313);
-        EXPECT_EQ(child<QGroupBox>(dialog, "codeGroup")->height(), c.groupHeight) << c.kind;
-        EXPECT_EQ(child<QWidget>(dialog, "editorHost")->height(), c.panelHeight) << c.kind;
+        EXPECT_EQ(child<QGroupBox>(dialog, "codeGroup")->height(), c.groupHeight);
+        EXPECT_EQ(child<QWidget>(dialog, "editorHost")->height(), c.panelHeight);
         QWidget* control = dialog->codeEdit().control();
-        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(control) != nullptr, c.multiLine) << c.kind;
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(control) != nullptr, c.multiLine);
         EXPECT_EQ(dialog->code(), "abc");
     }
 }
@@ -82,7 +84,7 @@ TEST(AddCodeDialog, EscapeDoesNotCloseButCancelAndAddDo) {
     };
     for (const Case& c : {Case{"cancelButton", QDialog::Rejected}, Case{"okButton", QDialog::Accepted}}) {
         AddCodeDialog dialog;
-        dialog.setKind(1);
+        dialog.setKind(SymbologyKind::Linear);
         bool openAfterEscape = false;
         QString typed;
         QTimer::singleShot(0, [&] {
@@ -99,7 +101,7 @@ TEST(AddCodeDialog, EscapeDoesNotCloseButCancelAndAddDo) {
 
 TEST(AddCodeDialog, EnterInTheCodeAccepts) {
     AddCodeDialog dialog;
-    dialog.setKind(1);
+    dialog.setKind(SymbologyKind::Linear);
     QTimer::singleShot(0, [&] {
         QTest::keyClicks(dialog.codeEdit().control(), "X1");
         QTest::keyClick(dialog.codeEdit().control(), Qt::Key_Return);
@@ -114,16 +116,16 @@ TEST(AddCodeDialog, CharsetLineFitsAtTheDesktopFontAndOneAndAHalfTimesIt) {
         QStringLiteral(R"("0".."9", "A".."Z", "-", ".", Space, "*", "$", "/", "+", "%")")};
     for (const double factor : {1.0, 1.5}) {
         const ScaledFont font(factor);
-        for (const int kind : {1, 2}) {
+        for (const SymbologyKind kind : {SymbologyKind::Linear, SymbologyKind::TwoDimensional}) {
             for (const QString& charset : charsets) {
                 AddCodeDialog dialog;
                 dialog.setKind(kind);
                 dialog.setCharset(charset);
                 dialog.show();
-                const std::string where =
-                    std::to_string(factor) + " kind " + std::to_string(kind) + " " + charset.toStdString();
+                const std::string where = std::to_string(factor) + " kind " + std::to_string(int(kind)) +
+                                          " " + charset.toStdString();
                 EXPECT_GE(dialog.width(), 313) << where;
-                EXPECT_GE(dialog.height(), kind == 1 ? 160 : 208) << where;
+                EXPECT_GE(dialog.height(), kind == SymbologyKind::Linear ? 160 : 208) << where;
                 auto* label = child<QLabel>(&dialog, "charsetCaption");
                 auto* text = child<QLabel>(&dialog, "charsetLabel");
                 EXPECT_GE(label->width(), label->sizeHint().width()) << where;

@@ -223,7 +223,7 @@ TEST_F(AddSequenceDialogTest, EscapeDoesNotClose) {
 
 TEST_F(AddSequenceDialogTest, AddRowAppendsANewCodeOrSelectsAnExistingOne) {
     dialog.setCharset(QStringLiteral("digits"));
-    dialog.setKind(2);
+    dialog.setKind(SymbologyKind::TwoDimensional);
     fill("", "1", "3", "");
     generate();
     struct Case {

@@ -2,6 +2,7 @@
 #include "app/datalist/BatchExportDialog.h"
 #include "barcode/AppError.h"
 #include "datalist/BatchFileNames.h"
+#include "datalist/BatchSummary.h"
 #include "datalist/CsvReader.h"
 #include "datalist/DataListText.h"
 #include "tests/support/Decoder.h"

@@ -48,7 +48,7 @@ TEST_F(DataList, ToListWithoutSelectionKeepsTheRowUngenerated) {
     controller->addInputToList();
     EXPECT_EQ(codes(), QStringList({"ABC"}));
     EXPECT_EQ(generations, before); // the input already held ABC
-    EXPECT_EQ(status(0), dlsNone);
+    EXPECT_EQ(status(0), DataListStatus::None);
     EXPECT_EQ(comment(0), "none");
     EXPECT_EQ(selected(), QList<int>({0}));
 }
@@ -60,23 +60,23 @@ TEST_F(DataList, ToListWithASelectedRowLoadsItThenTheNewCode) {
     EXPECT_EQ(codes(), QStringList({"XYZ", "ABC"}));
     EXPECT_EQ(selected(), QList<int>({1}));
     EXPECT_EQ(input(), "ABC");
-    EXPECT_EQ(status(1), dlsOk);
+    EXPECT_EQ(status(1), DataListStatus::Ok);
     EXPECT_EQ(comment(1), "OK");
 }
 
 TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
     generator.settings.symbology = 1; // Code 11: digits and "-" only
     addRows({"123", "ABC"});
-    EXPECT_EQ(status(0), dlsOk);
-    EXPECT_EQ(status(1), dlsError);
+    EXPECT_EQ(status(0), DataListStatus::Ok);
+    EXPECT_EQ(status(1), DataListStatus::Error);
     EXPECT_FALSE(comment(1).isEmpty());
     EXPECT_NE(comment(1), "OK");
 
     generator.settings.symbology = 20; // a symbology change regenerates the current input
     regenerate();
-    EXPECT_EQ(status(1), dlsOk);
+    EXPECT_EQ(status(1), DataListStatus::Ok);
     EXPECT_EQ(comment(1), "OK");
-    EXPECT_EQ(status(0), dlsOk);
+    EXPECT_EQ(status(0), DataListStatus::Ok);
 }
 
 TEST_F(DataList, RowsSharingACodeAreStampedTogether) {
@@ -85,10 +85,10 @@ TEST_F(DataList, RowsSharingACodeAreStampedTogether) {
     model().setCode(2, QStringLiteral("ABC"));
     model().setCode(0, QStringLiteral("ABC"));
     inputEdit->setText(QStringLiteral("ABC"));
-    EXPECT_EQ(status(0), dlsError);
-    EXPECT_EQ(status(2), dlsError);
+    EXPECT_EQ(status(0), DataListStatus::Error);
+    EXPECT_EQ(status(2), DataListStatus::Error);
     EXPECT_EQ(comment(0), comment(2));
-    EXPECT_EQ(status(1), dlsOk);
+    EXPECT_EQ(status(1), DataListStatus::Ok);
 }
 
 TEST_F(DataList, DeleteCodeRenumbersAndSelectsTheRowBefore) {
@@ -137,15 +137,15 @@ TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
     addRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    clickCell(0, DataListModel::CommentColumn);
+    clickCell(0, DataListModel::Column::Comment);
     EXPECT_FALSE(editor->isVisible());
-    clickCell(0, DataListModel::NumberColumn);
+    clickCell(0, DataListModel::Column::Number);
     EXPECT_FALSE(editor->isVisible());
 
-    clickCell(0, DataListModel::CodeColumn);
+    clickCell(0, DataListModel::Column::Code);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "A");
-    const QRect cell = view->visualRect(model().index(0, DataListModel::CodeColumn));
+    const QRect cell = view->visualRect(model().index(0, DataListModel::Column::Code));
     EXPECT_EQ(editor->geometry().left(), 50 + 50 + 2);
     EXPECT_EQ(editor->geometry().top(), cell.top());
     EXPECT_EQ(editor->width(), 250 - 2);
@@ -156,19 +156,19 @@ TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     addRows({"A", "2", "3"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    clickCell(0, DataListModel::CodeColumn);
+    clickCell(0, DataListModel::Column::Code);
     editor->selectAll();
     QTest::keyClicks(editor, "123");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(codes(), QStringList({"123", "2", "3"}));
-    EXPECT_EQ(status(0), dlsNone); // the new code has not been generated yet
+    EXPECT_EQ(status(0), DataListStatus::None); // the new code has not been generated yet
     EXPECT_EQ(comment(0), "none");
 
-    clickCell(1, DataListModel::CodeColumn);
+    clickCell(1, DataListModel::Column::Code);
     editor->selectAll();
     QTest::keyClicks(editor, "3");
-    clickCell(2, DataListModel::CodeColumn);
+    clickCell(2, DataListModel::Column::Code);
     EXPECT_EQ(codes(), QStringList({"123", "3", "3"})); // duplicates are not checked
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), "3");
@@ -184,13 +184,13 @@ TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
     addRows({longCode, tooLong});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
-    clickCell(0, DataListModel::CodeColumn);
+    clickCell(0, DataListModel::Column::Code);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->text() == longCode);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(model().code(0) == longCode);
 
-    clickCell(1, DataListModel::CodeColumn); // too long to lay out: not opened
+    clickCell(1, DataListModel::Column::Code); // too long to lay out: not opened
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(model().code(1) == tooLong);
 }
@@ -198,7 +198,7 @@ TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
 TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
     addRows({"A", "B"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
-    clickCell(1, DataListModel::CodeColumn);
+    clickCell(1, DataListModel::Column::Code);
     QTest::keyClicks(editor, "x");
     controller->deleteCode();
     EXPECT_FALSE(editor->isVisible());
@@ -233,7 +233,7 @@ TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
     EXPECT_EQ(shownCode, "X");
     EXPECT_EQ(button, "Save");
     EXPECT_EQ(codes(), QStringList({"1", "1", "3"}));
-    EXPECT_EQ(status(1), dlsNone);
+    EXPECT_EQ(status(1), DataListStatus::None);
 }
 
 // A row's status describes its current code: an edit drops the old result until the new code is generated.
@@ -241,7 +241,7 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
     const std::vector<std::pair<const char*, std::function<void(const QString&)>>> edits = {
         {"in place",
          [this](const QString& code) {
-             clickCell(0, DataListModel::CodeColumn);
+             clickCell(0, DataListModel::Column::Code);
              QLineEdit* editor = controller->inPlaceEditor().editor();
              editor->selectAll();
              QTest::keyClicks(editor, code);
@@ -260,15 +260,15 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
     for (const auto& [label, edit] : edits) {
         controller->deleteAllCodes();
         addRows({"1"});
-        ASSERT_EQ(status(0), dlsOk) << label;
+        ASSERT_EQ(status(0), DataListStatus::Ok) << label;
         edit(QStringLiteral("ABC"));
         EXPECT_EQ(codes(), QStringList({"ABC"})) << label;
-        EXPECT_EQ(status(0), dlsNone) << label;
+        EXPECT_EQ(status(0), DataListStatus::None) << label;
         EXPECT_EQ(comment(0), "none") << label;
 
         view->clearSelection();
         view->selectRow(0); // loads the new code, whose generation fails
-        EXPECT_EQ(status(0), dlsError) << label;
+        EXPECT_EQ(status(0), DataListStatus::Error) << label;
         EXPECT_NE(comment(0), "OK") << label;
     }
 }
@@ -311,14 +311,16 @@ TEST_F(DataList, CommentColumnTakesTheRestOfTheWidthAndNothingScrollsSideways) {
         const std::string label = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
                                   ", " + std::to_string(c.rows);
         EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrollsDown) << label;
-        EXPECT_EQ(view->columnWidth(DataListModel::CommentColumn), view->viewport()->width() - 50 - 50 - 250)
+        EXPECT_EQ(view->columnWidth(DataListModel::section(DataListModel::Column::Comment)),
+                  view->viewport()->width() - 50 - 50 - 250)
             << label;
         EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << label;
 
         view->setFocus();
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(view->currentIndex().row(), c.rows - 1) << label;
-        EXPECT_EQ(view->columnViewportPosition(DataListModel::NumberColumn), 0) << label;
+        EXPECT_EQ(view->columnViewportPosition(DataListModel::section(DataListModel::Column::Number)), 0)
+            << label;
     }
 }
 
@@ -328,11 +330,11 @@ TEST_F(DataList, CommentShowsItsWholeTextAsTooltip) {
         QString(200, u'x');
     addRows({"A", "B"});
     model().stampStatus(QStringLiteral("B"), true, longError);
-    const QRect cell = view->visualRect(model().index(1, DataListModel::CommentColumn));
+    const QRect cell = view->visualRect(model().index(1, DataListModel::Column::Comment));
     QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(view->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), longError);
-    const QModelIndex okComment = model().index(0, DataListModel::CommentColumn);
+    const QModelIndex okComment = model().index(0, DataListModel::Column::Comment);
     EXPECT_EQ(model().data(okComment, Qt::ToolTipRole).toString(), "OK");
 }
 
@@ -352,9 +354,9 @@ TEST_F(DataList, AddSequenceMarksTheCaptionAndAddsNewCodesOnce) {
     EXPECT_EQ(captionWhileOpen, "Vantrel [WAIT]");
     EXPECT_EQ(window.windowTitle(), "Vantrel");
     EXPECT_EQ(codes(), QStringList({"S2", "S1", "S3"}));
-    EXPECT_EQ(selected(), QList<int>({2})); // the last duplicate left nothing selected
-    EXPECT_EQ(status(2), dlsOk);            // only the code selected at the end is loaded and generated
-    EXPECT_EQ(status(1), dlsNone);
+    EXPECT_EQ(selected(), QList<int>({2}));   // the last duplicate left nothing selected
+    EXPECT_EQ(status(2), DataListStatus::Ok); // only the code selected at the end is loaded and generated
+    EXPECT_EQ(status(1), DataListStatus::None);
 }
 
 TEST_F(DataList, CancelledSequenceAddsNothingAndRestoresTheCaption) {

@@ -244,7 +244,7 @@ TEST_F(DataListFiles, ImportingTheSameFileTwiceAddsNothingAndKeepsExistingRows) 
     const QString file = writeFile(QStringLiteral("abc.txt"), "A\r\nB\r\nC\r\n");
     import(file);
     EXPECT_EQ(codes(), QStringList({"X", "A", "B", "C"}));
-    EXPECT_EQ(status(3), dlsOk); // each new row was selected and generated
+    EXPECT_EQ(status(3), DataListStatus::Ok); // each new row was selected and generated
     EXPECT_EQ(selected(), QList<int>({3}));
     import(file);
     EXPECT_EQ(codes(), QStringList({"X", "A", "B", "C"}));
@@ -351,14 +351,14 @@ TEST_F(DataListFiles, ImportsAMultiMegabyteLineWholeIntoEitherEditor) {
     for (qsizetype i = 0; i < line.size(); i += 7)
         line[i] = u'1';
     const QString file = writeFile(QStringLiteral("long.txt"), line.toUtf8() + "\r\n");
-    for (const int type : {1, 2}) {
+    for (const SymbologyKind type : {SymbologyKind::Linear, SymbologyKind::TwoDimensional}) {
         controller->deleteAllCodes();
         inputEdit->setType(type);
         const int before = generations;
         import(file);
-        EXPECT_EQ(codes(), QStringList({line})) << type;
-        EXPECT_TRUE(input() == line) << type; // no printing of megabytes on failure
-        EXPECT_EQ(generations - before, 1) << type;
+        EXPECT_EQ(codes(), QStringList({line})) << int(type);
+        EXPECT_TRUE(input() == line) << int(type); // no printing of megabytes on failure
+        EXPECT_EQ(generations - before, 1) << int(type);
     }
 }
 
@@ -419,7 +419,7 @@ TEST_F(DataListFiles, CsvImportTakesTheChosenDataAndNameColumns) {
     for (int row = 0; row < model().rowCount(); ++row) {
         EXPECT_EQ(model().name(row), names[row]) << row;
         // The list shows the code as always; the name has no column of its own.
-        EXPECT_EQ(model().data(model().index(row, DataListModel::CodeColumn)).toString(), codes()[row])
+        EXPECT_EQ(model().data(model().index(row, DataListModel::Column::Code)).toString(), codes()[row])
             << row;
     }
     EXPECT_EQ(model().columnCount(), int(DataListModel::ColumnCount));

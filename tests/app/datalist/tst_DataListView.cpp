@@ -96,12 +96,12 @@ TEST(DataListView, VerdictMarkIsGreenWhenReadBackRedWhenNotAndAbsentOtherwise) {
 }
 
 TEST(DataListView, IconsAreSixteenPixelsForErrorAndOkOnly) {
-    EXPECT_TRUE(statusIcon(dlsNone).isNull());
-    for (int status : {dlsError, dlsOk}) {
+    EXPECT_TRUE(statusIcon(DataListStatus::None).isNull());
+    for (const DataListStatus status : {DataListStatus::Error, DataListStatus::Ok}) {
         EXPECT_EQ(statusIcon(status).size(), QSize(16, 16));
         EXPECT_TRUE(statusIcon(status).hasAlphaChannel());
     }
-    EXPECT_NE(statusIcon(dlsError), statusIcon(dlsOk));
+    EXPECT_NE(statusIcon(DataListStatus::Error), statusIcon(DataListStatus::Ok));
 }
 
 } // namespace vantrel

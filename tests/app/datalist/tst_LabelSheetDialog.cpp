@@ -495,7 +495,7 @@ TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width() / kPxPerMm, sheet.pageWidth, 0.2);
 
-    const double symbolMm = 21 * kDefaultModuleMm; // version 1: 21 x 21 modules
+    const double symbolMm = 21 * 0.33; // version 1: 21 x 21 modules of the settings' 0.33 mm
     for (int slot = 0; slot < sheet.labelsPerPage(); ++slot) {
         const int column = slot % sheet.columns;
         const int row = slot / sheet.columns;

@@ -1,5 +1,5 @@
 #include "barcode/AppError.h"
-#include "export/FileNames.h"
+#include "export/AtomicFile.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vantrel {
+
+// The texts a batch run shows while it runs and when it ends.
+
+// "7 from 20. 1 errors."
+QString progressText(int saved, int total, int errors);
+
+// "Was saved 19 from 20 barcodes.", after "Canceled.\n" when cancelled, before "\n1 errors." when any failed.
+QString summaryText(int total, int saved, int errors, bool cancelled);
+
+// How many rows verificationSummary names; a run needs to keep no more than one beyond them.
+inline constexpr qsizetype kListedMismatchRows = 5;
+
+// The line a verified run adds to its summary: "All files read back." or "2 files do not read back: rows
+// 4, 9." for `count` mismatches, naming the first five of `firstRows` (rows from 1, in order), then "…".
+QString verificationSummary(qint64 count, const QList<qint64>& firstRows);
+
+// Rows of one kind that a verified run names in its summary: how many, and the first kListedMismatchRows.
+struct ListedRows {
+    qint64 count = 0;
+    QList<qint64> first; // rows from 1, in order
+    void add(qint64 row);
+};
+
+// The lines a verified run adds after verificationSummary for files that read back, but not plainly:
+// "2 files read back as their symbology's rules change the data: rows 3, 5." and "1 file reads back with
+// warnings: row 4."; nothing for a kind without rows.
+QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned);
+
+} // namespace vantrel

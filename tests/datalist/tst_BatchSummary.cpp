@@ -1,0 +1,50 @@
+#include "datalist/BatchSummary.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+
+TEST(SummaryText, CountsThenCancelAndErrors) {
+    EXPECT_EQ(summaryText(3, 3, 0, false), QStringLiteral("Was saved 3 from 3 barcodes."));
+    EXPECT_EQ(summaryText(20, 19, 1, false), QStringLiteral("Was saved 19 from 20 barcodes.\n1 errors."));
+    EXPECT_EQ(summaryText(30, 11, 0, true), QStringLiteral("Canceled.\nWas saved 11 from 30 barcodes."));
+    EXPECT_EQ(summaryText(30, 9, 2, true),
+              QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
+    EXPECT_EQ(progressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
+}
+
+TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
+    const std::pair<QList<qint64>, QString> cases[] = {
+        {{}, QStringLiteral("All files read back.")},
+        {{7}, QStringLiteral("1 file does not read back: row 7.")},
+        {{2, 9}, QStringLiteral("2 files do not read back: rows 2, 9.")},
+        {{1, 2, 3, 4, 5}, QStringLiteral("5 files do not read back: rows 1, 2, 3, 4, 5.")},
+        {{1, 2, 3, 4, 5, 600}, QStringLiteral("6 files do not read back: rows 1, 2, 3, 4, 5, \u2026.")},
+    };
+    for (const auto& [rows, text] : cases)
+        EXPECT_EQ(verificationSummary(rows.size(), rows), text) << rows.size();
+    // A long run keeps only the rows it names: the count alone says how many there were.
+    EXPECT_EQ(verificationSummary(3'000'000'000, {1, 2, 3, 4, 5}),
+              QStringLiteral("3000000000 files do not read back: rows 1, 2, 3, 4, 5, \u2026."));
+}
+
+TEST(VerdictNotes, NameTheRowsThatReadBackChangedOrWithWarnings) {
+    ListedRows none;
+    EXPECT_TRUE(verdictNotes(none, none).isEmpty());
+    ListedRows changed;
+    changed.add(3);
+    ListedRows warned;
+    for (qint64 row : {1, 2, 4, 8, 16, 32, 64})
+        warned.add(row);
+    EXPECT_EQ(warned.first, (QList<qint64>{1, 2, 4, 8, 16}));
+    EXPECT_EQ(
+        verdictNotes(changed, warned),
+        (QStringList{QStringLiteral("1 file reads back as its symbology's rules change the data: row 3."),
+                     QStringLiteral("7 files read back with warnings: rows 1, 2, 4, 8, 16, \u2026.")}));
+    changed.add(5);
+    EXPECT_EQ(verdictNotes(changed, none),
+              QStringList{QStringLiteral(
+                  "2 files read back as their symbology's rules change the data: rows 3, 5.")});
+}
+
+} // namespace vantrel
