@@ -60,7 +60,7 @@ void copyImageInto(QImage& target, const QImage& source) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
-    m_verifier->onVerified = [this](const Verification& verification) { showVerdict(verification); };
+    connect(m_verifier.get(), &BackgroundVerifier::verified, this, &MainWindow::showVerdict);
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
 
@@ -113,9 +113,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::setInitialState() {
     m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
-    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
-    m_inputEdit->acceptFileDrops(
-        [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
+    connect(m_inputEdit.get(), &InputEdit::changed, this, &MainWindow::onInputChanged);
+    connect(m_inputEdit.get(), &InputEdit::fileDropped, this,
+            [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
+    m_inputEdit->acceptFileDrops();
     m_inputEdit->setType(1);
     m_generator.settings = BarcodeSettings();
     m_hasError = false;
@@ -258,8 +259,7 @@ void MainWindow::showNoImage() {
 void MainWindow::showStatusMessage(const QString& message) {
     m_hasError = !message.isEmpty();
     m_statusMessage->setText(m_hasError ? message : tr("Ready"));
-    if (onGenerated)
-        onGenerated(m_hasError, message);
+    emit generated(m_hasError, message);
 }
 
 QColor MainWindow::statusMessageColor() const {
@@ -288,8 +288,7 @@ void MainWindow::showVerdict(const Verification& verification) {
     m_verdictIsFailure = verification.verdict == Verdict::DoesNotReadBack;
     m_verdictPanel->setText(verificationText(verification));
     m_verdictPanel->show();
-    if (onVerified)
-        onVerified(verification);
+    emit verified(verification);
 }
 
 void MainWindow::setVerifyEnabled(bool enabled) {
@@ -330,7 +329,6 @@ void MainWindow::onSymbologyActivated() {
     if (!item)
         return;
     m_generator.settings.symbology = item->symbology;
-    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
     m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,13 +65,6 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Called by showStatusMessage after every generation with its error flag and libzint's message
-    // (empty after a success); the data list stamps its rows through it. Empty until someone sets it.
-    std::function<void(bool isError, const QString& message)> onGenerated;
-    // Called with each verdict the status bar shows: the decode of the last generation, read back in the
-    // background. Empty until someone sets it.
-    std::function<void(const Verification& verification)> onVerified;
 
     // What the last generation left, as the exports and the data list read it.
     bool hasError() const { return m_hasError; }
@@ -144,6 +136,13 @@ public:
     QColor verdictColor() const;
     // True while a decode for the shown barcode runs or waits.
     bool isVerifying() const;
+
+signals:
+    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
+    // success); the data list stamps its rows from it.
+    void generated(bool isError, const QString& message);
+    // Each verdict the status bar shows: the decode of the last generation, read back in the background.
+    void verified(const Verification& verification);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -146,20 +146,17 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
             &DataListController::onSelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
-    new FileDropFilter(view->viewport(), [this](const QString& path, const QString& problem) {
-        importDroppedFile(path, problem);
-    });
+    connect(new FileDropFilter(view->viewport()), &FileDropFilter::dropped, this,
+            &DataListController::importDroppedFile);
     connect(m_model, &DataListModel::ungeneratedRowsAdded, this, [this] {
         m_ungeneratedRows = true;
         queueStatusRefresh();
     });
-    m_statusRun.onResults = [this](const std::vector<GeneratedCode>& results) {
-        m_model->stampGenerated(results);
-    };
-    m_statusRun.onFinished = [this] {
+    connect(&m_statusRun, &BackgroundRowGenerator::resultsReady, m_model, &DataListModel::stampGenerated);
+    connect(&m_statusRun, &BackgroundRowGenerator::finished, this, [this] {
         if (m_ungeneratedRows)
             startStatusRun(true);
-    };
+    });
 }
 
 DataListController::~DataListController() = default;

@@ -737,12 +737,11 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
 class MainWindowVerifyTest : public MainWindowTest {
 protected:
     MainWindowVerifyTest() {
-        // Recorded after the window's own hook, which stamps the data list.
-        m_form.onVerified = [this, stamp = m_form.onVerified](const Verification& verification) {
-            stamp(verification);
+        // Recorded after the window's own listener, which stamps the data list.
+        QObject::connect(&m_form, &MainWindow::verified, &m_form, [this](const Verification& verification) {
             m_verdicts.push_back(verification);
             m_inputsAtVerdict.push_back(m_form.inputEdit().text());
-        };
+        });
     }
     ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(MainWindow::kVerifySettingKey)); }
 
@@ -875,7 +874,7 @@ TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
     for (int round = 0; round < 3; ++round) {
         auto window = std::make_unique<MainWindow>();
         bool reported = false;
-        window->onVerified = [&reported](const Verification&) { reported = true; };
+        QObject::connect(window.get(), &MainWindow::verified, [&reported] { reported = true; });
         window->inputEdit().setText(QString(200, QLatin1Char('7')));
         window.reset();
         QCoreApplication::processEvents();

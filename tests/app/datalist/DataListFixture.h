@@ -60,7 +60,7 @@ protected:
         tabs->setCurrentIndex(1);
 
         inputEdit = std::make_unique<InputEdit>(inputPanel);
-        inputEdit->onChange = [this](QWidget*) { regenerate(); };
+        QObject::connect(inputEdit.get(), &InputEdit::changed, [this] { regenerate(); });
         codeInput = std::make_unique<InputEditCodeInput>(*inputEdit);
         generator.settings.symbology = 20; // Code 128
         controller = std::make_unique<DataListController>(
