@@ -118,14 +118,14 @@ void MainWindow::setInitialState() {
             [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
     m_inputEdit->acceptFileDrops();
     m_inputEdit->setType(1);
-    m_generator.settings = BarcodeSettings();
+    m_generator.setSettings(BarcodeSettings());
     m_hasError = false;
     m_image = QImage();
     m_previewImage = QImage();
     resizePreview(
         QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
-    paintColorGlyph(m_backgroundColorButton, m_generator.settings.backgroundColor);
-    paintColorGlyph(m_foregroundColorButton, m_generator.settings.foregroundColor);
+    paintColorGlyph(m_backgroundColorButton, m_generator.settings().backgroundColor);
+    paintColorGlyph(m_foregroundColorButton, m_generator.settings().foregroundColor);
     showSymbologyTexts(QString(), QString());
     fillSymbologyList();
     m_borderTypeBox->setCurrentIndex(0);
@@ -219,7 +219,7 @@ void MainWindow::regenerateBarcode() {
     QString errorText;
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
     const bool generated =
-        m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
+        m_generator.generateBarcode(m_image, text, m_generator.settings(), errorText, kImageMargin);
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
     m_statusLabels[1]->setText(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
@@ -279,7 +279,7 @@ void MainWindow::verifyGenerated(bool generated, const QString& text) {
     m_verdictPanel->setText(QString());
     m_verdictPanel->hide();
     if (generated && actionNamed("verifyAction")->isChecked())
-        m_verifier->verify(m_image, text, m_generator.settings);
+        m_verifier->verify(m_image, text, m_generator.settings());
     else
         m_verifier->cancel();
 }
@@ -317,7 +317,7 @@ QString MainWindow::statusText(int panel) const {
 }
 
 void MainWindow::showImageSize(int width, int height) {
-    const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
+    const double scale = std::round(double(m_generator.settings().scale) * 100.0) / 100.0;
     m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)").arg(width).arg(height).arg(readableNumber(scale)));
     m_printedSizeLabel->setText(printedSizeText(width, height));
 }
@@ -328,12 +328,12 @@ void MainWindow::onSymbologyActivated() {
     const auto* item = m_symbologyBox->currentData().value<const SymbologyItem*>();
     if (!item)
         return;
-    m_generator.settings.symbology = item->symbology;
+    m_generator.set(&BarcodeSettings::symbology, item->symbology);
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
     m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
     actionNamed("loadAction")->setEnabled(item->kind == SymbologyKind::TwoDimensional);
-    m_generator.settings.rotation = 0;
+    m_generator.set(&BarcodeSettings::rotation, 0);
     regenerateBarcode();
     showSymbologyTexts(item->charset, item->example);
 }
@@ -351,7 +351,7 @@ void MainWindow::onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field
     if (!isNumber)
         value = spinBox->minimum();
     // A value outside the range is used clamped until the spin box corrects its text on losing focus.
-    m_generator.settings.*field = std::clamp(value, spinBox->minimum(), spinBox->maximum());
+    m_generator.set(field, std::clamp(value, spinBox->minimum(), spinBox->maximum()));
     regenerateBarcode();
 }
 
@@ -368,37 +368,34 @@ void MainWindow::setBorderType(int flags) {
     if (index >= 0 && index < 3)
         actionNamed(actions[index])->setChecked(true);
     m_borderWidthSpin->setEnabled(index > 0);
-    m_generator.settings.borderFlags = flags;
+    m_generator.set(&BarcodeSettings::borderFlags, flags);
     regenerateBarcode();
 }
 
 void MainWindow::setShowText(bool checked) {
-    m_generator.settings.showText = checked;
+    m_generator.set(&BarcodeSettings::showText, checked);
     regenerateBarcode();
 }
 
 void MainWindow::rotateLeft() {
-    int& rotation = m_generator.settings.rotation;
-    rotation -= 90;
-    if (rotation < 0)
-        rotation = 270;
+    const int rotation = m_generator.settings().rotation;
+    m_generator.set(&BarcodeSettings::rotation, rotation < 90 ? 270 : rotation - 90);
     regenerateBarcode();
 }
 
 void MainWindow::rotateRight() {
-    int& rotation = m_generator.settings.rotation;
-    rotation += 90;
-    if (rotation >= 360)
-        rotation = 0;
+    const int rotation = m_generator.settings().rotation;
+    m_generator.set(&BarcodeSettings::rotation, rotation >= 270 ? 0 : rotation + 90);
     regenerateBarcode();
 }
 
 void MainWindow::chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
-    const std::optional<QColor> chosen = prompts().askColor(this, colorToQColor(m_generator.settings.*field));
+    const std::optional<QColor> chosen =
+        prompts().askColor(this, colorToQColor(m_generator.settings().*field));
     if (!chosen)
         return;
-    m_generator.settings.*field = colorFromQColor(*chosen);
-    paintColorGlyph(button, m_generator.settings.*field);
+    m_generator.set(field, colorFromQColor(*chosen));
+    paintColorGlyph(button, m_generator.settings().*field);
     regenerateBarcode();
 }
 
@@ -526,7 +523,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onZoomChanged(int position) {
-    m_generator.settings.scale = zoomScale(position);
+    m_generator.set(&BarcodeSettings::scale, zoomScale(position));
     takeModuleFromScale();
     regenerateBarcode();
 }
@@ -542,10 +539,10 @@ void MainWindow::zoomOut() {
 }
 
 void MainWindow::resetZoom() {
-    m_generator.settings.scale = 1.0f;
+    m_generator.set(&BarcodeSettings::scale, 1.0f);
     m_zoomSlider->setValue(zoomPosition(1.0f));
     takeModuleFromScale();
-    m_generator.settings.rotation = 0;
+    m_generator.set(&BarcodeSettings::rotation, 0);
     regenerateBarcode();
 }
 

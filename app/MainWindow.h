@@ -70,8 +70,11 @@ public:
     bool hasError() const { return m_hasError; }
     const QImage& image() const { return m_image; }
     const QImage& previewImage() const { return m_previewImage; }
-    BarcodeGenerator& generator() { return m_generator; }
-    BarcodeSettings& settings() { return m_generator.settings; }
+    const BarcodeGenerator& generator() const { return m_generator; }
+    const BarcodeSettings& settings() const { return m_generator.settings(); }
+    // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
+    // A copy: the generations on the way store settings and may change the caller's.
+    void applyBarcodeSettings(BarcodeSettings settings);
     InputEdit& inputEdit() { return *m_inputEdit; }
     DataListController& dataList() { return *m_dataList; }
 
@@ -88,9 +91,6 @@ public:
     int selectedSymbologyKind() const;
 
     void regenerateBarcode();
-    // Shows the settings' resolution, module width and scale in their controls and the zoom strip, after the
-    // settings were set from outside the controls (MainWindowSize.cpp).
-    void showSizeSettings();
     // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error
     // flag.
     void showStatusMessage(const QString& message);
@@ -186,9 +186,6 @@ private:
     // input's least height where the screen has room.
     void fitDefaultSplit();
     void restoreSettings();
-    // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
-    // A copy: the generations on the way store settings and may change the caller's.
-    void applyBarcodeSettings(BarcodeSettings settings);
     // Stores the generation settings when they differ from those stored last.
     void rememberBarcodeSettings();
     void saveSettings();
@@ -215,6 +212,8 @@ private:
     // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
     QWidget* buildResolutionPanel(QWidget* parent);
     void connectSizeControls();
+    // Shows the settings' resolution, module width and scale in their controls and the zoom strip.
+    void showSizeSettings();
     // The zoom slider's position for a scale, and back: 1.00 is position 100, one step is 0.01.
     static int zoomPosition(float scale);
     float zoomScale(int position) const;

@@ -14,7 +14,7 @@ void MainWindow::connectDataList() {
     m_dataList = std::make_unique<DataListController>(
         m_dataListView, *m_dataListInput,
         DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); },
-                     [this] { return m_generator.settings; },
+                     [this] { return m_generator.settings(); },
                      [this] { return actionNamed("verifyAction")->isChecked(); }});
     connect(this, &MainWindow::generated, m_dataList.get(), [this](bool isError, const QString& message) {
         m_dataList->updateDataListStatus(isError, message);

@@ -95,7 +95,7 @@ void MainWindow::restoreSettings() {
     m_mainSplitter->restoreState(store.value(QLatin1String(kMainSplitterKey)).toByteArray());
     m_saveDialogName = store.value(QLatin1String(kExportNameKey)).toString();
     m_storedSettings = loadBarcodeSettings(store);
-    if (!sameStoredSettings(m_storedSettings, m_generator.settings))
+    if (!sameStoredSettings(m_storedSettings, m_generator.settings()))
         applyBarcodeSettings(m_storedSettings);
 }
 
@@ -106,9 +106,9 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     m_symbologyBox->setCurrentIndex(item == m_symbologyItems.end() ? 0
                                                                    : int(item - m_symbologyItems.begin()));
     onSymbologyActivated();
-    const int symbology = m_generator.settings.symbology;
-    m_generator.settings = settings;
-    m_generator.settings.symbology = symbology;
+    const int symbology = m_generator.settings().symbology;
+    m_generator.setSettings(settings);
+    m_generator.set(&BarcodeSettings::symbology, symbology);
     {
         // One generation at the end instead of one per control.
         const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),
@@ -129,11 +129,11 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
 }
 
 void MainWindow::rememberBarcodeSettings() {
-    if (sameStoredSettings(m_generator.settings, m_storedSettings))
+    if (sameStoredSettings(m_generator.settings(), m_storedSettings))
         return;
     QSettings store;
-    saveBarcodeSettings(store, m_generator.settings);
-    m_storedSettings = m_generator.settings;
+    saveBarcodeSettings(store, m_generator.settings());
+    m_storedSettings = m_generator.settings();
 }
 
 void MainWindow::saveSettings() {
@@ -141,8 +141,8 @@ void MainWindow::saveSettings() {
     store.setValue(QLatin1String(kGeometryKey), saveGeometry());
     store.setValue(QLatin1String(kTopSplitterKey), m_topSplitter->saveState());
     store.setValue(QLatin1String(kMainSplitterKey), m_mainSplitter->saveState());
-    saveBarcodeSettings(store, m_generator.settings);
-    m_storedSettings = m_generator.settings;
+    saveBarcodeSettings(store, m_generator.settings());
+    m_storedSettings = m_generator.settings();
     store.sync();
 }
 
@@ -171,7 +171,7 @@ void MainWindow::resetToDefaults() {
     m_saveDialogName.clear();
     // Last, so that nothing the controls stored on their way back stays behind.
     QSettings().clear();
-    m_storedSettings = m_generator.settings;
+    m_storedSettings = m_generator.settings();
 }
 
 } // namespace vantrel

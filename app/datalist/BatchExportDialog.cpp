@@ -71,7 +71,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name, const
 
 } // namespace
 
-BatchExportDialog::BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
+BatchExportDialog::BatchExportDialog(QWidget* owner, const BarcodeGenerator& generator, BatchCodes codes)
     : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
     setObjectName(QStringLiteral("batchExportDialog"));
     setWindowTitle(tr("Export Barcodes"));
@@ -383,7 +383,7 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
-    const float zoom = m_generator.settings.scale;
+    const float zoom = m_generator.settings().scale;
     if (const float written = wholePixelScale(zoom); written != zoom)
         summary += QLatin1Char('\n') + tr("Written at scale %1, %2 px per module: the zoom's scale %3 "
                                           "lies between whole pixels, which draw codes that do not read.")

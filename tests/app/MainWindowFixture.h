@@ -48,6 +48,13 @@ protected:
     }
     void chooseSymbology(const char* name) { choose("symbologyBox", QString::fromLatin1(name)); }
 
+    // Draws the bars in `color` from the next generation on, as settings applied from outside do.
+    void setForeground(ColorValue color) {
+        BarcodeSettings settings = m_form.settings();
+        settings.foregroundColor = color;
+        m_form.applyBarcodeSettings(settings);
+    }
+
     void type(const QString& text) { QTest::keyClicks(m_form.inputEdit().control(), text); }
 
     // The raster generateBarcode makes for `text` with the window's current settings.

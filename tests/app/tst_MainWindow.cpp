@@ -796,7 +796,7 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
     };
     for (const Case& test : cases) {
         const std::string where = std::string(test.symbology) + " " + test.input.toStdString();
-        m_form.settings().foregroundColor = test.foreground;
+        setForeground(test.foreground);
         chooseSymbology(test.symbology);
         m_form.inputEdit().setText(test.input);
         ASSERT_TRUE(waitForVerdict()) << where;
@@ -811,7 +811,7 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
 }
 
 TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip) {
-    m_form.settings().foregroundColor = 0xCCCCCC;
+    setForeground(0xCCCCCC);
     chooseSymbology("Code 128 (ISO 15417)");
     m_form.inputEdit().setText(QStringLiteral("Korvath"));
     ASSERT_TRUE(waitForVerdict());
@@ -898,7 +898,7 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified));
 
-    m_form.settings().foregroundColor = 0xCCCCCC;
+    setForeground(0xCCCCCC);
     m_form.regenerateBarcode();
     EXPECT_EQ(verdictOf(), -1); // until the new decode reports
     ASSERT_TRUE(waitForVerdict());
@@ -928,7 +928,7 @@ TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarning
 
     m_form.inputEdit().setText(QStringLiteral("ROW-2"));
     QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
-    m_form.settings().foregroundColor = 0x0000FF;
+    setForeground(0x0000FF);
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(1), int(Verdict::VerifiedWithWarnings));
@@ -980,7 +980,7 @@ TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
     for (const auto& [name, change, expected] : cases) {
         SCOPED_TRACE(name);
         m_form.dataList().deleteAllCodes();
-        m_form.settings().foregroundColor = 0x000000;
+        setForeground(0x000000);
         chooseSymbology("Code 128 (ISO 15417)");
         for (const char* code : {"ROW-1", "ROW-2", "ROW-3"})
             m_form.dataList().addToDataList(QString::fromLatin1(code), false);

@@ -147,7 +147,7 @@ TEST_F(MainWindowFitTest, TheMessageTheVerdictAndTheCountsShowWhole) {
     emit find<QComboBox>("dpiBox")->activated(0);
     for (const Case& test : cases) {
         const std::string label = std::string(test.symbology) + " " + test.input.toStdString();
-        m_form.settings().foregroundColor = test.foreground;
+        setForeground(test.foreground);
         chooseSymbology(test.symbology);
         m_form.inputEdit().setText(test.input);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000));
@@ -269,7 +269,7 @@ std::unique_ptr<QWidget> batchExportDialog(BarcodeGenerator& generator) {
 }
 
 std::unique_ptr<QWidget> labelSheetDialog(BarcodeGenerator& generator) {
-    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings,
+    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings(),
                                               LabelCodes{2, [](int) { return QStringLiteral("A1"); }});
 }
 
