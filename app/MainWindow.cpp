@@ -7,6 +7,7 @@
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
+#include "app/RememberedSettings.h"
 #include "app/Widgets.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -145,7 +145,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
     connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
     connect(actionNamed("indexedPngAction"), &QAction::toggled, this,
-            [](bool checked) { QSettings().setValue(QLatin1String(kIndexedPngSettingKey), checked); });
+            [](bool checked) { SettingsFile().setValue(remembered::kIndexedPng, checked); });
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, int> borders[] = {
@@ -292,7 +292,7 @@ void MainWindow::showVerdict(const Verification& verification) {
 }
 
 void MainWindow::setVerifyEnabled(bool enabled) {
-    QSettings().setValue(QLatin1String(kVerifySettingKey), enabled);
+    SettingsFile().setValue(remembered::kVerify, enabled);
     if (!enabled)
         m_dataList->clearDataListVerdicts();
     regenerateBarcode();
@@ -500,7 +500,7 @@ void MainWindow::fitPreview() {
 }
 
 void MainWindow::setFillPreview(bool enabled) {
-    QSettings().setValue(QLatin1String(kFillPreviewSettingKey), enabled);
+    SettingsFile().setValue(remembered::kFillPreview, enabled);
     fitPreview();
 }
 

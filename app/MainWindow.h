@@ -47,21 +47,9 @@ class StatusPanel;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Whether "Verify barcodes" is on, remembered between runs; on when never set.
-    static constexpr const char* kVerifySettingKey = "verify/enabled";
-    // Whether the preview magnifies the barcode to fill its pane, remembered between runs; on when never set.
-    static constexpr const char* kFillPreviewSettingKey = "preview/fillPane";
     // The room a window manager's title bar and borders take around the window, which is not known until
     // the window is shown: the window is sized and placed so that they fit on the screen too.
     static constexpr QSize kFrameAllowance{16, 40};
-    // The window's size and place and its splitters, stored on close.
-    static constexpr const char* kGeometryKey = "window/geometry";
-    static constexpr const char* kTopSplitterKey = "window/topSplitter";
-    static constexpr const char* kMainSplitterKey = "window/mainSplitter";
-    // The file name the export's save dialog offered last.
-    static constexpr const char* kExportNameKey = "folders/exportFile";
-    // Whether PNG exports are indexed (a palette of the barcode's colours), remembered; off when never set.
-    static constexpr const char* kIndexedPngSettingKey = "export/indexedPng";
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -4,11 +4,11 @@
 
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
+#include "app/RememberedSettings.h"
 #include "export/FileNames.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSettings>
 
 #include <algorithm>
 #include <exception>
@@ -55,7 +55,7 @@ void MainWindow::exportToFile(ExportFormat format) {
     m_saveDialogName = keptNameFor(m_saveDialogName, info);
     const std::optional<QString> name =
         askSaveFileNameConfirmingOverwrite(this, filterText(format), m_saveDialogName, withExtension);
-    QSettings().setValue(QLatin1String(kExportNameKey), m_saveDialogName);
+    SettingsFile().setValue(remembered::kExportName, m_saveDialogName);
     if (!name)
         return;
     const float fileScale = wholePixelScale(m_generator.settings().scale);

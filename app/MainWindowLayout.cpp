@@ -2,6 +2,7 @@
 #include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "app/RememberedSettings.h"
 #include "app/Widgets.h"
 #include "app/datalist/DataListController.h"
 
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -198,13 +198,13 @@ void MainWindow::buildActions() {
                                 tr("Read each barcode back with a decoder and show the verdict."),
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
-    verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
+    verify->setChecked(SettingsFile().value(remembered::kVerify).toBool());
     QAction* indexedPng = newAction(
         "indexedPngAction", tr("&Indexed colours (smaller files)"),
         tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
         themedIcon("vantrel-indexed-colours"));
     indexedPng->setCheckable(true);
-    indexedPng->setChecked(QSettings().value(QLatin1String(kIndexedPngSettingKey), false).toBool());
+    indexedPng->setChecked(SettingsFile().value(remembered::kIndexedPng).toBool());
     newAction("resetSettingsAction", tr("Reset to &Defaults"),
               tr("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
@@ -213,7 +213,7 @@ void MainWindow::buildActions() {
         tr("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
     QAction* fill = newAction("fillPreviewAction", tr("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
     fill->setCheckable(true);
-    fill->setChecked(QSettings().value(QLatin1String(kFillPreviewSettingKey), true).toBool());
+    fill->setChecked(SettingsFile().value(remembered::kFillPreview).toBool());
 }
 
 void MainWindow::buildMenus() {
@@ -226,7 +226,7 @@ void MainWindow::buildMenus() {
     m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), tr("&Recent Files"));
     m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
     attachRecentFilesMenu(
-        m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
+        m_recentFilesMenu, RecentFiles(remembered::kRecentLoaded), this,
         [this](const QString& path) { loadInputFrom(path); },
         [this] { return selectedSymbologyKind() == SymbologyKind::TwoDimensional; });
     m_exportMenu = file->addMenu(themedIcon("document-save-as"), tr("&Export"));
@@ -278,7 +278,7 @@ void MainWindow::buildMenus() {
     dataList->addAction(actionNamed("importTextFileAction"));
     QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), tr("&Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
-    attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
+    attachRecentFilesMenu(recentImports, RecentFiles(remembered::kRecentImported), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });
     dataList->addSeparator();
     dataList->addAction(actionNamed("labelSheetAction"));

@@ -4,6 +4,7 @@
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
 #include "app/RecentFiles.h"
+#include "app/RememberedSettings.h"
 #include "app/RememberedFolders.h"
 #include "app/datalist/AddCodeDialog.h"
 #include "app/datalist/AddSequenceDialog.h"
@@ -483,7 +484,7 @@ void DataListController::importTextList(const QString& path) {
 
 void DataListController::rememberImport(const QString& path) {
     rememberFolderOf(RememberedFolder::Import, path);
-    RecentFiles(RecentFiles::kImportedKey).add(path);
+    RecentFiles(remembered::kRecentImported).add(path);
 }
 
 bool DataListController::importCsvFile(const QString& fileName) {

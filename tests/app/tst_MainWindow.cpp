@@ -1,3 +1,4 @@
+#include "app/RememberedSettings.h"
 #include "app/Widgets.h"
 #include "app/datalist/DataListController.h"
 #include "datalist/DataListModel.h"
@@ -388,9 +389,7 @@ TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZ
 // The preview at a device pixel ratio of 1: each preview pixel is a square of `factor` pixels on the canvas.
 class MainWindowPreviewTest : public MainWindowTest {
 protected:
-    ~MainWindowPreviewTest() override {
-        QSettings().remove(QLatin1String(MainWindow::kFillPreviewSettingKey));
-    }
+    ~MainWindowPreviewTest() override { QSettings().remove(QLatin1String(remembered::kFillPreview.key)); }
 
     void resizeWindow(QSize size) {
         m_form.resize(size);
@@ -743,7 +742,7 @@ protected:
             m_inputsAtVerdict.push_back(m_form.inputEdit().text());
         });
     }
-    ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(MainWindow::kVerifySettingKey)); }
+    ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(remembered::kVerify.key)); }
 
     bool waitForVerdict() {
         return QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000);
