@@ -1,9 +1,12 @@
 // Building the main window: actions, menus, tool bars, panels and the status bar.
+#include "app/ClampingSpinBox.h"
 #include "app/Icons.h"
+#include "app/LinkLabel.h"
 #include "app/MainWindow.h"
+#include "app/PreviewCanvas.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>

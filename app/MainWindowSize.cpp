@@ -1,8 +1,9 @@
 // Resolution and module width: the controls over the physical size model, kept in step with the zoom strip.
 #include "app/MainWindow.h"
 
+#include "app/PreviewCanvas.h"
 #include "app/ReadableNumber.h"
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,5 +1,6 @@
+#include "app/LinkLabel.h"
 #include "app/RememberedSettings.h"
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 #include "app/datalist/DataListController.h"
 #include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"

@@ -2,7 +2,7 @@
 // texts whole. tests/CMakeLists.txt runs these tests once more on each screen of tests/app/screens.
 #include "app/AboutDialog.h"
 #include "app/RememberedSettings.h"
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 #include "app/datalist/AddCodeDialog.h"
 #include "app/datalist/AddSequenceDialog.h"
 #include "app/datalist/BatchExportDialog.h"

@@ -1,5 +1,5 @@
 // The resolution and module width controls, the zoom strip and the status bar: one size model.
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 #include "export/SymbolPainter.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ScriptedPrompts.h"

@@ -1,5 +1,5 @@
 // The preview on a HiDPI screen: this program runs at a device pixel ratio of 2 throughout.
-#include "app/Widgets.h"
+#include "app/PreviewCanvas.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QScrollArea>
