@@ -261,20 +261,12 @@ void MainWindow::showNoImage() {
 void MainWindow::showStatusMessage(const QString& message) {
     m_hasError = !message.isEmpty();
     m_statusMessage->setText(m_hasError ? message : tr("Ready"));
+    m_statusMessage->setTextColor(statusMessageColor());
     emit generated(m_hasError, message);
 }
 
 QColor MainWindow::statusMessageColor() const {
     return m_hasError ? kErrorColor : kReadyColor;
-}
-
-void MainWindow::paintStatusMessage(QPainter& painter, const QString& text) {
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(statusMessageColor());
-    painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     text);
 }
 
 void MainWindow::verifyGenerated(bool generated, const QString& text) {
@@ -288,6 +280,8 @@ void MainWindow::verifyGenerated(bool generated, const QString& text) {
 
 void MainWindow::showVerdict(const Verification& verification) {
     m_verdictIsFailure = verification.verdict == Verdict::DoesNotReadBack;
+    // Invalid outside a failure: the panel's own text colour, whatever the palette is by then.
+    m_verdictPanel->setTextColor(m_verdictIsFailure ? kErrorColor : QColor());
     m_verdictPanel->setText(verificationText(verification));
     m_verdictPanel->show();
     emit verified(verification);

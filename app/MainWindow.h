@@ -181,7 +181,6 @@ private:
     // (MainWindowDataList.cpp).
     void connectDataList();
     void fillSymbologyList();
-    void paintStatusMessage(QPainter& painter, const QString& text);
     // Verification of the generated barcode (MainWindow.cpp): starts the background decode, or clears the
     // verdict after a failed generation or while "Verify barcodes" is off.
     void verifyGenerated(bool generated, const QString& text);

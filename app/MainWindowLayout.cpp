@@ -640,20 +640,15 @@ void MainWindow::buildStatusBar() {
     // The message takes the room the verdict leaves; a message longer than the line is elided.
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusMessage->setMinimumWidth(100);
-    m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) {
-        paintStatusMessage(painter, text);
-    };
+    m_statusMessage->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_statusMessage->setTextColor(statusMessageColor());
     messageLayout->addWidget(m_statusMessage, 1);
     // Shown only with a verdict, as wide as it needs; one longer than the line (a long text read back) is
     // elided with a tooltip.
     m_verdictPanel = new StatusPanel(messageLine);
     m_verdictPanel->setObjectName(QStringLiteral("verdictLabel"));
     m_verdictPanel->setContentsMargins(3, 2, 3, 0);
-    m_verdictPanel->onDraw = [this](QPainter& painter, const QString& text) {
-        painter.setPen(verdictColor());
-        painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         text);
-    };
+    m_verdictPanel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLayout->addWidget(m_verdictPanel);
     m_verdictPanel->hide();
     const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};

@@ -51,10 +51,21 @@ void StatusPanel::paintEvent(QPaintEvent*) {
     frame.frameShape = QFrame::StyledPanel;
     frame.lineWidth = 1;
     style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, this);
-    if (onDraw)
-        onDraw(painter, shownText());
-    else
-        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    if (m_textColor.isValid())
+        painter.setPen(m_textColor);
+    painter.drawText(contentsRect(), m_textAlignment | Qt::TextSingleLine, shownText());
+}
+
+void StatusPanel::setTextColor(const QColor& color) {
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    update();
+}
+
+void StatusPanel::setTextAlignment(Qt::Alignment alignment) {
+    m_textAlignment = alignment;
+    update();
 }
 
 } // namespace vantrel
