@@ -1,7 +1,7 @@
 #include "app/AboutDialog.h"
 
 #include "app/Icons.h"
-#include "app/Widgets.h"
+#include "app/LinkLabel.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>

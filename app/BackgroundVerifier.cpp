@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-BackgroundVerifier::BackgroundVerifier() {
-    QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this] { onFinished(); });
+BackgroundVerifier::BackgroundVerifier(QObject* parent) : QObject(parent) {
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &BackgroundVerifier::takeResult);
 }
 
 BackgroundVerifier::~BackgroundVerifier() {
@@ -35,7 +35,7 @@ void BackgroundVerifier::start(Request request) {
     }));
 }
 
-void BackgroundVerifier::onFinished() {
+void BackgroundVerifier::takeResult() {
     const bool current = m_runningGeneration == m_generation;
     const Verification verification = m_watcher.result();
     m_running = false;
@@ -44,8 +44,8 @@ void BackgroundVerifier::onFinished() {
         m_waiting.reset();
         start(std::move(next));
     }
-    if (current && onVerified)
-        onVerified(verification);
+    if (current)
+        emit verified(verification);
 }
 
 } // namespace vantrel

@@ -4,8 +4,8 @@
 
 #include <QFutureWatcher>
 #include <QImage>
+#include <QObject>
 
-#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -13,16 +13,12 @@ namespace vantrel {
 // Decodes generated barcodes off the UI thread, one at a time. A request made while a decode runs waits,
 // replacing any request already waiting, so fast typing never piles up work; only the result of the
 // latest request is reported; one for text or settings changed since is dropped.
-class BackgroundVerifier {
+class BackgroundVerifier : public QObject {
+    Q_OBJECT
 public:
-    // Called on the UI thread with the result of the latest request. Empty until someone sets it.
-    std::function<void(const Verification& verification)> onVerified;
-
-    BackgroundVerifier();
+    explicit BackgroundVerifier(QObject* parent = nullptr);
     // Waits for a running decode, so that nothing reports to a window that is gone.
-    ~BackgroundVerifier();
-    BackgroundVerifier(const BackgroundVerifier&) = delete;
-    BackgroundVerifier& operator=(const BackgroundVerifier&) = delete;
+    ~BackgroundVerifier() override;
 
     // Decodes a copy of `bitmap`, as generated from `text` with `settings`.
     void verify(const QImage& bitmap, const QString& text, const BarcodeSettings& settings);
@@ -30,6 +26,10 @@ public:
     void cancel();
     // True while a decode runs or waits; its result may still be dropped.
     bool isBusy() const { return m_running; }
+
+signals:
+    // On the UI thread, with the result of the latest request.
+    void verified(const Verification& verification);
 
 private:
     struct Request {
@@ -39,7 +39,7 @@ private:
         quint64 generation = 0;
     };
     void start(Request request);
-    void onFinished();
+    void takeResult();
 
     QFutureWatcher<Verification> m_watcher;
     std::optional<Request> m_waiting;

@@ -9,8 +9,7 @@
 
 namespace vantrel {
 
-FileDropFilter::FileDropFilter(QWidget* target, DropHandler onDrop)
-    : QObject(target), m_onDrop(std::move(onDrop)) {
+FileDropFilter::FileDropFilter(QWidget* target) : QObject(target) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
@@ -55,7 +54,7 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
         drop->accept();
         QString problem;
         const QString path = droppedFile(*drop->mimeData(), problem);
-        m_onDrop(path, problem);
+        emit dropped(path, problem);
         return true;
     }
     default:

@@ -146,21 +146,19 @@ void InputEdit::controlChanged() {
     if (text == m_shownText)
         return;
     m_shownText = text;
-    if (onChange)
-        onChange(m_control);
+    emit changed(m_control);
 }
 
-void InputEdit::acceptFileDrops(std::function<void(const QString& path, const QString& problem)> onDrop) {
-    m_onFileDrop = std::move(onDrop);
+void InputEdit::acceptFileDrops() {
+    m_acceptsFileDrops = true;
     installDropFilter();
 }
 
 void InputEdit::installDropFilter() {
-    if (!m_onFileDrop || !m_control ||
+    if (!m_acceptsFileDrops || !m_control ||
         dropTarget()->findChild<FileDropFilter*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    new FileDropFilter(dropTarget(),
-                       [this](const QString& path, const QString& problem) { m_onFileDrop(path, problem); });
+    connect(new FileDropFilter(dropTarget()), &FileDropFilter::dropped, this, &InputEdit::fileDropped);
 }
 
 QWidget* InputEdit::dropTarget() const {

@@ -2,11 +2,10 @@
 
 #include "barcode/SymbologyCatalogue.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 namespace vantrel {
 
@@ -15,17 +14,12 @@ class FileDropFilter;
 // The input box that is either a single-line edit (type 1) or a multi-line text box (type 2) and keeps its
 // text across a switch. It is no widget itself: it owns the control it shows on its host panel and
 // re-creates that control on every setType.
-class InputEdit {
+class InputEdit : public QObject {
+    Q_OBJECT
 public:
-    // Called with the control as sender whenever the shown text really changes: typing, pasting, setText
-    // with another text, setType of a non-empty text, loadFromFile. Empty by default.
-    std::function<void(QWidget* sender)> onChange;
-
     // Creates a single-line edit (type 1, 28 pixels high) on `parent`, which owns and lays it out.
     explicit InputEdit(QWidget* parent);
-    virtual ~InputEdit();
-    InputEdit(const InputEdit&) = delete;
-    InputEdit& operator=(const InputEdit&) = delete;
+    ~InputEdit() override;
 
     // Replaces the control by a multi-line text box (2) or a single-line edit (any other value), keeping
     // the text. Always creates a new control, so a non-empty text raises a change.
@@ -44,15 +38,22 @@ public:
     // type 1. Throws AppError when the file cannot be read; the text stays as it was.
     void loadFromFile(const QString& path);
 
-    // From now on a file dropped onto the control, whichever type, goes to `onDrop` with its local path, or
-    // with an empty path and a one-line message when the drop names no single local file (FileDropFilter).
-    // Until then the control handles drops itself.
-    void acceptFileDrops(std::function<void(const QString& path, const QString& problem)> onDrop);
+    // From now on a file dropped onto the control, whichever type, is reported by fileDropped. Until then
+    // the control handles drops itself.
+    void acceptFileDrops();
 
     // The QLineEdit or QPlainTextEdit now shown.
     QWidget* control() const { return m_control; }
     // The widget that receives drops onto the control: the multi-line box's viewport, else the control.
     QWidget* dropTarget() const;
+
+signals:
+    // The shown text really changed: typing, pasting, setText with another text, setType of a non-empty
+    // text, loadFromFile. `sender` is the control.
+    void changed(QWidget* sender);
+    // A file dropped onto the control after acceptFileDrops, with its local path, or with an empty path and
+    // a one-line message when the drop names no single local file (FileDropFilter).
+    void fileDropped(const QString& path, const QString& problem);
 
 private:
     void createControl();
@@ -67,7 +68,7 @@ private:
     QString m_cachedText;
     bool m_partShown = false; // the text is too long to show whole: the control shows its start, read-only
     QString m_shownText;      // what the control showed at its last change: changes are reported against it
-    std::function<void(const QString& path, const QString& problem)> m_onFileDrop;
+    bool m_acceptsFileDrops = false;
 };
 
 } // namespace vantrel

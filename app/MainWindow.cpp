@@ -5,10 +5,13 @@
 #include "app/BackgroundVerifier.h"
 #include "app/Icons.h"
 #include "app/InputEdit.h"
+#include "app/LinkLabel.h"
+#include "app/PreviewCanvas.h"
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
+#include "app/RememberedSettings.h"
+#include "app/StatusPanel.h"
 #include "app/SymbologyBox.h"
-#include "app/Widgets.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/AppError.h"
@@ -27,7 +30,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -61,7 +63,7 @@ void copyImageInto(QImage& target, const QImage& source) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
-    m_verifier->onVerified = [this](const Verification& verification) { showVerdict(verification); };
+    connect(m_verifier.get(), &BackgroundVerifier::verified, this, &MainWindow::showVerdict);
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
 
@@ -114,18 +116,19 @@ MainWindow::~MainWindow() {
 
 void MainWindow::setInitialState() {
     m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
-    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
-    m_inputEdit->acceptFileDrops(
-        [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
+    connect(m_inputEdit.get(), &InputEdit::changed, this, &MainWindow::onInputChanged);
+    connect(m_inputEdit.get(), &InputEdit::fileDropped, this,
+            [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
+    m_inputEdit->acceptFileDrops();
     m_inputEdit->setType(SymbologyKind::Linear);
-    m_generator.settings = BarcodeSettings();
+    m_generator.setSettings(BarcodeSettings());
     m_hasError = false;
     m_image = QImage();
     m_previewImage = QImage();
     resizePreview(
         QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
-    paintColorGlyph(m_backgroundColorButton, m_generator.settings.backgroundColor);
-    paintColorGlyph(m_foregroundColorButton, m_generator.settings.foregroundColor);
+    paintColorGlyph(m_backgroundColorButton, m_generator.settings().backgroundColor);
+    paintColorGlyph(m_foregroundColorButton, m_generator.settings().foregroundColor);
     showSymbologyTexts(QString(), QString());
     fillSymbologyList();
     m_borderTypeBox->setCurrentIndex(0);
@@ -145,7 +148,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
     connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
     connect(actionNamed("indexedPngAction"), &QAction::toggled, this,
-            [](bool checked) { QSettings().setValue(QLatin1String(kIndexedPngSettingKey), checked); });
+            [](bool checked) { SettingsFile().setValue(remembered::kIndexedPng, checked); });
     connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
     connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, BorderType> borders[] = {{"borderNoneAction", BorderType::None},
@@ -214,7 +217,7 @@ void MainWindow::regenerateBarcode() {
     QString errorText;
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
     const bool generated =
-        m_generator.generateBarcode(m_image, text, m_generator.settings, errorText, kImageMargin);
+        m_generator.generateBarcode(m_image, text, m_generator.settings(), errorText, kImageMargin);
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
     m_statusLabels[1]->setText(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
@@ -254,42 +257,34 @@ void MainWindow::showNoImage() {
 void MainWindow::showStatusMessage(const QString& message) {
     m_hasError = !message.isEmpty();
     m_statusMessage->setText(m_hasError ? message : tr("Ready"));
-    if (onGenerated)
-        onGenerated(m_hasError, message);
+    m_statusMessage->setTextColor(statusMessageColor());
+    emit generated(m_hasError, message);
 }
 
 QColor MainWindow::statusMessageColor() const {
     return m_hasError ? kErrorColor : kReadyColor;
 }
 
-void MainWindow::paintStatusMessage(QPainter& painter, const QString& text) {
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(statusMessageColor());
-    painter.drawText(m_statusMessage->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     text);
-}
-
 void MainWindow::verifyGenerated(bool generated, const QString& text) {
     m_verdictPanel->setText(QString());
     m_verdictPanel->hide();
     if (generated && actionNamed("verifyAction")->isChecked())
-        m_verifier->verify(m_image, text, m_generator.settings);
+        m_verifier->verify(m_image, text, m_generator.settings());
     else
         m_verifier->cancel();
 }
 
 void MainWindow::showVerdict(const Verification& verification) {
     m_verdictIsFailure = verification.verdict == Verdict::DoesNotReadBack;
+    // Invalid outside a failure: the panel's own text colour, whatever the palette is by then.
+    m_verdictPanel->setTextColor(m_verdictIsFailure ? kErrorColor : QColor());
     m_verdictPanel->setText(verificationText(verification));
     m_verdictPanel->show();
-    if (onVerified)
-        onVerified(verification);
+    emit verified(verification);
 }
 
 void MainWindow::setVerifyEnabled(bool enabled) {
-    QSettings().setValue(QLatin1String(kVerifySettingKey), enabled);
+    SettingsFile().setValue(remembered::kVerify, enabled);
     if (!enabled)
         m_dataList->clearDataListVerdicts();
     regenerateBarcode();
@@ -314,7 +309,7 @@ QString MainWindow::statusText(StatusBarPanel panel) const {
 }
 
 void MainWindow::showImageSize(int width, int height) {
-    const double scale = std::round(double(m_generator.settings.scale) * 100.0) / 100.0;
+    const double scale = std::round(double(m_generator.settings().scale) * 100.0) / 100.0;
     m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)").arg(width).arg(height).arg(readableNumber(scale)));
     m_printedSizeLabel->setText(printedSizeText(width, height));
 }
@@ -325,13 +320,12 @@ void MainWindow::onSymbologyActivated() {
     const SymbologyEntry* item = m_symbologyBox->entry();
     if (!item)
         return;
-    m_generator.settings.symbology = item->symbology;
-    m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
+    m_generator.set(&BarcodeSettings::symbology, item->symbology);
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
     m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
     actionNamed("loadAction")->setEnabled(item->kind == SymbologyKind::TwoDimensional);
-    m_generator.settings.rotation = 0;
+    m_generator.set(&BarcodeSettings::rotation, 0);
     regenerateBarcode();
     showSymbologyTexts(QString::fromLatin1(item->charset), QString::fromLatin1(item->example));
 }
@@ -349,7 +343,7 @@ void MainWindow::onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field
     if (!isNumber)
         value = spinBox->minimum();
     // A value outside the range is used clamped until the spin box corrects its text on losing focus.
-    m_generator.settings.*field = std::clamp(value, spinBox->minimum(), spinBox->maximum());
+    m_generator.set(field, std::clamp(value, spinBox->minimum(), spinBox->maximum()));
     regenerateBarcode();
 }
 
@@ -365,37 +359,34 @@ void MainWindow::setBorderType(BorderType type) {
     const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
     actionNamed(actions[index])->setChecked(true);
     m_borderWidthSpin->setEnabled(type != BorderType::None);
-    m_generator.settings.borderFlags = borderFlagsOf(type);
+    m_generator.set(&BarcodeSettings::borderFlags, borderFlagsOf(type));
     regenerateBarcode();
 }
 
 void MainWindow::setShowText(bool checked) {
-    m_generator.settings.showText = checked;
+    m_generator.set(&BarcodeSettings::showText, checked);
     regenerateBarcode();
 }
 
 void MainWindow::rotateLeft() {
-    int& rotation = m_generator.settings.rotation;
-    rotation -= 90;
-    if (rotation < 0)
-        rotation = 270;
+    const int rotation = m_generator.settings().rotation;
+    m_generator.set(&BarcodeSettings::rotation, rotation < 90 ? 270 : rotation - 90);
     regenerateBarcode();
 }
 
 void MainWindow::rotateRight() {
-    int& rotation = m_generator.settings.rotation;
-    rotation += 90;
-    if (rotation >= 360)
-        rotation = 0;
+    const int rotation = m_generator.settings().rotation;
+    m_generator.set(&BarcodeSettings::rotation, rotation >= 270 ? 0 : rotation + 90);
     regenerateBarcode();
 }
 
 void MainWindow::chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
-    const std::optional<QColor> chosen = prompts().askColor(this, colorToQColor(m_generator.settings.*field));
+    const std::optional<QColor> chosen =
+        prompts().askColor(this, colorToQColor(m_generator.settings().*field));
     if (!chosen)
         return;
-    m_generator.settings.*field = colorFromQColor(*chosen);
-    paintColorGlyph(button, m_generator.settings.*field);
+    m_generator.set(field, colorFromQColor(*chosen));
+    paintColorGlyph(button, m_generator.settings().*field);
     regenerateBarcode();
 }
 
@@ -500,7 +491,7 @@ void MainWindow::fitPreview() {
 }
 
 void MainWindow::setFillPreview(bool enabled) {
-    QSettings().setValue(QLatin1String(kFillPreviewSettingKey), enabled);
+    SettingsFile().setValue(remembered::kFillPreview, enabled);
     fitPreview();
 }
 
@@ -523,7 +514,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onZoomChanged(int position) {
-    m_generator.settings.scale = zoomScale(position);
+    m_generator.set(&BarcodeSettings::scale, zoomScale(position));
     takeModuleFromScale();
     regenerateBarcode();
 }
@@ -539,10 +530,10 @@ void MainWindow::zoomOut() {
 }
 
 void MainWindow::resetZoom() {
-    m_generator.settings.scale = 1.0f;
+    m_generator.set(&BarcodeSettings::scale, 1.0f);
     m_zoomSlider->setValue(zoomPosition(1.0f));
     takeModuleFromScale();
-    m_generator.settings.rotation = 0;
+    m_generator.set(&BarcodeSettings::rotation, 0);
     regenerateBarcode();
 }
 

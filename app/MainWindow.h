@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,38 +52,22 @@ enum class StatusBarPanel { Message, ImageSize, InputLength, Filler };
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Whether "Verify barcodes" is on, remembered between runs; on when never set.
-    static constexpr const char* kVerifySettingKey = "verify/enabled";
-    // Whether the preview magnifies the barcode to fill its pane, remembered between runs; on when never set.
-    static constexpr const char* kFillPreviewSettingKey = "preview/fillPane";
     // The room a window manager's title bar and borders take around the window, which is not known until
     // the window is shown: the window is sized and placed so that they fit on the screen too.
     static constexpr QSize kFrameAllowance{16, 40};
-    // The window's size and place and its splitters, stored on close.
-    static constexpr const char* kGeometryKey = "window/geometry";
-    static constexpr const char* kTopSplitterKey = "window/topSplitter";
-    static constexpr const char* kMainSplitterKey = "window/mainSplitter";
-    // The file name the export's save dialog offered last.
-    static constexpr const char* kExportNameKey = "folders/exportFile";
-    // Whether PNG exports are indexed (a palette of the barcode's colours), remembered; off when never set.
-    static constexpr const char* kIndexedPngSettingKey = "export/indexedPng";
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Called by showStatusMessage after every generation with its error flag and libzint's message
-    // (empty after a success); the data list stamps its rows through it. Empty until someone sets it.
-    std::function<void(bool isError, const QString& message)> onGenerated;
-    // Called with each verdict the status bar shows: the decode of the last generation, read back in the
-    // background. Empty until someone sets it.
-    std::function<void(const Verification& verification)> onVerified;
 
     // What the last generation left, as the exports and the data list read it.
     bool hasError() const { return m_hasError; }
     const QImage& image() const { return m_image; }
     const QImage& previewImage() const { return m_previewImage; }
-    BarcodeGenerator& generator() { return m_generator; }
-    BarcodeSettings& settings() { return m_generator.settings; }
+    const BarcodeGenerator& generator() const { return m_generator; }
+    const BarcodeSettings& settings() const { return m_generator.settings(); }
+    // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
+    // A copy: the generations on the way store settings and may change the caller's.
+    void applyBarcodeSettings(BarcodeSettings settings);
     InputEdit& inputEdit() { return *m_inputEdit; }
     DataListController& dataList() { return *m_dataList; }
 
@@ -101,9 +84,6 @@ public:
     SymbologyKind selectedSymbologyKind() const;
 
     void regenerateBarcode();
-    // Shows the settings' resolution, module width and scale in their controls and the zoom strip, after the
-    // settings were set from outside the controls (MainWindowSize.cpp).
-    void showSizeSettings();
     // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error
     // flag.
     void showStatusMessage(const QString& message);
@@ -149,6 +129,13 @@ public:
     // True while a decode for the shown barcode runs or waits.
     bool isVerifying() const;
 
+signals:
+    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
+    // success); the data list stamps its rows from it.
+    void generated(bool isError, const QString& message);
+    // Each verdict the status bar shows: the decode of the last generation, read back in the background.
+    void verified(const Verification& verification);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -191,9 +178,6 @@ private:
     // input's least height where the screen has room.
     void fitDefaultSplit();
     void restoreSettings();
-    // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
-    // A copy: the generations on the way store settings and may change the caller's.
-    void applyBarcodeSettings(BarcodeSettings settings);
     // Stores the generation settings when they differ from those stored last.
     void rememberBarcodeSettings();
     void saveSettings();
@@ -201,7 +185,6 @@ private:
     // (MainWindowDataList.cpp).
     void connectDataList();
     void fillSymbologyList();
-    void paintStatusMessage(QPainter& painter, const QString& text);
     // Verification of the generated barcode (MainWindow.cpp): starts the background decode, or clears the
     // verdict after a failed generation or while "Verify barcodes" is off.
     void verifyGenerated(bool generated, const QString& text);
@@ -220,6 +203,8 @@ private:
     // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
     QWidget* buildResolutionPanel(QWidget* parent);
     void connectSizeControls();
+    // Shows the settings' resolution, module width and scale in their controls and the zoom strip.
+    void showSizeSettings();
     // The zoom slider's position for a scale, and back: 1.00 is position 100, one step is 0.01.
     static int zoomPosition(float scale);
     float zoomScale(int position) const;

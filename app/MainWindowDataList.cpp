@@ -14,16 +14,16 @@ void MainWindow::connectDataList() {
     m_dataList = std::make_unique<DataListController>(
         m_dataListView, *m_dataListInput,
         DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); },
-                     [this] { return m_generator.settings; },
+                     [this] { return m_generator.settings(); },
                      [this] { return actionNamed("verifyAction")->isChecked(); }});
-    onGenerated = [this](bool isError, const QString& message) {
+    connect(this, &MainWindow::generated, m_dataList.get(), [this](bool isError, const QString& message) {
         m_dataList->updateDataListStatus(isError, message);
         // Every change of a setting regenerates: the other rows follow in the background.
         m_dataList->refreshStatuses();
-    };
-    onVerified = [this](const Verification& verification) {
+    });
+    connect(this, &MainWindow::verified, m_dataList.get(), [this](const Verification& verification) {
         m_dataList->updateDataListVerdict(verification.verdict);
-    };
+    });
 
     DataListController* list = m_dataList.get();
     connect(m_toListButton, &QPushButton::clicked, list, &DataListController::addInputToList);

@@ -4,11 +4,11 @@
 
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
+#include "app/RememberedSettings.h"
 #include "export/FileNames.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSettings>
 
 #include <algorithm>
 #include <exception>
@@ -55,14 +55,14 @@ void MainWindow::exportToFile(ExportFormat format) {
     m_saveDialogName = keptNameFor(m_saveDialogName, info);
     const std::optional<QString> name =
         askSaveFileNameConfirmingOverwrite(this, filterText(format), m_saveDialogName, withExtension);
-    QSettings().setValue(QLatin1String(kExportNameKey), m_saveDialogName);
+    SettingsFile().setValue(remembered::kExportName, m_saveDialogName);
     if (!name)
         return;
-    const float fileScale = wholePixelScale(m_generator.settings.scale);
-    if (fileScale != m_generator.settings.scale)
+    const float fileScale = wholePixelScale(m_generator.settings().scale);
+    if (fileScale != m_generator.settings().scale)
         return exportAtWholePixels(format, *name, fileScale);
-    writeImageFile(format, *name, m_image, m_generator.symbol.get(), m_generator.settings.symbology,
-                   m_generator.settings.rotation, m_inputEdit->text(), m_generator.settings.dpi,
+    writeImageFile(format, *name, m_image, m_generator.symbol(), m_generator.settings().symbology,
+                   m_generator.settings().rotation, m_inputEdit->text(), m_generator.settings().dpi,
                    pngColours());
 }
 
@@ -70,23 +70,23 @@ void MainWindow::exportToFile(ExportFormat format) {
 // and decoders fail to read them: the preview may show that, a file never does.
 void MainWindow::exportAtWholePixels(ExportFormat format, const QString& fileName, float scale) {
     BarcodeGenerator generator;
-    generator.settings = m_generator.settings;
-    generator.settings.scale = scale;
+    generator.setSettings(m_generator.settings());
+    generator.set(&BarcodeSettings::scale, scale);
     const QString text = m_inputEdit->text();
     BarcodeBitmap bitmap;
     QString error;
-    if (!generator.generateBarcode(bitmap, text, generator.settings, error, kImageMargin)) {
+    if (!generator.generateBarcode(bitmap, text, generator.settings(), error, kImageMargin)) {
         prompts().showMessage(this, MessageKind::Error, error, MessageButtons::Ok);
         return;
     }
-    writeImageFile(format, fileName, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation, text, generator.settings.dpi, pngColours());
+    writeImageFile(format, fileName, bitmap, generator.symbol(), generator.settings().symbology,
+                   generator.settings().rotation, text, generator.settings().dpi, pngColours());
     prompts().showMessage(this, MessageKind::Information,
                           tr("Saved at scale %1, %2 px per module: the zoom's scale %3 lies between "
                              "whole pixels, which draw codes that do not read.")
                               .arg(readableNumber(double(scale)))
                               .arg(dotsPerModule(scale))
-                              .arg(readableNumber(double(m_generator.settings.scale), 'g', 3)),
+                              .arg(readableNumber(double(m_generator.settings().scale), 'g', 3)),
                           MessageButtons::Ok);
 }
 

@@ -1,9 +1,13 @@
 // Building the main window: actions, menus, tool bars, panels and the status bar.
+#include "app/ClampingSpinBox.h"
 #include "app/Icons.h"
+#include "app/LinkLabel.h"
 #include "app/MainWindow.h"
+#include "app/PreviewCanvas.h"
 #include "app/RecentFiles.h"
+#include "app/RememberedSettings.h"
+#include "app/StatusPanel.h"
 #include "app/SymbologyBox.h"
-#include "app/Widgets.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>
@@ -20,7 +24,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -199,13 +202,13 @@ void MainWindow::buildActions() {
                                 tr("Read each barcode back with a decoder and show the verdict."),
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
-    verify->setChecked(QSettings().value(QLatin1String(kVerifySettingKey), true).toBool());
+    verify->setChecked(SettingsFile().value(remembered::kVerify).toBool());
     QAction* indexedPng = newAction(
         "indexedPngAction", tr("&Indexed colours (smaller files)"),
         tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
         themedIcon("vantrel-indexed-colours"));
     indexedPng->setCheckable(true);
-    indexedPng->setChecked(QSettings().value(QLatin1String(kIndexedPngSettingKey), false).toBool());
+    indexedPng->setChecked(SettingsFile().value(remembered::kIndexedPng).toBool());
     newAction("resetSettingsAction", tr("Reset to &Defaults"),
               tr("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
@@ -214,7 +217,7 @@ void MainWindow::buildActions() {
         tr("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
     QAction* fill = newAction("fillPreviewAction", tr("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
     fill->setCheckable(true);
-    fill->setChecked(QSettings().value(QLatin1String(kFillPreviewSettingKey), true).toBool());
+    fill->setChecked(SettingsFile().value(remembered::kFillPreview).toBool());
 }
 
 void MainWindow::buildMenus() {
@@ -227,7 +230,7 @@ void MainWindow::buildMenus() {
     m_recentFilesMenu = file->addMenu(themedIcon("document-open-recent"), tr("&Recent Files"));
     m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
     attachRecentFilesMenu(
-        m_recentFilesMenu, RecentFiles(RecentFiles::kLoadedKey), this,
+        m_recentFilesMenu, RecentFiles(remembered::kRecentLoaded), this,
         [this](const QString& path) { loadInputFrom(path); },
         [this] { return selectedSymbologyKind() == SymbologyKind::TwoDimensional; });
     m_exportMenu = file->addMenu(themedIcon("document-save-as"), tr("&Export"));
@@ -279,7 +282,7 @@ void MainWindow::buildMenus() {
     dataList->addAction(actionNamed("importTextFileAction"));
     QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), tr("&Recent Imports"));
     recentImports->setObjectName(QStringLiteral("recentImportsMenu"));
-    attachRecentFilesMenu(recentImports, RecentFiles(RecentFiles::kImportedKey), this,
+    attachRecentFilesMenu(recentImports, RecentFiles(remembered::kRecentImported), this,
                           [this](const QString& path) { m_dataList->importTextFileFrom(path); });
     dataList->addSeparator();
     dataList->addAction(actionNamed("labelSheetAction"));
@@ -638,20 +641,15 @@ void MainWindow::buildStatusBar() {
     // The message takes the room the verdict leaves; a message longer than the line is elided.
     m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusMessage->setMinimumWidth(100);
-    m_statusMessage->onDraw = [this](QPainter& painter, const QString& text) {
-        paintStatusMessage(painter, text);
-    };
+    m_statusMessage->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_statusMessage->setTextColor(statusMessageColor());
     messageLayout->addWidget(m_statusMessage, 1);
     // Shown only with a verdict, as wide as it needs; one longer than the line (a long text read back) is
     // elided with a tooltip.
     m_verdictPanel = new StatusPanel(messageLine);
     m_verdictPanel->setObjectName(QStringLiteral("verdictLabel"));
     m_verdictPanel->setContentsMargins(3, 2, 3, 0);
-    m_verdictPanel->onDraw = [this](QPainter& painter, const QString& text) {
-        painter.setPen(verdictColor());
-        painter.drawText(m_verdictPanel->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         text);
-    };
+    m_verdictPanel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLayout->addWidget(m_verdictPanel);
     m_verdictPanel->hide();
     const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};

@@ -14,7 +14,7 @@
 namespace vantrel {
 
 bool MainWindow::canPrint() {
-    if (m_hasError || !m_generator.symbol) {
+    if (m_hasError || !m_generator.symbol()) {
         prompts().showMessage(this, MessageKind::Error, tr("No image!"), MessageButtons::Ok);
         return false;
     }
@@ -22,8 +22,8 @@ bool MainWindow::canPrint() {
 }
 
 void MainWindow::printToPrinter(QPrinter& printer, QWidget* parent) {
-    const BarcodeSettings& settings = m_generator.settings;
-    const QString problem = printBarcode(printer, *m_generator.symbol, settings.rotation,
+    const BarcodeSettings& settings = m_generator.settings();
+    const QString problem = printBarcode(printer, *m_generator.symbol(), settings.rotation,
                                          moduleMmAt(settings.scale, settings.dpi));
     if (!problem.isEmpty())
         prompts().showMessage(parent, MessageKind::Warning, problem, MessageButtons::Ok);
@@ -58,7 +58,7 @@ void MainWindow::showLabelSheet() {
         return;
     }
     const LabelCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
-    LabelSheetDialog dialog(this, m_generator.settings, codes);
+    LabelSheetDialog dialog(this, m_generator.settings(), codes);
     dialog.exec();
 }
 

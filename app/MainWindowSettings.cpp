@@ -7,6 +7,7 @@
 #include "app/Prompts.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedFolders.h"
+#include "app/RememberedSettings.h"
 #include "barcode/BarcodeSettingsStore.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -80,9 +80,9 @@ void MainWindow::moveInside(const QRect& available) {
 }
 
 void MainWindow::restoreSettings() {
-    const QSettings store;
+    const SettingsFile store;
     // Qt checks the saved states and ignores data it cannot read.
-    if (restoreGeometry(store.value(QLatin1String(kGeometryKey)).toByteArray()))
+    if (restoreGeometry(store.value(remembered::kWindowGeometry).toByteArray()))
         m_fitSplitOnShow = false; // the user's own size and split
     // A window stored on a larger screen comes back inside this one.
     if (const QScreen* screen = this->screen(); screen && !isMaximized() && !isFullScreen()) {
@@ -92,11 +92,11 @@ void MainWindow::restoreSettings() {
             moveInside(available);
         }
     }
-    m_topSplitter->restoreState(store.value(QLatin1String(kTopSplitterKey)).toByteArray());
-    m_mainSplitter->restoreState(store.value(QLatin1String(kMainSplitterKey)).toByteArray());
-    m_saveDialogName = store.value(QLatin1String(kExportNameKey)).toString();
-    m_storedSettings = loadBarcodeSettings(store);
-    if (!sameStoredSettings(m_storedSettings, m_generator.settings))
+    m_topSplitter->restoreState(store.value(remembered::kTopSplitter).toByteArray());
+    m_mainSplitter->restoreState(store.value(remembered::kMainSplitter).toByteArray());
+    m_saveDialogName = store.value(remembered::kExportName).toString();
+    m_storedSettings = store.barcodeSettings();
+    if (!sameStoredSettings(m_storedSettings, m_generator.settings()))
         applyBarcodeSettings(m_storedSettings);
 }
 
@@ -104,9 +104,9 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     if (!m_symbologyBox->selectSymbology(settings.symbology))
         m_symbologyBox->selectSymbology(BarcodeSettings{}.symbology);
     onSymbologyActivated();
-    const int symbology = m_generator.settings.symbology;
-    m_generator.settings = settings;
-    m_generator.settings.symbology = symbology;
+    const int symbology = m_generator.settings().symbology;
+    m_generator.setSettings(settings);
+    m_generator.set(&BarcodeSettings::symbology, symbology);
     {
         // One generation at the end instead of one per control.
         const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),
@@ -127,20 +127,19 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
 }
 
 void MainWindow::rememberBarcodeSettings() {
-    if (sameStoredSettings(m_generator.settings, m_storedSettings))
+    if (sameStoredSettings(m_generator.settings(), m_storedSettings))
         return;
-    QSettings store;
-    saveBarcodeSettings(store, m_generator.settings);
-    m_storedSettings = m_generator.settings;
+    SettingsFile().setBarcodeSettings(m_generator.settings());
+    m_storedSettings = m_generator.settings();
 }
 
 void MainWindow::saveSettings() {
-    QSettings store;
-    store.setValue(QLatin1String(kGeometryKey), saveGeometry());
-    store.setValue(QLatin1String(kTopSplitterKey), m_topSplitter->saveState());
-    store.setValue(QLatin1String(kMainSplitterKey), m_mainSplitter->saveState());
-    saveBarcodeSettings(store, m_generator.settings);
-    m_storedSettings = m_generator.settings;
+    SettingsFile store;
+    store.setValue(remembered::kWindowGeometry, saveGeometry());
+    store.setValue(remembered::kTopSplitter, m_topSplitter->saveState());
+    store.setValue(remembered::kMainSplitter, m_mainSplitter->saveState());
+    store.setBarcodeSettings(m_generator.settings());
+    m_storedSettings = m_generator.settings();
     store.sync();
 }
 
@@ -152,7 +151,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::loadInputFile(const QString& path) {
     m_inputEdit->loadFromFile(path);
     rememberFolderOf(RememberedFolder::Load, path);
-    RecentFiles(RecentFiles::kLoadedKey).add(path);
+    RecentFiles(remembered::kRecentLoaded).add(path);
 }
 
 void MainWindow::resetToDefaults() {
@@ -168,8 +167,8 @@ void MainWindow::resetToDefaults() {
     applyDefaultGeometry();
     m_saveDialogName.clear();
     // Last, so that nothing the controls stored on their way back stays behind.
-    QSettings().clear();
-    m_storedSettings = m_generator.settings;
+    SettingsFile().clear();
+    m_storedSettings = m_generator.settings();
 }
 
 } // namespace vantrel

@@ -1,8 +1,9 @@
 // Resolution and module width: the controls over the physical size model, kept in step with the zoom strip.
 #include "app/MainWindow.h"
 
+#include "app/PreviewCanvas.h"
 #include "app/ReadableNumber.h"
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -82,14 +83,14 @@ void MainWindow::connectSizeControls() {
     connect(m_dpiBox->lineEdit(), &QLineEdit::editingFinished, this, &MainWindow::applyDpiText);
     connect(m_dpiBox, &QComboBox::activated, this, &MainWindow::applyDpiText);
     connect(m_moduleMmSpin, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        m_generator.settings.moduleMm = mm;
+        m_generator.set(&BarcodeSettings::moduleMm, mm);
         fitScaleToModule();
     });
     showSizeSettings();
 }
 
 void MainWindow::showSizeSettings() {
-    const BarcodeSettings& settings = m_generator.settings;
+    const BarcodeSettings& settings = m_generator.settings();
     m_dpiBox->setCurrentText(QString::number(settings.dpi));
     {
         const QSignalBlocker blocker(m_zoomSlider);
@@ -103,8 +104,8 @@ void MainWindow::applyDpiText() {
     const int dpi = m_dpiBox->currentText().trimmed().toInt(&ok);
     if (!ok || dpi < kMinDpi || dpi > kMaxDpi) {
         // The last good resolution stays; the box shows it again, with the reason beside the module width.
-        m_dpiBox->setCurrentText(QString::number(m_generator.settings.dpi));
-        showModuleFit(fitModule(m_generator.settings.moduleMm, m_generator.settings.dpi));
+        m_dpiBox->setCurrentText(QString::number(m_generator.settings().dpi));
+        showModuleFit(fitModule(m_generator.settings().moduleMm, m_generator.settings().dpi));
         QPalette palette = m_moduleFitLabel->palette();
         palette.setColor(QPalette::WindowText, kWarningColor);
         m_moduleFitLabel->setPalette(palette);
@@ -112,16 +113,16 @@ void MainWindow::applyDpiText() {
             tr("The resolution must be a whole number from %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi));
         return;
     }
-    if (dpi == m_generator.settings.dpi)
+    if (dpi == m_generator.settings().dpi)
         return;
-    m_generator.settings.dpi = dpi;
+    m_generator.set(&BarcodeSettings::dpi, dpi);
     // The module keeps its width in mm; the pixels follow.
     fitScaleToModule();
 }
 
 void MainWindow::fitScaleToModule() {
-    const ModuleFit fit = fitModule(m_generator.settings.moduleMm, m_generator.settings.dpi);
-    m_generator.settings.scale = fit.scale;
+    const ModuleFit fit = fitModule(m_generator.settings().moduleMm, m_generator.settings().dpi);
+    m_generator.set(&BarcodeSettings::scale, fit.scale);
     {
         const QSignalBlocker blocker(m_zoomSlider);
         m_zoomSlider->setValue(zoomPosition(fit.scale));
@@ -131,8 +132,9 @@ void MainWindow::fitScaleToModule() {
 }
 
 void MainWindow::takeModuleFromScale() {
-    m_generator.settings.moduleMm = moduleMmAt(m_generator.settings.scale, m_generator.settings.dpi);
-    showModuleFit(fitModule(m_generator.settings.moduleMm, m_generator.settings.dpi));
+    m_generator.set(&BarcodeSettings::moduleMm,
+                    moduleMmAt(m_generator.settings().scale, m_generator.settings().dpi));
+    showModuleFit(fitModule(m_generator.settings().moduleMm, m_generator.settings().dpi));
 }
 
 void MainWindow::showModuleFit(const ModuleFit& fit) {
@@ -142,8 +144,8 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
         const QSignalBlocker blocker(m_moduleMmSpin);
         m_moduleMmSpin->setValue(fit.requestedMm);
     }
-    const double shownMm = moduleMmAt(m_generator.settings.scale, m_generator.settings.dpi);
-    const double pixels = dotsPerModule(m_generator.settings.scale);
+    const double shownMm = moduleMmAt(m_generator.settings().scale, m_generator.settings().dpi);
+    const double pixels = dotsPerModule(m_generator.settings().scale);
     QPalette palette = m_moduleFitLabel->parentWidget()->palette();
     if (fit.roundedFar()) {
         palette.setColor(QPalette::WindowText, kWarningColor);
@@ -151,7 +153,7 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
             tr("Rounded to %1 mm (%2 px): more than 10 % off").arg(millimetres(shownMm)).arg(pixels));
         m_moduleFitLabel->setToolTip(tr("%1 mm is not a whole number of pixels at %2 dpi.")
                                          .arg(millimetres(fit.requestedMm))
-                                         .arg(m_generator.settings.dpi));
+                                         .arg(m_generator.settings().dpi));
     } else {
         m_moduleFitLabel->setText(tr("%1 px per module: %2 mm").arg(pixels).arg(millimetres(shownMm)));
         m_moduleFitLabel->setToolTip(QString());
@@ -162,10 +164,10 @@ void MainWindow::showModuleFit(const ModuleFit& fit) {
 QString MainWindow::printedSizeText(int width, int height) const {
     if (width <= 0 || height <= 0)
         return {};
-    const QSizeF mm = printedSizeMm(QSize(width, height), m_generator.settings.dpi);
+    const QSizeF mm = printedSizeMm(QSize(width, height), m_generator.settings().dpi);
     return tr("%1x%2 mm at %3 dpi")
         .arg(readableNumber(mm.width(), 'f', 1), readableNumber(mm.height(), 'f', 1))
-        .arg(m_generator.settings.dpi);
+        .arg(m_generator.settings().dpi);
 }
 
 } // namespace vantrel

@@ -1,21 +1,21 @@
 #include "app/RecentFiles.h"
 
 #include "app/Prompts.h"
+#include "app/RememberedSettings.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace vantrel {
 
-RecentFiles::RecentFiles(const char* key) : m_key(QString::fromLatin1(key)) {}
+RecentFiles::RecentFiles(const RememberedSetting& setting) : m_setting(&setting) {}
 
 QStringList RecentFiles::paths() const {
     // A hand-edited file may hold anything: only distinct, non-empty texts are listed.
     QStringList paths;
-    for (const QString& path : QSettings().value(m_key).toStringList())
+    for (const QString& path : SettingsFile().value(*m_setting).toStringList())
         if (!path.isEmpty() && !paths.contains(path) && paths.size() < kMaxCount)
             paths.append(path);
     return paths;
@@ -37,9 +37,9 @@ void RecentFiles::remove(const QString& path) {
 
 void RecentFiles::store(const QStringList& paths) const {
     if (paths.isEmpty())
-        QSettings().remove(m_key);
+        SettingsFile().remove(*m_setting);
     else
-        QSettings().setValue(m_key, paths);
+        SettingsFile().setValue(*m_setting, paths);
 }
 
 namespace {

@@ -10,15 +10,16 @@ class QWidget;
 
 namespace vantrel {
 
+struct RememberedSetting;
+
 // A most-recent-first list of files kept in the application's settings under one key, so that every
 // copy made with that key sees the same list.
 class RecentFiles {
 public:
     static constexpr int kMaxCount = 8;
-    static constexpr const char* kLoadedKey = "recent/loaded";     // File -> Recent Files (Load)
-    static constexpr const char* kImportedKey = "recent/imported"; // Data List -> Recent Imports
 
-    explicit RecentFiles(const char* key);
+    // remembered::kRecentLoaded (File -> Recent Files) or kRecentImported (Data List -> Recent Imports).
+    explicit RecentFiles(const RememberedSetting& setting);
 
     // At most kMaxCount absolute paths, most recent first, without repeats; empty when none is stored.
     QStringList paths() const;
@@ -30,7 +31,7 @@ public:
 private:
     void store(const QStringList& paths) const;
 
-    QString m_key;
+    const RememberedSetting* m_setting;
 };
 
 // Makes `menu` list `files` each time it opens: one entry per path, numbered from "&1 ", or a disabled

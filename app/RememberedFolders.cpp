@@ -1,35 +1,36 @@
 #include "app/RememberedFolders.h"
 
+#include "app/RememberedSettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace vantrel {
 
 namespace {
 
-QString folderKey(RememberedFolder kind) {
+const RememberedSetting& folderSetting(RememberedFolder kind) {
     switch (kind) {
     case RememberedFolder::BatchExport:
-        return QStringLiteral("folders/batchExport");
+        return remembered::kBatchExportFolder;
     case RememberedFolder::Import:
-        return QStringLiteral("folders/import");
+        return remembered::kImportFolder;
     case RememberedFolder::Load:
-        return QStringLiteral("folders/load");
+        break;
     }
-    return {};
+    return remembered::kLoadFolder;
 }
 
 } // namespace
 
 QString rememberedFolder(RememberedFolder kind) {
-    return QSettings().value(folderKey(kind)).toString();
+    return SettingsFile().value(folderSetting(kind)).toString();
 }
 
 void rememberFolder(RememberedFolder kind, const QString& folder) {
     if (folder.isEmpty())
-        QSettings().remove(folderKey(kind));
+        SettingsFile().remove(folderSetting(kind));
     else
-        QSettings().setValue(folderKey(kind), folder);
+        SettingsFile().setValue(folderSetting(kind), folder);
 }
 
 void rememberFolderOf(RememberedFolder kind, const QString& file) {

@@ -237,15 +237,22 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     return ok;
 }
 
+bool BarcodeGenerator::setSettings(const BarcodeSettings& settings) {
+    if (m_settings == settings)
+        return false;
+    m_settings = settings;
+    return true;
+}
+
 bool BarcodeGenerator::generateBarcode(BarcodeBitmap& target, const QString& text,
                                        const BarcodeSettings& settings, QString& errorText, int margin,
                                        RasterUse raster) {
-    return vantrel::generateBarcode(symbol, target, text, settings, errorText, margin, raster);
+    return vantrel::generateBarcode(m_symbol, target, text, settings, errorText, margin, raster);
 }
 
 bool BarcodeGenerator::generateWithCurrentSettings(BarcodeBitmap& target, const QString& text) {
     QString dropped;
-    return vantrel::generateBarcode(symbol, target, text, settings, dropped);
+    return vantrel::generateBarcode(m_symbol, target, text, m_settings, dropped);
 }
 
 } // namespace vantrel

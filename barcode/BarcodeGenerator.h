@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 struct zint_symbol;
 
@@ -95,13 +96,30 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
 // keeps them; the batch export generates through the same object.
 class BarcodeGenerator {
 public:
-    BarcodeSettings settings;
-    SymbolPtr symbol;
+    const BarcodeSettings& settings() const { return m_settings; }
+    // Replaces the current settings; true when they differ from those held before.
+    bool setSettings(const BarcodeSettings& settings);
+    // Sets one setting (`set(&BarcodeSettings::rotation, 90)`); true when its value changed.
+    template <typename Value> bool set(Value BarcodeSettings::*field, std::type_identity_t<Value> value) {
+        if (m_settings.*field == value)
+            return false;
+        m_settings.*field = value;
+        return true;
+    }
+
+    // The symbol of the most recent generation; null before the first. The writers may change its fields
+    // for a while, restoring them before they return.
+    zint_symbol* symbol() { return m_symbol.get(); }
+    const zint_symbol* symbol() const { return m_symbol.get(); }
 
     bool generateBarcode(BarcodeBitmap& target, const QString& text, const BarcodeSettings& settings,
                          QString& errorText, int margin = 0, RasterUse raster = RasterUse::Copied);
     // generateBarcode with the current settings; the error text is dropped.
     bool generateWithCurrentSettings(BarcodeBitmap& target, const QString& text);
+
+private:
+    BarcodeSettings m_settings;
+    SymbolPtr m_symbol;
 };
 
 } // namespace vantrel

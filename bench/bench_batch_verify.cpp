@@ -39,7 +39,7 @@ QStringList rowCodes() {
 // last iteration's files would add the same cost to both sides and shrink the ratio.
 void run(benchmark::State& state, const Symbology* symbology, bool verify) {
     BarcodeGenerator generator;
-    generator.settings.symbology = symbology->symbology;
+    generator.set(&BarcodeSettings::symbology, symbology->symbology);
     const BatchCodes codes = codesFromList(rowCodes());
     BatchOptions options{QString(), ExportFormat::PNG, false, false};
     options.verify = verify;

@@ -199,7 +199,7 @@ void batchRows(benchmark::State& state) {
     const int count = int(state.range(0));
     const QStringList codes = sequenceOf(count);
     BarcodeGenerator generator;
-    generator.settings.symbology = 20;
+    generator.set(&BarcodeSettings::symbology, 20);
     for (auto _ : state) {
         QTemporaryDir dir;
         BatchOptions options;
@@ -251,13 +251,13 @@ void generation(benchmark::State& state) {
     const int count = int(state.range(0));
     const QStringList codes = sequenceOf(count);
     BarcodeGenerator generator;
-    generator.settings.symbology = 20;
+    generator.set(&BarcodeSettings::symbology, 20);
     for (auto _ : state) {
         const double start = cpuSeconds();
         for (const QString& code : codes) {
             BarcodeBitmap bitmap;
             QString errorText;
-            generator.generateBarcode(bitmap, code, generator.settings, errorText);
+            generator.generateBarcode(bitmap, code, generator.settings(), errorText);
             benchmark::DoNotOptimize(bitmap.constBits());
         }
         const double perRow = (cpuSeconds() - start) / count;

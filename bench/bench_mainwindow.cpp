@@ -158,13 +158,13 @@ void keystrokeToVerdict(benchmark::State& state, const Case* c) {
 
 void generation(benchmark::State& state, const Case* c) {
     BarcodeGenerator generator;
-    generator.settings.symbology =
-        QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20;
+    generator.set(&BarcodeSettings::symbology,
+                  QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20);
     const QString text = inputText(c);
     BarcodeBitmap bitmap;
     QString error;
     for (auto _ : state) {
-        generator.generateBarcode(bitmap, text, generator.settings, error);
+        generator.generateBarcode(bitmap, text, generator.settings(), error);
         benchmark::DoNotOptimize(bitmap.constBits());
     }
 }

@@ -14,9 +14,9 @@ constexpr int kDeliveryIntervalMs = 40;
 
 } // namespace
 
-BackgroundRowGenerator::BackgroundRowGenerator() {
+BackgroundRowGenerator::BackgroundRowGenerator(QObject* parent) : QObject(parent) {
     m_delivery.setInterval(kDeliveryIntervalMs);
-    QObject::connect(&m_delivery, &QTimer::timeout, [this] { deliver(); });
+    connect(&m_delivery, &QTimer::timeout, this, &BackgroundRowGenerator::deliver);
 }
 
 BackgroundRowGenerator::~BackgroundRowGenerator() {
@@ -80,15 +80,14 @@ void BackgroundRowGenerator::deliver() {
         ended = m_ended;
     }
     const quint64 run = m_runs;
-    if (!results.empty() && onResults)
-        onResults(results);
-    // onResults may have cancelled this run or started another.
+    if (!results.empty())
+        emit resultsReady(results);
+    // A listener may have cancelled this run or started another.
     if (!ended || m_runs != run || !m_thread.joinable())
         return;
     m_thread.join();
     m_delivery.stop();
-    if (onFinished)
-        onFinished();
+    emit finished();
 }
 
 } // namespace vantrel

@@ -3,11 +3,11 @@
 #include "barcode/BarcodeGenerator.h"
 #include "datalist/DataListModel.h"
 
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,26 +18,26 @@ namespace vantrel {
 // writing no file, so that the thread that starts a run stays free for the user. The results come back to
 // that thread (which needs an event loop) in list order, a batch at a time. A new run, or a cancel, ends
 // the one before, whose results are dropped.
-class BackgroundRowGenerator {
+class BackgroundRowGenerator : public QObject {
+    Q_OBJECT
 public:
-    // Called on the starting thread with the next results of the current run. Empty until set.
-    std::function<void(const std::vector<GeneratedCode>& results)> onResults;
-    // Called on the starting thread after the last results of a run that was not cancelled. Empty until set.
-    std::function<void()> onFinished;
-
-    BackgroundRowGenerator();
+    explicit BackgroundRowGenerator(QObject* parent = nullptr);
     // Cancels a running run.
-    ~BackgroundRowGenerator();
-    BackgroundRowGenerator(const BackgroundRowGenerator&) = delete;
-    BackgroundRowGenerator& operator=(const BackgroundRowGenerator&) = delete;
+    ~BackgroundRowGenerator() override;
 
     // Generates `codes` with `settings` on `jobs` threads, decoding every generated code when `verify`.
     void start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs);
     // Stops the run and waits for the rows its workers hold (one each at most); none of its results is
     // reported after this returns.
     void cancel();
-    // From start until onFinished is called or the run is cancelled.
+    // From start until finished is emitted or the run is cancelled.
     bool isBusy() const { return m_thread.joinable(); }
+
+signals:
+    // On the starting thread, with the next results of the current run.
+    void resultsReady(const std::vector<GeneratedCode>& results);
+    // On the starting thread, after the last results of a run that was not cancelled.
+    void finished();
 
 private:
     void run(const QStringList& codes, const BarcodeSettings& settings, bool verify, int jobs);

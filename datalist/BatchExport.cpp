@@ -35,8 +35,8 @@ QString folderWithDelimiter(const QString& path) {
 
 void writeRowFile(const BarcodeBitmap& bitmap, const QString& file, RowFileFormat format,
                   BarcodeGenerator& generator, const QString& code) {
-    writeImageFile(format.format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                   generator.settings.rotation, code, generator.settings.dpi, format.pngColours);
+    writeImageFile(format.format, file, bitmap, generator.symbol(), generator.settings().symbology,
+                   generator.settings().rotation, code, generator.settings().dpi, format.pngColours);
 }
 
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
@@ -48,7 +48,7 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
     const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
     PreparedRow prepared;
     prepared.generated =
-        generator.generateBarcode(bitmap, code, generator.settings, prepared.error, 0, raster);
+        generator.generateBarcode(bitmap, code, generator.settings(), prepared.error, 0, raster);
     if (prepared.generated && writes)
         prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
     return prepared;
@@ -87,7 +87,7 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
         return !observer.cancelRequested();
     };
     // A zoom between whole pixels per module draws bars that decoders fail to read: files never take it.
-    BarcodeSettings settings = generator.settings;
+    BarcodeSettings settings = generator.settings();
     settings.scale = wholePixelScale(settings.scale);
     runRowPipeline(settings, {options.format, options.pngColours}, options.jobs, names, nextRow, rowDone,
                    options.verify);

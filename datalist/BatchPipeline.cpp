@@ -39,7 +39,7 @@ Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineR
         const bool keepsRaster =
             result.prepared.written || (result.prepared.generated && result.row.file.isEmpty());
         if (verify && keepsRaster)
-            result.prepared.verification = verifyBarcode(bitmap, result.row.code, generator.settings);
+            result.prepared.verification = verifyBarcode(bitmap, result.row.code, generator.settings());
     } catch (...) {
         result.failure = std::current_exception();
     }
@@ -80,7 +80,7 @@ class Workers {
 public:
     Workers(const BarcodeSettings& settings, RowFileFormat format, int jobs, bool verify)
         : m_format(format), m_verify(verify) {
-        m_callerGenerator.settings = settings;
+        m_callerGenerator.setSettings(settings);
         for (int i = 1; i < jobs; ++i)
             m_threads.emplace_back([this, settings] { work(settings); });
     }
@@ -137,7 +137,7 @@ private:
 
     void work(const BarcodeSettings& settings) {
         BarcodeGenerator generator;
-        generator.settings = settings;
+        generator.setSettings(settings);
         BarcodeBitmap bitmap;
         for (;;) {
             std::unique_lock lock(m_mutex);
@@ -172,7 +172,7 @@ void runRowsInline(const BarcodeSettings& settings, RowFileFormat format, BatchF
                    const std::function<std::optional<PipelineRow>()>& nextRow,
                    const std::function<bool(const PipelineRow&, const RowOutcome&)>& rowDone, bool verify) {
     BarcodeGenerator generator;
-    generator.settings = settings;
+    generator.setSettings(settings);
     BarcodeBitmap bitmap;
     while (std::optional<PipelineRow> row = nextRow()) {
         if (!finishRow(prepareTask(generator, bitmap, std::move(*row), format, verify), names, rowDone))

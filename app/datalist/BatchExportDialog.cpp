@@ -3,6 +3,7 @@
 
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
+#include "app/RememberedSettings.h"
 #include "app/datalist/FolderPicker.h"
 #include "barcode/AppError.h"
 #include "datalist/BatchFileNames.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -41,11 +41,6 @@ namespace {
 constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 322;
 constexpr int kFormatBoxWidth = 69;
-const QString kVerifySetting = QStringLiteral("batch/verify");
-const QString kNamesSetting = QStringLiteral("batch/names");
-const QString kTemplateSetting = QStringLiteral("batch/nameTemplate");
-const QString kIndexedPngSetting = QStringLiteral("batch/indexedPng");
-const QString kDefaultTemplate = QStringLiteral("{row:05}-{data}");
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -72,7 +67,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name, const
 
 } // namespace
 
-BatchExportDialog::BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes)
+BatchExportDialog::BatchExportDialog(QWidget* owner, const BarcodeGenerator& generator, BatchCodes codes)
     : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
     setObjectName(QStringLiteral("batchExportDialog"));
     setWindowTitle(tr("Export Barcodes"));
@@ -147,9 +142,9 @@ void BatchExportDialog::buildControls() {
     connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::browseFolder);
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
     connect(verifyCheck, &QCheckBox::toggled, this,
-            [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
+            [](bool checked) { SettingsFile().setValue(remembered::kBatchVerify, checked); });
     connect(indexedPngCheck, &QCheckBox::toggled, this,
-            [](bool checked) { QSettings().setValue(kIndexedPngSetting, checked); });
+            [](bool checked) { SettingsFile().setValue(remembered::kBatchIndexedPng, checked); });
     connect(formatBox, &QComboBox::currentTextChanged, this, &BatchExportDialog::updatePngControls);
     for (QRadioButton* option : {numberNamesRadio, dataNamesRadio, columnNamesRadio, templateNamesRadio})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
@@ -201,8 +196,8 @@ void BatchExportDialog::setInitialState() {
     progressBar->hide();
     setBusy(false);
     m_cancelRequested = false;
-    verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
-    indexedPngCheck->setChecked(QSettings().value(kIndexedPngSetting, false).toBool());
+    verifyCheck->setChecked(SettingsFile().value(remembered::kBatchVerify).toBool());
+    indexedPngCheck->setChecked(SettingsFile().value(remembered::kBatchIndexedPng).toBool());
     restoreNaming();
     const QString lastFolder = rememberedFolder(RememberedFolder::BatchExport);
     folderEdit->setText(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
@@ -224,9 +219,9 @@ void BatchExportDialog::setBusy(bool busy) {
 }
 
 void BatchExportDialog::restoreNaming() {
-    const QSettings settings;
-    templateEdit->setText(settings.value(kTemplateSetting, kDefaultTemplate).toString());
-    const QString names = settings.value(kNamesSetting).toString();
+    const SettingsFile settings;
+    templateEdit->setText(settings.value(remembered::kBatchNameTemplate).toString());
+    const QString names = settings.value(remembered::kBatchNames).toString();
     // A list without names falls back to numbers, as a new dialog starts.
     const bool columnUsable = !m_codes.nameColumn.isEmpty();
     QRadioButton* chosen = numberNamesRadio;
@@ -243,16 +238,16 @@ void BatchExportDialog::restoreNaming() {
 }
 
 void BatchExportDialog::rememberNaming() {
-    QSettings settings;
+    SettingsFile settings;
     if (numberNamesRadio->isChecked())
-        settings.setValue(kNamesSetting, QStringLiteral("number"));
+        settings.setValue(remembered::kBatchNames, QStringLiteral("number"));
     else if (dataNamesRadio->isChecked())
-        settings.setValue(kNamesSetting, QStringLiteral("data"));
+        settings.setValue(remembered::kBatchNames, QStringLiteral("data"));
     else if (columnNamesRadio->isChecked())
-        settings.setValue(kNamesSetting, QStringLiteral("column"));
+        settings.setValue(remembered::kBatchNames, QStringLiteral("column"));
     else
-        settings.setValue(kNamesSetting, QStringLiteral("template"));
-    settings.setValue(kTemplateSetting, templateEdit->text());
+        settings.setValue(remembered::kBatchNames, QStringLiteral("template"));
+    settings.setValue(remembered::kBatchNameTemplate, templateEdit->text());
     updateNamingControls();
 }
 
@@ -385,7 +380,7 @@ void BatchExportDialog::runExport(const QString& folder, ExportFormat format) {
 
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
-    const float zoom = m_generator.settings.scale;
+    const float zoom = m_generator.settings().scale;
     if (const float written = wholePixelScale(zoom); written != zoom)
         summary += QLatin1Char('\n') + tr("Written at scale %1, %2 px per module: the zoom's scale %3 "
                                           "lies between whole pixels, which draw codes that do not read.")

@@ -27,7 +27,7 @@ class DataListModel;
 class BatchExportDialog : public QDialog, private BatchObserver {
     Q_OBJECT
 public:
-    BatchExportDialog(QWidget* owner, BarcodeGenerator& generator, BatchCodes codes);
+    BatchExportDialog(QWidget* owner, const BarcodeGenerator& generator, BatchCodes codes);
 
     QLabel* pathLabel;
     QLineEdit* folderEdit;
@@ -92,7 +92,7 @@ private:
     void processPendingEvents() override;
     bool cancelRequested() const override;
 
-    BarcodeGenerator& m_generator;
+    const BarcodeGenerator& m_generator;
     BatchCodes m_codes;
     BatchCounts m_counts; // of the run going on, for the progress timer
     QTimer* m_progressTimer;

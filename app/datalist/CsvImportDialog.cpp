@@ -1,5 +1,6 @@
 #include "app/datalist/CsvImportDialog.h"
 
+#include "app/RememberedSettings.h"
 #include "barcode/AppError.h"
 
 #include <QComboBox>
@@ -7,7 +8,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 
 #include <algorithm>
 #include <array>
@@ -18,9 +18,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kMinimumWidth = 300; // room for the window's title and longer column names
-const QString kDataColumnSetting = QStringLiteral("csvImport/dataColumn");
-const QString kNameColumnSetting = QStringLiteral("csvImport/nameColumn");
-const QString kDelimiterSetting = QStringLiteral("csvImport/delimiter");
 
 // The delimiter box's items, in order, with the names the setting keeps.
 constexpr std::array<std::pair<CsvDelimiter, const char*>, 4> kDelimiters = {{
@@ -102,7 +99,7 @@ int CsvImportDialog::nameColumn() const {
 }
 
 CsvDelimiter CsvImportDialog::rememberedDelimiter() {
-    const QString name = QSettings().value(kDelimiterSetting).toString();
+    const QString name = SettingsFile().value(remembered::kCsvDelimiter).toString();
     for (const auto& [value, itemName] : kDelimiters) {
         if (name == QLatin1String(itemName))
             return value;
@@ -168,24 +165,24 @@ void CsvImportDialog::fillColumns() {
 }
 
 void CsvImportDialog::restoreChoices() {
-    const QSettings settings;
+    const SettingsFile settings;
     // Nothing remembered is no column; an empty name would pick an unnamed one.
-    const auto remembered = [&](const QString& key) {
-        return settings.contains(key) ? int(m_header.indexOf(settings.value(key).toString())) : -1;
+    const auto rememberedColumn = [&](const RememberedSetting& setting) {
+        return settings.contains(setting) ? int(m_header.indexOf(settings.value(setting).toString())) : -1;
     };
-    dataColumnBox->setCurrentIndex(std::max(remembered(kDataColumnSetting), 0));
-    nameColumnBox->setCurrentIndex(remembered(kNameColumnSetting) + 1);
+    dataColumnBox->setCurrentIndex(std::max(rememberedColumn(remembered::kCsvDataColumn), 0));
+    nameColumnBox->setCurrentIndex(rememberedColumn(remembered::kCsvNameColumn) + 1);
 }
 
 void CsvImportDialog::rememberChoices() {
-    QSettings settings;
-    settings.setValue(kDataColumnSetting, m_header.at(dataColumn()));
+    SettingsFile settings;
+    settings.setValue(remembered::kCsvDataColumn, m_header.at(dataColumn()));
     if (nameColumn() < 0)
-        settings.remove(kNameColumnSetting);
+        settings.remove(remembered::kCsvNameColumn);
     else
-        settings.setValue(kNameColumnSetting, m_header.at(nameColumn()));
+        settings.setValue(remembered::kCsvNameColumn, m_header.at(nameColumn()));
     if (m_readHeader)
-        settings.setValue(kDelimiterSetting,
+        settings.setValue(remembered::kCsvDelimiter,
                           delimiterName(CsvDelimiter(delimiterBox->currentData().toInt())));
 }
 

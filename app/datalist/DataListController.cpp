@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedFolders.h"
+#include "app/RememberedSettings.h"
 #include "app/datalist/AddCodeDialog.h"
 #include "app/datalist/AddSequenceDialog.h"
 #include "app/datalist/CsvImportDialog.h"
@@ -146,20 +147,17 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
             &DataListController::onSelectionChanged);
     // The viewport narrows when the vertical scroll bar appears; the view itself keeps its size then.
     view->viewport()->installEventFilter(this);
-    new FileDropFilter(view->viewport(), [this](const QString& path, const QString& problem) {
-        importDroppedFile(path, problem);
-    });
+    connect(new FileDropFilter(view->viewport()), &FileDropFilter::dropped, this,
+            &DataListController::importDroppedFile);
     connect(m_model, &DataListModel::ungeneratedRowsAdded, this, [this] {
         m_ungeneratedRows = true;
         queueStatusRefresh();
     });
-    m_statusRun.onResults = [this](const std::vector<GeneratedCode>& results) {
-        m_model->stampGenerated(results);
-    };
-    m_statusRun.onFinished = [this] {
+    connect(&m_statusRun, &BackgroundRowGenerator::resultsReady, m_model, &DataListModel::stampGenerated);
+    connect(&m_statusRun, &BackgroundRowGenerator::finished, this, [this] {
         if (m_ungeneratedRows)
             startStatusRun(true);
-    };
+    });
 }
 
 DataListController::~DataListController() = default;
@@ -486,7 +484,7 @@ void DataListController::importTextList(const QString& path) {
 
 void DataListController::rememberImport(const QString& path) {
     rememberFolderOf(RememberedFolder::Import, path);
-    RecentFiles(RecentFiles::kImportedKey).add(path);
+    RecentFiles(remembered::kRecentImported).add(path);
 }
 
 bool DataListController::importCsvFile(const QString& fileName) {

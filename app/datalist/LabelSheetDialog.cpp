@@ -1,6 +1,7 @@
 #include "app/datalist/LabelSheetDialog.h"
 
 #include "app/Prompts.h"
+#include "app/RememberedSettings.h"
 #include "barcode/AppError.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -91,9 +91,9 @@ QSpinBox* countSpin(const char* name, int minimum, int maximum, QWidget* parent)
 } // namespace
 
 LabelSheetDialog::LabelSheetDialog(QWidget* parent, const BarcodeSettings& settings, LabelCodes codes,
-                                   QSettings* store)
+                                   SettingsFile* store)
     : QDialog(parent), m_settings(settings), m_codes(std::move(codes)),
-      m_ownStore(store == nullptr ? std::make_unique<QSettings>() : nullptr),
+      m_ownStore(store == nullptr ? std::make_unique<SettingsFile>() : nullptr),
       m_store(store == nullptr ? m_ownStore.get() : store) {
     setObjectName(QStringLiteral("labelSheetDialog"));
     setWindowTitle(tr("Labels"));
@@ -285,67 +285,63 @@ void LabelSheetDialog::onFieldEdited() {
 }
 
 void LabelSheetDialog::loadSettings() {
-    m_store->beginGroup(QStringLiteral("labels"));
     const LabelSheet fallback = kLabelSheetPresets.front().sheet;
     LabelSheet sheet;
     // A stored text that is no finite number (a hand edit) keeps the start value; the fields clamp the rest.
-    const auto number = [this](const char* key, double initial) {
+    const auto number = [this](const RememberedSetting& setting, double initial) {
         bool isNumber = false;
-        const double value = m_store->value(QString::fromLatin1(key), initial).toDouble(&isNumber);
+        const double value = m_store->value(setting, initial).toDouble(&isNumber);
         return isNumber && std::isfinite(value) ? value : initial;
     };
     // Clamped before the conversion, which is undefined for a double past the range of int.
-    const auto count = [&number](const char* key, double initial, const QSpinBox* field) {
+    const auto count = [&number](const RememberedSetting& setting, double initial, const QSpinBox* field) {
         return static_cast<int>(
-            std::clamp(number(key, initial), double(field->minimum()), double(field->maximum())));
+            std::clamp(number(setting, initial), double(field->minimum()), double(field->maximum())));
     };
-    sheet.pageWidth = number("pageWidth", fallback.pageWidth);
-    sheet.pageHeight = number("pageHeight", fallback.pageHeight);
-    sheet.columns = count("columns", fallback.columns, columnsSpin);
-    sheet.rows = count("rows", fallback.rows, rowsSpin);
-    sheet.labelWidth = number("labelWidth", fallback.labelWidth);
-    sheet.labelHeight = number("labelHeight", fallback.labelHeight);
-    sheet.topMargin = number("topMargin", fallback.topMargin);
-    sheet.leftMargin = number("leftMargin", fallback.leftMargin);
-    sheet.horizontalPitch = number("horizontalPitch", fallback.horizontalPitch);
-    sheet.verticalPitch = number("verticalPitch", fallback.verticalPitch);
+    sheet.pageWidth = number(remembered::kLabelPageWidth, fallback.pageWidth);
+    sheet.pageHeight = number(remembered::kLabelPageHeight, fallback.pageHeight);
+    sheet.columns = count(remembered::kLabelColumns, fallback.columns, columnsSpin);
+    sheet.rows = count(remembered::kLabelRows, fallback.rows, rowsSpin);
+    sheet.labelWidth = number(remembered::kLabelWidth, fallback.labelWidth);
+    sheet.labelHeight = number(remembered::kLabelHeight, fallback.labelHeight);
+    sheet.topMargin = number(remembered::kLabelTopMargin, fallback.topMargin);
+    sheet.leftMargin = number(remembered::kLabelLeftMargin, fallback.leftMargin);
+    sheet.horizontalPitch = number(remembered::kLabelHorizontalPitch, fallback.horizontalPitch);
+    sheet.verticalPitch = number(remembered::kLabelVerticalPitch, fallback.verticalPitch);
     const QString preset =
-        m_store->value(QStringLiteral("preset"), QString::fromLatin1(kLabelSheetPresets.front().name))
+        m_store->value(remembered::kLabelPreset, QString::fromLatin1(kLabelSheetPresets.front().name))
             .toString();
     const bool applying = std::exchange(m_applying, true);
     setSheet(sheet);
     const int presetIndex = presetBox->findData(preset);
     presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : presetBox->count() - 1);
-    barcodeMarginSpin->setValue(number("barcodeMargin", LabelLayout().marginMm));
-    showTextCheck->setChecked(m_store->value(QStringLiteral("showText"), m_settings.showText).toBool());
-    copiesSpin->setValue(count("copies", 1, copiesSpin));
-    firstPositionSpin->setValue(count("firstPosition", 1, firstPositionSpin));
+    barcodeMarginSpin->setValue(number(remembered::kLabelBarcodeMargin, LabelLayout().marginMm));
+    showTextCheck->setChecked(m_store->value(remembered::kLabelShowText, m_settings.showText).toBool());
+    copiesSpin->setValue(count(remembered::kLabelCopies, 1, copiesSpin));
+    firstPositionSpin->setValue(count(remembered::kLabelFirstPosition, 1, firstPositionSpin));
     m_applying = applying;
-    m_saveName = m_store->value(QStringLiteral("lastPdf")).toString();
-    m_store->endGroup();
+    m_saveName = m_store->value(remembered::kLabelLastPdf).toString();
 }
 
 void LabelSheetDialog::saveSettings() const {
     const LabelLayout layout = labelLayout();
     const LabelSheet& sheet = layout.sheet;
-    m_store->beginGroup(QStringLiteral("labels"));
-    m_store->setValue(QStringLiteral("preset"), presetBox->currentData().toString());
-    m_store->setValue(QStringLiteral("pageWidth"), sheet.pageWidth);
-    m_store->setValue(QStringLiteral("pageHeight"), sheet.pageHeight);
-    m_store->setValue(QStringLiteral("columns"), sheet.columns);
-    m_store->setValue(QStringLiteral("rows"), sheet.rows);
-    m_store->setValue(QStringLiteral("labelWidth"), sheet.labelWidth);
-    m_store->setValue(QStringLiteral("labelHeight"), sheet.labelHeight);
-    m_store->setValue(QStringLiteral("topMargin"), sheet.topMargin);
-    m_store->setValue(QStringLiteral("leftMargin"), sheet.leftMargin);
-    m_store->setValue(QStringLiteral("horizontalPitch"), sheet.horizontalPitch);
-    m_store->setValue(QStringLiteral("verticalPitch"), sheet.verticalPitch);
-    m_store->setValue(QStringLiteral("barcodeMargin"), layout.marginMm);
-    m_store->setValue(QStringLiteral("showText"), showTextCheck->isChecked());
-    m_store->setValue(QStringLiteral("copies"), layout.copies);
-    m_store->setValue(QStringLiteral("firstPosition"), layout.firstSlot + 1);
-    m_store->setValue(QStringLiteral("lastPdf"), m_saveName);
-    m_store->endGroup();
+    m_store->setValue(remembered::kLabelPreset, presetBox->currentData().toString());
+    m_store->setValue(remembered::kLabelPageWidth, sheet.pageWidth);
+    m_store->setValue(remembered::kLabelPageHeight, sheet.pageHeight);
+    m_store->setValue(remembered::kLabelColumns, sheet.columns);
+    m_store->setValue(remembered::kLabelRows, sheet.rows);
+    m_store->setValue(remembered::kLabelWidth, sheet.labelWidth);
+    m_store->setValue(remembered::kLabelHeight, sheet.labelHeight);
+    m_store->setValue(remembered::kLabelTopMargin, sheet.topMargin);
+    m_store->setValue(remembered::kLabelLeftMargin, sheet.leftMargin);
+    m_store->setValue(remembered::kLabelHorizontalPitch, sheet.horizontalPitch);
+    m_store->setValue(remembered::kLabelVerticalPitch, sheet.verticalPitch);
+    m_store->setValue(remembered::kLabelBarcodeMargin, layout.marginMm);
+    m_store->setValue(remembered::kLabelShowText, showTextCheck->isChecked());
+    m_store->setValue(remembered::kLabelCopies, layout.copies);
+    m_store->setValue(remembered::kLabelFirstPosition, layout.firstSlot + 1);
+    m_store->setValue(remembered::kLabelLastPdf, m_saveName);
 }
 
 QString LabelSheetDialog::outputProblem() const {

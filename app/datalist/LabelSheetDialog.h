@@ -11,11 +11,12 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPrinter;
-class QSettings;
 class QSpinBox;
 class QWidget;
 
 namespace vantrel {
+
+class SettingsFile;
 
 // "Labels": lays the data list's codes out on label sheets (a preset or a custom grid), shows the first
 // page as it will come out, and writes the sheets as a PDF or prints them. Rows that cannot be placed are
@@ -25,7 +26,7 @@ class LabelSheetDialog : public QDialog {
     Q_OBJECT
 public:
     LabelSheetDialog(QWidget* parent, const BarcodeSettings& settings, LabelCodes codes,
-                     QSettings* store = nullptr);
+                     SettingsFile* store = nullptr);
     ~LabelSheetDialog() override;
 
     // The layout and the generation settings (with the dialog's choice of text) that the fields describe.
@@ -82,8 +83,8 @@ private:
 
     BarcodeSettings m_settings;
     LabelCodes m_codes;
-    std::unique_ptr<QSettings> m_ownStore;
-    QSettings* m_store;
+    std::unique_ptr<SettingsFile> m_ownStore;
+    SettingsFile* m_store;
     QString m_saveName;
     bool m_applying = false; // set while the dialog fills fields itself
 };

@@ -13,7 +13,7 @@
 namespace vantrel {
 
 // A shown main window with helpers that act as the user would, and a count of the generations it ran
-// (through the data list's status hook, which every generation calls).
+// (through the signal every generation emits).
 // Settings cleared before the window reads them: every window starts as on a first start.
 struct ForgottenSettings {
     ForgottenSettings() { QSettings().clear(); }
@@ -22,13 +22,13 @@ struct ForgottenSettings {
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        // Counted after the window's own hook, which stamps the data list.
-        m_form.onGenerated = [this, stamp = m_form.onGenerated](bool isError, const QString& message) {
-            stamp(isError, message);
-            ++m_generations;
-            m_lastIsError = isError;
-            m_lastMessage = message;
-        };
+        // Counted after the window's own listener, which stamps the data list.
+        QObject::connect(&m_form, &MainWindow::generated, &m_form,
+                         [this](bool isError, const QString& message) {
+                             ++m_generations;
+                             m_lastIsError = isError;
+                             m_lastMessage = message;
+                         });
         m_form.show();
     }
 
@@ -47,6 +47,13 @@ protected:
         emit combo->activated(index);
     }
     void chooseSymbology(const char* name) { choose("symbologyBox", QString::fromLatin1(name)); }
+
+    // Draws the bars in `color` from the next generation on, as settings applied from outside do.
+    void setForeground(ColorValue color) {
+        BarcodeSettings settings = m_form.settings();
+        settings.foregroundColor = color;
+        m_form.applyBarcodeSettings(settings);
+    }
 
     void type(const QString& text) { QTest::keyClicks(m_form.inputEdit().control(), text); }
 

@@ -1,5 +1,5 @@
 #include "app/AboutDialog.h"
-#include "app/Widgets.h"
+#include "app/LinkLabel.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScaledFont.h"
 

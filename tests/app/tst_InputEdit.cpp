@@ -20,10 +20,10 @@ class InputEditTest : public TempDirTest {
 protected:
     InputEditTest() {
         m_host.resize(300, 120);
-        m_edit.onChange = [this](QWidget* sender) {
+        QObject::connect(&m_edit, &InputEdit::changed, &m_edit, [this](QWidget* sender) {
             ++m_changes;
             m_sender = sender;
-        };
+        });
         m_host.show();
     }
 
@@ -222,8 +222,8 @@ TEST_F(InputEditTest, LoadFromFileDoesNothingForTheSingleLineEdit) {
     EXPECT_EQ(m_changes, 0);
 }
 
-TEST_F(InputEditTest, WithoutACallbackChangesAreDropped) {
-    m_edit.onChange = nullptr;
+TEST_F(InputEditTest, WithoutAListenerChangesAreDropped) {
+    QObject::disconnect(&m_edit, &InputEdit::changed, nullptr, nullptr);
     QTest::keyClicks(m_edit.control(), QStringLiteral("ab"));
     EXPECT_EQ(m_edit.text(), QStringLiteral("ab"));
 }

@@ -1,4 +1,6 @@
-#include "app/Widgets.h"
+#include "app/LinkLabel.h"
+#include "app/RememberedSettings.h"
+#include "app/StatusPanel.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "datalist/DataListModel.h"
@@ -392,9 +394,7 @@ TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZ
 // The preview at a device pixel ratio of 1: each preview pixel is a square of `factor` pixels on the canvas.
 class MainWindowPreviewTest : public MainWindowTest {
 protected:
-    ~MainWindowPreviewTest() override {
-        QSettings().remove(QLatin1String(MainWindow::kFillPreviewSettingKey));
-    }
+    ~MainWindowPreviewTest() override { QSettings().remove(QLatin1String(remembered::kFillPreview.key)); }
 
     void resizeWindow(QSize size) {
         m_form.resize(size);
@@ -743,14 +743,13 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
 class MainWindowVerifyTest : public MainWindowTest {
 protected:
     MainWindowVerifyTest() {
-        // Recorded after the window's own hook, which stamps the data list.
-        m_form.onVerified = [this, stamp = m_form.onVerified](const Verification& verification) {
-            stamp(verification);
+        // Recorded after the window's own listener, which stamps the data list.
+        QObject::connect(&m_form, &MainWindow::verified, &m_form, [this](const Verification& verification) {
             m_verdicts.push_back(verification);
             m_inputsAtVerdict.push_back(m_form.inputEdit().text());
-        };
+        });
     }
-    ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(MainWindow::kVerifySettingKey)); }
+    ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(remembered::kVerify.key)); }
 
     bool waitForVerdict() {
         return QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000);
@@ -803,7 +802,7 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
     };
     for (const Case& test : cases) {
         const std::string where = std::string(test.symbology) + " " + test.input.toStdString();
-        m_form.settings().foregroundColor = test.foreground;
+        setForeground(test.foreground);
         chooseSymbology(test.symbology);
         m_form.inputEdit().setText(test.input);
         ASSERT_TRUE(waitForVerdict()) << where;
@@ -818,7 +817,7 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
 }
 
 TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip) {
-    m_form.settings().foregroundColor = 0xCCCCCC;
+    setForeground(0xCCCCCC);
     chooseSymbology("Code 128 (ISO 15417)");
     m_form.inputEdit().setText(QStringLiteral("Korvath"));
     ASSERT_TRUE(waitForVerdict());
@@ -881,7 +880,7 @@ TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
     for (int round = 0; round < 3; ++round) {
         auto window = std::make_unique<MainWindow>();
         bool reported = false;
-        window->onVerified = [&reported](const Verification&) { reported = true; };
+        QObject::connect(window.get(), &MainWindow::verified, [&reported] { reported = true; });
         window->inputEdit().setText(QString(200, QLatin1Char('7')));
         window.reset();
         QCoreApplication::processEvents();
@@ -905,7 +904,7 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified));
 
-    m_form.settings().foregroundColor = 0xCCCCCC;
+    setForeground(0xCCCCCC);
     m_form.regenerateBarcode();
     EXPECT_EQ(verdictOf(), -1); // until the new decode reports
     ASSERT_TRUE(waitForVerdict());
@@ -936,7 +935,7 @@ TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarning
 
     m_form.inputEdit().setText(QStringLiteral("ROW-2"));
     QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
-    m_form.settings().foregroundColor = 0x0000FF;
+    setForeground(0x0000FF);
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(1), int(Verdict::VerifiedWithWarnings));
@@ -989,7 +988,7 @@ TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
     for (const auto& [name, change, expected] : cases) {
         SCOPED_TRACE(name);
         m_form.dataList().deleteAllCodes();
-        m_form.settings().foregroundColor = 0x000000;
+        setForeground(0x000000);
         chooseSymbology("Code 128 (ISO 15417)");
         for (const char* code : {"ROW-1", "ROW-2", "ROW-3"})
             m_form.dataList().addToDataList(QString::fromLatin1(code), false);

@@ -1,7 +1,8 @@
 // The window on small screens and at 150 %: it opens inside the screen, shrinks to fit it, and shows its
 // texts whole. tests/CMakeLists.txt runs these tests once more on each screen of tests/app/screens.
 #include "app/AboutDialog.h"
-#include "app/Widgets.h"
+#include "app/RememberedSettings.h"
+#include "app/StatusPanel.h"
 #include "app/datalist/AddCodeDialog.h"
 #include "app/datalist/AddSequenceDialog.h"
 #include "app/datalist/BatchExportDialog.h"
@@ -120,12 +121,12 @@ TEST_F(MainWindowFitTest, TheWindowOpensInsideTheScreenAndShrinksToIt) {
     // A size and place stored on a larger screen, partly off this one, come back inside it.
     m_form.resize(1600, 1200);
     m_form.move(-137, -87);
-    QSettings().setValue(QLatin1String(MainWindow::kGeometryKey), m_form.saveGeometry());
+    QSettings().setValue(QLatin1String(remembered::kWindowGeometry.key), m_form.saveGeometry());
     MainWindow next;
     EXPECT_TRUE(screen.contains(next.frameGeometry()))
         << where() << ": " << next.x() << "," << next.y() << " " << next.width() << "x" << next.height();
     EXPECT_LE(next.height() + frame.height(), screen.height()) << where();
-    QSettings().remove(QLatin1String(MainWindow::kGeometryKey));
+    QSettings().remove(QLatin1String(remembered::kWindowGeometry.key));
 }
 
 // At the default size the whole error, the whole verdict and every count are readable without a tooltip.
@@ -147,7 +148,7 @@ TEST_F(MainWindowFitTest, TheMessageTheVerdictAndTheCountsShowWhole) {
     emit find<QComboBox>("dpiBox")->activated(0);
     for (const Case& test : cases) {
         const std::string label = std::string(test.symbology) + " " + test.input.toStdString();
-        m_form.settings().foregroundColor = test.foreground;
+        setForeground(test.foreground);
         chooseSymbology(test.symbology);
         m_form.inputEdit().setText(test.input);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000));
@@ -269,7 +270,7 @@ std::unique_ptr<QWidget> batchExportDialog(BarcodeGenerator& generator) {
 }
 
 std::unique_ptr<QWidget> labelSheetDialog(BarcodeGenerator& generator) {
-    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings,
+    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings(),
                                               LabelCodes{2, [](int) { return QStringLiteral("A1"); }});
 }
 

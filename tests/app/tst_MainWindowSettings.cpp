@@ -1,4 +1,5 @@
 #include "app/RecentFiles.h"
+#include "app/RememberedSettings.h"
 #include "app/datalist/DataListController.h"
 #include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
@@ -237,7 +238,7 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreIgnored) {
         {"barcode/foregroundColor", -1},
         {"window/geometry", QByteArray("not a geometry")},
         {"window/topSplitter", QByteArray(5000, '\xff')},
-        {MainWindow::kVerifySettingKey, QStringLiteral("no")},
+        {remembered::kVerify.key, QStringLiteral("no")},
     };
     for (const auto& [key, value] : stored)
         store.setValue(QString::fromLatin1(key), value);
@@ -356,9 +357,9 @@ TEST_F(WindowSettingsTest, RecentFilesStaysEnabledAndGreysItsEntries) {
     for (const auto& [symbology, withFile, entriesEnabled] : cases) {
         SCOPED_TRACE(std::string(symbology) + (withFile ? " with a file" : " without files"));
         if (withFile)
-            RecentFiles(RecentFiles::kLoadedKey).add(loaded);
+            RecentFiles(remembered::kRecentLoaded).add(loaded);
         else
-            QSettings().remove(QString::fromLatin1(RecentFiles::kLoadedKey));
+            QSettings().remove(QString::fromLatin1(remembered::kRecentLoaded.key));
         chooseSymbology(symbology);
         EXPECT_TRUE(recent->isEnabled());
         EXPECT_TRUE(recent->menuAction()->isEnabled());

@@ -1,5 +1,5 @@
 // The resolution and module width controls, the zoom strip and the status bar: one size model.
-#include "app/Widgets.h"
+#include "app/StatusPanel.h"
 #include "export/SymbolPainter.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -35,7 +35,7 @@ protected:
     }
 
     // Pixels per module in the shown image (a Code 128 without its 2-pixel frame).
-    int modulePixels() { return (m_form.image().width() - 4) / m_form.generator().symbol->width; }
+    int modulePixels() { return (m_form.image().width() - 4) / m_form.generator().symbol()->width; }
 
     QString fitText() { return find<QLabel>("moduleFitLabel")->text(); }
     QString printedText() { return static_cast<StatusPanel*>(find<QWidget>("printedSizeLabel"))->text(); }
@@ -145,10 +145,11 @@ TEST_F(MainWindowSize, ResolutionOutOfRangeIsRefusedWithAMessage) {
 
 // Settings set from outside (as a settings store restores them) show in every size control.
 TEST_F(MainWindowSize, SettingsFromOutsideShowInTheControls) {
-    m_form.settings().dpi = 600;
-    m_form.settings().moduleMm = 0.25;
-    m_form.settings().scale = 3.0f;
-    m_form.showSizeSettings();
+    BarcodeSettings settings = m_form.settings();
+    settings.dpi = 600;
+    settings.moduleMm = 0.25;
+    settings.scale = 3.0f;
+    m_form.applyBarcodeSettings(settings);
     EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("600"));
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.25);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), -100);
@@ -178,7 +179,11 @@ TEST_F(MainWindowSize, PrintIsAtTheModuleWidth) {
     ASSERT_FALSE(m_form.hasError());
     const double moduleMm = moduleMmAt(m_form.settings().scale, 10);
     EXPECT_NEAR(moduleMm, 60.96, 1e-9);
-    const QSizeF size = SymbolPainter(*m_form.generator().symbol, 0, moduleMm).size();
+    BarcodeGenerator shown; // the window's symbol again, which the painter may adjust while it draws
+    QImage bitmap;
+    QString error;
+    ASSERT_TRUE(shown.generateBarcode(bitmap, m_form.inputEdit().text(), m_form.settings(), error));
+    const QSizeF size = SymbolPainter(*shown.symbol(), 0, moduleMm).size();
     QTimer::singleShot(0, &m_form, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();

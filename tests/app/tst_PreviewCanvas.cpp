@@ -1,5 +1,5 @@
 // The preview on a HiDPI screen: this program runs at a device pixel ratio of 2 throughout.
-#include "app/Widgets.h"
+#include "app/PreviewCanvas.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QScrollArea>
@@ -13,10 +13,10 @@ const bool kScaledScreen = qputenv("QT_SCALE_FACTOR", "2");
 
 QImage qrPicture() {
     BarcodeGenerator generator;
-    generator.settings.symbology = 58; // QR Code
+    generator.set(&BarcodeSettings::symbology, 58); // QR Code
     QImage picture;
     QString error;
-    EXPECT_TRUE(generator.generateBarcode(picture, QStringLiteral("Vantrel"), generator.settings, error, 2))
+    EXPECT_TRUE(generator.generateBarcode(picture, QStringLiteral("Vantrel"), generator.settings(), error, 2))
         << error.toStdString();
     MainWindow::drawCornerMarks(picture);
     return picture;

@@ -1,4 +1,5 @@
 #include "app/RecentFiles.h"
+#include "app/RememberedSettings.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 
@@ -23,7 +24,7 @@ protected:
         return name;
     }
 
-    RecentFiles m_files{RecentFiles::kLoadedKey};
+    RecentFiles m_files{remembered::kRecentLoaded};
 };
 
 } // namespace
@@ -44,8 +45,8 @@ TEST_P(RecentFilesOrderTest, ListsTheMostRecentFirst) {
     for (int number : GetParam().listed)
         expected << file(number);
     EXPECT_EQ(m_files.paths(), expected);
-    EXPECT_EQ(RecentFiles(RecentFiles::kLoadedKey).paths(), expected) << "another copy reads the same list";
-    EXPECT_TRUE(RecentFiles(RecentFiles::kImportedKey).paths().isEmpty()) << "the other list is apart";
+    EXPECT_EQ(RecentFiles(remembered::kRecentLoaded).paths(), expected) << "another copy reads the same list";
+    EXPECT_TRUE(RecentFiles(remembered::kRecentImported).paths().isEmpty()) << "the other list is apart";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +73,7 @@ TEST_F(RecentFilesTest, AStoredListIsCleanedWhenRead) {
     QStringList stored{QString(), QStringLiteral("/a"), QStringLiteral("/a")};
     for (int i = 0; i < 10; ++i)
         stored << QStringLiteral("/f%1").arg(i);
-    QSettings().setValue(QString::fromLatin1(RecentFiles::kLoadedKey), stored);
+    QSettings().setValue(QString::fromLatin1(remembered::kRecentLoaded.key), stored);
     const QStringList paths = m_files.paths();
     ASSERT_EQ(paths.size(), RecentFiles::kMaxCount);
     EXPECT_EQ(paths.front(), QStringLiteral("/a"));

@@ -402,15 +402,31 @@ TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarge
 
 TEST(BarcodeGenerator, ReplacesItsSymbolWithEveryGenerationAndKeepsTheFailedOne) {
     BarcodeGenerator generator;
-    generator.settings.symbology = BARCODE_CODE128;
+    generator.set(&BarcodeSettings::symbology, BARCODE_CODE128);
     QImage target;
     ASSERT_TRUE(generator.generateWithCurrentSettings(target, QStringLiteral("ABC")));
-    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "ABC");
+    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol()->text), "ABC");
     const QImage good = target;
     EXPECT_FALSE(generator.generateWithCurrentSettings(target, QString()));
-    ASSERT_NE(generator.symbol, nullptr);
-    EXPECT_TRUE(QString::fromLatin1(generator.symbol->errtxt).contains(QStringLiteral("No input data")));
+    ASSERT_NE(generator.symbol(), nullptr);
+    EXPECT_TRUE(QString::fromLatin1(generator.symbol()->errtxt).contains(QStringLiteral("No input data")));
     EXPECT_EQ(target, good);
+}
+
+// The setters say whether they changed anything, so that an owner regenerates only for a real change.
+TEST(BarcodeGenerator, SettersSayWhetherTheSettingsChanged) {
+    BarcodeGenerator generator;
+    EXPECT_FALSE(generator.setSettings(BarcodeSettings()));
+    EXPECT_FALSE(generator.set(&BarcodeSettings::rotation, 0));
+    EXPECT_TRUE(generator.set(&BarcodeSettings::rotation, 90));
+    EXPECT_EQ(generator.settings().rotation, 90);
+    EXPECT_FALSE(generator.set(&BarcodeSettings::rotation, 90));
+    EXPECT_TRUE(generator.set(&BarcodeSettings::foregroundColor, 0x0000FF));
+    BarcodeSettings wanted = generator.settings();
+    EXPECT_FALSE(generator.setSettings(wanted));
+    wanted.scale = 2.5f;
+    EXPECT_TRUE(generator.setSettings(wanted));
+    EXPECT_EQ(generator.settings(), wanted);
 }
 
 // What each catalogue example reads as, for the symbologies that ZXing-C++ or zbar can read here.

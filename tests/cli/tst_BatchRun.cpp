@@ -630,15 +630,15 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     const QStringList codes{QStringLiteral("Vantrel 1"), QStringLiteral("second, row"), QStringLiteral("3")};
     writeFile(path(QStringLiteral("list.txt")), codes.join(QLatin1Char('\n')).toUtf8());
     BarcodeGenerator generator;
-    generator.settings.symbology = BARCODE_DATAMATRIX;
-    generator.settings.whitespace = 2;
-    generator.settings.borderFlags = BARCODE_BOX;
-    generator.settings.borderWidth = 3;
-    generator.settings.foregroundColor = 0x3C2A1F; // 1F2A3C
-    generator.settings.backgroundColor = 0xE0F0FF; // FFF0E0
-    generator.settings.rotation = 90;
-    generator.settings.scale = 1.5f;
-    generator.settings.dpi = 300;
+    generator.set(&BarcodeSettings::symbology, BARCODE_DATAMATRIX);
+    generator.set(&BarcodeSettings::whitespace, 2);
+    generator.set(&BarcodeSettings::borderFlags, BARCODE_BOX);
+    generator.set(&BarcodeSettings::borderWidth, 3);
+    generator.set(&BarcodeSettings::foregroundColor, 0x3C2A1F); // 1F2A3C
+    generator.set(&BarcodeSettings::backgroundColor, 0xE0F0FF); // FFF0E0
+    generator.set(&BarcodeSettings::rotation, 90);
+    generator.set(&BarcodeSettings::scale, 1.5f);
+    generator.set(&BarcodeSettings::dpi, 300);
     QDir(dir()).mkdir(QStringLiteral("engine"));
     BatchObserver observer;
     BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), GetParam().format, true, false};

@@ -17,10 +17,13 @@ struct Outcome {
 // Starts a run and takes its results until it reports its end.
 Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bool verify, int jobs) {
     Outcome run;
-    generator.onResults = [&run](const std::vector<GeneratedCode>& results) {
-        run.results.insert(run.results.end(), results.begin(), results.end());
-    };
-    generator.onFinished = [&run] { run.finished = true; };
+    QObject listener; // the connections end with this run
+    QObject::connect(&generator, &BackgroundRowGenerator::resultsReady, &listener,
+                     [&run](const std::vector<GeneratedCode>& results) {
+                         run.results.insert(run.results.end(), results.begin(), results.end());
+                     });
+    QObject::connect(&generator, &BackgroundRowGenerator::finished, &listener,
+                     [&run] { run.finished = true; });
     BarcodeSettings settings;
     settings.symbology = BARCODE_CODE128;
     generator.start(codes, settings, verify, jobs);
@@ -66,10 +69,9 @@ TEST(BackgroundRowGenerator, ACancelledRunReportsNothingMore) {
     BackgroundRowGenerator generator;
     std::size_t reported = 0;
     bool finished = false;
-    generator.onResults = [&reported](const std::vector<GeneratedCode>& results) {
-        reported += results.size();
-    };
-    generator.onFinished = [&finished] { finished = true; };
+    QObject::connect(&generator, &BackgroundRowGenerator::resultsReady,
+                     [&reported](const std::vector<GeneratedCode>& results) { reported += results.size(); });
+    QObject::connect(&generator, &BackgroundRowGenerator::finished, [&finished] { finished = true; });
     generator.start(codes, BarcodeSettings(), true, 2);
     generator.cancel();
     EXPECT_FALSE(generator.isBusy());

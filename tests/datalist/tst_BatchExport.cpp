@@ -63,7 +63,7 @@ public:
 
 class BatchRunTest : public TempDirTest {
 protected:
-    void SetUp() override { generator.settings.symbology = BARCODE_CODE128; }
+    void SetUp() override { generator.set(&BarcodeSettings::symbology, BARCODE_CODE128); }
     BatchOptions batchOptions(ExportFormat format = ExportFormat::PNG) const {
         return {folderWithDelimiter(dir()), format, false, false};
     }
@@ -104,11 +104,11 @@ TEST_F(BatchRunTest, CancelStopsBeforeTheNextRow) {
 TEST_F(BatchRunTest, LeavesTheGeneratorsOwnSymbolAlone) {
     BarcodeBitmap shown;
     QString error;
-    ASSERT_TRUE(generator.generateBarcode(shown, QStringLiteral("SHOWN"), generator.settings, error));
+    ASSERT_TRUE(generator.generateBarcode(shown, QStringLiteral("SHOWN"), generator.settings(), error));
     RecordingObserver observer;
     runBatchExport(generator, codesFromList({"FIRST", "LAST"}), batchOptions(ExportFormat::SVG), observer);
-    ASSERT_NE(generator.symbol, nullptr);
-    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol->text), "SHOWN");
+    ASSERT_NE(generator.symbol(), nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol()->text), "SHOWN");
 }
 
 // The window's zoom may sit between whole pixels per module; the dialog's files, as the command's, never do.
@@ -117,18 +117,18 @@ TEST_F(BatchRunTest, WritesAZoomBetweenWholePixelsAtTheNearestWholePixels) {
     for (const auto& [zoom, written] :
          {std::pair{0.7f, 0.5f}, std::pair{1.3f, 1.5f}, std::pair{2.0f, 2.0f}}) {
         SCOPED_TRACE(zoom);
-        generator.settings.scale = zoom;
+        generator.set(&BarcodeSettings::scale, zoom);
         BatchOptions options = batchOptions();
         options.overwriteExisting = true;
         ASSERT_EQ(runBatchExport(generator, codesFromList({"Korvath"}), options, observer).saved, 1);
-        BarcodeSettings whole = generator.settings;
+        BarcodeSettings whole = generator.settings();
         whole.scale = written;
         SymbolPtr symbol;
         BarcodeBitmap expected;
         QString error;
         ASSERT_TRUE(generateBarcode(symbol, expected, QStringLiteral("Korvath"), whole, error));
         EXPECT_EQ(QImage(QDir(dir()).filePath(QStringLiteral("1.png"))).size(), expected.size());
-        EXPECT_EQ(generator.settings.scale, zoom) << "the window keeps its zoom";
+        EXPECT_EQ(generator.settings().scale, zoom) << "the window keeps its zoom";
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
 
 // A QR Code prints no text of its own, so only the row's code can name the PDF.
 TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
-    generator.settings.symbology = BARCODE_QRCODE;
+    generator.set(&BarcodeSettings::symbology, BARCODE_QRCODE);
     RecordingObserver observer;
     const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
     EXPECT_EQ(
@@ -464,7 +464,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
     };
     for (const RasterUseCase& c : cases) {
         BarcodeGenerator reference;
-        reference.settings = c.settings;
+        reference.setSettings(c.settings);
         BarcodeBitmap copied;
         QString error;
         ASSERT_TRUE(reference.generateBarcode(copied, c.code, c.settings, error)) << c.label;
@@ -477,7 +477,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
             const QString folder = path(QStringLiteral("%1-%2").arg(c.label).arg(verify));
             ASSERT_TRUE(QDir().mkpath(folder));
             BarcodeGenerator generator;
-            generator.settings = c.settings;
+            generator.setSettings(c.settings);
             BatchOptions options{folderWithDelimiter(folder), format, false, false};
             options.verify = verify;
             BatchObserver silent;

@@ -63,14 +63,14 @@ TEST_P(RotatedVectorExportTest, WritesTheUprightDrawingAtEveryRotation) {
         for (int rotation : {0, 90, 180, 270}) {
             SCOPED_TRACE(std::string(extension) + " rotated " + std::to_string(rotation));
             BarcodeGenerator generator;
-            generator.settings.symbology = c.symbology;
-            generator.settings.rotation = rotation;
+            generator.set(&BarcodeSettings::symbology, c.symbology);
+            generator.set(&BarcodeSettings::rotation, rotation);
             BarcodeBitmap bitmap;
             ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, c.input));
             const QString file =
                 path(QStringLiteral("row") + QString::number(rotation) + QString::fromLatin1(extension));
-            writeImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                           generator.settings.rotation);
+            writeImageFile(format, file, bitmap, generator.symbol(), generator.settings().symbology,
+                           generator.settings().rotation);
             const QByteArray written = readFile(file);
             if (rotation == 0) {
                 upright = written;
@@ -112,17 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
 // writes the same bytes whichever is asked for.
 TEST_F(TempDirTest, IndexedColoursChangeOnlyPngFiles) {
     BarcodeGenerator generator;
-    generator.settings.symbology = BARCODE_QRCODE;
-    generator.settings.foregroundColor = 0x3C2A1F;
-    generator.settings.rotation = 90;
+    generator.set(&BarcodeSettings::symbology, BARCODE_QRCODE);
+    generator.set(&BarcodeSettings::foregroundColor, 0x3C2A1F);
+    generator.set(&BarcodeSettings::rotation, 90);
     BarcodeBitmap bitmap;
     ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, QStringLiteral("Korvath Vantrel")));
     for (const ExportFormatInfo& info : kExportFormats) {
         QByteArray written[2];
         for (const PngColourType colours : {PngColourType::Truecolour, PngColourType::Indexed}) {
             const QString file = path(QString::number(int(colours)) + QString::fromLatin1(info.extension));
-            writeImageFile(info.format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                           generator.settings.rotation, QStringLiteral("Korvath Vantrel"), 300, colours);
+            writeImageFile(info.format, file, bitmap, generator.symbol(), generator.settings().symbology,
+                           generator.settings().rotation, QStringLiteral("Korvath Vantrel"), 300, colours);
             written[int(colours)] = withoutPdfCreationTime(readFile(file));
         }
         if (info.format == ExportFormat::PNG)
@@ -148,13 +148,13 @@ TEST_F(TempDirTest, LowAddonBarsNeverGetANegativeHeight) {
                  {std::pair{ExportFormat::SVG, ".svg"}, std::pair{ExportFormat::PS, ".ps"}}) {
                 SCOPED_TRACE(std::string(code.input) + " height " + std::to_string(height) + extension);
                 BarcodeGenerator generator;
-                generator.settings.symbology = code.symbology;
-                generator.settings.barHeight = height;
+                generator.set(&BarcodeSettings::symbology, code.symbology);
+                generator.set(&BarcodeSettings::barHeight, height);
                 BarcodeBitmap bitmap;
                 ASSERT_TRUE(generator.generateWithCurrentSettings(bitmap, QString::fromLatin1(code.input)));
                 const QString file = path(QStringLiteral("low") + QString::fromLatin1(extension));
-                writeImageFile(format, file, bitmap, generator.symbol.get(), generator.settings.symbology,
-                               generator.settings.rotation);
+                writeImageFile(format, file, bitmap, generator.symbol(), generator.settings().symbology,
+                               generator.settings().rotation);
                 const QByteArray written = readFile(file);
                 // SVG bars carry height="…"; an EPS group line starts with its bars' height.
                 static const QRegularExpression negativeHeight(

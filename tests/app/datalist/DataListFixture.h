@@ -60,9 +60,9 @@ protected:
         tabs->setCurrentIndex(1);
 
         inputEdit = std::make_unique<InputEdit>(inputPanel);
-        inputEdit->onChange = [this](QWidget*) { regenerate(); };
+        QObject::connect(inputEdit.get(), &InputEdit::changed, [this] { regenerate(); });
         codeInput = std::make_unique<InputEditCodeInput>(*inputEdit);
-        generator.settings.symbology = 20; // Code 128
+        generator.set(&BarcodeSettings::symbology, 20); // Code 128
         controller = std::make_unique<DataListController>(
             view, *codeInput,
             DataListHost{[this] { return kind; }, [this] { return QStringLiteral("ASCII 0..127"); }});
@@ -75,7 +75,7 @@ protected:
         ++generations;
         BarcodeBitmap bitmap;
         QString errorText;
-        generator.generateBarcode(bitmap, inputEdit->text(), generator.settings, errorText);
+        generator.generateBarcode(bitmap, inputEdit->text(), generator.settings(), errorText);
         controller->updateDataListStatus(!errorText.isEmpty(), errorText);
     }
 

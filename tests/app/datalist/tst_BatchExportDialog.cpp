@@ -63,7 +63,7 @@ class ExportDialogTest : public TempDirTest {
 protected:
     void SetUp() override {
         QSettings().clear(); // the choices one test leaves are the next dialog's start
-        generator.settings.symbology = BARCODE_CODE128;
+        generator.set(&BarcodeSettings::symbology, BARCODE_CODE128);
     }
 
     BatchExportDialog& open(const QStringList& codes, const QString& folder) {
@@ -162,7 +162,7 @@ TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIs
              "2, 3.")},
     };
     for (const auto& test : cases) {
-        generator.settings.foregroundColor = test.foreground;
+        generator.set(&BarcodeSettings::foregroundColor, test.foreground);
         BatchExportDialog& dialog = open({"ONE-1", "TWO-2", "THREE-3"});
         dialog.formatBox->setCurrentIndex(test.format);
         dialog.verifyCheck->setChecked(true);
@@ -291,7 +291,7 @@ TEST_F(ExportDialogTest, EqualCleanedNamesAreNumberedOrReplaced) {
 // The window's zoom between whole pixels per module: the files take the nearest whole pixels, which both
 // decoders read, and the summary says so.
 TEST_F(ExportDialogTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
-    generator.settings.scale = 0.7f;
+    generator.set(&BarcodeSettings::scale, 0.7f);
     EXPECT_EQ(runTo({"Korvath"}, kFormatPng),
               QStringLiteral(
                   "Was saved 1 from 1 barcodes.\nWritten at scale 0.5, 1 px per module: the zoom's scale 0.7 "
@@ -424,7 +424,8 @@ TEST_F(ExportDialogTest, CancelOrCloseStopsTheThreadedRunWithConsistentCounts) {
         {"Cancel", [](BatchExportDialog& dialog) { dialog.cancelButton->click(); }},
         {"close", [](BatchExportDialog& dialog) { dialog.close(); }},
     };
-    generator.settings.symbology = BARCODE_QRCODE; // slow enough that a run outlasts a few progress ticks
+    generator.set(&BarcodeSettings::symbology,
+                  BARCODE_QRCODE); // slow enough that a run outlasts a few progress ticks
     constexpr int kRows = 3000;
     QStringList codes;
     for (int i = 1; i <= kRows; ++i)

@@ -65,14 +65,14 @@ TEST_F(DataList, ToListWithASelectedRowLoadsItThenTheNewCode) {
 }
 
 TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
-    generator.settings.symbology = 1; // Code 11: digits and "-" only
+    generator.set(&BarcodeSettings::symbology, 1); // Code 11: digits and "-" only
     addRows({"123", "ABC"});
     EXPECT_EQ(status(0), DataListStatus::Ok);
     EXPECT_EQ(status(1), DataListStatus::Error);
     EXPECT_FALSE(comment(1).isEmpty());
     EXPECT_NE(comment(1), "OK");
 
-    generator.settings.symbology = 20; // a symbology change regenerates the current input
+    generator.set(&BarcodeSettings::symbology, 20); // a symbology change regenerates the current input
     regenerate();
     EXPECT_EQ(status(1), DataListStatus::Ok);
     EXPECT_EQ(comment(1), "OK");
@@ -80,7 +80,7 @@ TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
 }
 
 TEST_F(DataList, RowsSharingACodeAreStampedTogether) {
-    generator.settings.symbology = 1;
+    generator.set(&BarcodeSettings::symbology, 1);
     addRows({"1", "2", "3"});
     model().setCode(2, QStringLiteral("ABC"));
     model().setCode(0, QStringLiteral("ABC"));
@@ -152,7 +152,7 @@ TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
 }
 
 TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
-    generator.settings.symbology = 1;
+    generator.set(&BarcodeSettings::symbology, 1);
     addRows({"A", "2", "3"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
@@ -214,7 +214,7 @@ TEST_F(DataList, EditCodeNeedsASelectedRow) {
 }
 
 TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
-    generator.settings.symbology = 1;
+    generator.set(&BarcodeSettings::symbology, 1);
     addRows({"1", "X", "3"});
     view->selectionModel()->select(model().index(2, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -256,7 +256,7 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
              controller->editCode();
          }},
     };
-    generator.settings.symbology = 1; // Code 11: digits and "-" only
+    generator.set(&BarcodeSettings::symbology, 1); // Code 11: digits and "-" only
     for (const auto& [label, edit] : edits) {
         controller->deleteAllCodes();
         addRows({"1"});

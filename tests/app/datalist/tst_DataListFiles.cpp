@@ -2,6 +2,7 @@
 #include "tests/app/datalist/DataListFixture.h"
 
 #include "app/RecentFiles.h"
+#include "app/RememberedSettings.h"
 #include "app/datalist/CsvImportDialog.h"
 #include "datalist/DataListText.h"
 
@@ -435,16 +436,16 @@ TEST_F(DataListFiles, CsvImportWithoutANameColumnOrCancelled) {
     whenModal([](QWidget* dialog) {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
-    const QStringList recentBefore = RecentFiles(RecentFiles::kImportedKey).paths();
+    const QStringList recentBefore = RecentFiles(remembered::kRecentImported).paths();
     import(file);
     EXPECT_TRUE(codes().isEmpty());
-    EXPECT_EQ(RecentFiles(RecentFiles::kImportedKey).paths(), recentBefore)
+    EXPECT_EQ(RecentFiles(remembered::kRecentImported).paths(), recentBefore)
         << "a cancelled import is no recent one";
 
     pickColumns(QStringLiteral("sku"), QStringLiteral("(none)"));
     import(file);
     EXPECT_EQ(codes(), QStringList({"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(RecentFiles(RecentFiles::kImportedKey).paths().value(0), QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(RecentFiles(remembered::kRecentImported).paths().value(0), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(model().name(0), QString());
     EXPECT_EQ(model().nameColumn(), QString());
     EXPECT_TRUE(prompts.messages.isEmpty());

@@ -1,4 +1,5 @@
 #include "../../export/PdfRendering.h"
+#include "app/RememberedSettings.h"
 #include "app/datalist/LabelSheetDialog.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/LanguageScope.h"
@@ -46,7 +47,7 @@ protected:
         settings.moduleMm = 0.33;
         settings.scale = fitModule(settings.moduleMm, settings.dpi).scale;
         const LabelCodes list{static_cast<int>(m_codes.size()), [this](int index) { return m_codes[index]; }};
-        return std::make_unique<LabelSheetDialog>(nullptr, settings, list, &m_store);
+        return std::make_unique<LabelSheetDialog>(nullptr, settings, list, &m_file);
     }
 
     static void choosePreset(LabelSheetDialog& dialog, int index) {
@@ -62,6 +63,7 @@ protected:
     }
 
     QSettings m_store;
+    SettingsFile m_file{m_store};
     QStringList m_codes;
     ScriptedPrompts m_prompts;
 };
@@ -276,7 +278,7 @@ TEST_F(LabelSheetDialogTest, LabelsAreDrawnAtTheSettingsModuleWidth) {
     const LabelCodes list{1, [this](int index) { return m_codes[index]; }};
     BarcodeSettings settings; // the first start's size: 0.529 mm
     settings.symbology = BARCODE_CODE128;
-    LabelSheetDialog firstStart(nullptr, settings, list, &m_store);
+    LabelSheetDialog firstStart(nullptr, settings, list, &m_file);
     EXPECT_NEAR(neededWidth(firstStart) / fixtureWidth, (2 * 25.4 / 96) / (4 * 25.4 / 300), 0.02);
     EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no file name asked";
 }
