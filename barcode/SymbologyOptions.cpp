@@ -209,8 +209,10 @@ std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
             if (ZBarcode_Cap(symbology, row.capability) != 0)
                 options.push_back(row.option);
     }
-    if (symbology == BARCODE_DATAMATRIX)
+    if (symbology == BARCODE_DATAMATRIX) {
         options.push_back(SymbologyOption::DataMatrixShape);
+        options.push_back(Gs1Separator);
+    }
     return options;
 }
 
@@ -259,7 +261,7 @@ std::optional<int> choiceValue(const NumberedOption& option, const QString& text
 
 QString allowedValues(const NumberedOption& option) {
     if (option.choices.empty())
-        return tr("%1 to %2").arg(option.min).arg(option.max);
+        return tr("from %1 to %2").arg(option.min).arg(option.max);
     QStringList names;
     for (const OptionChoice& choice : option.choices)
         names.append(QString::fromLatin1(choice.name));
@@ -271,7 +273,7 @@ QString optionsError(int symbology, const SymbologyOptions& options) {
     for (const NumberedOption& row : numberedOptions(symbology)) {
         const std::optional<int>& value = options.*numberedMember(row.option);
         if (value && !choiceValue(row, QString::number(*value)))
-            return tr("The option's value %1 is outside %2.").arg(*value).arg(allowedValues(row));
+            return tr("The option's value %1 is not %2.").arg(*value).arg(allowedValues(row));
     }
     if (options.eci != 0 &&
         std::none_of(std::begin(kEciChoices), std::end(kEciChoices),

@@ -34,6 +34,7 @@ enum class SymbologyOption {
     Gs1,
     FullMultibyte,
     DataMatrixShape,
+    Gs1Separator, // Data Matrix: GS rather than FNC1
 };
 
 enum class DataMatrixShape { Automatic, SquareOnly, AllowDmre };

@@ -2,6 +2,7 @@
 #include "cli/BatchCommand.h"
 #include "cli/BatchRun.h"
 #include "cli/StopSignals.h"
+#include "cli/SymbologyArguments.h"
 #include "translations/Translations.h"
 
 #include <QGuiApplication>
@@ -54,6 +55,10 @@ int main(int argc, char* argv[]) {
     }
     if (command.showVersion) {
         std::puts(versionText().toLocal8Bit().constData());
+        return AllWritten;
+    }
+    if (command.listOptionsOf != 0) {
+        std::fputs(optionListing(command.listOptionsOf).toLocal8Bit().constData(), stdout);
         return AllWritten;
     }
     if (command.listSymbologies) {
