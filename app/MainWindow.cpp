@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/ReadableNumber.h"
+#include "app/SymbologyOptionsPanel.h"
 
 #include "app/AboutDialog.h"
 #include "app/BackgroundVerifier.h"
@@ -177,6 +178,11 @@ void MainWindow::connectActions() {
     connect(m_zoomSlider, &QSlider::valueChanged, this, &MainWindow::onZoomChanged);
     connectSizeControls();
     connect(m_symbologyBox, &QComboBox::activated, this, &MainWindow::onSymbologyActivated);
+    connect(m_optionsPanel, &SymbologyOptionsPanel::optionsChanged, this,
+            [this](int symbology, const SymbologyOptions& options) {
+                m_generator.settings.options[symbology] = options;
+                regenerateBarcode();
+            });
     connect(m_heightSpin, &QSpinBox::textChanged, this,
             [this] { onSpinBoxChanged(m_heightSpin, &BarcodeSettings::barHeight); });
     connect(m_whitespaceSpin, &QSpinBox::textChanged, this,
@@ -330,6 +336,7 @@ void MainWindow::onSymbologyActivated() {
     if (!item)
         return;
     m_generator.settings.symbology = item->symbology;
+    m_optionsPanel->showOptions(item->symbology, m_generator.settings.currentOptions());
     m_inputEdit->onChange = [this](QWidget*) { onInputChanged(); };
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);

@@ -34,6 +34,8 @@ class QToolButton;
 
 namespace vantrel {
 
+class SymbologyOptionsPanel;
+
 class BackgroundVerifier;
 class DataListController;
 class InputEdit;
@@ -262,6 +264,7 @@ private:
     QMenu* m_borderMenu = nullptr;
     QMenu* m_rotateMenu = nullptr;
     QComboBox* m_symbologyBox = nullptr;
+    SymbologyOptionsPanel* m_optionsPanel = nullptr;
     QSpinBox* m_heightSpin = nullptr;
     QSpinBox* m_whitespaceSpin = nullptr;
     QCheckBox* m_showTextCheck = nullptr;

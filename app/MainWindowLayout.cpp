@@ -2,6 +2,7 @@
 #include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "app/SymbologyOptionsPanel.h"
 #include "app/Widgets.h"
 #include "app/datalist/DataListController.h"
 
@@ -385,6 +386,8 @@ QWidget* MainWindow::buildBarcodePanel() {
     symbologyLayout->setSpacing(2);
     symbologyLayout->addWidget(new QLabel(tr("Symbology:"), symbologyPanel));
     symbologyLayout->addWidget(m_symbologyBox);
+    m_optionsPanel = new SymbologyOptionsPanel(symbologyPanel);
+    symbologyLayout->addWidget(m_optionsPanel);
 
     QWidget* sizePanel = namedPanel("sizePanel", group);
     keepHeightAtLeast(sizePanel, 55);

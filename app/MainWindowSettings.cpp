@@ -1,6 +1,7 @@
 // Remembering the window between runs: the generation settings, its size and splitters, the files and
 // folders last used, and going back to a first start.
 #include "app/MainWindow.h"
+#include "app/SymbologyOptionsPanel.h"
 
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
@@ -109,6 +110,7 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     const int symbology = m_generator.settings.symbology;
     m_generator.settings = settings;
     m_generator.settings.symbology = symbology;
+    m_optionsPanel->showOptions(symbology, m_generator.settings.currentOptions());
     {
         // One generation at the end instead of one per control.
         const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),
