@@ -142,10 +142,6 @@ constexpr int kBinaryEci = 899;
 constexpr int kMaxStructuredAppendCount = 99999; // PDF417's, the largest libzint takes
 constexpr std::size_t kPrimaryBytes = sizeof(zint_symbol::primary) - 1;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SymbologyOptions", text);
-}
-
 bool isPrintableAscii(const QString& text) {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
@@ -261,37 +257,49 @@ std::optional<int> choiceValue(const NumberedOption& option, const QString& text
 
 QString allowedValues(const NumberedOption& option) {
     if (option.choices.empty())
-        return tr("from %1 to %2").arg(option.min).arg(option.max);
+        return QCoreApplication::translate("SymbologyOptions", "from %1 to %2")
+            .arg(option.min)
+            .arg(option.max);
     QStringList names;
     for (const OptionChoice& choice : option.choices)
         names.append(QString::fromLatin1(choice.name));
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : tr("%1 or %2").arg(names.join(QLatin1String(", ")), last);
+    return names.isEmpty() ? last
+                           : QCoreApplication::translate("SymbologyOptions", "%1 or %2")
+                                 .arg(names.join(QLatin1String(", ")), last);
 }
 
 QString optionsError(int symbology, const SymbologyOptions& options) {
     for (const NumberedOption& row : numberedOptions(symbology)) {
         const std::optional<int>& value = options.*numberedMember(row.option);
         if (value && !choiceValue(row, QString::number(*value)))
-            return tr("The option's value %1 is not %2.").arg(*value).arg(allowedValues(row));
+            return QCoreApplication::translate("SymbologyOptions", "The option's value %1 is not %2.")
+                .arg(*value)
+                .arg(allowedValues(row));
     }
     if (options.eci != 0 &&
         std::none_of(std::begin(kEciChoices), std::end(kEciChoices),
                      [&](const OptionChoice& choice) { return choice.value == options.eci; }))
-        return tr("ECI %1 is not one of the encodings offered.").arg(options.eci);
+        return QCoreApplication::translate("SymbologyOptions", "ECI %1 is not one of the encodings offered.")
+            .arg(options.eci);
     const vantrel::StructuredAppend& append = options.structuredAppend;
     if (append.count != 0 && (append.count < 2 || append.count > kMaxStructuredAppendCount ||
                               append.index < 1 || append.index > append.count))
-        return tr("Structured append needs a position from 1 to the count, and a count of at least 2.");
+        return QCoreApplication::translate(
+            "SymbologyOptions",
+            "Structured append needs a position from 1 to the count, and a count of at least 2.");
     if (append.id.size() > kMaxStructuredAppendId || !isPrintableAscii(append.id))
-        return tr("A structured append ID is at most %1 printable ASCII characters.")
+        return QCoreApplication::translate("SymbologyOptions",
+                                           "A structured append ID is at most %1 printable ASCII characters.")
             .arg(kMaxStructuredAppendId);
     if (!(options.dotSize >= kMinDotSize && options.dotSize <= kMaxDotSize))
-        return tr("The dot size must be from %1 to %2 modules.")
+        return QCoreApplication::translate("SymbologyOptions", "The dot size must be from %1 to %2 modules.")
             .arg(double(kMinDotSize))
             .arg(double(kMaxDotSize));
     if (options.primary.toLatin1().size() > qsizetype(kPrimaryBytes) || !isPrintableAscii(options.primary))
-        return tr("The primary message is at most %1 printable ASCII characters.").arg(kPrimaryBytes);
+        return QCoreApplication::translate("SymbologyOptions",
+                                           "The primary message is at most %1 printable ASCII characters.")
+            .arg(kPrimaryBytes);
     return {};
 }
 

@@ -79,10 +79,6 @@ constexpr FlagField kFlags[] = {
     {"gs-separator", &SymbologyOptions::gs1GsSeparator},
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SymbologyArguments", text);
-}
-
 [[noreturn]] void fail(const QString& text) {
     throw AppError(text);
 }
@@ -100,14 +96,16 @@ QString symbologyName(int symbology) {
     for (const SymbologyItem& item : sortedSymbologyItems())
         if (hasOption(item.symbology, argument.option))
             names.append(item.name);
-    fail(tr("--%1 applies only to %2; not to %3.")
+    fail(QCoreApplication::translate("SymbologyArguments", "--%1 applies only to %2; not to %3.")
              .arg(QLatin1String(argument.name),
-                  names.isEmpty() ? tr("symbologies outside the list") : names.join(QLatin1String(", ")),
+                  names.isEmpty()
+                      ? QCoreApplication::translate("SymbologyArguments", "symbologies outside the list")
+                      : names.join(QLatin1String(", ")),
                   symbologyName(symbology)));
 }
 
 [[noreturn]] void failValue(const char* name, const QString& allowed, int symbology, const QString& text) {
-    fail(tr("--%1 must be %2 for %3, not \"%4\".")
+    fail(QCoreApplication::translate("SymbologyArguments", "--%1 must be %2 for %3, not \"%4\".")
              .arg(QLatin1String(name), allowed, symbologyName(symbology), text));
 }
 
@@ -140,8 +138,10 @@ vantrel::StructuredAppend structuredAppendFrom(const QString& text, int symbolog
     checked.structuredAppend = append;
     if (!indexOk || !countOk || append.count == 0 || !optionsError(symbology, checked).isEmpty())
         failValue("structured-append",
-                  tr("K/N or K/N/ID with K from 1 to N, N at least 2, an ID of printable ASCII"), symbology,
-                  text);
+                  QCoreApplication::translate(
+                      "SymbologyArguments",
+                      "K/N or K/N/ID with K from 1 to N, N at least 2, an ID of printable ASCII"),
+                  symbology, text);
     return append;
 }
 
@@ -192,7 +192,9 @@ SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symb
             options.dotSize = text.toFloat(&ok);
             if (!ok || !(options.dotSize >= kMinDotSize && options.dotSize <= kMaxDotSize))
                 failValue(argument.name,
-                          tr("a number from %1 to %2").arg(double(kMinDotSize)).arg(double(kMaxDotSize)),
+                          QCoreApplication::translate("SymbologyArguments", "a number from %1 to %2")
+                              .arg(double(kMinDotSize))
+                              .arg(double(kMaxDotSize)),
                           symbology, text);
         }
         for (const FlagField& flag : kFlags)
@@ -200,7 +202,7 @@ SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symb
                 options.*flag.field = true;
     }
     if (parser.isSet(QStringLiteral("dot-size")) && !options.dotty)
-        fail(tr("--dot-size applies only with --dotty."));
+        fail(QCoreApplication::translate("SymbologyArguments", "--dot-size applies only with --dotty."));
     const QString error = optionsError(symbology, options);
     if (!error.isEmpty())
         fail(error);
@@ -217,7 +219,8 @@ QString optionListing(int symbology) {
             option && argument.option != Mode) {
             values = allowedValues(*option);
             if (argument.option == Size && symbology == BARCODE_DATAMATRIX)
-                values += tr("; square or dmre: automatic, square only or with DMRE");
+                values += QCoreApplication::translate(
+                    "SymbologyArguments", "; square or dmre: automatic, square only or with DMRE");
         } else if (argument.option == Mode && QLatin1String(argument.name) == QLatin1String("mode")) {
             values = allowedValues(*numberedOption(symbology, Mode));
         } else if (argument.option == Eci) {
