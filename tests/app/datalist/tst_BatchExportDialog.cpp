@@ -815,3 +815,39 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
 }
 
 } // namespace vantrel
+
+namespace vantrel {
+
+// The options the window's panel sets reach the dialog through its generator, and it writes what the
+// command writes with the same options.
+TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheSymbologysOptions) {
+    const QStringList codes{QStringLiteral("https://example.com/a"), QStringLiteral("second")};
+    QFile list(path(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(codes.join(QLatin1Char('\n')).toUtf8());
+    list.close();
+    generator.settings.symbology = BARCODE_QRCODE;
+    generator.settings.options[BARCODE_QRCODE].errorCorrection = 4;
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("dialog"))));
+    BatchExportDialog& dialog = open(codes, path(QStringLiteral("dialog")));
+    dialog.formatBox->setCurrentIndex(kFormatPng);
+    EXPECT_EQ(run(dialog), QStringLiteral("Was saved 2 from 2 barcodes."));
+
+    QProcess command;
+    command.setWorkingDirectory(dir());
+    command.start(QStringLiteral(VANTREL_BATCH_EXE),
+                  {"--symbology", "qr", "--ecc", "H", "--out", "command", "list.txt"});
+    ASSERT_TRUE(command.waitForFinished(120000));
+    EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+    const auto written = folderContents(path(QStringLiteral("dialog")));
+    EXPECT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("command"))));
+
+    generator.settings.options.clear();
+    QImage automatic;
+    QString error;
+    ASSERT_TRUE(generator.generateBarcode(automatic, codes.first(), generator.settings, error));
+    EXPECT_GT(QImage(path(QStringLiteral("dialog/1.png"))).width(), automatic.width()) << "level H is larger";
+}
+
+} // namespace vantrel
