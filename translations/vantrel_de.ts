@@ -1345,6 +1345,14 @@ Anlegen?</translation>
         <source>PNG: a palette of the barcode&apos;s colours, the same pixels in a smaller file.</source>
         <translation>PNG: eine Palette der Farben des Barcodes, dieselben Pixel in einer kleineren Datei.</translation>
     </message>
+    <message>
+        <source>Complete check digits</source>
+        <translation>Prüfziffern ergänzen</translation>
+    </message>
+    <message>
+        <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
+        <translation>GS1: die fehlende Prüfziffer einer SSCC (00) oder GTIN (01, 02) ergänzen.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>

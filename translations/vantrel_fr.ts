@@ -1345,6 +1345,14 @@ Le créer ?</translation>
         <source>PNG: a palette of the barcode&apos;s colours, the same pixels in a smaller file.</source>
         <translation>PNG : une palette des couleurs du code-barres, les mêmes pixels dans un fichier plus petit.</translation>
     </message>
+    <message>
+        <source>Complete check digits</source>
+        <translation>Compléter les chiffres de contrôle</translation>
+    </message>
+    <message>
+        <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
+        <translation>GS1 : ajouter le chiffre de contrôle qui manque à un SSCC (00) ou un GTIN (01, 02).</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>

@@ -41,6 +41,7 @@ constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 322;
 constexpr int kFormatBoxWidth = 69;
 const QString kVerifySetting = QStringLiteral("batch/verify");
+const QString kCompleteCheckDigitsSetting = QStringLiteral("batch/completeCheckDigits");
 const QString kNamesSetting = QStringLiteral("batch/names");
 const QString kTemplateSetting = QStringLiteral("batch/nameTemplate");
 const QString kIndexedPngSetting = QStringLiteral("batch/indexedPng");
@@ -97,6 +98,9 @@ void BatchExportDialog::buildControls() {
     verifyCheck =
         named(new QCheckBox(tr("Verify every file"), this), "verifyCheck",
               QT_TR_NOOP("Read every barcode back with a decoder and list those that do not read back."));
+    completeCheckDigitsCheck =
+        named(new QCheckBox(tr("Complete check digits"), this), "completeCheckDigitsCheck",
+              QT_TR_NOOP("GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of."));
 
     namingGroup = named(new QGroupBox(tr("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
@@ -147,6 +151,8 @@ void BatchExportDialog::buildControls() {
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
     connect(verifyCheck, &QCheckBox::toggled, this,
             [](bool checked) { QSettings().setValue(kVerifySetting, checked); });
+    connect(completeCheckDigitsCheck, &QCheckBox::toggled, this,
+            [](bool checked) { QSettings().setValue(kCompleteCheckDigitsSetting, checked); });
     connect(indexedPngCheck, &QCheckBox::toggled, this,
             [](bool checked) { QSettings().setValue(kIndexedPngSetting, checked); });
     connect(formatBox, &QComboBox::currentTextChanged, this, &BatchExportDialog::updatePngControls);
@@ -175,6 +181,7 @@ void BatchExportDialog::layOutControls() {
     formatColumn->addWidget(overwriteCheck);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(verifyCheck);
+    buttons->addWidget(completeCheckDigitsCheck);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -201,6 +208,7 @@ void BatchExportDialog::setInitialState() {
     setBusy(false);
     m_cancelRequested = false;
     verifyCheck->setChecked(QSettings().value(kVerifySetting, false).toBool());
+    completeCheckDigitsCheck->setChecked(QSettings().value(kCompleteCheckDigitsSetting, false).toBool());
     indexedPngCheck->setChecked(QSettings().value(kIndexedPngSetting, false).toBool());
     restoreNaming();
     const QString lastFolder = rememberedFolder(RememberedFolder::BatchExport);
@@ -211,8 +219,9 @@ void BatchExportDialog::setInitialState() {
 }
 
 void BatchExportDialog::setBusy(bool busy) {
-    for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup,
-                                                            overwriteCheck, verifyCheck, okButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup, overwriteCheck,
+                                         verifyCheck, completeCheckDigitsCheck, okButton})
         control->setEnabled(!busy);
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -358,6 +367,7 @@ void BatchExportDialog::runExport(const QString& folder, int format) {
 
     BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
     options.verify = verifyCheck->isChecked();
+    options.completeCheckDigits = completeCheckDigitsCheck->isChecked();
     options.pngColours = indexedPngCheck->isChecked() ? PngColourType::Indexed : PngColourType::Truecolour;
     options.jobs = std::max(1, QThread::idealThreadCount());
     options.naming = chosenNaming();

@@ -851,3 +851,27 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheSymbologysOptions) {
 }
 
 } // namespace vantrel
+
+namespace vantrel {
+
+// A list of 17-digit SSCCs with the check digits completed: every row written, the choice remembered.
+TEST_F(ExportDialogTest, CompletesCheckDigitsAndRemembersTheChoice) {
+    generator.settings.symbology = BARCODE_QRCODE;
+    generator.settings.options[BARCODE_QRCODE].gs1 = true;
+    const QStringList codes{QStringLiteral("[00]10614141000000012"), QStringLiteral("(00)00950600013400001")};
+    EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 0 from 2 barcodes.\n2 errors."));
+
+    BatchExportDialog& dialog = open(codes, path(QStringLiteral("completed")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("completed"))));
+    EXPECT_FALSE(dialog.completeCheckDigitsCheck->isChecked());
+    dialog.formatBox->setCurrentIndex(kFormatPng);
+    dialog.completeCheckDigitsCheck->setChecked(true);
+    EXPECT_EQ(run(dialog), QStringLiteral("Was saved 2 from 2 barcodes."));
+    const std::optional<DecodedBarcode> read =
+        decodeWithZbar(QImage(path(QStringLiteral("completed/1.png"))));
+    ASSERT_TRUE(read) << files(path(QStringLiteral("completed"))).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(read->text, QStringLiteral("00106141410000000125"));
+    EXPECT_TRUE(open(codes).completeCheckDigitsCheck->isChecked());
+}
+
+} // namespace vantrel
