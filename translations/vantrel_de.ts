@@ -314,6 +314,10 @@
         <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
         <translation>GS1: die fehlende Prüfziffer einer SSCC (00) oder GTIN (01, 02) ergänzen.</translation>
     </message>
+    <message>
+        <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
+        <translation>--dotty zeichnet Punkte nur in bmp-, jpg-, png-, gif-, tif- und emf-Dateien, nicht mit --format %1.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

@@ -314,6 +314,10 @@
         <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
         <translation>GS1 : ajouter le chiffre de contrôle qui manque à un SSCC (00) ou un GTIN (01, 02).</translation>
     </message>
+    <message>
+        <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
+        <translation>--dotty ne dessine des points que dans les fichiers bmp, jpg, png, gif, tif et emf, pas avec --format %1.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

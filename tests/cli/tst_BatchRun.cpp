@@ -797,7 +797,7 @@ TEST_P(BatchRunOptions, WritesWhatTheEngineWrites) {
     const auto written = folderContents(path(QStringLiteral("command")));
     EXPECT_EQ(written.size(), 2u);
     EXPECT_TRUE(written == folderContents(path(QStringLiteral("engine"))));
-    if (format == ExportFormat::PNG && !row.options.dotty) {
+    if (format == ExportFormat::PNG) {
         const QString file = path(QStringLiteral("command/Vantrel 1.png"));
         EXPECT_EQ(decoded(file), QStringLiteral("Vantrel 1"));
     }
@@ -811,13 +811,10 @@ const OptionsCase kOptionsCases[] = {
          o.errorCorrection = 4;
          o.mask = 3;
      })},
-    {"DataMatrix16x48Dotty",
+    {"DataMatrix16x48",
      BARCODE_DATAMATRIX,
-     {QStringLiteral("--size"), QStringLiteral("16x48"), QStringLiteral("--dotty")},
-     optionsWith([](SymbologyOptions& o) {
-         o.size = 30;
-         o.dotty = true;
-     })},
+     {QStringLiteral("--size"), QStringLiteral("16x48")},
+     optionsWith([](SymbologyOptions& o) { o.size = 30; })},
     {"Pdf417FourColumnsSecurity2",
      BARCODE_PDF417,
      {QStringLiteral("--columns"), QStringLiteral("4"), QStringLiteral("--security"), QStringLiteral("2")},

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"-s qr --structured-append 3/2", {"--structured-append must be K/N", "\"3/2\""}},
         RefusedCase{"-s qr --structured-append x", {"--structured-append must be K/N", "\"x\""}},
         RefusedCase{"-s 71 --dot-size 0.5", {"--dot-size applies only with --dotty."}},
+        RefusedCase{"-s 71 --dotty -f svg", {"--dotty draws dots in", "not with --format svg."}},
+        RefusedCase{"-s 71 --dotty -f eps", {"not with --format eps."}},
         RefusedCase{"-s 71 --dotty --dot-size 0", {"--dot-size must be a number from 0.01 to 20"}},
         RefusedCase{"-s qr --ecc L --ecc H", {"--ecc is given 2 times: give it once."}},
         RefusedCase{"-s 8 --check-digit mod10", {"--check-digit must be none or mod43 for Code 39"}}));
