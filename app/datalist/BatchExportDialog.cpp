@@ -181,7 +181,6 @@ void BatchExportDialog::layOutControls() {
     formatColumn->addWidget(overwriteCheck);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(verifyCheck);
-    buttons->addWidget(completeCheckDigitsCheck);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -197,8 +196,9 @@ void BatchExportDialog::layOutControls() {
     layout->addWidget(templateErrorLabel, 3, 0, 1, 3);
     layout->addWidget(progressLabel, 4, 0, 1, 3);
     layout->addWidget(progressBar, 5, 0, 1, 3);
-    layout->setRowStretch(6, 1);
-    layout->addLayout(buttons, 7, 0, 1, 3);
+    layout->addWidget(completeCheckDigitsCheck, 6, 0, 1, 3);
+    layout->setRowStretch(7, 1);
+    layout->addLayout(buttons, 8, 0, 1, 3);
     layout->setColumnStretch(1, 1);
 }
 
