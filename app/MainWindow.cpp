@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/ReadableNumber.h"
+#include "app/SymbologyOptionsPanel.h"
 
 #include "app/AboutDialog.h"
 #include "app/BackgroundVerifier.h"
@@ -181,6 +182,13 @@ void MainWindow::connectActions() {
     connect(m_zoomSlider, &QSlider::valueChanged, this, &MainWindow::onZoomChanged);
     connectSizeControls();
     connect(m_symbologyBox, &QComboBox::activated, this, &MainWindow::onSymbologyActivated);
+    connect(m_optionsPanel, &SymbologyOptionsPanel::optionsChanged, this,
+            [this](int symbology, const SymbologyOptions& options) {
+                BarcodeSettings settings = m_generator.settings();
+                settings.options[symbology] = options;
+                m_generator.setSettings(settings);
+                regenerateBarcode();
+            });
     connect(m_heightSpin, &QSpinBox::textChanged, this,
             [this] { onSpinBoxChanged(m_heightSpin, &BarcodeSettings::barHeight); });
     connect(m_whitespaceSpin, &QSpinBox::textChanged, this,
@@ -321,6 +329,7 @@ void MainWindow::onSymbologyActivated() {
     if (!item)
         return;
     m_generator.set(&BarcodeSettings::symbology, item->symbology);
+    m_optionsPanel->showOptions(item->symbology, m_generator.settings().currentOptions());
     m_inputEdit->setType(item->kind);
     m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
     m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);

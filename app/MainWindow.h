@@ -34,6 +34,7 @@ class QToolButton;
 namespace vantrel {
 
 class SymbologyBox;
+class SymbologyOptionsPanel;
 
 class BackgroundVerifier;
 class DataListController;
@@ -251,6 +252,7 @@ private:
     QMenu* m_borderMenu = nullptr;
     QMenu* m_rotateMenu = nullptr;
     SymbologyBox* m_symbologyBox = nullptr;
+    SymbologyOptionsPanel* m_optionsPanel = nullptr;
     QSpinBox* m_heightSpin = nullptr;
     QSpinBox* m_whitespaceSpin = nullptr;
     QCheckBox* m_showTextCheck = nullptr;

@@ -8,6 +8,7 @@
 #include "app/RememberedSettings.h"
 #include "app/StatusPanel.h"
 #include "app/SymbologyBox.h"
+#include "app/SymbologyOptionsPanel.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>
@@ -389,6 +390,8 @@ QWidget* MainWindow::buildBarcodePanel() {
     symbologyLayout->setSpacing(2);
     symbologyLayout->addWidget(new QLabel(tr("Symbology:"), symbologyPanel));
     symbologyLayout->addWidget(m_symbologyBox);
+    m_optionsPanel = new SymbologyOptionsPanel(symbologyPanel);
+    symbologyLayout->addWidget(m_optionsPanel);
 
     QWidget* sizePanel = namedPanel("sizePanel", group);
     keepHeightAtLeast(sizePanel, 55);

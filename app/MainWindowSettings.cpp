@@ -2,6 +2,7 @@
 // folders last used, and going back to a first start.
 #include "app/MainWindow.h"
 #include "app/SymbologyBox.h"
+#include "app/SymbologyOptionsPanel.h"
 
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
@@ -107,6 +108,7 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     const int symbology = m_generator.settings().symbology;
     m_generator.setSettings(settings);
     m_generator.set(&BarcodeSettings::symbology, symbology);
+    m_optionsPanel->showOptions(symbology, m_generator.settings().currentOptions());
     {
         // One generation at the end instead of one per control.
         const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),

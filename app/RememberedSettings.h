@@ -43,6 +43,8 @@ inline constexpr RememberedSetting kRecentLoaded{"recent/loaded", StoredKind::Te
 inline constexpr RememberedSetting kRecentImported{"recent/imported", StoredKind::TextList, nullptr};
 // The batch export dialog.
 inline constexpr RememberedSetting kBatchVerify{"batch/verify", StoredKind::Bool, "false"};
+inline constexpr RememberedSetting kBatchCompleteCheckDigits{"batch/completeCheckDigits", StoredKind::Bool,
+                                                             "false"};
 inline constexpr RememberedSetting kBatchIndexedPng{"batch/indexedPng", StoredKind::Bool, "false"};
 inline constexpr RememberedSetting kBatchNames{"batch/names", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kBatchNameTemplate{"batch/nameTemplate", StoredKind::Text,
@@ -85,6 +87,7 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kRecentLoaded,
     &remembered::kRecentImported,
     &remembered::kBatchVerify,
+    &remembered::kBatchCompleteCheckDigits,
     &remembered::kBatchIndexedPng,
     &remembered::kBatchNames,
     &remembered::kBatchNameTemplate,

@@ -211,9 +211,18 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     // Hidden through show_hrt: an emptied text makes libzint take an EAN-13 for an EAN-8 with an add-on.
     s.show_hrt = settings.showText ? 1 : 0;
 
+    const SymbologyOptions& options = settings.currentOptions();
+    // Values libzint may not survive are refused before it sees them.
+    errorText = optionsError(settings.symbology, options);
+    if (!errorText.isEmpty())
+        return false;
+    applyOptions(s, options, text.startsWith(QLatin1Char('(')));
+    if (options.compliantHeight)
+        s.height = 0; // libzint's standard height for the symbology
+
     const QByteArray utf8 = text.toUtf8();
     bool ok = encode(s, utf8, settings.symbology);
-    if (ok) {
+    if (ok && !options.compliantHeight) {
         const int height = safeBarHeight(s, settings);
         if (height != settings.barHeight) {
             // The encoding already laid out the rows at the old height.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/PhysicalSize.h"
+#include "barcode/SymbologyOptions.h"
 
 #include <QImage>
 #include <QString>
@@ -48,6 +49,10 @@ struct BarcodeSettings {
     bool showText = true;
     ColorValue backgroundColor = 0xFFFFFF;
     ColorValue foregroundColor = 0x000000;
+    SymbologyOptionsMap options; // each symbology's own, kept when another is chosen
+
+    // The options of the current symbology.
+    const SymbologyOptions& currentOptions() const { return optionsOf(options, symbology); }
 
     bool operator==(const BarcodeSettings&) const = default;
 };

@@ -48,12 +48,16 @@ inline constexpr StoredBarcodeSetting kStoredBarcodeSettings[] = {
     {"foregroundColor", &BarcodeSettings::foregroundColor, isColor},
 };
 
-// Writes every row of `settings` to `store`.
+// Each symbology's options are kept under "barcode/options/<libzint number>/<key>", only those whose
+// options differ from the start values; a stored option that libzint could not take is ignored alone.
+
+// Writes every row of `settings` and the options of each symbology to `store`.
 void saveBarcodeSettings(QSettings& store, const BarcodeSettings& settings);
 // The stored settings over the start values of BarcodeSettings(); rows that are not stored or not allowed
 // keep their start value.
 BarcodeSettings loadBarcodeSettings(const QSettings& store);
-// True when the remembered fields of `a` and `b` are equal (the fields outside the table do not count).
+// True when the remembered fields and options of `a` and `b` are equal (the fields outside the table do not
+// count).
 bool sameStoredSettings(const BarcodeSettings& a, const BarcodeSettings& b);
 
 } // namespace vantrel

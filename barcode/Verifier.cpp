@@ -1,5 +1,7 @@
 #include "barcode/Verifier.h"
 
+#include "barcode/Gs1.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -75,7 +77,9 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_CODE93, BarcodeFormat::Code93, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_DBAR_OMN, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr}, // GTIN alone
     {BARCODE_DATAMATRIX, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_DBAR_EXP, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_EAN14, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Ean14, 0, nullptr},
+    {BARCODE_GS1_128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_EANX, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus, DataRule::Ean, 6,
      nullptr},
     {BARCODE_ISBNX, BarcodeFormat::EAN13, ReadForm::AddOnAfterPlus, DataRule::Isbn, 0, nullptr},
@@ -220,14 +224,6 @@ bool isAsciiDigit(QChar c) {
 
 bool allDigits(QStringView text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
-
-// The GS1 check digit of `digits`: weights 3 and 1 from the right, the sum made up to a multiple of ten.
-QChar gs1CheckDigit(QStringView digits) {
-    int sum = 0;
-    for (qsizetype i = 0; i < digits.size(); ++i)
-        sum += (digits[digits.size() - 1 - i].unicode() - '0') * (i % 2 == 0 ? 3 : 1);
-    return QLatin1Char(char('0' + (10 - sum % 10) % 10));
 }
 
 // `digits` zero-padded to `length` - 1 digits, with their GS1 check digit added.
@@ -572,7 +568,9 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         verification.failure = ReadBackFailure::NothingRead;
         return verification;
     }
-    const bool exact = *verification.readText == text;
+    // GS1 data reads back with its separators, and its AIs in whichever bracket style the decoder uses.
+    const bool gs1 = isAlwaysGs1(settings.symbology) || settings.currentOptions().gs1;
+    const bool exact = *verification.readText == text || (gs1 && sameGs1Data(*verification.readText, text));
     if (!exact && verification.readText != documented) {
         verification.failure = ReadBackFailure::OtherText;
         return verification;

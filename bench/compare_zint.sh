@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vantrel-batch against `zint --batch`: the same list, data, bar height (50) and scale (1) into an empty folder,
-# for Code 128, QR Code, Data Matrix, EAN-13 and PDF417 in PNG, SVG and EPS. The sides:
+# for Code 128, QR Code, Data Matrix, EAN-13, PDF417, GS1-128, GS1 Data Matrix and DataBar Expanded in PNG,
+# SVG and EPS. The sides:
 #   zint    one `zint --batch` process, as a user runs it;
 #   zint2   two `zint --batch` processes on the two halves of the list, what a user with two cores runs
 #           (GNU parallel does it; here the shell starts them, so that Perl's start-up is not counted against
@@ -24,7 +25,8 @@ usage: $(basename "$0") [--rows N] [--repeats N] [--memory-rows "N ..."] [--symb
   --rows N          rows of the list the tools race on (default 10000)
   --repeats N       runs of each case and side (default 5)
   --memory-rows     list lengths whose peak memory is measured, "" for none (default "10000 100000 1000000")
-  --symbologies     a subset of: Code128 QR DataMatrix EAN13 PDF417 (default all)
+  --symbologies     a subset of: Code128 QR DataMatrix EAN13 PDF417 GS1_128 GS1DataMatrix DataBarExpanded
+                    (default all)
   --formats         a subset of: png svg eps (default all)
 BENCH_DIR picks the file system written to (default \$TMPDIR or /tmp); VANTREL_BATCH, BATCH_EXPORT_RUN and
 RACE_FLOOR override the programs' paths.
@@ -34,7 +36,7 @@ EOF
 ROWS=10000
 REPEATS=5
 MEMORY_ROWS="10000 100000 1000000"
-SYMBOLOGIES="Code128 QR DataMatrix EAN13 PDF417"
+SYMBOLOGIES="Code128 QR DataMatrix EAN13 PDF417 GS1_128 GS1DataMatrix DataBarExpanded"
 FORMATS="png svg eps"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -66,7 +68,11 @@ WORK="$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/compare_zint.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 
 # libzint numbers, which both tools take.
-declare -A NUMBER=([Code128]=20 [QR]=58 [DataMatrix]=71 [EAN13]=13 [PDF417]=55)
+declare -A NUMBER=([Code128]=20 [QR]=58 [DataMatrix]=71 [EAN13]=13 [PDF417]=55 [GS1_128]=16 [GS1DataMatrix]=71
+  [DataBarExpanded]=31)
+# The symbologies that take GS1 data only with the GS1 mode asked for; the others always take it. The floor
+# encodes their data as plain text, which costs libzint no less.
+declare -A GS1_MODE=([GS1DataMatrix]=--gs1)
 for symbology in $SYMBOLOGIES; do
   [ -n "${NUMBER[$symbology]:-}" ] || { echo "compare_zint: unknown symbology \"$symbology\"" >&2; exit 2; }
 done
@@ -82,6 +88,7 @@ list() {
   case "$2" in
     EAN13) kind=digits ;;
     Code128) kind=item ;;
+    GS1_128 | GS1DataMatrix | DataBarExpanded) kind=gs1 ;;
     *) kind=url ;;
   esac
   file="$WORK/list-$1-$kind.txt"
@@ -89,6 +96,7 @@ list() {
     case "$kind" in
       digits) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "%012d\n", 400000000000 + i }' > "$file" ;;
       item) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "ITEM-%06d\n", i }' > "$file" ;;
+      gs1) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "[01]09506000134352[21]%08d\n", i }' > "$file" ;;
       url) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++)
              printf "https://shop.example.com/p/ITEM-%06d?utm_source=label\n", i }' > "$file" ;;
     esac
@@ -124,7 +132,7 @@ timed() {
 
 # zint_half HALF INPUT FORMAT NUMBER: one zint process on one half of the list, into its own folder.
 zint_half() {
-  zint -b "$4" --height=50 --scale=1 --batch -i "$2.$1" -o "$WORK/out/$1/$(printf '~%.0s' $(seq "${#ROWS}")).$3"
+  zint -b "$4" $5 --height=50 --scale=1 --batch -i "$2.$1" -o "$WORK/out/$1/$(printf '~%.0s' $(seq "${#ROWS}")).$3"
 }
 export -f zint_half
 export WORK ROWS
@@ -138,11 +146,11 @@ run() {
   fresh
   case "$side" in
     zint)
-      read -r wall cpu < <(timed zint -b "$number" --height=50 --scale=1 --batch -i "$input" \
+      read -r wall cpu < <(timed zint -b "$number" ${GS1_MODE[$symbology]:-} --height=50 --scale=1 --batch -i "$input" \
         -o "$WORK/out/0/$(printf '~%.0s' $(seq "${#ROWS}")).$format") ;;
     zint2)
       read -r wall cpu < <(timed bash -c 'zint_half 0 "$@" & zint_half 1 "$@" & wait' _ "$input" "$format" \
-        "$number") ;;
+        "$number" "${GS1_MODE[$symbology]:-}") ;;
     floor)
       read -r wall cpu < <(timed "$FLOOR" "$number" "$format" "$input" "$WORK/out/0" "$4" 2) ;;
     *)
@@ -150,7 +158,9 @@ run() {
       local png=() jobs="${side#j}"
       [ "$format" = png ] && png=(--png indexed)
       [ "$side" = j2rgb ] && png=(--png truecolour)
-      read -r wall cpu < <(timed "$OURS" --symbology "$number" --format "$format" "${png[@]}" --height 50 \
+      local gs1=()
+      [ -n "${GS1_MODE[$symbology]:-}" ] && gs1=(--gs1)
+      read -r wall cpu < <(timed "$OURS" --symbology "$number" "${gs1[@]}" --format "$format" "${png[@]}" --height 50 \
         --scale 1 --jobs "${jobs%rgb}" --quiet --out "$WORK/out/0" "$input") ;;
   esac
   written "$ROWS" "$side"

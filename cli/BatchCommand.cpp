@@ -3,6 +3,7 @@
 #include "barcode/AppError.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "cli/ReportFile.h"
+#include "cli/SymbologyArguments.h"
 #include "datalist/BatchExport.h"
 #include "datalist/BatchFileNames.h"
 #include "label/ZplLabel.h"
@@ -35,6 +36,8 @@ constexpr std::array kOptions = {
                "V"},
     OptionSpec{"list-symbologies", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies with their numbers and families.")},
+    OptionSpec{"list-options", "symbology",
+               QT_TRANSLATE_NOOP("BatchCommand", "Print the options a symbology takes and their values.")},
     OptionSpec{"csv", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "Read the input as CSV with a header row (implied by a .csv name).")},
@@ -81,6 +84,10 @@ constexpr std::array kOptions = {
     OptionSpec{"exact-size", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "Refuse a --module-mm that whole pixels at --dpi miss by more than 10 %.")},
+    OptionSpec{
+        "complete-check-digits", nullptr,
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.")},
     OptionSpec{"names", "number|data|column|template",
                QT_TRANSLATE_NOOP("BatchCommand", "What names the files (default: number).")},
     OptionSpec{"template", "text",
@@ -135,6 +142,13 @@ void addOptions(QCommandLineParser& parser) {
         QCommandLineOption option(names, QCoreApplication::translate("BatchCommand", spec.description));
         if (spec.valueName)
             option.setValueName(QString::fromLatin1(spec.valueName));
+        parser.addOption(option);
+    }
+    for (const SymbologyArgument& argument : symbologyArguments()) {
+        QCommandLineOption option(QString::fromLatin1(argument.name),
+                                  QCoreApplication::translate("SymbologyArguments", argument.description));
+        if (argument.valueName)
+            option.setValueName(QString::fromLatin1(argument.valueName));
         parser.addOption(option);
     }
     parser.addPositionalArgument(
@@ -254,6 +268,9 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
     BarcodeSettings settings;
     if (parser.isSet(QStringLiteral("symbology")))
         settings.symbology = symbologyFor(parser.value(QStringLiteral("symbology")));
+    if (const SymbologyOptions options = symbologyOptionsFrom(parser, settings.symbology);
+        options != SymbologyOptions())
+        settings.options[settings.symbology] = options;
     if (parser.isSet(QStringLiteral("height")))
         settings.barHeight = wholeNumber(parser, QStringLiteral("height"), BarcodeSettings::kBarHeightRange);
     if (parser.isSet(QStringLiteral("whitespace")))
@@ -486,16 +503,22 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.showHelp = parser.isSet(QStringLiteral("help"));
     command.showVersion = parser.isSet(QStringLiteral("version"));
     command.listSymbologies = parser.isSet(QStringLiteral("list-symbologies"));
-    if (command.showHelp || command.showVersion || command.listSymbologies)
+    if (parser.isSet(QStringLiteral("list-options")))
+        command.listOptionsOf = symbologyFor(parser.value(QStringLiteral("list-options")));
+    if (command.showHelp || command.showVersion || command.listSymbologies || command.listOptionsOf != 0)
         return command;
     // A second value would silently win over the first: a script's mistake is said, not guessed.
-    for (const OptionSpec& spec : kOptions) {
-        const QString name = QString::fromLatin1(spec.name);
-        if (spec.valueName && parser.values(name).size() > 1)
+    auto checkGivenOnce = [&](const char* option, const char* valueName) {
+        const QString name = QString::fromLatin1(option);
+        if (valueName && parser.values(name).size() > 1)
             fail(QCoreApplication::translate("BatchCommand", "--%1 is given %2 times: give it once.")
                      .arg(name)
                      .arg(parser.values(name).size()));
-    }
+    };
+    for (const OptionSpec& spec : kOptions)
+        checkGivenOnce(spec.name, spec.valueName);
+    for (const SymbologyArgument& argument : symbologyArguments())
+        checkGivenOnce(argument.name, argument.valueName);
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
@@ -541,6 +564,12 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.format = formatFor(parser.value(QStringLiteral("format")));
     if (parser.isSet(QStringLiteral("png")))
         command.pngColours = pngColoursFrom(parser, command.format);
+    // The vector writers draw every module as a square.
+    if (command.settings.currentOptions().dotty && formatInfo(command.format).isVector)
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, "
+                                         "not with --format %1.")
+                 .arg(printableText(parser.value(QStringLiteral("format")))));
     command.folder = folderFrom(parser);
     namingFrom(parser, command);
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));
@@ -549,6 +578,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.jobs = parser.isSet(QStringLiteral("jobs"))
                        ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
+    command.completeCheckDigits = parser.isSet(QStringLiteral("complete-check-digits"));
     command.verify = parser.isSet(QStringLiteral("verify"));
     command.quiet = parser.isSet(QStringLiteral("quiet"));
     if (parser.isSet(QStringLiteral("report"))) {

@@ -17,6 +17,7 @@ struct BatchCommand {
     bool showHelp = false;
     bool showVersion = false;
     bool listSymbologies = false;
+    int listOptionsOf = 0; // --list-options: the symbology whose options to print; 0 for none
 
     QString input;                                 // a file path, or "-" for standard input
     bool csv = false;                              // by --csv or the .csv extension
@@ -36,7 +37,8 @@ struct BatchCommand {
     Shard shard;
     int jobs = 1; // worker threads; the default is the machine's core count
 
-    bool verify = false; // decode every written file; rows that do not read back count as failed
+    bool completeCheckDigits = false; // add a missing SSCC or GTIN check digit to GS1 data
+    bool verify = false;              // decode every written file; rows that do not read back count as failed
     bool quiet = false;
     QString reportFile;
     QString resumeReport; // --resume: the report of an earlier run whose written rows are skipped

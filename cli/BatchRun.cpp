@@ -1,6 +1,7 @@
 #include "cli/BatchRun.h"
 
 #include "barcode/AppError.h"
+#include "barcode/Gs1.h"
 #include "cli/BatchCommand.h"
 #include "cli/InputRows.h"
 #include "cli/ProgressLine.h"
@@ -207,10 +208,12 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                 break;
             if (!command.shard.takes(row->number))
                 continue;
-            const QString name = run.naming->expand(row->number, row->data, [&](const QString& column) {
+            const QString data =
+                command.completeCheckDigits ? withCompletedCheckDigits(row->data) : row->data;
+            const QString name = run.naming->expand(row->number, data, [&](const QString& column) {
                 return row->fields.at(run.columns.value(column));
             });
-            PipelineRow taken{row->number, row->data, command.folder + name + extensionFor(command.format),
+            PipelineRow taken{row->number, data, command.folder + name + extensionFor(command.format),
                               row->failure};
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;

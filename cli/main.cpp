@@ -3,6 +3,7 @@
 #include "cli/BatchRun.h"
 #include "cli/LabelRun.h"
 #include "cli/StopSignals.h"
+#include "cli/SymbologyArguments.h"
 #include "translations/Translations.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,10 @@ int main(int argc, char* argv[]) {
     }
     if (command.showVersion) {
         std::puts(versionText().toLocal8Bit().constData());
+        return int(BatchExit::AllWritten);
+    }
+    if (command.listOptionsOf != 0) {
+        std::fputs(optionListing(command.listOptionsOf).toLocal8Bit().constData(), stdout);
         return int(BatchExit::AllWritten);
     }
     if (command.listSymbologies) {

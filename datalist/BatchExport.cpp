@@ -1,5 +1,7 @@
 #include "datalist/BatchExport.h"
 
+#include "barcode/Gs1.h"
+
 #include "datalist/BatchFileNames.h"
 #include "datalist/BatchPipeline.h"
 #include "datalist/BatchSummary.h"
@@ -68,6 +70,8 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
             return std::nullopt;
         const int index = next++;
         QString code = codes.codeAt(index);
+        if (options.completeCheckDigits)
+            code = withCompletedCheckDigits(code);
         const QString name = naming.expand(
             index + 1, code, [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); });
         return PipelineRow{index + 1, std::move(code), options.folder + name + extension};

@@ -44,8 +44,9 @@ struct BatchOptions {
     ExportFormat format = ExportFormat::BMP;
     bool namesFromData = false; // else the row number names the file
     bool overwriteExisting = false;
-    bool verify = false; // decode every row written and count those that do not read back
-    int jobs = 1;        // worker threads that generate and write rows
+    bool verify = false;              // decode every row written and count those that do not read back
+    bool completeCheckDigits = false; // GS1: add the check digit an SSCC or GTIN is one digit short of
+    int jobs = 1;                     // worker threads that generate and write rows
     // Names the files instead of namesFromData when set; its {column:...} fields take BatchCodes::nameAt.
     std::optional<NameTemplate> naming = std::nullopt;
     PngColourType pngColours = PngColourType::Truecolour; // how PNG files store their pixels

@@ -378,6 +378,18 @@
         <source>Print the symbologies with their numbers and families.</source>
         <translation>Die Symbologien mit ihren Nummern und Familien ausgeben.</translation>
     </message>
+    <message>
+        <source>Print the options a symbology takes and their values.</source>
+        <translation>Die Optionen einer Symbologie und ihre Werte ausgeben.</translation>
+    </message>
+    <message>
+        <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
+        <translation>GS1: die fehlende Prüfziffer einer SSCC (00) oder GTIN (01, 02) ergänzen.</translation>
+    </message>
+    <message>
+        <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
+        <translation>--dotty zeichnet Punkte nur in bmp-, jpg-, png-, gif-, tif- und emf-Dateien, nicht mit --format %1.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -985,6 +997,121 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>SymbologyArguments</name>
+    <message>
+        <source>Error correction level (see --list-options).</source>
+        <translation>Fehlerkorrekturstufe (siehe --list-options).</translation>
+    </message>
+    <message>
+        <source>Symbol size or version; Data Matrix also square or dmre for automatic sizes.</source>
+        <translation>Symbolgröße oder Version; bei Data Matrix auch square oder dmre für automatische Größen.</translation>
+    </message>
+    <message>
+        <source>Mask pattern (default: automatic).</source>
+        <translation>Maskenmuster (Vorgabe: automatisch).</translation>
+    </message>
+    <message>
+        <source>Data columns.</source>
+        <translation>Datenspalten.</translation>
+    </message>
+    <message>
+        <source>Rows.</source>
+        <translation>Zeilen.</translation>
+    </message>
+    <message>
+        <source>PDF417 security level, 0 to 8.</source>
+        <translation>PDF417-Sicherheitsstufe, 0 bis 8.</translation>
+    </message>
+    <message>
+        <source>Check digits (see --list-options).</source>
+        <translation>Prüfziffern (siehe --list-options).</translation>
+    </message>
+    <message>
+        <source>EAN/UPC: gap before the add-on.</source>
+        <translation>EAN/UPC: Abstand vor dem Zusatzcode.</translation>
+    </message>
+    <message>
+        <source>MaxiCode mode, 2 to 6.</source>
+        <translation>MaxiCode-Modus, 2 bis 6.</translation>
+    </message>
+    <message>
+        <source>MaxiCode modes 2 and 3: postcode, country and service.</source>
+        <translation>MaxiCode-Modi 2 und 3: Postleitzahl, Land und Dienst.</translation>
+    </message>
+    <message>
+        <source>Character set of the data, such as UTF-8 or 26.</source>
+        <translation>Zeichensatz der Daten, etwa UTF-8 oder 26.</translation>
+    </message>
+    <message>
+        <source>Symbol K of a sequence of N, with an optional ID.</source>
+        <translation>Symbol K einer Folge von N, mit optionaler ID.</translation>
+    </message>
+    <message>
+        <source>Mark the symbol as reader programming.</source>
+        <translation>Das Symbol als Leserprogrammierung kennzeichnen.</translation>
+    </message>
+    <message>
+        <source>Draw the modules as dots.</source>
+        <translation>Die Module als Punkte zeichnen.</translation>
+    </message>
+    <message>
+        <source>With --dotty: the dots&apos; size (default: 0.8).</source>
+        <translation>Mit --dotty: die Größe der Punkte (Vorgabe: 0.8).</translation>
+    </message>
+    <message>
+        <source>The symbology&apos;s standard bar height instead of --height.</source>
+        <translation>Die Standard-Balkenhöhe der Symbologie statt --height.</translation>
+    </message>
+    <message>
+        <source>Human-readable text in bold.</source>
+        <translation>Klartext fett.</translation>
+    </message>
+    <message>
+        <source>Smaller human-readable text.</source>
+        <translation>Kleinerer Klartext.</translation>
+    </message>
+    <message>
+        <source>Compact Latin-1 and binary data in multibyte modes.</source>
+        <translation>Latin-1- und Binärdaten in Multibyte-Modi verdichten.</translation>
+    </message>
+    <message>
+        <source>GS1 data: AIs in brackets [01]... or parentheses (01)....</source>
+        <translation>GS1-Daten: AIs in eckigen Klammern [01]... oder runden Klammern (01)....</translation>
+    </message>
+    <message>
+        <source>Data Matrix GS1: GS rather than FNC1 between elements.</source>
+        <translation>Data Matrix GS1: GS statt FNC1 zwischen den Elementen.</translation>
+    </message>
+    <message>
+        <source>--%1 applies only to %2; not to %3.</source>
+        <translation>--%1 gilt nur für %2; nicht für %3.</translation>
+    </message>
+    <message>
+        <source>symbologies outside the list</source>
+        <translation>Symbologien außerhalb der Liste</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2 for %3, not &quot;%4&quot;.</source>
+        <translation>--%1 muss für %3 %2 sein, nicht „%4“.</translation>
+    </message>
+    <message>
+        <source>K/N or K/N/ID with K from 1 to N, N at least 2, an ID of printable ASCII</source>
+        <translation>K/N oder K/N/ID mit K von 1 bis N, N mindestens 2, einer ID aus druckbarem ASCII</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--dot-size applies only with --dotty.</source>
+        <translation>--dot-size gilt nur mit --dotty.</translation>
+    </message>
+    <message>
+        <source>; square or dmre: automatic, square only or with DMRE</source>
+        <translation>; square oder dmre: automatisch, nur quadratisch oder mit DMRE</translation>
+    </message>
+</context>
+<context>
     <name>SymbologyCatalogue</name>
     <message>
         <source>ASCII-characters between 0..127</source>
@@ -1073,6 +1200,41 @@ Sind Sie sicher?</translation>
     <message>
         <source>0..255</source>
         <translation>0..255</translation>
+    </message>
+</context>
+<context>
+    <name>SymbologyOptions</name>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The option&apos;s value %1 is not %2.</source>
+        <translation>Der Wert %1 der Option ist nicht %2.</translation>
+    </message>
+    <message>
+        <source>ECI %1 is not one of the encodings offered.</source>
+        <translation>ECI %1 ist keine der angebotenen Kodierungen.</translation>
+    </message>
+    <message>
+        <source>Structured append needs a position from 1 to the count, and a count of at least 2.</source>
+        <translation>Structured Append braucht eine Position von 1 bis zur Anzahl und eine Anzahl von mindestens 2.</translation>
+    </message>
+    <message>
+        <source>A structured append ID is at most %1 printable ASCII characters.</source>
+        <translation>Eine Structured-Append-ID hat höchstens %1 druckbare ASCII-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The dot size must be from %1 to %2 modules.</source>
+        <translation>Die Punktgröße muss zwischen %1 und %2 Modulen liegen.</translation>
+    </message>
+    <message>
+        <source>The primary message is at most %1 printable ASCII characters.</source>
+        <translation>Die Primärnachricht hat höchstens %1 druckbare ASCII-Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1567,14 @@ Anlegen?</translation>
     <message>
         <source>PNG: a palette of the barcode&apos;s colours, the same pixels in a smaller file.</source>
         <translation>PNG: eine Palette der Farben des Barcodes, dieselben Pixel in einer kleineren Datei.</translation>
+    </message>
+    <message>
+        <source>Complete check digits</source>
+        <translation>Prüfziffern ergänzen</translation>
+    </message>
+    <message>
+        <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
+        <translation>GS1: die fehlende Prüfziffer einer SSCC (00) oder GTIN (01, 02) ergänzen.</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2400,113 @@ Anlegen?</translation>
     <message>
         <source>Type part of a name</source>
         <translation>Teil eines Namens eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SymbologyOptionsPanel</name>
+    <message>
+        <source>Error correction:</source>
+        <translation>Fehlerkorrektur:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Mask:</source>
+        <translation>Maske:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Security level:</source>
+        <translation>Sicherheitsstufe:</translation>
+    </message>
+    <message>
+        <source>Check digit:</source>
+        <translation>Prüfziffer:</translation>
+    </message>
+    <message>
+        <source>Add-on gap:</source>
+        <translation>Abstand zum Zusatzcode:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>GS1 data ([01]... or (01)...)</source>
+        <translation>GS1-Daten ([01]... oder (01)...)</translation>
+    </message>
+    <message>
+        <source>Full multibyte</source>
+        <translation>Volles Multibyte</translation>
+    </message>
+    <message>
+        <source>GS1 separator GS instead of FNC1</source>
+        <translation>GS1-Trennzeichen GS statt FNC1</translation>
+    </message>
+    <message>
+        <source>Reader initialisation</source>
+        <translation>Leser-Initialisierung</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Standard height</source>
+        <translation>Standardhöhe</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Fetter Text</translation>
+    </message>
+    <message>
+        <source>Small text</source>
+        <translation>Kleiner Text</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>ECI:</source>
+        <translation>ECI:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Square only</source>
+        <translation>Nur quadratisch</translation>
+    </message>
+    <message>
+        <source>Allow DMRE</source>
+        <translation>DMRE erlauben</translation>
+    </message>
+    <message>
+        <source>Automatic size:</source>
+        <translation>Automatische Größe:</translation>
+    </message>
+    <message>
+        <source>Postcode, country, service</source>
+        <translation>Postleitzahl, Land, Dienst</translation>
+    </message>
+    <message>
+        <source>Primary:</source>
+        <translation>Primär:</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,18 @@
         <source>Print the symbologies with their numbers and families.</source>
         <translation>Afficher les symbologies avec leurs numéros et familles.</translation>
     </message>
+    <message>
+        <source>Print the options a symbology takes and their values.</source>
+        <translation>Afficher les options d&apos;une symbologie et leurs valeurs.</translation>
+    </message>
+    <message>
+        <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
+        <translation>GS1 : ajouter le chiffre de contrôle qui manque à un SSCC (00) ou un GTIN (01, 02).</translation>
+    </message>
+    <message>
+        <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
+        <translation>--dotty ne dessine des points que dans les fichiers bmp, jpg, png, gif, tif et emf, pas avec --format %1.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -985,6 +997,121 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>SymbologyArguments</name>
+    <message>
+        <source>Error correction level (see --list-options).</source>
+        <translation>Niveau de correction d&apos;erreurs (voir --list-options).</translation>
+    </message>
+    <message>
+        <source>Symbol size or version; Data Matrix also square or dmre for automatic sizes.</source>
+        <translation>Taille ou version du symbole ; pour Data Matrix aussi square ou dmre pour les tailles automatiques.</translation>
+    </message>
+    <message>
+        <source>Mask pattern (default: automatic).</source>
+        <translation>Motif de masque (par défaut : automatique).</translation>
+    </message>
+    <message>
+        <source>Data columns.</source>
+        <translation>Colonnes de données.</translation>
+    </message>
+    <message>
+        <source>Rows.</source>
+        <translation>Rangées.</translation>
+    </message>
+    <message>
+        <source>PDF417 security level, 0 to 8.</source>
+        <translation>Niveau de sécurité PDF417, de 0 à 8.</translation>
+    </message>
+    <message>
+        <source>Check digits (see --list-options).</source>
+        <translation>Chiffres de contrôle (voir --list-options).</translation>
+    </message>
+    <message>
+        <source>EAN/UPC: gap before the add-on.</source>
+        <translation>EAN/UPC : espace avant l&apos;add-on.</translation>
+    </message>
+    <message>
+        <source>MaxiCode mode, 2 to 6.</source>
+        <translation>Mode MaxiCode, de 2 à 6.</translation>
+    </message>
+    <message>
+        <source>MaxiCode modes 2 and 3: postcode, country and service.</source>
+        <translation>Modes MaxiCode 2 et 3 : code postal, pays et service.</translation>
+    </message>
+    <message>
+        <source>Character set of the data, such as UTF-8 or 26.</source>
+        <translation>Jeu de caractères des données, par exemple UTF-8 ou 26.</translation>
+    </message>
+    <message>
+        <source>Symbol K of a sequence of N, with an optional ID.</source>
+        <translation>Symbole K d&apos;une suite de N, avec un identifiant facultatif.</translation>
+    </message>
+    <message>
+        <source>Mark the symbol as reader programming.</source>
+        <translation>Marquer le symbole comme programmation du lecteur.</translation>
+    </message>
+    <message>
+        <source>Draw the modules as dots.</source>
+        <translation>Dessiner les modules en points.</translation>
+    </message>
+    <message>
+        <source>With --dotty: the dots&apos; size (default: 0.8).</source>
+        <translation>Avec --dotty : la taille des points (par défaut : 0.8).</translation>
+    </message>
+    <message>
+        <source>The symbology&apos;s standard bar height instead of --height.</source>
+        <translation>La hauteur de barres standard de la symbologie au lieu de --height.</translation>
+    </message>
+    <message>
+        <source>Human-readable text in bold.</source>
+        <translation>Texte lisible en gras.</translation>
+    </message>
+    <message>
+        <source>Smaller human-readable text.</source>
+        <translation>Texte lisible plus petit.</translation>
+    </message>
+    <message>
+        <source>Compact Latin-1 and binary data in multibyte modes.</source>
+        <translation>Compacter les données Latin-1 et binaires en modes multioctets.</translation>
+    </message>
+    <message>
+        <source>GS1 data: AIs in brackets [01]... or parentheses (01)....</source>
+        <translation>Données GS1 : AI entre crochets [01]... ou entre parenthèses (01)....</translation>
+    </message>
+    <message>
+        <source>Data Matrix GS1: GS rather than FNC1 between elements.</source>
+        <translation>Data Matrix GS1 : GS au lieu de FNC1 entre les éléments.</translation>
+    </message>
+    <message>
+        <source>--%1 applies only to %2; not to %3.</source>
+        <translation>--%1 s&apos;applique seulement à %2 ; pas à %3.</translation>
+    </message>
+    <message>
+        <source>symbologies outside the list</source>
+        <translation>des symbologies hors de la liste</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2 for %3, not &quot;%4&quot;.</source>
+        <translation>--%1 doit être %2 pour %3, pas « %4 ».</translation>
+    </message>
+    <message>
+        <source>K/N or K/N/ID with K from 1 to N, N at least 2, an ID of printable ASCII</source>
+        <translation>K/N ou K/N/ID avec K de 1 à N, N au moins 2, un identifiant en ASCII imprimable</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--dot-size applies only with --dotty.</source>
+        <translation>--dot-size ne s&apos;applique qu&apos;avec --dotty.</translation>
+    </message>
+    <message>
+        <source>; square or dmre: automatic, square only or with DMRE</source>
+        <translation> ; square ou dmre : automatique, carré seulement ou avec DMRE</translation>
+    </message>
+</context>
+<context>
     <name>SymbologyCatalogue</name>
     <message>
         <source>ASCII-characters between 0..127</source>
@@ -1073,6 +1200,41 @@ Are you sure?</source>
     <message>
         <source>0..255</source>
         <translation>0..255</translation>
+    </message>
+</context>
+<context>
+    <name>SymbologyOptions</name>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>The option&apos;s value %1 is not %2.</source>
+        <translation>La valeur %1 de l&apos;option n&apos;est pas %2.</translation>
+    </message>
+    <message>
+        <source>ECI %1 is not one of the encodings offered.</source>
+        <translation>L&apos;ECI %1 n&apos;est pas l&apos;un des codages proposés.</translation>
+    </message>
+    <message>
+        <source>Structured append needs a position from 1 to the count, and a count of at least 2.</source>
+        <translation>L&apos;ajout structuré demande une position de 1 au nombre, et un nombre d&apos;au moins 2.</translation>
+    </message>
+    <message>
+        <source>A structured append ID is at most %1 printable ASCII characters.</source>
+        <translation>Un identifiant d&apos;ajout structuré a au plus %1 caractères ASCII imprimables.</translation>
+    </message>
+    <message>
+        <source>The dot size must be from %1 to %2 modules.</source>
+        <translation>La taille des points doit être de %1 à %2 modules.</translation>
+    </message>
+    <message>
+        <source>The primary message is at most %1 printable ASCII characters.</source>
+        <translation>Le message primaire a au plus %1 caractères ASCII imprimables.</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1567,14 @@ Le créer ?</translation>
     <message>
         <source>PNG: a palette of the barcode&apos;s colours, the same pixels in a smaller file.</source>
         <translation>PNG : une palette des couleurs du code-barres, les mêmes pixels dans un fichier plus petit.</translation>
+    </message>
+    <message>
+        <source>Complete check digits</source>
+        <translation>Compléter les chiffres de contrôle</translation>
+    </message>
+    <message>
+        <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
+        <translation>GS1 : ajouter le chiffre de contrôle qui manque à un SSCC (00) ou un GTIN (01, 02).</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2400,113 @@ Le créer ?</translation>
     <message>
         <source>Type part of a name</source>
         <translation>Tapez une partie du nom</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SymbologyOptionsPanel</name>
+    <message>
+        <source>Error correction:</source>
+        <translation>Correction d&apos;erreurs :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Mask:</source>
+        <translation>Masque :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Rangées :</translation>
+    </message>
+    <message>
+        <source>Security level:</source>
+        <translation>Niveau de sécurité :</translation>
+    </message>
+    <message>
+        <source>Check digit:</source>
+        <translation>Chiffre de contrôle :</translation>
+    </message>
+    <message>
+        <source>Add-on gap:</source>
+        <translation>Espace avant l&apos;add-on :</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>GS1 data ([01]... or (01)...)</source>
+        <translation>Données GS1 ([01]... ou (01)...)</translation>
+    </message>
+    <message>
+        <source>Full multibyte</source>
+        <translation>Multioctet complet</translation>
+    </message>
+    <message>
+        <source>GS1 separator GS instead of FNC1</source>
+        <translation>Séparateur GS1 GS au lieu de FNC1</translation>
+    </message>
+    <message>
+        <source>Reader initialisation</source>
+        <translation>Initialisation du lecteur</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Standard height</source>
+        <translation>Hauteur standard</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Texte en gras</translation>
+    </message>
+    <message>
+        <source>Small text</source>
+        <translation>Petit texte</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>ECI:</source>
+        <translation>ECI :</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Square only</source>
+        <translation>Carrées seulement</translation>
+    </message>
+    <message>
+        <source>Allow DMRE</source>
+        <translation>Autoriser DMRE</translation>
+    </message>
+    <message>
+        <source>Automatic size:</source>
+        <translation>Taille automatique :</translation>
+    </message>
+    <message>
+        <source>Postcode, country, service</source>
+        <translation>Code postal, pays, service</translation>
+    </message>
+    <message>
+        <source>Primary:</source>
+        <translation>Primaire :</translation>
     </message>
 </context>
 </TS>

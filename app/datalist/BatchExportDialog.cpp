@@ -93,6 +93,9 @@ void BatchExportDialog::buildControls() {
     verifyCheck =
         named(new QCheckBox(tr("Verify every file"), this), "verifyCheck",
               QT_TR_NOOP("Read every barcode back with a decoder and list those that do not read back."));
+    completeCheckDigitsCheck =
+        named(new QCheckBox(tr("Complete check digits"), this), "completeCheckDigitsCheck",
+              QT_TR_NOOP("GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of."));
 
     namingGroup = named(new QGroupBox(tr("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
@@ -143,6 +146,8 @@ void BatchExportDialog::buildControls() {
     connect(overwriteCheck, &QCheckBox::toggled, this, &BatchExportDialog::confirmOverwrite);
     connect(verifyCheck, &QCheckBox::toggled, this,
             [](bool checked) { SettingsFile().setValue(remembered::kBatchVerify, checked); });
+    connect(completeCheckDigitsCheck, &QCheckBox::toggled, this,
+            [](bool checked) { SettingsFile().setValue(remembered::kBatchCompleteCheckDigits, checked); });
     connect(indexedPngCheck, &QCheckBox::toggled, this,
             [](bool checked) { SettingsFile().setValue(remembered::kBatchIndexedPng, checked); });
     connect(formatBox, &QComboBox::currentTextChanged, this, &BatchExportDialog::updatePngControls);
@@ -186,8 +191,9 @@ void BatchExportDialog::layOutControls() {
     layout->addWidget(templateErrorLabel, 3, 0, 1, 3);
     layout->addWidget(progressLabel, 4, 0, 1, 3);
     layout->addWidget(progressBar, 5, 0, 1, 3);
-    layout->setRowStretch(6, 1);
-    layout->addLayout(buttons, 7, 0, 1, 3);
+    layout->addWidget(completeCheckDigitsCheck, 6, 0, 1, 3);
+    layout->setRowStretch(7, 1);
+    layout->addLayout(buttons, 8, 0, 1, 3);
     layout->setColumnStretch(1, 1);
 }
 
@@ -197,6 +203,8 @@ void BatchExportDialog::setInitialState() {
     setBusy(false);
     m_cancelRequested = false;
     verifyCheck->setChecked(SettingsFile().value(remembered::kBatchVerify).toBool());
+    completeCheckDigitsCheck->setChecked(
+        SettingsFile().value(remembered::kBatchCompleteCheckDigits).toBool());
     indexedPngCheck->setChecked(SettingsFile().value(remembered::kBatchIndexedPng).toBool());
     restoreNaming();
     const QString lastFolder = rememberedFolder(RememberedFolder::BatchExport);
@@ -207,8 +215,9 @@ void BatchExportDialog::setInitialState() {
 }
 
 void BatchExportDialog::setBusy(bool busy) {
-    for (QWidget* control : std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup,
-                                                            overwriteCheck, verifyCheck, okButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup, overwriteCheck,
+                                         verifyCheck, completeCheckDigitsCheck, okButton})
         control->setEnabled(!busy);
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -355,6 +364,7 @@ void BatchExportDialog::runExport(const QString& folder, ExportFormat format) {
 
     BatchOptions options{folder, format, dataNamesRadio->isChecked(), overwriteCheck->isChecked()};
     options.verify = verifyCheck->isChecked();
+    options.completeCheckDigits = completeCheckDigitsCheck->isChecked();
     options.pngColours = indexedPngCheck->isChecked() ? PngColourType::Indexed : PngColourType::Truecolour;
     options.jobs = std::max(1, QThread::idealThreadCount());
     options.naming = chosenNaming();

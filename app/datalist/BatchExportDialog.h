@@ -43,7 +43,8 @@ public:
     QLineEdit* templateEdit;    // NameTemplate syntax, such as {row:05}-{data}
     QLabel* templateErrorLabel; // why the template cannot name files; empty when it can
     QCheckBox* overwriteCheck;
-    QCheckBox* verifyCheck; // remembered between runs
+    QCheckBox* verifyCheck;              // remembered between runs
+    QCheckBox* completeCheckDigitsCheck; // remembered between runs
     QLabel* progressLabel;
     QProgressBar* progressBar;
     QPushButton* okButton;

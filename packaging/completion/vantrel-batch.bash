@@ -15,7 +15,7 @@ _vantrel_batch() {
     _init_completion || return
 
     case "$prev" in
-        -s | --symbology)
+        -s | --symbology | --list-options)
             local IFS=$'\n'
             COMPREPLY=($(_vantrel_batch_symbologies "$cur"))
             return ;;
@@ -28,10 +28,13 @@ _vantrel_batch() {
         --rotate) COMPREPLY=($(compgen -W "0 90 180 270" -- "$cur")); return ;;
         --names) COMPREPLY=($(compgen -W "number data column template" -- "$cur")); return ;;
         --shard) COMPREPLY=($(compgen -W "slurm 0/2 1/2" -- "$cur")); return ;;
+        --eci) COMPREPLY=($(compgen -W "ISO-8859-1 UTF-8 UTF-16BE Shift_JIS Windows-1252 GB18030 binary" -- "$cur")); return ;;
+        --check-digit) COMPREPLY=($(compgen -W "none mod10 mod11 mod16 mod43" -- "$cur")); return ;;
         -o | --out) _filedir -d; return ;;
         -r | --report | --resume) _filedir csv; return ;;
         -j | --jobs | --height | --whitespace | --border-width | --foreground | --background | --scale | --dpi | \
-            --module-mm | --template | --data-column | --name-column | --printer)
+            --module-mm | --template | --data-column | --name-column | --printer | --ecc | --size | --mask | --columns | --rows | \
+            --security | --addon-gap | --mode | --primary | --structured-append | --dot-size)
             return ;;
     esac
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -67,6 +69,52 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
         << "readable by hand";
 }
 
+// Each symbology keeps its own options; another symbology's are not touched by them.
+TEST_F(BarcodeSettingsStoreTest, EachSymbologysOptionsRoundTrip) {
+    BarcodeSettings changed;
+    SymbologyOptions& qr = changed.options[58];
+    qr.errorCorrection = 4;
+    qr.mask = 0;
+    qr.eci = 26;
+    qr.structuredAppend = {2, 3, QStringLiteral("a/b")};
+    qr.fullMultibyte = true;
+    SymbologyOptions& dataMatrix = changed.options[71];
+    dataMatrix.size = 30;
+    dataMatrix.dotty = true;
+    dataMatrix.dotSize = 0.5f;
+    dataMatrix.gs1 = true;
+    dataMatrix.gs1GsSeparator = true;
+    dataMatrix.dataMatrixShape = DataMatrixShape::AllowDmre;
+    SymbologyOptions& maxiCode = changed.options[57];
+    maxiCode.mode = 2;
+    maxiCode.primary = QStringLiteral("152382802840001");
+    changed.options[20].readerInit = true;
+    changed.options[20].boldText = true;
+    changed.options[13].compliantHeight = true;
+    changed.options[13].addonGap = 9;
+    changed.options[92] = SymbologyOptions(); // start values: nothing stored
+    {
+        QSettings store(file(), QSettings::IniFormat);
+        saveBarcodeSettings(store, changed);
+    }
+    const BarcodeSettings read = readBack();
+    EXPECT_TRUE(sameStoredSettings(read, changed));
+    EXPECT_EQ(read.options.size(), 5u);
+    EXPECT_EQ(optionsOf(read.options, 58), qr);
+    EXPECT_EQ(optionsOf(read.options, 71), dataMatrix);
+    EXPECT_EQ(optionsOf(read.options, 57), maxiCode);
+    EXPECT_EQ(optionsOf(read.options, 20), changed.options[20]);
+    EXPECT_EQ(optionsOf(read.options, 13), changed.options[13]);
+}
+
+TEST_F(BarcodeSettingsStoreTest, ABadOptionCostsOnlyItself) {
+    storeRaw("options/58/ecc", "9");
+    storeRaw("options/58/mask", "3");
+    const BarcodeSettings read = readBack();
+    EXPECT_EQ(optionsOf(read.options, 58).errorCorrection, std::nullopt);
+    EXPECT_EQ(optionsOf(read.options, 58).mask, 3);
+}
+
 TEST_F(BarcodeSettingsStoreTest, AnEmptyFileGivesTheStartValues) {
     expectDefaults(readBack());
 }
@@ -99,9 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedValue{"backgroundColor", "-1"}, RejectedValue{"backgroundColor", "16777216"},
         RejectedValue{"foregroundColor", "#000000"}, RejectedValue{"dpi", "9"}, RejectedValue{"dpi", "4801"},
         RejectedValue{"dpi", "96.5"}, RejectedValue{"moduleMm", "0"}, RejectedValue{"moduleMm", "-0.3"},
-        RejectedValue{"moduleMm", "nan"}),
+        RejectedValue{"moduleMm", "nan"}, RejectedValue{"options/58/ecc", "9"},
+        RejectedValue{"options/58/mask", "x"}, RejectedValue{"options/58/size", "2.5"},
+        RejectedValue{"options/58/eci", "7777"}, RejectedValue{"options/58/structuredAppend", "3/2/"},
+        RejectedValue{"options/58/structuredAppend", "1/two/"}, RejectedValue{"options/71/dotSize", "nan"},
+        RejectedValue{"options/71/dataMatrixShape", "3"}, RejectedValue{"options/71/gs1", "maybe"}),
     [](const ::testing::TestParamInfo<RejectedValue>& info) {
-        return std::string(info.param.key) + "_" + std::to_string(info.index);
+        std::string key = info.param.key;
+        std::replace(key.begin(), key.end(), '/', '_');
+        return key + "_" + std::to_string(info.index);
     });
 
 // The ends of every range are values a control can hold, so they are taken.

@@ -1,3 +1,4 @@
+#include "barcode/Gs1.h"
 #include "datalist/BatchExport.h"
 #include "datalist/CsvReader.h"
 #include "export/ExportFormats.h"
@@ -749,5 +750,133 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<IndexedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace vantrel
+
+namespace vantrel {
+
+// Each symbology option through every writer: the command's files are the engine's, byte for byte.
+struct OptionsCase {
+    const char* name;
+    int symbology;
+    QStringList arguments;
+    SymbologyOptions options;
+};
+
+SymbologyOptions optionsWith(void (*set)(SymbologyOptions&)) {
+    SymbologyOptions options;
+    set(options);
+    return options;
+}
+
+class BatchRunOptions : public BatchRunTest,
+                        public ::testing::WithParamInterface<std::tuple<OptionsCase, ExportFormat>> {};
+
+TEST_P(BatchRunOptions, WritesWhatTheEngineWrites) {
+    const auto& [row, format] = GetParam();
+    writeFile(path(QStringLiteral("list.txt")), "Vantrel 1\nsecond row\n");
+    BarcodeGenerator generator;
+    BarcodeSettings settings;
+    settings.symbology = row.symbology;
+    settings.options[row.symbology] = row.options;
+    generator.setSettings(settings);
+    QDir(dir()).mkdir(QStringLiteral("engine"));
+    BatchObserver observer;
+    const BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), format, true, false};
+    const BatchCounts counts =
+        runBatchExport(generator, codesFromList({QStringLiteral("Vantrel 1"), QStringLiteral("second row")}),
+                       options, observer);
+    EXPECT_EQ(counts.saved, 2);
+
+    const Finished finished =
+        run(QStringList{QStringLiteral("--symbology"), QString::number(row.symbology),
+                        QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--format"),
+                        QString::fromLatin1(formatInfo(format).extension + 1), QStringLiteral("--out"),
+                        QStringLiteral("command"), QStringLiteral("list.txt")} +
+            row.arguments);
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    const auto written = folderContents(path(QStringLiteral("command")));
+    EXPECT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("engine"))));
+    if (format == ExportFormat::PNG) {
+        const QString file = path(QStringLiteral("command/Vantrel 1.png"));
+        EXPECT_EQ(decoded(file), QStringLiteral("Vantrel 1"));
+    }
+}
+
+const OptionsCase kOptionsCases[] = {
+    {"QrLevelHMask3",
+     BARCODE_QRCODE,
+     {QStringLiteral("--ecc"), QStringLiteral("H"), QStringLiteral("--mask"), QStringLiteral("3")},
+     optionsWith([](SymbologyOptions& o) {
+         o.errorCorrection = 4;
+         o.mask = 3;
+     })},
+    {"DataMatrix16x48",
+     BARCODE_DATAMATRIX,
+     {QStringLiteral("--size"), QStringLiteral("16x48")},
+     optionsWith([](SymbologyOptions& o) { o.size = 30; })},
+    {"Pdf417FourColumnsSecurity2",
+     BARCODE_PDF417,
+     {QStringLiteral("--columns"), QStringLiteral("4"), QStringLiteral("--security"), QStringLiteral("2")},
+     optionsWith([](SymbologyOptions& o) {
+         o.columns = 4;
+         o.security = 2;
+     })},
+    {"AztecHalfCorrection",
+     BARCODE_AZTEC,
+     {QStringLiteral("--ecc"), QStringLiteral("50%")},
+     optionsWith([](SymbologyOptions& o) { o.errorCorrection = 4; })},
+    {"Code128BoldReaderInit",
+     BARCODE_CODE128,
+     {QStringLiteral("--bold-text"), QStringLiteral("--reader-init")},
+     optionsWith([](SymbologyOptions& o) {
+         o.boldText = true;
+         o.readerInit = true;
+     })},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writers, BatchRunOptions,
+                         ::testing::Combine(::testing::ValuesIn(kOptionsCases),
+                                            ::testing::Values(ExportFormat::PNG, ExportFormat::SVG,
+                                                              ExportFormat::PS, ExportFormat::EMF,
+                                                              ExportFormat::PDF)),
+                         [](const ::testing::TestParamInfo<std::tuple<OptionsCase, ExportFormat>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    (formatInfo(std::get<1>(info.param)).extension + 1);
+                         });
+
+// A list of 17-digit SSCCs as GS1 QR Code labels: the check digits completed, each file read back by
+// both decoders to the same AIs; a bad element string fails its row with libzint's own message.
+TEST_F(BatchRunTest, CompletesSsccCheckDigitsAndReportsLibzintsVerdict) {
+    writeFile(path(QStringLiteral("list.txt")), "[00]10614141000000012\n(00)00950600013400001\n[17]251340\n");
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QStringLiteral("58"), QStringLiteral("--gs1"),
+             QStringLiteral("--complete-check-digits"), QStringLiteral("--quiet"), QStringLiteral("--report"),
+             QStringLiteral("report.csv"), QStringLiteral("--out"), QStringLiteral("out"),
+             QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_TRUE(
+        finished.errors.contains(QLatin1String("row 3: Warning 261: AI (17) position 3: Invalid month '13'")))
+        << finished.errors.toStdString();
+    const QStringList expected{QStringLiteral("[00]106141410000000125"),
+                               QStringLiteral("[00]009506000134000015")};
+    for (int row = 0; row < 2; ++row) {
+        const QImage image(path(QStringLiteral("out/%1.png").arg(row + 1)));
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+        ASSERT_TRUE(zxing && zbar);
+        EXPECT_TRUE(sameGs1Data(zxing->text, expected.at(row))) << zxing->text.toStdString();
+        EXPECT_TRUE(sameGs1Data(zbar->text, expected.at(row))) << zbar->text.toStdString();
+    }
+    QFile reportFile(path(QStringLiteral("report.csv")));
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
+    CsvReader report(reportFile);
+    std::optional<CsvRecord> record;
+    for (int row = 0; row < 3; ++row)
+        record = report.next();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->fields.at(3), QStringLiteral("Warning 261: AI (17) position 3: Invalid month '13'"));
+}
 
 } // namespace vantrel

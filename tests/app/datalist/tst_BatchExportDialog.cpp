@@ -817,3 +817,65 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
 }
 
 } // namespace vantrel
+
+namespace vantrel {
+
+// The options the window's panel sets reach the dialog through its generator, and it writes what the
+// command writes with the same options.
+TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheSymbologysOptions) {
+    const QStringList codes{QStringLiteral("https://example.com/a"), QStringLiteral("second")};
+    QFile list(path(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(codes.join(QLatin1Char('\n')).toUtf8());
+    list.close();
+    BarcodeSettings levelH;
+    levelH.symbology = BARCODE_QRCODE;
+    levelH.options[BARCODE_QRCODE].errorCorrection = 4;
+    generator.setSettings(levelH);
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("dialog"))));
+    BatchExportDialog& dialog = open(codes, path(QStringLiteral("dialog")));
+    dialog.formatBox->setCurrentIndex(kFormatPng);
+    EXPECT_EQ(run(dialog), QStringLiteral("Was saved 2 from 2 barcodes."));
+
+    QProcess command;
+    command.setWorkingDirectory(dir());
+    command.start(QStringLiteral(VANTREL_BATCH_EXE),
+                  {"--symbology", "qr", "--ecc", "H", "--out", "command", "list.txt"});
+    ASSERT_TRUE(command.waitForFinished(120000));
+    EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+    const auto written = folderContents(path(QStringLiteral("dialog")));
+    EXPECT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("command"))));
+
+    BarcodeSettings automaticLevel = levelH;
+    automaticLevel.options.clear();
+    generator.setSettings(automaticLevel);
+    QImage automatic;
+    QString error;
+    ASSERT_TRUE(generator.generateBarcode(automatic, codes.first(), generator.settings(), error));
+    EXPECT_GT(QImage(path(QStringLiteral("dialog/1.png"))).width(), automatic.width()) << "level H is larger";
+}
+
+// A list of 17-digit SSCCs with the check digits completed: every row written, the choice remembered.
+TEST_F(ExportDialogTest, CompletesCheckDigitsAndRemembersTheChoice) {
+    BarcodeSettings gs1;
+    gs1.symbology = BARCODE_QRCODE;
+    gs1.options[BARCODE_QRCODE].gs1 = true;
+    generator.setSettings(gs1);
+    const QStringList codes{QStringLiteral("[00]10614141000000012"), QStringLiteral("(00)00950600013400001")};
+    EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 0 from 2 barcodes.\n2 errors."));
+
+    BatchExportDialog& dialog = open(codes, path(QStringLiteral("completed")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("completed"))));
+    EXPECT_FALSE(dialog.completeCheckDigitsCheck->isChecked());
+    dialog.formatBox->setCurrentIndex(kFormatPng);
+    dialog.completeCheckDigitsCheck->setChecked(true);
+    EXPECT_EQ(run(dialog), QStringLiteral("Was saved 2 from 2 barcodes."));
+    const std::optional<DecodedBarcode> read =
+        decodeWithZbar(QImage(path(QStringLiteral("completed/1.png"))));
+    ASSERT_TRUE(read) << files(path(QStringLiteral("completed"))).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(read->text, QStringLiteral("00106141410000000125"));
+    EXPECT_TRUE(open(codes).completeCheckDigitsCheck->isChecked());
+}
+
+} // namespace vantrel

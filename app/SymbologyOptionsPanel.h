@@ -1,0 +1,38 @@
+#pragma once
+
+#include "barcode/SymbologyOptions.h"
+
+#include <QWidget>
+
+class QFormLayout;
+
+namespace vantrel {
+
+// The options of the current symbology, under the symbology box: only the controls the symbology has,
+// each change sent at once with optionsChanged.
+class SymbologyOptionsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SymbologyOptionsPanel(QWidget* parent = nullptr);
+
+    // Shows the controls of `symbology`, set to `options`, without sending optionsChanged.
+    void showOptions(int symbology, const SymbologyOptions& options);
+    const SymbologyOptions& options() const { return m_options; }
+
+signals:
+    void optionsChanged(int symbology, const vantrel::SymbologyOptions& options);
+
+private:
+    void addNumbered(const NumberedOption& option);
+    void addEci();
+    void addDataMatrixShape();
+    void addPrimary();
+    void addFlag(const char* objectName, const QString& text, bool SymbologyOptions::*field);
+    void changed();
+
+    QFormLayout* m_form = nullptr;
+    int m_symbology = 0;
+    SymbologyOptions m_options;
+};
+
+} // namespace vantrel

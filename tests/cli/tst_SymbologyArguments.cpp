@@ -1,0 +1,136 @@
+#include "barcode/AppError.h"
+#include "cli/BatchCommand.h"
+#include "cli/SymbologyArguments.h"
+
+#include <zint.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+QStringList arguments(const char* options) {
+    return QString::fromUtf8(options).split(QLatin1Char(' '), Qt::SkipEmptyParts) +
+           QStringList{QStringLiteral("--out"), QStringLiteral("/tmp/o"), QStringLiteral("list.txt")};
+}
+
+const SymbologyOptions& parsedOptions(const BatchCommand& command) {
+    return command.settings.currentOptions();
+}
+
+} // namespace
+
+// Options a symbology takes: the value each sets.
+struct TakenCase {
+    const char* options;
+    bool (*holds)(const SymbologyOptions&);
+};
+
+class TakenArgumentTest : public testing::TestWithParam<TakenCase> {};
+
+TEST_P(TakenArgumentTest, SetsTheOption) {
+    const BatchCommand command = parseBatchCommand(arguments(GetParam().options));
+    EXPECT_TRUE(GetParam().holds(parsedOptions(command))) << GetParam().options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TakenArgumentTest,
+    testing::Values(
+        TakenCase{"-s qr --ecc h", [](const SymbologyOptions& o) { return o.errorCorrection == 4; }},
+        TakenCase{
+            "-s qr --ecc 2 --size 10 --mask 7",
+            [](const SymbologyOptions& o) { return o.errorCorrection == 2 && o.size == 10 && o.mask == 7; }},
+        TakenCase{"-s 71 --size 16x48", [](const SymbologyOptions& o) { return o.size == 30; }},
+        TakenCase{"-s 71 --size dmre",
+                  [](const SymbologyOptions& o) {
+                      return o.dataMatrixShape == DataMatrixShape::AllowDmre && !o.size;
+                  }},
+        TakenCase{"-s 71 --gs1 --gs-separator",
+                  [](const SymbologyOptions& o) { return o.gs1 && o.gs1GsSeparator; }},
+        TakenCase{"-s 92 --ecc 50%", [](const SymbologyOptions& o) { return o.errorCorrection == 4; }},
+        TakenCase{
+            "-s 55 --columns 5 --rows 20 --security 3",
+            [](const SymbologyOptions& o) { return o.columns == 5 && o.rows == 20 && o.security == 3; }},
+        TakenCase{"-s 8 --check-digit mod43", [](const SymbologyOptions& o) { return o.checkDigit == 1; }},
+        TakenCase{"-s 57 --mode 2 --primary 152382802840001",
+                  [](const SymbologyOptions& o) {
+                      return o.mode == 2 && o.primary == QLatin1String("152382802840001");
+                  }},
+        TakenCase{"-s qr --eci utf-8", [](const SymbologyOptions& o) { return o.eci == 26; }},
+        TakenCase{"-s qr --eci 899", [](const SymbologyOptions& o) { return o.eci == 899; }},
+        TakenCase{"-s qr --structured-append 2/3/a/b",
+                  [](const SymbologyOptions& o) {
+                      return o.structuredAppend == StructuredAppend{2, 3, QStringLiteral("a/b")};
+                  }},
+        TakenCase{"-s 71 --reader-init --dotty --dot-size 0.5",
+                  [](const SymbologyOptions& o) { return o.readerInit && o.dotty && o.dotSize == 0.5f; }},
+        TakenCase{
+            "-s 13 --compliant-height --bold-text --addon-gap 9",
+            [](const SymbologyOptions& o) { return o.compliantHeight && o.boldText && o.addonGap == 9; }},
+        TakenCase{"-s 20", [](const SymbologyOptions& o) { return o == SymbologyOptions(); }}));
+
+// Options a symbology lacks, and values it does not allow: one line naming the option, and what would do.
+struct RefusedCase {
+    const char* options;
+    std::vector<const char*> parts;
+};
+
+class RefusedArgumentTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedArgumentTest, FailsWithOneLineNamingTheOption) {
+    try {
+        parseBatchCommand(arguments(GetParam().options));
+        ADD_FAILURE() << "parsed: " << GetParam().options;
+    } catch (const AppError& error) {
+        for (const char* part : GetParam().parts)
+            EXPECT_TRUE(error.text().contains(QString::fromUtf8(part))) << error.text().toStdString();
+        EXPECT_FALSE(error.text().contains(QLatin1Char('\n')));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedArgumentTest,
+    testing::Values(
+        RefusedCase{"-s 20 --ecc H", {"--ecc applies only to ", "QR Code", "Aztec", "; not to Code 128"}},
+        RefusedCase{"-s qr --columns 3", {"--columns applies only to ", "PDF417", "not to QR Code"}},
+        RefusedCase{"-s 20 --gs1x", {"Unknown option 'gs1x'."}},
+        RefusedCase{"-s 8 --gs1", {"--gs1 applies only to ", "Data Matrix", "not to Code 39"}},
+        RefusedCase{"-s qr --ecc X", {"--ecc must be L, M, Q or H for QR Code", "not \"X\""}},
+        RefusedCase{"-s qr --size 41", {"--size must be from 1 to 40 for QR Code", "not \"41\""}},
+        RefusedCase{"-s 71 --size 17x17", {"--size must be 10x10, 12x12", "26x64 for Data Matrix"}},
+        RefusedCase{"-s qr --mask -1", {"--mask must be from 0 to 7"}},
+        RefusedCase{"-s qr --eci klingon", {"--eci must be ISO-8859-1 (3)", "UTF-8 (26)", "\"klingon\""}},
+        RefusedCase{"-s qr --structured-append 3/2", {"--structured-append must be K/N", "\"3/2\""}},
+        RefusedCase{"-s qr --structured-append x", {"--structured-append must be K/N", "\"x\""}},
+        RefusedCase{"-s 71 --dot-size 0.5", {"--dot-size applies only with --dotty."}},
+        RefusedCase{"-s 71 --dotty -f svg", {"--dotty draws dots in", "not with --format svg."}},
+        RefusedCase{"-s 71 --dotty -f eps", {"not with --format eps."}},
+        RefusedCase{"-s 71 --dotty --dot-size 0", {"--dot-size must be a number from 0.01 to 20"}},
+        RefusedCase{"-s qr --ecc L --ecc H", {"--ecc is given 2 times: give it once."}},
+        RefusedCase{"-s 8 --check-digit mod10", {"--check-digit must be none or mod43 for Code 39"}}));
+
+TEST(ListOptions, PrintsWhatTheSymbologyTakesWithTheAllowedValues) {
+    const BatchCommand command = parseBatchCommand({QStringLiteral("--list-options"), QStringLiteral("qr")});
+    EXPECT_EQ(command.listOptionsOf, BARCODE_QRCODE);
+    const QString listing = optionListing(BARCODE_QRCODE);
+    EXPECT_TRUE(
+        listing.startsWith(QLatin1String("--ecc\tL, M, Q or H\n--size\tfrom 1 to 40\n--mask\tfrom 0 to 7\n")))
+        << listing.toStdString();
+    EXPECT_TRUE(listing.contains(QLatin1String("\n--gs1\n")));
+    EXPECT_FALSE(listing.contains(QLatin1String("--columns")));
+    EXPECT_TRUE(optionListing(BARCODE_CODE128).contains(QLatin1String("--reader-init\n")));
+}
+
+TEST(ListOptions, NamesTheSymbologyThatIsNone) {
+    EXPECT_THROW(parseBatchCommand({QStringLiteral("--list-options"), QStringLiteral("zebra")}), AppError);
+}
+
+TEST(CompleteCheckDigits, IsACommandOption) {
+    EXPECT_TRUE(parseBatchCommand(arguments("-s 71 --gs1 --complete-check-digits")).completeCheckDigits);
+    EXPECT_FALSE(parseBatchCommand(arguments("-s 71 --gs1")).completeCheckDigits);
+}
+
+} // namespace vantrel
