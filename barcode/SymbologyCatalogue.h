@@ -112,7 +112,7 @@ inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
      QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231"},
     {"GS1 DataBar Limited", 30, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"", "0123456789012"},
     {"GS1 DataBar Expanded", 31, SymbologyFamily::Gs1, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231"},
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231[10]ABC"},
     {"GS1 DataBar Stacked", 79, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"", "123456789012"},
     {"GS1 DataBar Stacked Omnidirectional", 80, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"",
      "123456789012"},

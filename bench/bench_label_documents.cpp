@@ -4,7 +4,6 @@
 #include "label/LabelOutput.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -86,13 +85,3 @@ BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace vantrel
-
-// Fonts and the PDF engine need a GUI application.
-int main(int argc, char** argv) {
-    using namespace vantrel;
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "export/LabelSheetWriter.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -58,15 +57,4 @@ BENCHMARK_CAPTURE(LabelSheetPdf, QR, int(BARCODE_QRCODE))
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Fonts and the PDF engine need a GUI application.
-
 } // namespace vantrel
-
-int main(int argc, char** argv) {
-    using namespace vantrel;
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

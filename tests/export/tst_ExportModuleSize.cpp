@@ -250,7 +250,7 @@ constexpr ReadSymbology kReadSymbologies[] = {
     {104, "ZXing, zbar"}, {37, "ZXing"},        {38, "ZXing"},        {136, "ZXing"},
     {55, "ZXing"},        {56, "ZXing"},        {92, "ZXing"},        {71, "ZXing"},
     {97, "ZXing"},        {57, "ZXing"},        {102, "ZXing"},       {106, "ZXing"},
-    {112, "ZXing"},       {31, "zbar"},         {81, "zbar"},         {134, "zbar"},
+    {112, "ZXing"},       {31, "ZXing, zbar"},  {81, "zbar"},         {134, "zbar"},
     {139, "zbar"},        {74, nullptr},        {110, nullptr},
 };
 
