@@ -63,6 +63,7 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_CODABAR, BarcodeFormat::Codabar, ReadForm::AsIs, DataRule::CodabarStartStopUpper, 0, nullptr},
     {BARCODE_CODE11, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_CODE128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_CODE128B, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_CODE16K, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_C25LOGIC, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_C25IATA, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
@@ -79,6 +80,8 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_DATAMATRIX, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_DBAR_EXP, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_EAN14, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Ean14, 0, nullptr},
+    // ITF-14 carries a GTIN-14: 13 digits zero-padded and its check digit added.
+    {BARCODE_ITF14, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
     {BARCODE_GS1_128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
     {BARCODE_EANX, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus, DataRule::Ean, 6,
      nullptr},
@@ -90,6 +93,7 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_QRCODE, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
     {BARCODE_UPCA, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr},
     {BARCODE_UPCE, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr},
+    {BARCODE_VIN, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
 };
 
 const VerifyRule* ruleFor(int symbology) {
