@@ -45,6 +45,7 @@ enum class DataRule {
     Isbn,                  // an ISBN-10 (or 9-digit SBN) as its EAN-13 with prefix 978
     Gtin14,                // DataBar: 13 digits zero-padded and a check digit added
     Ean14,                 // GS1-128 with application identifier 01 and a GTIN-14 as DataBar's
+    Hibc,                  // "+", the data in upper case and the HIBC modulo-43 check character
 };
 
 struct VerifyRule {
@@ -94,6 +95,12 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_UPCA, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr},
     {BARCODE_UPCE, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr},
     {BARCODE_VIN, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_HIBC_128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {BARCODE_HIBC_39, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {BARCODE_HIBC_DM, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {BARCODE_HIBC_QR, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {BARCODE_HIBC_PDF, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {BARCODE_HIBC_AZTEC, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
 };
 
 const VerifyRule* ruleFor(int symbology) {
@@ -330,6 +337,21 @@ std::optional<QString> withAddOn(const QString& typed, DataRule rule) {
     return added ? std::optional<QString>(*main + QLatin1Char('+') + *added) : std::nullopt;
 }
 
+// HIBC's check character: the sum of the Code 39 values of "+" and the data, modulo 43. Empty when the
+// data holds a character outside that set.
+std::optional<QString> hibcForm(const QString& typed) {
+    static const QLatin1String kCode39Set("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+    const QString data = QLatin1Char('+') + typed.toUpper();
+    int sum = 0;
+    for (const QChar c : data) {
+        const qsizetype value = kCode39Set.indexOf(c);
+        if (value < 0)
+            return std::nullopt;
+        sum += int(value);
+    }
+    return data + kCode39Set.at(sum % 43);
+}
+
 // `typed` as the symbology's documented rule changes it, in the form a scanner returns it; none when the
 // rule does not say (the symbol is then compared with the typed text alone).
 std::optional<QString> documentedForm(const QString& typed, DataRule rule) {
@@ -361,6 +383,8 @@ std::optional<QString> documentedForm(const QString& typed, DataRule rule) {
         if (!allDigits(typed) || typed.size() > 13)
             return std::nullopt;
         return QStringLiteral("01") + withGs1Check(typed, 14);
+    case DataRule::Hibc:
+        return hibcForm(typed);
     }
     return std::nullopt;
 }

@@ -59,6 +59,13 @@ const ExampleReadBack kExampleReadBacks[] = {
     {BARCODE_CODE128B, "Verified", "Korvath"},
     {BARCODE_ITF14, "Reads back as 12345678901231", "12345678901231"},
     {BARCODE_VIN, "Verified", "1M8GDM9AXKP042788"},
+    // HIBC reads back with its "+" and its check character.
+    {BARCODE_HIBC_128, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
+    {BARCODE_HIBC_39, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
+    {BARCODE_HIBC_DM, "Reads back as +A123BJC5D6E71G", nullptr},
+    {BARCODE_HIBC_QR, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
+    {BARCODE_HIBC_PDF, "Reads back as +A123BJC5D6E71G", nullptr},
+    {BARCODE_HIBC_AZTEC, "Reads back as +A123BJC5D6E71G", nullptr},
     {BARCODE_C25INTER, "Verified", "012345"},
     {BARCODE_CODE32, "Reads back as A020096020", "0M590N"},
     {BARCODE_CODE39, "Verified", "KORVATH"},
