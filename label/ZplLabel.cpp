@@ -80,22 +80,27 @@ int dotsFromMm(double mm, int dpi) {
 
 QByteArray zplGraphicField(const QImage& image) {
     const QImage grey = onWhite(image);
-    const int bytesPerRow = (grey.width() + 7) / 8;
-    const int total = bytesPerRow * grey.height();
+    const int width = grey.width();
+    const int height = grey.height();
+    const int bytesPerRow = (width + 7) / 8;
+    const int total = bytesPerRow * height;
     QByteArray field = "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
                        QByteArray::number(bytesPerRow) + ',';
-    field.reserve(field.size() + 2 * total + 3);
-    for (int y = 0; y < grey.height(); ++y) {
+    const qsizetype header = field.size();
+    // Two hex digits a byte, written in place: appending them one by one cost a fifth of a ZPL label.
+    field.resize(header + 2 * qsizetype(total));
+    char* out = field.data() + header;
+    for (int y = 0; y < height; ++y) {
         const uchar* line = grey.constScanLine(y);
         for (int byteIndex = 0; byteIndex < bytesPerRow; ++byteIndex) {
             unsigned bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                const int x = byteIndex * 8 + bit;
-                if (x < grey.width() && line[x] < 128)
-                    bits |= 0x80u >> bit;
-            }
-            field += kHexDigits[bits >> 4];
-            field += kHexDigits[bits & 0xF];
+            const int first = byteIndex * 8;
+            const int last = std::min(first + 8, width);
+            for (int x = first; x < last; ++x)
+                if (line[x] < 128)
+                    bits |= 0x80u >> (x - first);
+            *out++ = kHexDigits[bits >> 4];
+            *out++ = kHexDigits[bits & 0xF];
         }
     }
     return field + "^FS";
