@@ -17,7 +17,7 @@ SymbologyCapabilities symbologyCapabilities(int symbology) {
     const unsigned all = ZINT_CAP_HRT | ZINT_CAP_GS1 | ZINT_CAP_ECI | ZINT_CAP_QUIET_ZONES |
                          ZINT_CAP_FIXED_RATIO | ZINT_CAP_STACKABLE | ZINT_CAP_COMPOSITE |
                          ZINT_CAP_READER_INIT | ZINT_CAP_MASK | ZINT_CAP_STRUCTAPP | ZINT_CAP_DOTTY |
-                         ZINT_CAP_COMPLIANT_HEIGHT;
+                         ZINT_CAP_COMPLIANT_HEIGHT | ZINT_CAP_FULL_MULTIBYTE;
     // libzint answers 0 for a number it does not know.
     const unsigned flags = ZBarcode_Cap(symbology, all);
     const auto has = [flags](unsigned flag) { return (flags & flag) != 0; };
@@ -34,6 +34,7 @@ SymbologyCapabilities symbologyCapabilities(int symbology) {
     caps.structuredAppend = has(ZINT_CAP_STRUCTAPP);
     caps.dotty = has(ZINT_CAP_DOTTY);
     caps.compliantHeight = has(ZINT_CAP_COMPLIANT_HEIGHT);
+    caps.fullMultibyte = has(ZINT_CAP_FULL_MULTIBYTE);
     return caps;
 }
 

@@ -268,6 +268,7 @@ struct SymbologyCapabilities {
     bool structuredAppend = false;
     bool dotty = false;
     bool compliantHeight = false;
+    bool fullMultibyte = false;
 
     bool operator==(const SymbologyCapabilities&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "barcode/SymbologyOptions.h"
 
+#include "barcode/SymbologyCatalogue.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -117,14 +119,20 @@ const Family kFamilies[] = {
 };
 
 // The options libzint reports itself, with the capability that says so.
+// The options libzint's capabilities decide, as the catalogue reads them.
 struct CapabilityOption {
     SymbologyOption option;
-    unsigned capability;
+    bool SymbologyCapabilities::*capable;
 };
 constexpr CapabilityOption kCapabilityOptions[] = {
-    {Eci, ZINT_CAP_ECI},     {StructuredAppend, ZINT_CAP_STRUCTAPP},       {ReaderInit, ZINT_CAP_READER_INIT},
-    {Dotty, ZINT_CAP_DOTTY}, {CompliantHeight, ZINT_CAP_COMPLIANT_HEIGHT}, {TextStyle, ZINT_CAP_HRT},
-    {Gs1, ZINT_CAP_GS1},     {FullMultibyte, ZINT_CAP_FULL_MULTIBYTE},
+    {Eci, &SymbologyCapabilities::eci},
+    {StructuredAppend, &SymbologyCapabilities::structuredAppend},
+    {ReaderInit, &SymbologyCapabilities::readerInit},
+    {Dotty, &SymbologyCapabilities::dotty},
+    {CompliantHeight, &SymbologyCapabilities::compliantHeight},
+    {TextStyle, &SymbologyCapabilities::humanReadableText},
+    {Gs1, &SymbologyCapabilities::gs1},
+    {FullMultibyte, &SymbologyCapabilities::fullMultibyte},
 };
 
 constexpr OptionChoice kEciChoices[] = {
@@ -199,12 +207,10 @@ std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
     std::vector<SymbologyOption> options;
     for (const NumberedOption& row : numberedOptions(symbology))
         options.push_back(row.option);
-    // ZBarcode_Cap answers 0 for a number that is no symbology.
-    if (ZBarcode_ValidID(symbology)) {
-        for (const CapabilityOption& row : kCapabilityOptions)
-            if (ZBarcode_Cap(symbology, row.capability) != 0)
-                options.push_back(row.option);
-    }
+    const SymbologyCapabilities capabilities = symbologyCapabilities(symbology);
+    for (const CapabilityOption& row : kCapabilityOptions)
+        if (capabilities.*row.capable)
+            options.push_back(row.option);
     if (symbology == BARCODE_DATAMATRIX) {
         options.push_back(SymbologyOption::DataMatrixShape);
         options.push_back(Gs1Separator);

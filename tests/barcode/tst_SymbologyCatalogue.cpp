@@ -111,6 +111,7 @@ TEST(SymbologyCapabilities, AreLibzintsAnswers) {
     EXPECT_TRUE(qr.gs1);
     EXPECT_FALSE(qr.humanReadableText);
     EXPECT_FALSE(qr.composite);
+    EXPECT_TRUE(qr.fullMultibyte);
 
     const SymbologyCapabilities ean = symbologyCapabilities(BARCODE_EANX);
     EXPECT_TRUE(ean.humanReadableText);
@@ -119,6 +120,7 @@ TEST(SymbologyCapabilities, AreLibzintsAnswers) {
     EXPECT_TRUE(ean.quietZones);
     EXPECT_TRUE(ean.compliantHeight);
     EXPECT_FALSE(ean.eci);
+    EXPECT_FALSE(ean.fullMultibyte);
 
     EXPECT_TRUE(symbologyCapabilities(BARCODE_CODE128).stackable);
     EXPECT_TRUE(symbologyCapabilities(BARCODE_DATAMATRIX).readerInit);
