@@ -11,52 +11,33 @@ namespace vantrel {
 
 namespace {
 
-QString optionLabel(SymbologyOption option) {
-    switch (option) {
-    case SymbologyOption::ErrorCorrection:
-        return SymbologyOptionsPanel::tr("Error correction:");
-    case SymbologyOption::Size:
-        return SymbologyOptionsPanel::tr("Size:");
-    case SymbologyOption::Mask:
-        return SymbologyOptionsPanel::tr("Mask:");
-    case SymbologyOption::Columns:
-        return SymbologyOptionsPanel::tr("Columns:");
-    case SymbologyOption::Rows:
-        return SymbologyOptionsPanel::tr("Rows:");
-    case SymbologyOption::Security:
-        return SymbologyOptionsPanel::tr("Security level:");
-    case SymbologyOption::CheckDigit:
-        return SymbologyOptionsPanel::tr("Check digit:");
-    case SymbologyOption::AddonGap:
-        return SymbologyOptionsPanel::tr("Add-on gap:");
-    case SymbologyOption::Mode:
-        return SymbologyOptionsPanel::tr("Mode:");
-    default:
-        return QString();
-    }
-}
+// Each numbered option's box: its label and the object name tests and settings find it by.
+struct NumberedBox {
+    SymbologyOption option;
+    const char* label;
+    const char* objectName;
+};
+constexpr NumberedBox kNumberedBoxes[] = {
+    {SymbologyOption::ErrorCorrection,
+     QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Error correction:"), "eccBox"},
+    {SymbologyOption::Size, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Size:"), "sizeBox"},
+    {SymbologyOption::Mask, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Mask:"), "maskBox"},
+    {SymbologyOption::Columns, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Columns:"), "columnsBox"},
+    {SymbologyOption::Rows, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Rows:"), "rowsBox"},
+    {SymbologyOption::Security, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Security level:"),
+     "securityBox"},
+    {SymbologyOption::CheckDigit, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Check digit:"),
+     "checkDigitBox"},
+    {SymbologyOption::AddonGap, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Add-on gap:"),
+     "addonGapBox"},
+    {SymbologyOption::Mode, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Mode:"), "modeBox"},
+};
 
-const char* objectNameOf(SymbologyOption option) {
-    switch (option) {
-    case SymbologyOption::ErrorCorrection:
-        return "eccBox";
-    case SymbologyOption::Size:
-        return "sizeBox";
-    case SymbologyOption::Mask:
-        return "maskBox";
-    case SymbologyOption::Columns:
-        return "columnsBox";
-    case SymbologyOption::Rows:
-        return "rowsBox";
-    case SymbologyOption::Security:
-        return "securityBox";
-    case SymbologyOption::CheckDigit:
-        return "checkDigitBox";
-    case SymbologyOption::AddonGap:
-        return "addonGapBox";
-    default:
-        return "modeBox";
-    }
+const NumberedBox& numberedBox(SymbologyOption option) {
+    for (const NumberedBox& box : kNumberedBoxes)
+        if (box.option == option)
+            return box;
+    return kNumberedBoxes[std::size(kNumberedBoxes) - 1];
 }
 
 // No value: libzint chooses.
@@ -111,7 +92,8 @@ void SymbologyOptionsPanel::showOptions(int symbology, const SymbologyOptions& o
 
 void SymbologyOptionsPanel::addNumbered(const NumberedOption& option) {
     auto* box = new QComboBox(this);
-    box->setObjectName(QString::fromLatin1(objectNameOf(option.option)));
+    const NumberedBox& shown = numberedBox(option.option);
+    box->setObjectName(QString::fromLatin1(shown.objectName));
     box->addItem(tr("Automatic"), kAutomatic);
     if (option.choices.empty()) {
         for (int value = option.min; value <= option.max; ++value)
@@ -128,7 +110,7 @@ void SymbologyOptionsPanel::addNumbered(const NumberedOption& option) {
         m_options.*numberedMember(which) = chosen == kAutomatic ? std::nullopt : std::optional<int>(chosen);
         changed();
     });
-    m_form->addRow(optionLabel(option.option), box);
+    m_form->addRow(tr(shown.label), box);
 }
 
 void SymbologyOptionsPanel::addEci() {
