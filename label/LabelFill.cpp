@@ -49,6 +49,15 @@ QString LabelRow::value(const QString& column) const {
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
 }
 
+LabelRow labelRowOf(const DataListModel& model, int row) {
+    LabelRow labelRow{row + 1, model.code(row), {}, {}};
+    if (!model.nameColumn().isEmpty()) {
+        labelRow.header = QStringList{model.nameColumn()};
+        labelRow.fields = QStringList{model.name(row)};
+    }
+    return labelRow;
+}
+
 LabelFiller::LabelFiller(const LabelDocument& document)
     : m_document(document), m_texts(document.objects.size()) {
     for (std::size_t i = 0; i < document.objects.size(); ++i) {

@@ -2,6 +2,7 @@
 
 // A label filled from one row: every template of the document expanded with the row's columns.
 
+#include "datalist/DataListModel.h"
 #include "datalist/NameTemplate.h"
 #include "label/LabelDocument.h"
 
@@ -31,6 +32,10 @@ BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode);
 
 // Why a barcode drawn at `placedMm` on its label would be clipped by the label's edge; empty when it fits.
 QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm);
+
+// Row `row` (from 0) of the data list as a label row: its code, and its name under the name column when
+// the list came from a CSV file with one.
+LabelRow labelRowOf(const DataListModel& model, int row);
 
 class LabelFiller {
 public:

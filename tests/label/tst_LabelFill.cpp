@@ -37,4 +37,20 @@ TEST(LabelFill, ListsTheColumnsAndNamesTheObjectOfABadTemplate) {
     EXPECT_TRUE(labelDocumentProblem(ShippingLabel()).isEmpty());
 }
 
+TEST(LabelFill, TakesADataListRowWithItsNameUnderTheNameColumn) {
+    DataListModel model;
+    model.appendNewCodes({"A-1", "B-2"});
+    const LabelRow plain = labelRowOf(model, 1);
+    EXPECT_EQ(plain.number, 2);
+    EXPECT_EQ(plain.code, "B-2");
+    EXPECT_TRUE(plain.header.isEmpty());
+
+    model.clear();
+    model.appendNewCodes({"A-1", "B-2"}, {"Apples", "Bread"});
+    model.setNameColumn(QStringLiteral("Product"));
+    const LabelRow named = labelRowOf(model, 1);
+    EXPECT_EQ(named.value(QStringLiteral("Product")), "Bread");
+    EXPECT_EQ(named.value(QStringLiteral("Price")), "");
+}
+
 } // namespace vantrel
