@@ -1,9 +1,9 @@
 #include "label/LabelFill.h"
 
 #include "barcode/AppError.h"
+#include "label/LabelImageDrawing.h"
 
 #include <QCoreApplication>
-#include <QImage>
 
 namespace vantrel {
 
@@ -116,7 +116,8 @@ QString labelDocumentProblem(const LabelDocument& document) {
                 return QStringLiteral("%1: %2").arg(path, error.text());
             }
         }
-        const bool needsSize = !std::holds_alternative<LabelBarcode>(object.content);
+        const auto* barcode = std::get_if<LabelBarcode>(&object.content);
+        const bool needsSize = !barcode || barcode->sizing == BarcodeSizing::FitBox;
         if (needsSize && !(object.rect.width() > 0 && object.rect.height() > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "width and height must be above 0 mm."));
@@ -124,12 +125,11 @@ QString labelDocumentProblem(const LabelDocument& document) {
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "the point size must be above 0."));
         if (const auto* image = std::get_if<LabelImage>(&object.content);
-            image && QImage::fromData(image->png, "PNG").isNull())
+            image && labelImageKind(image->data) == LabelImageKind::Unreadable)
             return QStringLiteral("%1: %2").arg(
-                path,
-                QCoreApplication::translate("LabelDocument", "the image is not a PNG that can be read."));
-        if (const auto* barcode = std::get_if<LabelBarcode>(&object.content);
-            barcode && !(barcode->settings.moduleMm > 0))
+                path, QCoreApplication::translate("LabelDocument",
+                                                  "the image is neither a PNG nor an SVG that can be read."));
+        if (barcode && barcode->sizing == BarcodeSizing::ModuleWidth && !(barcode->settings.moduleMm > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "the module width must be above 0 mm."));
     }
