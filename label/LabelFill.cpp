@@ -124,11 +124,10 @@ QString labelDocumentProblem(const LabelDocument& document) {
         if (const auto* text = std::get_if<LabelText>(&object.content); text && !(text->pointSize > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "the point size must be above 0."));
-        if (const auto* image = std::get_if<LabelImage>(&object.content);
-            image && labelImageKind(image->data) == LabelImageKind::Unreadable)
-            return QStringLiteral("%1: %2").arg(
-                path, QCoreApplication::translate("LabelDocument",
-                                                  "the image is neither a PNG nor an SVG that can be read."));
+        if (const auto* image = std::get_if<LabelImage>(&object.content)) {
+            if (const QString problem = labelImageProblem(image->data); !problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(path, problem);
+        }
         if (barcode && barcode->sizing == BarcodeSizing::ModuleWidth && !(barcode->settings.moduleMm > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "the module width must be above 0 mm."));

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
@@ -18,8 +19,12 @@ namespace vantrel {
 
 enum class LabelImageKind { Png, Svg, Unreadable };
 
-// What `data` holds, by its content: a PNG that decodes, an SVG that parses, or neither.
+// What `data` holds, by its content: a PNG that decodes, XML whose root is <svg>, or neither.
 LabelImageKind labelImageKind(const QByteArray& data);
+
+// Why `data` cannot be an image object: neither a PNG nor an SVG, or an SVG that draws a file from outside
+// the document, which would not travel with it; empty when it can.
+QString labelImageProblem(const QByteArray& data);
 
 class LabelImageDrawing {
 public:
