@@ -163,6 +163,11 @@ QByteArray labelSvg(const LabelPainter& label, const QSizeF& labelMm) {
     painter.fillRect(QRectF(QPointF(0, 0), units), Qt::white);
     label.paint(painter, QPointF(0, 0));
     painter.end();
+    // A barcode's modules are separate rectangles: smoothed edges would leave pale seams between rows
+    // that touch, which readers of the rendered image trip over.
+    const qsizetype root = svg.indexOf("<svg ");
+    if (root >= 0)
+        svg.insert(root + 5, "shape-rendering=\"crispEdges\" ");
     return svg;
 }
 
