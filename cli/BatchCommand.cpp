@@ -575,6 +575,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("printer")))
         fail(QCoreApplication::translate("BatchCommand", "--printer applies only with --label."));
+    if (parser.isSet(QStringLiteral("per-row")))
+        fail(QCoreApplication::translate("BatchCommand", "--per-row applies only with --label."));
     command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));
