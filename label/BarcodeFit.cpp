@@ -30,8 +30,11 @@ QRect boxInDots(const QRectF& boxMm, int dpi) {
 }
 
 int dotsToFit(const QSizeF& modules, const QSize& boxDots) {
+    if (!(modules.width() > 0 && modules.height() > 0))
+        return 0;
     const double fit = std::min(boxDots.width() / modules.width(), boxDots.height() / modules.height());
-    return int(std::floor(fit + kEdgeTolerance));
+    // A box far larger than any symbol still converts to a whole number.
+    return int(std::min(std::floor(fit + kEdgeTolerance), 1e6));
 }
 
 BarcodePlacement fitToBoxInDots(const QSizeF& modules, const QRectF& boxMm, int dpi) {
