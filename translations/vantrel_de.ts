@@ -1320,6 +1320,10 @@ Sind Sie sicher?</translation>
         <source>nothing read</source>
         <translation>nichts gelesen</translation>
     </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>2-D-Teil nicht geprüft (der Decoder liest nur den linearen Teil)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutDialog</name>

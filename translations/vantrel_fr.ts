@@ -1320,6 +1320,10 @@ Are you sure?</source>
         <source>nothing read</source>
         <translation>rien lu</translation>
     </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>partie 2D non vérifiée (le décodeur ne lit que la partie linéaire)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutDialog</name>
