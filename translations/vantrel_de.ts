@@ -457,6 +457,10 @@
         <source>%1 errors.</source>
         <translation>%1 Fehler.</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
