@@ -395,11 +395,11 @@ std::optional<QString> withAddOn(const QString& typed, DataRule rule) {
     return added ? std::optional<QString>(*main + QLatin1Char('+') + *added) : std::nullopt;
 }
 
-// HIBC's check character: the sum of the Code 39 values of "+" and the data, modulo 43. Empty when the
-// data holds a character outside that set.
-std::optional<QString> hibcForm(const QString& typed) {
-    static const QLatin1String kCode39Set("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
-    const QString data = QLatin1Char('+') + typed.toUpper();
+// The Code 39 character set in the order of its values.
+constexpr QLatin1StringView kCode39Set("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+
+// The modulo-43 check character of `data` in Code 39 values; none when a character is outside the set.
+std::optional<QChar> code39Check(const QString& data) {
     int sum = 0;
     for (const QChar c : data) {
         const qsizetype value = kCode39Set.indexOf(c);
@@ -407,7 +407,55 @@ std::optional<QString> hibcForm(const QString& typed) {
             return std::nullopt;
         sum += int(value);
     }
-    return data + kCode39Set.at(sum % 43);
+    return kCode39Set.at(sum % 43);
+}
+
+// Codabar's modulo-16 check character, which goes before the stop character: the values of the start, the
+// data and the stop (digits 0-9, then "-$:/.+", then A-D) made up to a multiple of 16.
+std::optional<QString> withCodabarCheck(const QString& form) {
+    static const QLatin1StringView kValues("0123456789-$:/.+ABCD");
+    if (form.size() < 2)
+        return std::nullopt;
+    int sum = 0;
+    for (const QChar c : form) {
+        const qsizetype value = kValues.indexOf(c);
+        if (value < 0)
+            return std::nullopt;
+        sum += int(value);
+    }
+    return form.chopped(1) + kValues.at((16 - sum % 16) % 16) + form.back();
+}
+
+// `form` with the check character the symbology's check digit option adds, which the decoder returns as
+// data: Code 39's modulo 43 at the end, Codabar's modulo 16 before the stop character, and Interleaved 2 of
+// 5's GS1 check digit after the typed digits, a leading zero making the whole even in length.
+std::optional<QString> withCheckCharacter(const QString& typed, const QString& form, int symbology) {
+    switch (symbology) {
+    case BARCODE_CODE39:
+    case BARCODE_LOGMARS:
+        if (const std::optional<QChar> check = code39Check(form))
+            return form + *check;
+        return std::nullopt;
+    case BARCODE_CODABAR:
+        return withCodabarCheck(form);
+    case BARCODE_C25INTER: {
+        if (!allDigits(typed))
+            return std::nullopt;
+        const QString digits = typed + gs1CheckDigit(typed);
+        return digits.size() % 2 == 1 ? QLatin1Char('0') + digits : digits;
+    }
+    default:
+        return form;
+    }
+}
+
+// HIBC's check character: the sum of the Code 39 values of "+" and the data, modulo 43. Empty when the
+// data holds a character outside that set.
+std::optional<QString> hibcForm(const QString& typed) {
+    const QString data = QLatin1Char('+') + typed.toUpper();
+    if (const std::optional<QChar> check = code39Check(data))
+        return data + *check;
+    return std::nullopt;
 }
 
 // Deutsche Post's Leitcode and Identcode: `digits` zero-padded to `length` - 1, weighted 4 and 9 from the
@@ -667,6 +715,10 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     const VerifyRule* rule = ruleFor(settings.symbology);
     if (!rule || !decoderReadsForm(*rule, text))
         return verification;
+    // Code 39 Extended's check character is taken over the shifted characters, which the decoder turns back
+    // into data as no rule here follows.
+    if (rule->symbology == BARCODE_EXCODE39 && settings.currentOptions().checkDigit.value_or(0) > 0)
+        return verification;
 
     std::optional<QString> documented;
     if (rule->dataRule != DataRule::None) {
@@ -680,6 +732,8 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         if (printed.text.size() < rule->shortestPrinted)
             return verification;
         documented = documentedForm(text, rule->dataRule);
+        if (documented && settings.currentOptions().checkDigit.value_or(0) > 0)
+            documented = withCheckCharacter(text, *documented, rule->symbology);
     }
 
     verification.contrastPercent = contrastPercent(settings);
@@ -695,7 +749,9 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     }
     // GS1 data reads back with its separators, and its AIs in whichever bracket style the decoder uses.
     const bool gs1 = isAlwaysGs1(settings.symbology) || settings.currentOptions().gs1;
-    const bool exact = *verification.readText == text || (gs1 && sameGs1Data(*verification.readText, text));
+    // Where the rule changes the data, a symbol that holds the text as typed lacks the change.
+    const bool typedReadsBack = *verification.readText == text && (!documented || *documented == text);
+    const bool exact = typedReadsBack || (gs1 && sameGs1Data(*verification.readText, text));
     if (!exact && verification.readText != documented) {
         verification.failure = ReadBackFailure::OtherText;
         return verification;

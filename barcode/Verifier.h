@@ -68,7 +68,8 @@ bool canVerify(int symbology);
 // `text` as typed: the same text is Verified; the text as the symbology's documented rules change it
 // (Code 39 upper case, Interleaved 2 of 5 zero-padded to an even length, GTIN zero padding and check digits,
 // Code 32's check digit, ISBN as its EAN-13, Codabar's start and stop in upper case, HIBC's "+" and check
-// character, NVE-18 as its SSCC, the check digits of Deutsche Post's codes and of the PZN) is ReadsBackAs;
+// character, NVE-18 as its SSCC, the check digits of Deutsche Post's codes and of the PZN, the check
+// character the check digit option adds to Code 39, LOGMARS, Codabar and Interleaved 2 of 5) is ReadsBackAs;
 // any other text does not read back. A composite symbol's linear part is compared, with a warning that its
 // 2-D part is not. A symbol that reads back gets the warnings of its colours under red light,
 // its bar height and its module width at the settings' resolution. Uses the symbology and colours of

@@ -662,6 +662,52 @@ TEST_P(DocumentedChange, SaysWhatBothDecodersRead) {
 INSTANTIATE_TEST_SUITE_P(Rules, DocumentedChange, testing::ValuesIn(kChanged),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct CheckOption {
+    const char* name;
+    int symbology;
+    int checkDigit; // the option's value
+    const char* typed;
+    const char* read; // what both decoders read; null: not verifiable
+};
+
+// The check character a symbology's check digit option adds is data to the decoders, so the symbol reads
+// back with it; Code 39 Extended's, taken over its shifted characters, is not verifiable.
+const CheckOption kCheckOptions[] = {
+    {"Code39Modulo43", BARCODE_CODE39, 1, "KORVATH", "KORVATHT"},
+    {"LogmarsModulo43LowerCase", BARCODE_LOGMARS, 1, "korvath", "KORVATHT"},
+    {"Interleaved2of5CheckDigitEven", BARCODE_C25INTER, 1, "12345", "123457"},
+    {"Interleaved2of5HiddenCheckDigitPadded", BARCODE_C25INTER, 2, "123456", "01234565"},
+    {"CodabarModulo16", BARCODE_CODABAR, 1, "a1-2/3b", "A1-2/32B"},
+    {"Code39ExtendedModulo43", BARCODE_EXCODE39, 1, "Korvath", nullptr},
+};
+
+class CheckDigitOption : public testing::TestWithParam<CheckOption> {};
+
+TEST_P(CheckDigitOption, ReadsBackWithTheCheckCharacter) {
+    const CheckOption& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    settings.options[row.symbology].checkDigit = row.checkDigit;
+    const BarcodeBitmap bitmap = generated(QString::fromLatin1(row.typed), settings);
+    const Verification verification = verifyBarcode(bitmap, QString::fromLatin1(row.typed), settings);
+    if (!row.read) {
+        EXPECT_EQ(verification.verdict, Verdict::NotVerifiable) << describe(verification);
+        return;
+    }
+    EXPECT_EQ(verificationText(verification), QStringLiteral("Reads back as ") + QLatin1String(row.read));
+    for (const auto& read : {decodeWithZxing(bitmap), decodeWithZbar(bitmap)}) {
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text, QString::fromLatin1(row.read)) << read->format.toStdString();
+    }
+    // Without the option the same data is another symbol.
+    const Verification other =
+        verifyBarcode(generated(QString::fromLatin1(row.typed), settingsFor(row.symbology)),
+                      QString::fromLatin1(row.typed), settings);
+    EXPECT_EQ(other.failure, ReadBackFailure::OtherText) << describe(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CheckDigitOption, testing::ValuesIn(kCheckOptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // An EAN-8 typed with a wrong check digit is no symbol at all, not an EAN-13 of other data.
 TEST(Verifier, Ean8WithAWrongCheckDigitIsRejectedNamingTheRightOne) {
     const Verification verification =
