@@ -106,6 +106,26 @@ TEST_F(Gs1Command, SsccListWithCompletedCheckDigitsReadsBackAsGs1128) {
     }
 }
 
+// A composite's linear part reads back and the run says the 2-D part is not verified, as a warning that
+// leaves the exit status alone; one on DataBar, whose linkage flag ZXing misreads, is not verifiable.
+TEST_F(Gs1Command, CompositeReadsBackWithItsTwoDimensionalPartUnverified) {
+    const BatchFinished finished =
+        run({QStringLiteral("--symbology"), QString::number(BARCODE_GS1_128_CC)}, "[01]12345678901231\n");
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(finished.errors, QStringLiteral("vantrel-batch: 1 file reads back with warnings: row 1.\n"));
+    const std::vector<CsvRecord> records = report();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields.value(kReadsBackColumn), QStringLiteral("yes"));
+    EXPECT_EQ(records[0].fields.value(kReadsBackColumn + 1),
+              QStringLiteral("2-D part not verified (the decoder reads the linear part only)"));
+    expectReadBack(1, QStringLiteral("[01]12345678901231"));
+
+    const BatchFinished onDataBar =
+        run({QStringLiteral("--symbology"), QString::number(BARCODE_DBAR_OMN_CC)}, "1234567890123\n");
+    EXPECT_EQ(onDataBar.exitCode, 0) << onDataBar.errors.toStdString();
+    EXPECT_EQ(report().at(0).fields.value(kReadsBackColumn), QStringLiteral("not verifiable"));
+}
+
 } // namespace
 
 } // namespace vantrel
