@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(ElementStrings, MainWindowGs1Input, testing::ValuesIn(k
                              return std::string(info.param.name);
                          });
 
+// A composite's verdict says that only its linear part was read.
+TEST_F(MainWindowGs1, CompositeVerdictLeavesTheTwoDimensionalPartUnverified) {
+    chooseSymbology("Composite GS1-128");
+    retype(QStringLiteral("[01]12345678901231"));
+    auto* verdict = find<StatusPanel>("verdictLabel");
+    const QString expected = QStringLiteral(
+        "Verified with warnings: 2-D part not verified (the decoder reads the linear part only)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return verdict->text() == expected; }, 10000))
+        << verdict->text().toStdString();
+}
+
 // Every element string of the table imported as a list: each row's comment is libzint's message, or "OK".
 TEST_F(MainWindowGs1, DataListCommentsAreLibzintsMessages) {
     chooseSymbology(kGs1128);
