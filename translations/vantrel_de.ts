@@ -473,6 +473,10 @@
         <source>%1 errors.</source>
         <translation>%1 Fehler.</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -1347,6 +1351,10 @@ Sind Sie sicher?</translation>
     <message>
         <source>nothing read</source>
         <translation>nichts gelesen</translation>
+    </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>2-D-Teil nicht geprüft (der Decoder liest nur den linearen Teil)</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
         <source>%1 errors.</source>
         <translation>%1 erreurs.</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -1347,6 +1351,10 @@ Are you sure?</source>
     <message>
         <source>nothing read</source>
         <translation>rien lu</translation>
+    </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>partie 2D non vérifiée (le décodeur ne lit que la partie linéaire)</translation>
     </message>
 </context>
 <context>
