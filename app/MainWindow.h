@@ -13,36 +13,26 @@
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QGroupBox;
-class QLabel;
 class QMenu;
 class QPainter;
 class QPrinter;
-class QPushButton;
 class QScrollArea;
 class QSlider;
-class QSpinBox;
 class QSplitter;
-class QTabWidget;
-class QTableView;
 class QToolBar;
 class QToolButton;
 
 namespace vantrel {
 
-class SymbologyBox;
-class SymbologyOptionsPanel;
-
 class BackgroundVerifier;
+class BarcodePanel;
 class DataListController;
 class InputEdit;
 class InputEditCodeInput;
-class LinkLabel;
+class InputPanel;
+class MainStatusBar;
+class MessageLine;
 class PreviewCanvas;
-class StatusPanel;
 
 // The status bar's panels: the message, the image size and scale, the input's counts, and an empty filler.
 enum class StatusBarPanel { Message, ImageSize, InputLength, Filler };
@@ -72,11 +62,6 @@ public:
     InputEdit& inputEdit() { return *m_inputEdit; }
     DataListController& dataList() { return *m_dataList; }
 
-    // Hosts that the data list fills in.
-    QTableView* dataListView() const { return m_dataListView; }
-    QToolBar* dataListToolBar() const { return m_dataListToolBar; }
-    QPushButton* toListButton() const { return m_toListButton; }
-    QTabWidget* inputTabs() const { return m_inputTabs; }
     QString charsetText() const;
     // The action of that object name ("addCodeAction"); null for an unknown name.
     QAction* actionNamed(const char* name) const;
@@ -91,9 +76,6 @@ public:
     void showImageSize(int width, int height);
     // Selects the combo box entry, enables the width for a border, regenerates.
     void setBorderType(BorderType type);
-    // Draws a 14 x 14 swatch of `color` in a 1-pixel light grey frame as the button's 16 x 16 glyph.
-    void paintColorGlyph(QToolButton* button, ColorValue color);
-    void showSymbologyTexts(const QString& charset, const QString& example);
     void showImage();
     // Four-pixel black marks at the four corners of `bitmap`.
     static void drawCornerMarks(QImage& bitmap);
@@ -155,18 +137,14 @@ private:
     void buildActions();
     void buildMenus();
     void buildMainToolBar();
-    QWidget* buildBarcodePanel();
     QWidget* buildZoomStrip();
     QWidget* buildPreviewPanel();
     QWidget* buildInputPanel();
-    QWidget* buildDataListPage();
     // `panel` in a frameless scroll area, so that a small screen scrolls it rather than cutting it.
     static QScrollArea* scrollingPanel(QWidget* panel);
     // The status bar, and the message and verdict in a line of their own above it.
     void buildStatusBar();
     void connectActions();
-    QToolButton* newToolButton(const char* name, QAction* action, QWidget* parent);
-    QSpinBox* newSpinBox(const char* name, SettingRange range, int value, const char* hint, QWidget* parent);
     QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
 
     void setInitialState();
@@ -202,7 +180,6 @@ private:
     void setFillPreview(bool enabled);
 
     // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
-    QWidget* buildResolutionPanel(QWidget* parent);
     void connectSizeControls();
     // Shows the settings' resolution, module width and scale in their controls and the zoom strip.
     void showSizeSettings();
@@ -221,12 +198,14 @@ private:
     // Event handlers.
     void onSymbologyActivated();
     void onInputChanged();
-    void onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field);
-    void onBorderTypeActivated(int index);
+    void connectBarcodePanel();
+    // Takes a number the barcode panel reports into the settings and regenerates.
+    void setNumber(int BarcodeSettings::*field, int value);
     void setShowText(bool checked);
     void rotateLeft();
     void rotateRight();
-    void chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button);
+    void chooseColor(ColorValue BarcodeSettings::*field);
+    void showColors();
     void clearInput();
     void useExample();
     void onZoomChanged(int position);
@@ -251,38 +230,16 @@ private:
     QMenu* m_exportMenu = nullptr;
     QMenu* m_borderMenu = nullptr;
     QMenu* m_rotateMenu = nullptr;
-    SymbologyBox* m_symbologyBox = nullptr;
-    SymbologyOptionsPanel* m_optionsPanel = nullptr;
-    QSpinBox* m_heightSpin = nullptr;
-    QSpinBox* m_whitespaceSpin = nullptr;
-    QCheckBox* m_showTextCheck = nullptr;
-    QToolButton* m_backgroundColorButton = nullptr;
-    QToolButton* m_foregroundColorButton = nullptr;
-    QComboBox* m_borderTypeBox = nullptr;
-    QSpinBox* m_borderWidthSpin = nullptr;
+    BarcodePanel* m_barcodePanel = nullptr;
     QToolButton* m_zoomNormalButton = nullptr;
     QSlider* m_zoomSlider = nullptr;
-    QComboBox* m_dpiBox = nullptr;
-    QDoubleSpinBox* m_moduleMmSpin = nullptr;
-    QLabel* m_moduleFitLabel = nullptr;
-    StatusPanel* m_printedSizeLabel = nullptr;
     QScrollArea* m_previewScroll = nullptr;
     QWidget* m_scrollContents = nullptr;
     QWidget* m_previewFrame = nullptr;
     PreviewCanvas* m_preview = nullptr;
-    QTabWidget* m_inputTabs = nullptr;
-    QWidget* m_inputRow = nullptr;
-    QWidget* m_inputHost = nullptr;
-    QPushButton* m_toListButton = nullptr;
-    QPushButton* m_loadButton = nullptr;
-    QLabel* m_charsetLabel = nullptr;
-    LinkLabel* m_exampleLink = nullptr;
-    QLabel* m_exampleLabel = nullptr;
-    QToolBar* m_dataListToolBar = nullptr;
-    QTableView* m_dataListView = nullptr;
-    StatusPanel* m_statusMessage = nullptr;
-    StatusPanel* m_statusLabels[3] = {};
-    StatusPanel* m_verdictPanel = nullptr;
+    InputPanel* m_inputPanel = nullptr;
+    MainStatusBar* m_statusBar = nullptr;
+    MessageLine* m_messageLine = nullptr;
     QActionGroup* m_borderActions = nullptr;
     QSplitter* m_topSplitter = nullptr;
     QSplitter* m_mainSplitter = nullptr;
@@ -298,7 +255,6 @@ private:
     std::unique_ptr<InputEditCodeInput> m_dataListInput;
     std::unique_ptr<DataListController> m_dataList;
     std::unique_ptr<BackgroundVerifier> m_verifier;
-    bool m_verdictIsFailure = false;
     bool m_previewIsBarcode = false;  // false while the preview shows "No image", which is never magnified
     BarcodeSettings m_storedSettings; // as stored last
     bool m_fitSplitOnShow = false;    // the default geometry waits for the first show to measure again

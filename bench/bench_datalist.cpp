@@ -77,7 +77,7 @@ std::unique_ptr<MainWindow> newWindow(const QString& symbologyName = kCode128) {
     symbology->setCurrentIndex(index);
     emit symbology->activated(index);
     window->show();
-    window->inputTabs()->setCurrentIndex(1);
+    window->findChild<QTabWidget*>(QStringLiteral("inputTabs"))->setCurrentIndex(1);
     QApplication::processEvents();
     return window;
 }

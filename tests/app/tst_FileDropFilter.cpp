@@ -49,7 +49,7 @@ protected:
         QCoreApplication::sendEvent(target, &dropped);
         return dropped.isAccepted();
     }
-    QWidget* dataList() { return m_form.dataListView()->viewport(); }
+    QWidget* dataList() { return m_form.findChild<QTableView*>(QStringLiteral("dataListView"))->viewport(); }
     QWidget* editor() { return m_form.inputEdit().dropTarget(); }
     QStringList rows() { return m_form.dataList().model().codes(); }
 

@@ -593,13 +593,13 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
               m_form.actionNamed("rotateRightAction"));
 
     QStringList dataListNames;
-    for (QAction* action : m_form.dataListToolBar()->actions())
+    for (QAction* action : find<QToolBar>("dataListToolBar")->actions())
         dataListNames << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
     EXPECT_EQ(dataListNames,
               QStringList({"addCodeAction", "editCodeAction", "deleteCodeAction", "|", "addSequenceAction",
                            "deleteAllCodesAction", "|", "exportTextFileAction", "importTextFileAction", "|",
                            "exportAllAction"}));
-    EXPECT_EQ(m_form.dataListView()->objectName(), QStringLiteral("dataListView"));
+    EXPECT_NE(find<QTableView>("dataListView"), nullptr);
     for (const char* button :
          {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
         EXPECT_TRUE(find<QToolButton>(button)->autoRaise()) << button;
@@ -891,7 +891,7 @@ TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
 TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEditOrSwitchOff) {
     chooseSymbology("Code 128 (ISO 15417)");
     m_form.inputEdit().setText(QStringLiteral("ROW-1"));
-    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("toListButton"), Qt::LeftButton);
     ASSERT_TRUE(waitForVerdict());
     DataListModel& model = m_form.dataList().model();
     ASSERT_EQ(model.rowCount(), 1);
@@ -928,13 +928,13 @@ TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarning
             .toInt();
     };
     m_form.inputEdit().setText(QStringLiteral("row-1"));
-    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("toListButton"), Qt::LeftButton);
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(0), int(Verdict::ReadsBackAs));
 
     m_form.inputEdit().setText(QStringLiteral("ROW-2"));
-    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("toListButton"), Qt::LeftButton);
     setForeground(0x0000FF);
     m_form.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
