@@ -13,7 +13,6 @@
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
-#include "app/StatusPanel.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/AppError.h"
@@ -21,22 +20,16 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -301,25 +294,6 @@ void MainWindow::setVerifyEnabled(bool enabled) {
     if (!enabled)
         m_dataList->clearDataListVerdicts();
     regenerateBarcode();
-}
-
-QString MainWindow::verdictText() const {
-    return m_messageLine->verdict();
-}
-
-QColor MainWindow::verdictColor() const {
-    return m_messageLine->verdictColor();
-}
-
-bool MainWindow::isVerifying() const {
-    return m_verifier->isBusy();
-}
-
-QString MainWindow::statusText(StatusBarPanel panel) const {
-    if (panel == StatusBarPanel::Message)
-        return m_messageLine->message();
-    const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
-    return m_statusBar->findChild<StatusPanel*>(QString::fromLatin1(names[int(panel) - 1]))->text();
 }
 
 void MainWindow::showImageSize(int width, int height) {

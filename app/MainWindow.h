@@ -34,9 +34,6 @@ class MainStatusBar;
 class MessageLine;
 class PreviewCanvas;
 
-// The status bar's panels: the message, the image size and scale, the input's counts, and an empty filler.
-enum class StatusBarPanel { Message, ImageSize, InputLength, Filler };
-
 // The main window: the symbology and its options, the input editor, the preview with its zoom, the
 // status bar, and the actions that menus and tool bars share. Every change of input or option
 // regenerates the barcode at once.
@@ -50,18 +47,29 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // What the last generation left, as the exports and the data list read it.
-    bool hasError() const { return m_hasError; }
-    const QImage& image() const { return m_image; }
-    const QImage& previewImage() const { return m_previewImage; }
-    const BarcodeGenerator& generator() const { return m_generator; }
-    const BarcodeSettings& settings() const { return m_generator.settings(); }
+signals:
+    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
+    // success); the data list stamps its rows from it.
+    void generated(bool isError, const QString& message);
+    // Each verdict the status bar shows: the decode of the last generation, read back in the background.
+    void verified(const Verification& verification);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Tests reach the window's state through it (tests/app/MainWindowTestAccess.h).
+    friend struct MainWindowTestAccess;
+
+    static constexpr int kImageMargin = 2; // background pixels around the raster in `image`
+
     // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
     // A copy: the generations on the way store settings and may change the caller's.
     void applyBarcodeSettings(BarcodeSettings settings);
-    InputEdit& inputEdit() { return *m_inputEdit; }
-    DataListController& dataList() { return *m_dataList; }
 
+    // The charset shown under the input, translated.
     QString charsetText() const;
     // The action of that object name ("addCodeAction"); null for an unknown name.
     QAction* actionNamed(const char* name) const;
@@ -102,30 +110,8 @@ public:
     // on a first start; the input and the data list stay.
     void resetToDefaults();
 
-    QString statusText(StatusBarPanel panel) const;
     // The colour of the status message: red after an error, navy otherwise.
     QColor statusMessageColor() const;
-    // The verdict panel's text: empty while off, after a failed generation and while the decode runs.
-    QString verdictText() const;
-    // Red for "Does not read back", the window's text colour otherwise.
-    QColor verdictColor() const;
-    // True while a decode for the shown barcode runs or waits.
-    bool isVerifying() const;
-
-signals:
-    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
-    // success); the data list stamps its rows from it.
-    void generated(bool isError, const QString& message);
-    // Each verdict the status bar shows: the decode of the last generation, read back in the background.
-    void verified(const Verification& verification);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    static constexpr int kImageMargin = 2; // background pixels around the raster in `image`
 
     // Writes the shown code generated again at `scale`, a whole number of pixels per module that the zoom
     // missed, and says so.
