@@ -29,7 +29,6 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
