@@ -1469,6 +1469,105 @@ kennt lineare und zweidimensionale Symbologien</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::BarcodePanel</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Barcode symbology</source>
+        <translation>Barcode-Symbologie</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie:</translation>
+    </message>
+    <message>
+        <source>Barcode height</source>
+        <translation>Barcodehöhe</translation>
+    </message>
+    <message>
+        <source>Whitespace width</source>
+        <translation>Breite der Ruhezone</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Show\Hide text.</source>
+        <translation>Text ein-/ausblenden.</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Whitespace:</source>
+        <translation>Ruhezone:</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Choose background color.</source>
+        <translation>Hintergrundfarbe wählen.</translation>
+    </message>
+    <message>
+        <source>Choose foreground color.</source>
+        <translation>Vordergrundfarbe wählen.</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Vordergrund:</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Rundum</translation>
+    </message>
+    <message>
+        <source>Border type</source>
+        <translation>Rahmenart</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Resolution in dots per inch, %1 to %2</source>
+        <translation>Auflösung in Punkten je Zoll, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Module width (X-dimension)</source>
+        <translation>Modulbreite (X-Maß)</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi):</source>
+        <translation>Auflösung (dpi):</translation>
+    </message>
+    <message>
+        <source>Module (mm):</source>
+        <translation>Modul (mm):</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
@@ -1771,6 +1870,45 @@ Anlegen?</translation>
     <message>
         <source>Only files on this computer can be dropped: %1</source>
         <translation>Nur Dateien auf diesem Rechner können abgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::InputPanel</name>
+    <message>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Datenliste</translation>
+    </message>
+    <message>
+        <source>To List</source>
+        <translation>In die Liste</translation>
+    </message>
+    <message>
+        <source>Add input to data list.</source>
+        <translation>Die Eingabe der Datenliste hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load data from file.</source>
+        <translation>Daten aus einer Datei laden.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Charset:</source>
+        <translation>Zeichensatz:</translation>
     </message>
 </context>
 <context>
@@ -2271,70 +2409,6 @@ Anlegen?</translation>
         <translation>Haupt</translation>
     </message>
     <message>
-        <source>Barcode</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
-        <source>Barcode symbology</source>
-        <translation>Barcode-Symbologie</translation>
-    </message>
-    <message>
-        <source>Symbology:</source>
-        <translation>Symbologie:</translation>
-    </message>
-    <message>
-        <source>Barcode height</source>
-        <translation>Barcodehöhe</translation>
-    </message>
-    <message>
-        <source>Whitespace width</source>
-        <translation>Breite der Ruhezone</translation>
-    </message>
-    <message>
-        <source>Show Text</source>
-        <translation>Text anzeigen</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
-    </message>
-    <message>
-        <source>Whitespace:</source>
-        <translation>Ruhezone:</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Hintergrund:</translation>
-    </message>
-    <message>
-        <source>Foreground:</source>
-        <translation>Vordergrund:</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Top and Bottom</source>
-        <translation>Oben und unten</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Rundum</translation>
-    </message>
-    <message>
-        <source>Border type</source>
-        <translation>Rahmenart</translation>
-    </message>
-    <message>
-        <source>Border width</source>
-        <translation>Rahmenbreite</translation>
-    </message>
-    <message>
         <source>Normal preview</source>
         <translation>Normale Vorschau</translation>
     </message>
@@ -2347,60 +2421,12 @@ Anlegen?</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Input Data</source>
-        <translation>Eingabedaten</translation>
-    </message>
-    <message>
-        <source>To List</source>
-        <translation>In die Liste</translation>
-    </message>
-    <message>
-        <source>Add input to data list.</source>
-        <translation>Die Eingabe der Datenliste hinzufügen.</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <source>Example:</source>
-        <translation>Beispiel:</translation>
-    </message>
-    <message>
-        <source>Charset:</source>
-        <translation>Zeichensatz:</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Daten</translation>
-    </message>
-    <message>
-        <source>Data List</source>
-        <translation>Datenliste</translation>
-    </message>
-    <message>
         <source>Data List is empty.</source>
         <translation>Die Datenliste ist leer.</translation>
     </message>
     <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
         <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen? Gemerkte Ordner und zuletzt geöffnete Dateien werden ebenfalls vergessen.</translation>
-    </message>
-    <message>
-        <source>Resolution in dots per inch, %1 to %2</source>
-        <translation>Auflösung in Punkten je Zoll, %1 bis %2</translation>
-    </message>
-    <message>
-        <source>Module width (X-dimension)</source>
-        <translation>Modulbreite (X-Maß)</translation>
-    </message>
-    <message>
-        <source>Resolution (dpi):</source>
-        <translation>Auflösung (dpi):</translation>
-    </message>
-    <message>
-        <source>Module (mm):</source>
-        <translation>Modul (mm):</translation>
     </message>
     <message>
         <source>The resolution must be a whole number from %1 to %2 dpi.</source>

@@ -1469,6 +1469,105 @@ en symbologies linéaires et bidimensionnelles</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::BarcodePanel</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Barcode symbology</source>
+        <translation>Symbologie du code-barres</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie :</translation>
+    </message>
+    <message>
+        <source>Barcode height</source>
+        <translation>Hauteur du code-barres</translation>
+    </message>
+    <message>
+        <source>Whitespace width</source>
+        <translation>Largeur de la zone de silence</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>Show\Hide text.</source>
+        <translation>Afficher ou masquer le texte.</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Whitespace:</source>
+        <translation>Zone de silence :</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Choose background color.</source>
+        <translation>Choisir la couleur de fond.</translation>
+    </message>
+    <message>
+        <source>Choose foreground color.</source>
+        <translation>Choisir la couleur de premier plan.</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Premier plan :</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation>Haut et bas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout autour</translation>
+    </message>
+    <message>
+        <source>Border type</source>
+        <translation>Type de bordure</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Largeur de bordure</translation>
+    </message>
+    <message>
+        <source>Resolution in dots per inch, %1 to %2</source>
+        <translation>Résolution en points par pouce, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Module width (X-dimension)</source>
+        <translation>Largeur de module (dimension X)</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi):</source>
+        <translation>Résolution (ppp) :</translation>
+    </message>
+    <message>
+        <source>Module (mm):</source>
+        <translation>Module (mm) :</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::BatchExportDialog</name>
     <message>
         <source>Export Barcodes</source>
@@ -1771,6 +1870,45 @@ Le créer ?</translation>
     <message>
         <source>Only files on this computer can be dropped: %1</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être déposés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::InputPanel</name>
+    <message>
+        <source>Input Data</source>
+        <translation>Données saisies</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Liste de données</translation>
+    </message>
+    <message>
+        <source>To List</source>
+        <translation>Vers la liste</translation>
+    </message>
+    <message>
+        <source>Add input to data list.</source>
+        <translation>Ajouter la saisie à la liste de données.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Load data from file.</source>
+        <translation>Charger les données depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>Charset:</source>
+        <translation>Jeu de caractères :</translation>
     </message>
 </context>
 <context>
@@ -2271,70 +2409,6 @@ Le créer ?</translation>
         <translation>Principale</translation>
     </message>
     <message>
-        <source>Barcode</source>
-        <translation>Code-barres</translation>
-    </message>
-    <message>
-        <source>Barcode symbology</source>
-        <translation>Symbologie du code-barres</translation>
-    </message>
-    <message>
-        <source>Symbology:</source>
-        <translation>Symbologie :</translation>
-    </message>
-    <message>
-        <source>Barcode height</source>
-        <translation>Hauteur du code-barres</translation>
-    </message>
-    <message>
-        <source>Whitespace width</source>
-        <translation>Largeur de la zone de silence</translation>
-    </message>
-    <message>
-        <source>Show Text</source>
-        <translation>Afficher le texte</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Hauteur :</translation>
-    </message>
-    <message>
-        <source>Whitespace:</source>
-        <translation>Zone de silence :</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Couleurs</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Fond :</translation>
-    </message>
-    <message>
-        <source>Foreground:</source>
-        <translation>Premier plan :</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Top and Bottom</source>
-        <translation>Haut et bas</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tout autour</translation>
-    </message>
-    <message>
-        <source>Border type</source>
-        <translation>Type de bordure</translation>
-    </message>
-    <message>
-        <source>Border width</source>
-        <translation>Largeur de bordure</translation>
-    </message>
-    <message>
         <source>Normal preview</source>
         <translation>Aperçu normal</translation>
     </message>
@@ -2347,60 +2421,12 @@ Le créer ?</translation>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Input Data</source>
-        <translation>Données saisies</translation>
-    </message>
-    <message>
-        <source>To List</source>
-        <translation>Vers la liste</translation>
-    </message>
-    <message>
-        <source>Add input to data list.</source>
-        <translation>Ajouter la saisie à la liste de données.</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Charger</translation>
-    </message>
-    <message>
-        <source>Example:</source>
-        <translation>Exemple :</translation>
-    </message>
-    <message>
-        <source>Charset:</source>
-        <translation>Jeu de caractères :</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Données</translation>
-    </message>
-    <message>
-        <source>Data List</source>
-        <translation>Liste de données</translation>
-    </message>
-    <message>
         <source>Data List is empty.</source>
         <translation>La liste de données est vide.</translation>
     </message>
     <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
         <translation>Rétablir tous les réglages par défaut ? Les dossiers mémorisés et les fichiers récents sont aussi oubliés.</translation>
-    </message>
-    <message>
-        <source>Resolution in dots per inch, %1 to %2</source>
-        <translation>Résolution en points par pouce, de %1 à %2</translation>
-    </message>
-    <message>
-        <source>Module width (X-dimension)</source>
-        <translation>Largeur de module (dimension X)</translation>
-    </message>
-    <message>
-        <source>Resolution (dpi):</source>
-        <translation>Résolution (ppp) :</translation>
-    </message>
-    <message>
-        <source>Module (mm):</source>
-        <translation>Module (mm) :</translation>
     </message>
     <message>
         <source>The resolution must be a whole number from %1 to %2 dpi.</source>
