@@ -41,6 +41,8 @@ inline constexpr RememberedSetting kImportFolder{"folders/import", StoredKind::T
 inline constexpr RememberedSetting kLoadFolder{"folders/load", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kRecentLoaded{"recent/loaded", StoredKind::TextList, nullptr};
 inline constexpr RememberedSetting kRecentImported{"recent/imported", StoredKind::TextList, nullptr};
+inline constexpr RememberedSetting kLabelFolder{"folders/labels", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kRecentLabels{"recent/labels", StoredKind::TextList, nullptr};
 // The batch export dialog.
 inline constexpr RememberedSetting kBatchVerify{"batch/verify", StoredKind::Bool, "false"};
 inline constexpr RememberedSetting kBatchCompleteCheckDigits{"batch/completeCheckDigits", StoredKind::Bool,
@@ -71,6 +73,11 @@ inline constexpr RememberedSetting kLabelShowText{"labels/showText", StoredKind:
 inline constexpr RememberedSetting kLabelCopies{"labels/copies", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelFirstPosition{"labels/firstPosition", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelLastPdf{"labels/lastPdf", StoredKind::Text, nullptr};
+// The label designer's outputs.
+inline constexpr RememberedSetting kLabelLastZpl{"labels/lastZpl", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kLabelZplDpi{"labels/zplDpi", StoredKind::Number, "203"};
+inline constexpr RememberedSetting kLabelZplGraphics{"labels/zplTextAsGraphics", StoredKind::Bool, "false"};
+inline constexpr RememberedSetting kLabelPrinterQueue{"labels/printerQueue", StoredKind::Text, nullptr};
 } // namespace remembered
 
 inline constexpr const RememberedSetting* kRememberedSettings[] = {
@@ -86,6 +93,8 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kLoadFolder,
     &remembered::kRecentLoaded,
     &remembered::kRecentImported,
+    &remembered::kLabelFolder,
+    &remembered::kRecentLabels,
     &remembered::kBatchVerify,
     &remembered::kBatchCompleteCheckDigits,
     &remembered::kBatchIndexedPng,
@@ -110,6 +119,10 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kLabelCopies,
     &remembered::kLabelFirstPosition,
     &remembered::kLabelLastPdf,
+    &remembered::kLabelLastZpl,
+    &remembered::kLabelZplDpi,
+    &remembered::kLabelZplGraphics,
+    &remembered::kLabelPrinterQueue,
 };
 
 // The program's settings file (~/.config/Vantrel/Vantrel.conf), or another one a caller holds open.

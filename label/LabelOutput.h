@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QPagedPaintDevice;
+
 #include <functional>
 #include <optional>
 
@@ -44,5 +46,12 @@ QString labelImageName(const QString& fileName, qint64 row);
 // the file cannot be.
 LabelRunResult writeLabels(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
                            const LabelRowSource& nextRow, LabelRunObserver& observer);
+
+// Draws the labels of every row onto `device` (a printer) sheet after sheet, as the PDF places them; the
+// device's page is the sheet's page, its origin the paper's corner. Nothing is drawn when the device cannot
+// be painted on. `document` must be writable (labelDocumentProblem empty).
+LabelRunResult paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
+                           const LabelOutput& output, const LabelRowSource& nextRow,
+                           LabelRunObserver& observer);
 
 } // namespace vantrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+class QWidget;
+
+namespace vantrel {
+
+// Asks for a PNG file (starting in the label documents' folder) and gives its bytes as they are; nothing
+// when the user cancels, or after a message naming the file, when it cannot be read or is not a PNG.
+std::optional<QByteArray> askPngImage(QWidget* parent);
+
+} // namespace vantrel
