@@ -51,6 +51,11 @@ void MainWindow::printPreview() {
 }
 
 void MainWindow::showLabelSheet() {
+    if (m_dataList->model().rowCount() < 1) {
+        showDataList();
+        prompts().showMessage(this, MessageKind::Plain, tr("Data List is empty."), MessageButtons::Ok);
+        return;
+    }
     const QList<int> selected = m_dataList->selectedRows();
     LabelDesigner designer(this, m_dataList->model(), selected.isEmpty() ? 0 : selected.first(),
                            m_generator.settings());

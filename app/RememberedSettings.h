@@ -55,7 +55,7 @@ inline constexpr RememberedSetting kBatchNameTemplate{"batch/nameTemplate", Stor
 inline constexpr RememberedSetting kCsvDataColumn{"csvImport/dataColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvNameColumn{"csvImport/nameColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvDelimiter{"csvImport/delimiter", StoredKind::Text, nullptr};
-// The label sheet dialog: its sheet's start values come from the first preset.
+// The label designer's sheet for new documents: its start values come from the first preset.
 inline constexpr RememberedSetting kLabelPreset{"labels/preset", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kLabelPageWidth{"labels/pageWidth", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelPageHeight{"labels/pageHeight", StoredKind::Number, nullptr};
@@ -68,8 +68,6 @@ inline constexpr RememberedSetting kLabelLeftMargin{"labels/leftMargin", StoredK
 inline constexpr RememberedSetting kLabelHorizontalPitch{"labels/horizontalPitch", StoredKind::Number,
                                                          nullptr};
 inline constexpr RememberedSetting kLabelVerticalPitch{"labels/verticalPitch", StoredKind::Number, nullptr};
-inline constexpr RememberedSetting kLabelBarcodeMargin{"labels/barcodeMargin", StoredKind::Number, nullptr};
-inline constexpr RememberedSetting kLabelShowText{"labels/showText", StoredKind::Bool, nullptr};
 inline constexpr RememberedSetting kLabelCopies{"labels/copies", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelFirstPosition{"labels/firstPosition", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelLastPdf{"labels/lastPdf", StoredKind::Text, nullptr};
@@ -114,8 +112,6 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kLabelLeftMargin,
     &remembered::kLabelHorizontalPitch,
     &remembered::kLabelVerticalPitch,
-    &remembered::kLabelBarcodeMargin,
-    &remembered::kLabelShowText,
     &remembered::kLabelCopies,
     &remembered::kLabelFirstPosition,
     &remembered::kLabelLastPdf,

@@ -35,12 +35,10 @@ namespace {
 
 constexpr int kZplDpis[] = {203, 300, 600};
 
-// A new document: the first preset's sheet with the list's code as a barcode in its corner.
-LabelDocument startingDocument(const BarcodeSettings& barcode) {
-    LabelDocument document;
+// The list's code as a barcode in the label's corner.
+LabelDocument withCodeBarcode(LabelDocument document, const BarcodeSettings& barcode) {
     LabelBarcode code;
     code.settings = barcode;
-    code.settings.showText = true;
     document.objects.push_back({QRectF(2, 2, 0, 0), code});
     return document;
 }
@@ -51,7 +49,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
                              const BarcodeSettings& barcode, SettingsFile* store)
     : QDialog(parent), m_list(list), m_barcode(barcode),
       m_ownStore(store == nullptr ? std::make_unique<SettingsFile>() : nullptr),
-      m_store(store == nullptr ? m_ownStore.get() : store), m_document(startingDocument(barcode)) {
+      m_store(store == nullptr ? m_ownStore.get() : store) {
     setObjectName(QStringLiteral("labelDesigner"));
     setSizeGripEnabled(true);
     m_canvas = new LabelCanvas(this);
@@ -77,7 +75,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     connect(m_sheet, &LabelSheetPanel::edited, this, &LabelDesigner::onSheetEdited);
     connect(m_rowSpin, &QSpinBox::valueChanged, this, &LabelDesigner::refreshCanvas);
     connect(&m_undo, &QUndoStack::cleanChanged, this, &LabelDesigner::updateTitle);
-    applyDocument(m_document);
+    applyDocument(withCodeBarcode(rememberedSheetDocument(), barcode));
     updateTitle();
     resize(1000, 640);
 }
@@ -298,7 +296,17 @@ void LabelDesigner::onSheetEdited() {
     after.sheet = m_sheet->sheet();
     after.firstSlot = m_sheet->firstSlot();
     after.copies = m_sheet->copies();
+    m_sheet->remember(*m_store);
     change(after, tr("Edit the sheet"), QStringLiteral("sheet"));
+}
+
+LabelDocument LabelDesigner::rememberedSheetDocument() const {
+    m_sheet->showRemembered(*m_store);
+    LabelDocument document;
+    document.sheet = m_sheet->sheet();
+    document.firstSlot = m_sheet->firstSlot();
+    document.copies = m_sheet->copies();
+    return document;
 }
 
 LabelRow LabelDesigner::previewRow() const {

@@ -85,6 +85,8 @@ private:
     bool maybeSave();
     bool writeTo(const QString& fileName);
     void takeDocument(const LabelDocument& document, const QString& fileName);
+    // An empty document on the sheet last used.
+    LabelDocument rememberedSheetDocument() const;
     LabelRow previewRow() const;
     LabelRowSource rowSource() const;
     // Why no output can be made: a document that cannot be written, or an empty list. Shown as a

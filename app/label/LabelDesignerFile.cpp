@@ -50,7 +50,7 @@ void LabelDesigner::takeDocument(const LabelDocument& document, const QString& f
 
 void LabelDesigner::newDocument() {
     if (maybeSave())
-        takeDocument(LabelDocument{}, QString());
+        takeDocument(rememberedSheetDocument(), QString());
 }
 
 void LabelDesigner::openDocument() {

@@ -1,5 +1,7 @@
 #include "app/label/LabelSheetPanel.h"
 
+#include "app/RememberedSettings.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -9,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -53,8 +56,10 @@ void LabelSheetPanel::buildFields() {
     m_presetBox = new QComboBox(this);
     m_presetBox->setObjectName(QStringLiteral("presetBox"));
     for (const LabelSheetPreset& preset : kLabelSheetPresets)
-        m_presetBox->addItem(QCoreApplication::translate("LabelSheet", preset.name));
-    m_presetBox->addItem(tr("Custom"));
+        m_presetBox->addItem(QCoreApplication::translate("LabelSheet", preset.name),
+                             QString::fromLatin1(preset.name));
+    // The settings keep the English name, so that a preset survives a change of language.
+    m_presetBox->addItem(tr("Custom"), QStringLiteral("Custom"));
     m_pageSizeBox = new QComboBox(this);
     m_pageSizeBox->setObjectName(QStringLiteral("pageSizeBox"));
     for (const PageSizeRow& size : kPageSizes)
@@ -137,6 +142,58 @@ LabelSheet LabelSheetPanel::sheet() const {
     sheet.horizontalPitch = m_horizontalPitchSpin->value();
     sheet.verticalPitch = m_verticalPitchSpin->value();
     return sheet;
+}
+
+void LabelSheetPanel::showRemembered(const SettingsFile& store) {
+    const LabelSheet& fallback = kLabelSheetPresets.front().sheet;
+    const auto number = [&store](const RememberedSetting& setting, double initial) {
+        bool isNumber = false;
+        const double value = store.value(setting, initial).toDouble(&isNumber);
+        return isNumber && std::isfinite(value) ? value : initial;
+    };
+    // Clamped before the conversion, which is undefined for a double past the range of int.
+    const auto count = [&number](const RememberedSetting& setting, double initial, const QSpinBox* field) {
+        return static_cast<int>(
+            std::clamp(number(setting, initial), double(field->minimum()), double(field->maximum())));
+    };
+    LabelSheet sheet;
+    sheet.pageWidth = number(remembered::kLabelPageWidth, fallback.pageWidth);
+    sheet.pageHeight = number(remembered::kLabelPageHeight, fallback.pageHeight);
+    sheet.columns = count(remembered::kLabelColumns, fallback.columns, m_columnsSpin);
+    sheet.rows = count(remembered::kLabelRows, fallback.rows, m_rowsSpin);
+    sheet.labelWidth = number(remembered::kLabelWidth, fallback.labelWidth);
+    sheet.labelHeight = number(remembered::kLabelHeight, fallback.labelHeight);
+    sheet.topMargin = number(remembered::kLabelTopMargin, fallback.topMargin);
+    sheet.leftMargin = number(remembered::kLabelLeftMargin, fallback.leftMargin);
+    sheet.horizontalPitch = number(remembered::kLabelHorizontalPitch, fallback.horizontalPitch);
+    sheet.verticalPitch = number(remembered::kLabelVerticalPitch, fallback.verticalPitch);
+    const QString preset =
+        store.value(remembered::kLabelPreset, QString::fromLatin1(kLabelSheetPresets.front().name))
+            .toString();
+    const bool applying = std::exchange(m_applying, true);
+    setSheetFields(sheet);
+    const int presetIndex = m_presetBox->findData(preset);
+    m_presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : m_presetBox->count() - 1);
+    m_copiesSpin->setValue(count(remembered::kLabelCopies, 1, m_copiesSpin));
+    m_firstPositionSpin->setValue(count(remembered::kLabelFirstPosition, 1, m_firstPositionSpin));
+    m_applying = applying;
+}
+
+void LabelSheetPanel::remember(SettingsFile& store) const {
+    const LabelSheet shown = sheet();
+    store.setValue(remembered::kLabelPreset, m_presetBox->currentData().toString());
+    store.setValue(remembered::kLabelPageWidth, shown.pageWidth);
+    store.setValue(remembered::kLabelPageHeight, shown.pageHeight);
+    store.setValue(remembered::kLabelColumns, shown.columns);
+    store.setValue(remembered::kLabelRows, shown.rows);
+    store.setValue(remembered::kLabelWidth, shown.labelWidth);
+    store.setValue(remembered::kLabelHeight, shown.labelHeight);
+    store.setValue(remembered::kLabelTopMargin, shown.topMargin);
+    store.setValue(remembered::kLabelLeftMargin, shown.leftMargin);
+    store.setValue(remembered::kLabelHorizontalPitch, shown.horizontalPitch);
+    store.setValue(remembered::kLabelVerticalPitch, shown.verticalPitch);
+    store.setValue(remembered::kLabelCopies, copies());
+    store.setValue(remembered::kLabelFirstPosition, firstSlot() + 1);
 }
 
 int LabelSheetPanel::firstSlot() const {

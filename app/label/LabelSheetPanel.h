@@ -10,6 +10,8 @@ class QSpinBox;
 
 namespace vantrel {
 
+class SettingsFile;
+
 // The sheet a label document's labels sit on: a preset or a custom grid in mm, the first free label and
 // the copies of each label. Editing any field by hand makes the sheet a custom one; every edit emits
 // edited().
@@ -20,6 +22,12 @@ public:
 
     // Shows the values without emitting edited().
     void showSheet(const LabelSheet& sheet, int firstSlot, int copies);
+
+    // The sheet, first position and copies last used, kept in `store` ("labels/..."): what a new document
+    // starts with. A stored value that is no finite number keeps the first preset's; the fields clamp the
+    // rest.
+    void showRemembered(const SettingsFile& store);
+    void remember(SettingsFile& store) const;
 
     LabelSheet sheet() const;
     int firstSlot() const; // from 0
