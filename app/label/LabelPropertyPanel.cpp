@@ -202,6 +202,9 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
     }
     case PropertyEditor::Font: {
         auto* box = new QFontComboBox;
+        // Sized by its longest family name, it would push the panel wider than its column.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
         connect(box, &QFontComboBox::currentFontChanged, this,
                 [changed](const QFont& font) { changed(font.family()); });
         return box;
@@ -221,6 +224,8 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
     }
     case PropertyEditor::Symbology: {
         auto* box = new SymbologyBox;
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
         connect(box, &QComboBox::activated, this, [box, changed](int) {
             if (box->entry())
                 changed(box->entry()->symbology);
