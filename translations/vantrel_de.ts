@@ -2114,6 +2114,18 @@ Anlegen?</translation>
         <source>Choose a PNG file...</source>
         <translation>PNG-Datei wählen...</translation>
     </message>
+    <message>
+        <source>Bar height:</source>
+        <translation>Balkenhöhe:</translation>
+    </message>
+    <message>
+        <source>Human-readable text</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> Module</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LabelRunProgress</name>

@@ -2114,6 +2114,18 @@ Le créer ?</translation>
         <source>Choose a PNG file...</source>
         <translation>Choisir un fichier PNG...</translation>
     </message>
+    <message>
+        <source>Bar height:</source>
+        <translation>Hauteur des barres :</translation>
+    </message>
+    <message>
+        <source>Human-readable text</source>
+        <translation>Texte lisible</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> modules</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LabelRunProgress</name>

@@ -2,6 +2,7 @@
 
 #include "app/SymbologyBox.h"
 #include "app/label/PngImageChooser.h"
+#include "barcode/PhysicalSize.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,18 @@
 
 namespace vantrel {
 
-enum class PropertyEditor { Millimetres, Module, Points, Text, Font, Check, Choice, Symbology, Image };
+enum class PropertyEditor {
+    Millimetres,
+    Module,
+    Modules,
+    Points,
+    Text,
+    Font,
+    Check,
+    Choice,
+    Symbology,
+    Image
+};
 
 struct PropertyChoice {
     const char* text;
@@ -78,6 +90,23 @@ const std::vector<PropertyRow>& propertyRows() {
          isKind<LabelBarcode>,
          [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).settings.moduleMm); },
          [](LabelObject& o, const QVariant& v) { as<LabelBarcode>(o).settings.moduleMm = v.toDouble(); }},
+        {"barHeight", QT_TRANSLATE_NOOP("vantrel::LabelPropertyPanel", "Bar height:"),
+         PropertyEditor::Modules, isKind<LabelBarcode>,
+         [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).settings.barHeight); },
+         [](LabelObject& o, const QVariant& v) {
+             as<LabelBarcode>(o).settings.barHeight = int(v.toDouble());
+         }},
+        {"showText", QT_TRANSLATE_NOOP("vantrel::LabelPropertyPanel", "Human-readable text"),
+         PropertyEditor::Check, isKind<LabelBarcode>,
+         [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).settings.showText); },
+         [](LabelObject& o, const QVariant& v) { as<LabelBarcode>(o).settings.showText = v.toBool(); }},
+        {"barcodeRotation",
+         QT_TRANSLATE_NOOP("vantrel::LabelPropertyPanel", "Rotation:"),
+         PropertyEditor::Choice,
+         isKind<LabelBarcode>,
+         [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).settings.rotation); },
+         [](LabelObject& o, const QVariant& v) { as<LabelBarcode>(o).settings.rotation = v.toInt(); },
+         {{"0\u00b0", 0}, {"90\u00b0", 90}, {"180\u00b0", 180}, {"270\u00b0", 270}}},
         {"text", QT_TRANSLATE_NOOP("vantrel::LabelPropertyPanel", "Text:"), PropertyEditor::Text,
          isKind<LabelText>, [](const LabelObject& o) { return QVariant(as<LabelText>(o).text); },
          [](LabelObject& o, const QVariant& v) { as<LabelText>(o).text = v.toString(); }},
@@ -144,6 +173,20 @@ QDoubleSpinBox* numberSpin(double minimum, double maximum, int decimals, double 
 
 } // namespace
 
+QDoubleSpinBox* LabelPropertyPanel::numberEditor(PropertyEditor kind) {
+    switch (kind) {
+    case PropertyEditor::Points:
+        return numberSpin(1, 500, 1, 1, tr(" pt"));
+    case PropertyEditor::Module:
+        return numberSpin(kMinModuleMm, kMaxModuleMm, 3, 0.01, tr(" mm"));
+    case PropertyEditor::Modules:
+        return numberSpin(BarcodeSettings::kBarHeightRange.min, BarcodeSettings::kBarHeightRange.max, 0, 1,
+                          tr(" modules"));
+    default:
+        return numberSpin(0, 2000, 2, 0.5, tr(" mm"));
+    }
+}
+
 LabelPropertyPanel::LabelPropertyPanel(QWidget* parent) : QWidget(parent), m_form(new QFormLayout(this)) {
     setObjectName(QStringLiteral("propertyPanel"));
 }
@@ -187,11 +230,9 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
     switch (row.editor) {
     case PropertyEditor::Millimetres:
     case PropertyEditor::Module:
+    case PropertyEditor::Modules:
     case PropertyEditor::Points: {
-        QDoubleSpinBox* spin = row.editor == PropertyEditor::Points ? numberSpin(1, 500, 1, 1, tr(" pt"))
-                               : row.editor == PropertyEditor::Module
-                                   ? numberSpin(0.01, 10, 3, 0.01, tr(" mm"))
-                                   : numberSpin(0, 2000, 2, 0.5, tr(" mm"));
+        QDoubleSpinBox* spin = numberEditor(row.editor);
         connect(spin, &QDoubleSpinBox::valueChanged, this, [changed](double value) { changed(value); });
         return spin;
     }

@@ -7,11 +7,13 @@
 
 #include <vector>
 
+class QDoubleSpinBox;
 class QFormLayout;
 
 namespace vantrel {
 
 struct PropertyRow;
+enum class PropertyEditor;
 
 // The selected object's fields, one row each from one table: its place and size in mm and its kind's own
 // fields. Another field is one more row in that table. Every edit emits objectEdited with the object as
@@ -38,6 +40,7 @@ private:
     void refresh();
     void edit(const PropertyRow& row, const QVariant& value);
     QWidget* makeEditor(const PropertyRow& row);
+    static QDoubleSpinBox* numberEditor(PropertyEditor kind);
     void chooseImage(const PropertyRow& row);
 
     QFormLayout* m_form;

@@ -1,4 +1,6 @@
+#include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
+#include "app/SymbologyBox.h"
 #include "app/label/LabelCanvas.h"
 #include "app/label/LabelDesigner.h"
 #include "datalist/DataListModel.h"
@@ -9,7 +11,10 @@
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +31,12 @@
 namespace vantrel {
 
 namespace {
+
+void writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 // A designer over a data list of its own, with its own settings file and scripted prompts.
 class LabelDesignerTest : public TempDirTest {
@@ -232,6 +243,244 @@ TEST_F(LabelDesignerTest, TheCanvasIsFilledWithTheChosenRow) {
         EXPECT_EQ(byZbar->text, QString::fromLatin1(code));
     }
     EXPECT_FALSE(designer->findChild<QLabel*>(QStringLiteral("problemLabel"))->isVisible());
+}
+
+struct FieldCase {
+    const char* name;
+    const char* tool;  // the tool bar action that adds the object
+    const char* field; // the panel's editor
+    std::function<void(QWidget*)> edit;
+    std::function<bool(const LabelObject&)> expected;
+};
+
+class LabelDesignerFieldTest : public LabelDesignerTest, public ::testing::WithParamInterface<FieldCase> {};
+
+// Each field of the panel edits its object in the document, one undo step at a time.
+TEST_P(LabelDesignerFieldTest, EditsItsObject) {
+    const FieldCase& edit = GetParam();
+    auto designer = open();
+    trigger(*designer, "newAction");
+    trigger(*designer, edit.tool);
+    const LabelDocument before = designer->document();
+    QWidget* editor =
+        designer->findChild<QWidget*>(QString::fromLatin1(edit.field) + QStringLiteral("Field"));
+    ASSERT_NE(editor, nullptr) << edit.field;
+    edit.edit(editor);
+    ASSERT_EQ(designer->document().objects.size(), 1u);
+    EXPECT_TRUE(edit.expected(designer->document().objects[0]))
+        << labelDocumentToJson(designer->document()).toStdString();
+    trigger(*designer, "undoAction");
+    EXPECT_EQ(designer->document(), before);
+}
+
+namespace {
+
+void typeInto(QWidget* editor, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+void chooseIn(QWidget* editor, int index) {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+template <typename Kind> const Kind& contentOf(const LabelObject& object) {
+    return std::get<Kind>(object.content);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LabelDesignerFieldTest,
+    ::testing::Values(
+        FieldCase{"TextTemplate", "addTextAction", "text",
+                  [](QWidget* editor) { typeInto(editor, QStringLiteral("Lot {code}")); },
+                  [](const LabelObject& o) {
+                      return contentOf<LabelText>(o).text == QStringLiteral("Lot {code}");
+                  }},
+        FieldCase{"TextSize", "addTextAction", "size",
+                  [](QWidget* editor) { qobject_cast<QDoubleSpinBox*>(editor)->setValue(14.5); },
+                  [](const LabelObject& o) { return contentOf<LabelText>(o).pointSize == 14.5; }},
+        FieldCase{"TextBold", "addTextAction", "bold",
+                  [](QWidget* editor) { qobject_cast<QCheckBox*>(editor)->setChecked(true); },
+                  [](const LabelObject& o) { return contentOf<LabelText>(o).bold; }},
+        FieldCase{"TextItalic", "addTextAction", "italic",
+                  [](QWidget* editor) { qobject_cast<QCheckBox*>(editor)->setChecked(true); },
+                  [](const LabelObject& o) { return contentOf<LabelText>(o).italic; }},
+        FieldCase{
+            "TextAlignment", "addTextAction", "alignment", [](QWidget* editor) { chooseIn(editor, 2); },
+            [](const LabelObject& o) { return contentOf<LabelText>(o).alignment == TextAlignment::Right; }},
+        FieldCase{"TextFit", "addTextAction", "fit", [](QWidget* editor) { chooseIn(editor, 1); },
+                  [](const LabelObject& o) { return contentOf<LabelText>(o).fit == TextFit::Wrap; }},
+        FieldCase{"TextRotation", "addTextAction", "rotation", [](QWidget* editor) { chooseIn(editor, 3); },
+                  [](const LabelObject& o) { return contentOf<LabelText>(o).rotation == 270; }},
+        FieldCase{"BarcodeData", "addBarcodeAction", "data",
+                  [](QWidget* editor) { typeInto(editor, QStringLiteral("X{code}")); },
+                  [](const LabelObject& o) {
+                      return contentOf<LabelBarcode>(o).data == QStringLiteral("X{code}");
+                  }},
+        FieldCase{"BarcodeModule", "addBarcodeAction", "module",
+                  [](QWidget* editor) { qobject_cast<QDoubleSpinBox*>(editor)->setValue(0.5); },
+                  [](const LabelObject& o) { return contentOf<LabelBarcode>(o).settings.moduleMm == 0.5; }},
+        FieldCase{"BarcodeSymbology", "addBarcodeAction", "symbology",
+                  [](QWidget* editor) {
+                      auto* box = qobject_cast<SymbologyBox*>(editor);
+                      box->selectSymbology(BARCODE_QRCODE);
+                      emit box->activated(box->currentIndex());
+                  },
+                  [](const LabelObject& o) {
+                      return contentOf<LabelBarcode>(o).settings.symbology == BARCODE_QRCODE;
+                  }},
+        FieldCase{"BarcodeText", "addBarcodeAction", "showText",
+                  [](QWidget* editor) { qobject_cast<QCheckBox*>(editor)->setChecked(false); },
+                  [](const LabelObject& o) { return !contentOf<LabelBarcode>(o).settings.showText; }},
+        FieldCase{"BarcodeHeight", "addBarcodeAction", "barHeight",
+                  [](QWidget* editor) { qobject_cast<QDoubleSpinBox*>(editor)->setValue(20); },
+                  [](const LabelObject& o) { return contentOf<LabelBarcode>(o).settings.barHeight == 20; }},
+        FieldCase{"BoxThickness", "addBoxAction", "thickness",
+                  [](QWidget* editor) { qobject_cast<QDoubleSpinBox*>(editor)->setValue(1.25); },
+                  [](const LabelObject& o) { return contentOf<LabelBox>(o).thicknessMm == 1.25; }},
+        FieldCase{"LineHeight", "addLineAction", "height",
+                  [](QWidget* editor) { qobject_cast<QDoubleSpinBox*>(editor)->setValue(1.0); },
+                  [](const LabelObject& o) { return o.rect.height() == 1.0; }}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+// Typing into one field is one step: undo takes the whole word back.
+TEST_F(LabelDesignerTest, TypingIntoOneFieldIsOneStep) {
+    auto designer = open();
+    trigger(*designer, "newAction");
+    trigger(*designer, "addTextAction");
+    const LabelDocument added = designer->document();
+    typeInto(designer->findChild<QLineEdit*>(QStringLiteral("textField")), QStringLiteral("Best before"));
+    EXPECT_EQ(std::get<LabelText>(designer->document().objects[0].content).text,
+              QStringLiteral("Best before"));
+    trigger(*designer, "undoAction");
+    EXPECT_EQ(designer->document(), added);
+}
+
+// An image comes from a PNG file, held in the document; a file that is no PNG is refused by name.
+TEST_F(LabelDesignerTest, AnImageIsAPngFromAFile) {
+    const QByteArray png = SquarePng();
+    writeBytes(path(QStringLiteral("square.png")), png);
+    writeBytes(path(QStringLiteral("notes.png")), "not an image");
+    auto designer = open();
+    trigger(*designer, "newAction");
+    m_prompts.fileNames = {std::optional<QString>(path(QStringLiteral("notes.png")))};
+    trigger(*designer, "addImageAction");
+    EXPECT_TRUE(designer->document().objects.empty());
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    EXPECT_EQ(m_prompts.messages[0],
+              path(QStringLiteral("notes.png")) + QStringLiteral(" is not a PNG image."));
+    m_prompts.fileNames = {std::optional<QString>(path(QStringLiteral("square.png")))};
+    trigger(*designer, "addImageAction");
+    ASSERT_EQ(designer->document().objects.size(), 1u);
+    EXPECT_EQ(std::get<LabelImage>(designer->document().objects[0].content).png, png);
+}
+
+enum class Leave { New, Open, Close };
+
+struct LeaveCase {
+    const char* name;
+    Leave leave;
+    MessageAnswer answer;
+    bool kept;  // the edit is still on screen
+    bool saved; // the edit was written first
+};
+
+class LabelDesignerLeaveTest : public LabelDesignerTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// New, Open and Close ask before unsaved changes go: Yes saves them first, No drops them, Cancel stays.
+TEST_P(LabelDesignerLeaveTest, AsksBeforeUnsavedChangesGo) {
+    const LeaveCase& leave = GetParam();
+    saveLabelDocument(path(QStringLiteral("other.vlabel")), BarcodeOnly());
+    auto designer = open();
+    trigger(*designer, "newAction");
+    trigger(*designer, "addBoxAction");
+    const LabelDocument edited = designer->document();
+    m_prompts.answers = {leave.answer};
+    if (leave.answer == MessageAnswer::Yes)
+        m_prompts.fileNames.push_back(path(QStringLiteral("kept.vlabel")));
+    if (leave.leave == Leave::Open && leave.answer != MessageAnswer::Cancel)
+        m_prompts.fileNames.push_back(path(QStringLiteral("other.vlabel")));
+    switch (leave.leave) {
+    case Leave::New:
+        trigger(*designer, "newAction");
+        break;
+    case Leave::Open:
+        trigger(*designer, "openAction");
+        break;
+    case Leave::Close:
+        designer->close();
+        break;
+    }
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    EXPECT_EQ(m_prompts.messages[0], QStringLiteral("The label has changes that are not saved. Save them?"));
+    EXPECT_EQ(designer->document() == edited, leave.kept);
+    EXPECT_EQ(designer->isVisible(), leave.leave != Leave::Close || leave.answer == MessageAnswer::Cancel);
+    EXPECT_EQ(QFile::exists(path(QStringLiteral("kept.vlabel"))), leave.saved);
+    if (leave.saved) {
+        EXPECT_EQ(readLabelDocument(path(QStringLiteral("kept.vlabel"))), edited);
+    }
+    if (leave.leave == Leave::Open && !leave.kept) {
+        EXPECT_EQ(designer->document(), BarcodeOnly());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelDesignerLeaveTest,
+    ::testing::Values(LeaveCase{"NewSaving", Leave::New, MessageAnswer::Yes, false, true},
+                      LeaveCase{"NewDropping", Leave::New, MessageAnswer::No, false, false},
+                      LeaveCase{"NewCancelled", Leave::New, MessageAnswer::Cancel, true, false},
+                      LeaveCase{"OpenSaving", Leave::Open, MessageAnswer::Yes, false, true},
+                      LeaveCase{"OpenDropping", Leave::Open, MessageAnswer::No, false, false},
+                      LeaveCase{"OpenCancelled", Leave::Open, MessageAnswer::Cancel, true, false},
+                      LeaveCase{"CloseSaving", Leave::Close, MessageAnswer::Yes, true, true},
+                      LeaveCase{"CloseDropping", Leave::Close, MessageAnswer::No, true, false},
+                      LeaveCase{"CloseCancelled", Leave::Close, MessageAnswer::Cancel, true, false}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+// A file that cannot be read or written ends in a message naming it; the document on screen stays as it
+// was, its changes still unsaved.
+TEST_F(LabelDesignerTest, FileErrorsKeepTheDocument) {
+    writeBytes(path(QStringLiteral("broken.vlabel")), "{ not json");
+    auto designer = open();
+    trigger(*designer, "addBoxAction");
+    const LabelDocument edited = designer->document();
+    EXPECT_FALSE(designer->openFile(path(QStringLiteral("broken.vlabel"))));
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    EXPECT_TRUE(m_prompts.messages[0].contains(path(QStringLiteral("broken.vlabel"))))
+        << m_prompts.messages[0].toStdString();
+    EXPECT_EQ(designer->document(), edited);
+
+    m_prompts.fileNames = {std::optional<QString>(path(QStringLiteral("missing/label.vlabel")))};
+    EXPECT_FALSE(designer->saveAs());
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    EXPECT_EQ(m_prompts.kinds[1], MessageKind::Error);
+    EXPECT_TRUE(m_prompts.messages[1].contains(path(QStringLiteral("missing/label.vlabel"))))
+        << m_prompts.messages[1].toStdString();
+    EXPECT_EQ(designer->document(), edited);
+    EXPECT_TRUE(designer->isModified());
+    EXPECT_TRUE(designer->fileName().isEmpty());
+}
+
+// Saved and opened documents head the designer's own recent files, and the file dialogs start in their
+// folder the next time.
+TEST_F(LabelDesignerTest, DocumentsAreRememberedInTheirRecentFiles) {
+    SettingsFile().remove(remembered::kRecentLabels); // the earlier tests' files
+    QDir(dir()).mkdir(QStringLiteral("shelves"));
+    const QString first = path(QStringLiteral("shelves/first.vlabel"));
+    const QString second = path(QStringLiteral("second.vlabel"));
+    saveLabelDocument(second, BarcodeOnly());
+    auto designer = open();
+    m_prompts.fileNames = {std::optional<QString>(first)};
+    trigger(*designer, "saveAsAction");
+    EXPECT_TRUE(designer->openFile(second));
+    EXPECT_EQ(RecentFiles(remembered::kRecentLabels).paths(), (QStringList{second, first}));
+    EXPECT_TRUE(RecentFiles(remembered::kRecentLoaded).paths().isEmpty()) << "the lists are apart";
+    m_prompts.fileNames = {std::nullopt};
+    trigger(*designer, "openAction");
+    EXPECT_EQ(m_prompts.openStarts.value(0), dir());
 }
 
 } // namespace vantrel
