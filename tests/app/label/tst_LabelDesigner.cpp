@@ -129,6 +129,46 @@ TEST_F(LabelDesignerTest, ATextMovedByMouseAndByNumberSurvivesUndoSaveAndReopen)
     EXPECT_FALSE(reopened->isModified());
 }
 
+// A barcode over the name column shows each row's name, as a CSV list with a name column gives it.
+TEST_F(LabelDesignerTest, TheCanvasFillsTheRowsColumns) {
+    DataListModel named;
+    named.setNameColumn(QStringLiteral("Product"));
+    named.appendNewCodes({QStringLiteral("4006381333931"), QStringLiteral("5901234123457")},
+                         {QStringLiteral("OAT-MILK"), QStringLiteral("RYE-BREAD")});
+    LabelDocument document = BarcodeOnly();
+    document.objects[0] = BarcodeAt(4, 4, BARCODE_CODE128, QStringLiteral("{column:Product}"), 0.5);
+    saveLabelDocument(path(QStringLiteral("named.vlabel")), document);
+    LabelDesigner designer(nullptr, named, 1, BarcodeSettings(), &m_file);
+    designer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer));
+    ASSERT_TRUE(designer.openFile(path(QStringLiteral("named.vlabel"))));
+    LabelCanvas& view = canvas(designer);
+    view.setZoom(2.0);
+    view.selectObject(-1);
+    const std::optional<DecodedBarcode> decoded = decodeWithZxing(view.viewport()->grab().toImage());
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->text, QStringLiteral("RYE-BREAD")) << "the second row, chosen in the list";
+}
+
+// At zoom 1 a millimetre of the label is a millimetre of the screen; the view's actions zoom in steps, to
+// fit and back.
+TEST_F(LabelDesignerTest, TheLabelShowsAtTrueSize) {
+    auto designer = open();
+    LabelCanvas& view = canvas(*designer);
+    const double perMm = view.logicalDpiX() / 25.4;
+    EXPECT_DOUBLE_EQ(view.transform().m11(), perMm);
+    trigger(*designer, "zoomInAction");
+    EXPECT_GT(view.transform().m11(), perMm);
+    trigger(*designer, "trueSizeAction");
+    trigger(*designer, "zoomOutAction");
+    EXPECT_LT(view.transform().m11(), perMm);
+    trigger(*designer, "zoomFitAction");
+    const QRect label =
+        view.mapFromScene(QRectF(QPointF(0, 0), designer->document().sheet.labelSize())).boundingRect();
+    EXPECT_TRUE(view.viewport()->rect().contains(label));
+    EXPECT_GT(label.width(), view.viewport()->width() / 2);
+}
+
 struct UndoCase {
     const char* name;
     // Makes one change to a designer that shows a box selected at (10, 5), 20 x 10 mm.
