@@ -97,6 +97,11 @@ protected:
             m_handle->setVisible(value.toBool());
         return QGraphicsRectItem::itemChange(change, value);
     }
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+        // One object at a time: the panel and the document's commands edit one.
+        event->setModifiers(event->modifiers() & ~Qt::ControlModifier);
+        QGraphicsRectItem::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override {
         QGraphicsRectItem::mouseReleaseEvent(event);
         release();

@@ -6,6 +6,7 @@
 #include "app/label/LabelDocumentCommand.h"
 #include "app/label/LabelPropertyPanel.h"
 #include "app/label/LabelSheetPanel.h"
+#include "app/label/LabelSheetPreview.h"
 #include "app/label/PngImageChooser.h"
 #include "datalist/DataListModel.h"
 
@@ -55,6 +56,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     m_canvas = new LabelCanvas(this);
     m_properties = new LabelPropertyPanel(this);
     m_sheet = new LabelSheetPanel(this);
+    m_sheetPreview = new LabelSheetPreview(list, this);
     m_rowSpin = new QSpinBox(this);
     m_rowSpin->setObjectName(QStringLiteral("rowSpin"));
     m_rowSpin->setRange(1, std::max(1, list.rowCount()));
@@ -212,7 +214,7 @@ void LabelDesigner::buildLayout() {
     outputColumn->addWidget(buildOutputFields());
     outputColumn->addStretch(1);
     sheetLayout->addLayout(outputColumn);
-    sheetLayout->addStretch(1);
+    sheetLayout->addWidget(m_sheetPreview, 1);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("designerTabs"));
@@ -224,6 +226,7 @@ void LabelDesigner::buildLayout() {
 void LabelDesigner::applyDocument(const LabelDocument& document) {
     m_document = document;
     m_sheet->showSheet(document.sheet, document.firstSlot, document.copies);
+    m_sheetPreview->showDocument(document);
     refreshCanvas();
 }
 

@@ -27,6 +27,7 @@ class DataListModel;
 class LabelCanvas;
 class LabelPropertyPanel;
 class LabelSheetPanel;
+class LabelSheetPreview;
 class SettingsFile;
 
 // The label designer: one label of a document at true size, its objects added from the tool bar, moved
@@ -109,6 +110,7 @@ private:
     LabelCanvas* m_canvas;
     LabelPropertyPanel* m_properties;
     LabelSheetPanel* m_sheet;
+    LabelSheetPreview* m_sheetPreview;
     QTabWidget* m_tabs;
     QSpinBox* m_rowSpin;
     QLabel* m_problem;

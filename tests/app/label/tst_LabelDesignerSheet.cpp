@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -344,6 +345,29 @@ TEST_F(LabelDesignerSheetTest, TheProgressDialogClosesBeforeAnyMessage) {
         EXPECT_EQ(prompts.kinds[0], kind) << prompts.messages[0].toStdString();
         EXPECT_FALSE(prompts.progressOpen[0]) << prompts.messages[0].toStdString();
     }
+}
+
+// The Sheet tab shows the first page with the first rows' labels drawn on it: some of its pixels are ink.
+TEST_F(LabelDesignerSheetTest, TheSheetPreviewShowsTheFirstPage) {
+    auto designer = open(numbered(5));
+    choosePreset(*designer, 0);
+    designer->show();
+    field<QTabWidget>(*designer, "designerTabs")->setCurrentIndex(1);
+    const auto ink = [&designer] {
+        const QImage shown = field<QWidget>(*designer, "sheetPreview")
+                                 ->grab()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                dark += shown.pixelColor(x, y).value() < 40 ? 1 : 0;
+        return dark;
+    };
+    const int five = ink();
+    EXPECT_GT(five, 100);
+    field<QSpinBox>(*designer, "copiesSpin")->setValue(2);
+    EXPECT_GT(ink(), five) << "each row twice";
 }
 
 // Under the label, in red, why no output can be made as the fields stand, for as long as they leave none
