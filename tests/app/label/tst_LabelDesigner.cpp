@@ -504,6 +504,22 @@ TEST_F(LabelDesignerTest, FileErrorsKeepTheDocument) {
     EXPECT_TRUE(designer->fileName().isEmpty());
 }
 
+// A template that does not parse is named under the label as it is typed, and no output is made with it.
+TEST_F(LabelDesignerTest, ABadTemplateIsNamedAndRefused) {
+    auto designer = open();
+    trigger(*designer, "newAction");
+    trigger(*designer, "addTextAction");
+    typeInto(designer->findChild<QLineEdit*>(QStringLiteral("textField")), QStringLiteral("Lot {column:"));
+    auto* problem = designer->findChild<QLabel*>(QStringLiteral("problemLabel"));
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_FALSE(problem->text().isEmpty());
+    designer->savePdf();
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    EXPECT_EQ(m_prompts.kinds[0], MessageKind::Warning);
+    EXPECT_EQ(m_prompts.messages[0], problem->text());
+    EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no file name asked";
+}
+
 // Saved and opened documents head the designer's own recent files, and the file dialogs start in their
 // folder the next time.
 TEST_F(LabelDesignerTest, DocumentsAreRememberedInTheirRecentFiles) {
