@@ -72,6 +72,7 @@ inline constexpr RememberedSetting kLabelCopies{"labels/copies", StoredKind::Num
 inline constexpr RememberedSetting kLabelFirstPosition{"labels/firstPosition", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelLastPdf{"labels/lastPdf", StoredKind::Text, nullptr};
 // The label designer's outputs.
+inline constexpr RememberedSetting kLabelZoom{"labels/zoom", StoredKind::Number, "1"};
 inline constexpr RememberedSetting kLabelLastZpl{"labels/lastZpl", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kLabelZplDpi{"labels/zplDpi", StoredKind::Number, "203"};
 inline constexpr RememberedSetting kLabelZplGraphics{"labels/zplTextAsGraphics", StoredKind::Bool, "false"};
@@ -115,6 +116,7 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kLabelCopies,
     &remembered::kLabelFirstPosition,
     &remembered::kLabelLastPdf,
+    &remembered::kLabelZoom,
     &remembered::kLabelLastZpl,
     &remembered::kLabelZplDpi,
     &remembered::kLabelZplGraphics,

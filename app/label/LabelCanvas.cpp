@@ -140,7 +140,9 @@ LabelCanvas::LabelCanvas(QWidget* parent) : QGraphicsView(parent), m_scene(new Q
 }
 
 LabelCanvas::~LabelCanvas() {
-    // The frames and the background refer to this canvas: they go first.
+    // The frames and the background refer to this canvas: they go first, without telling anyone of the
+    // selection they take with them.
+    m_rebuilding = true;
     m_scene->clear();
 }
 

@@ -30,6 +30,8 @@
 
 #include <zint.h>
 
+#include <cmath>
+
 namespace vantrel {
 
 namespace {
@@ -71,6 +73,9 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     m_zplName = m_store->value(remembered::kLabelLastZpl).toString();
     buildActions();
     buildLayout();
+    bool isNumber = false;
+    const double zoom = m_store->value(remembered::kLabelZoom).toDouble(&isNumber);
+    m_canvas->setZoom(isNumber && std::isfinite(zoom) ? zoom : 1.0);
     connect(m_canvas, &LabelCanvas::objectPlaced, this, &LabelDesigner::onObjectPlaced);
     connect(m_canvas, &LabelCanvas::selectionMoved, this, &LabelDesigner::showSelection);
     connect(m_properties, &LabelPropertyPanel::objectEdited, this, &LabelDesigner::onObjectEdited);
@@ -128,10 +133,13 @@ void LabelDesigner::buildActions() {
     action(edit, "deleteAction", tr("&Delete"), QKeySequence::Delete, [this] { deleteSelected(); });
 
     QMenu* view = menus->addMenu(tr("&View"));
-    action(view, "zoomInAction", tr("Zoom &In"), QKeySequence::ZoomIn, [this] { m_canvas->zoomIn(); });
-    action(view, "zoomOutAction", tr("Zoom &Out"), QKeySequence::ZoomOut, [this] { m_canvas->zoomOut(); });
-    action(view, "zoomFitAction", tr("&Fit"), QKeySequence(), [this] { m_canvas->zoomToFit(); });
-    action(view, "trueSizeAction", tr("&True Size"), QKeySequence(), [this] { m_canvas->setZoom(1.0); });
+    action(view, "zoomInAction", tr("Zoom &In"), QKeySequence::ZoomIn,
+           [this] { zoom(&LabelCanvas::zoomIn); });
+    action(view, "zoomOutAction", tr("Zoom &Out"), QKeySequence::ZoomOut,
+           [this] { zoom(&LabelCanvas::zoomOut); });
+    action(view, "zoomFitAction", tr("&Fit"), QKeySequence(), [this] { zoom(&LabelCanvas::zoomToFit); });
+    action(view, "trueSizeAction", tr("&True Size"), QKeySequence(),
+           [this] { zoom([](LabelCanvas& canvas) { canvas.setZoom(1.0); }); });
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("objectToolBar"));
@@ -329,6 +337,11 @@ LabelRowSource LabelDesigner::rowSource() const {
 void LabelDesigner::updateTitle() {
     const QString name = m_fileName.isEmpty() ? tr("Untitled") : QFileInfo(m_fileName).fileName();
     setWindowTitle(tr("Labels - %1%2").arg(name, isModified() ? QStringLiteral(" *") : QString()));
+}
+
+void LabelDesigner::zoom(const std::function<void(LabelCanvas&)>& step) {
+    step(*m_canvas);
+    m_store->setValue(remembered::kLabelZoom, m_canvas->zoom());
 }
 
 void LabelDesigner::saveOutputSettings() const {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -95,6 +96,8 @@ private:
     bool readyForOutput();
     LabelOutput zplOutput() const;
     void saveOutputSettings() const;
+    // Zooms the canvas by `step` and keeps the zoom for the next time.
+    void zoom(const std::function<void(LabelCanvas&)>& step);
     // Writes the ZPL of every row to `fileName`; nothing when it failed (after a message).
     std::optional<LabelRunResult> writeZpl(const QString& fileName, const QString& progressText);
 

@@ -61,6 +61,7 @@ const StoredCase kStoredCases[] = {
     {remembered::kLabelCopies, "labels/copies", 2},
     {remembered::kLabelFirstPosition, "labels/firstPosition", 5},
     {remembered::kLabelLastPdf, "labels/lastPdf", QStringLiteral("/home/ana/labels.pdf")},
+    {remembered::kLabelZoom, "labels/zoom", 2.5},
     {remembered::kLabelLastZpl, "labels/lastZpl", QStringLiteral("/home/ana/labels.zpl")},
     {remembered::kLabelZplDpi, "labels/zplDpi", 300},
     {remembered::kLabelZplGraphics, "labels/zplTextAsGraphics", true},

@@ -155,6 +155,7 @@ TEST_F(LabelDesignerTest, TheCanvasFillsTheRowsColumns) {
 TEST_F(LabelDesignerTest, TheLabelShowsAtTrueSize) {
     auto designer = open();
     LabelCanvas& view = canvas(*designer);
+    ASSERT_DOUBLE_EQ(view.zoom(), 1.0) << "true size on a first start";
     const double perMm = view.logicalDpiX() / 25.4;
     EXPECT_DOUBLE_EQ(view.transform().m11(), perMm);
     trigger(*designer, "zoomInAction");
@@ -167,6 +168,9 @@ TEST_F(LabelDesignerTest, TheLabelShowsAtTrueSize) {
         view.mapFromScene(QRectF(QPointF(0, 0), designer->document().sheet.labelSize())).boundingRect();
     EXPECT_TRUE(view.viewport()->rect().contains(label));
     EXPECT_GT(label.width(), view.viewport()->width() / 2);
+    const double fitted = view.zoom();
+    auto again = open();
+    EXPECT_DOUBLE_EQ(canvas(*again).zoom(), fitted) << "the zoom is kept for the next time";
 }
 
 struct UndoCase {
@@ -174,6 +178,8 @@ struct UndoCase {
     // Makes one change to a designer that shows a box selected at (10, 5), 20 x 10 mm.
     std::function<void(LabelDesigner&)> change;
     std::function<bool(const LabelDocument& before, const LabelDocument& after)> expected;
+
+    friend void PrintTo(const UndoCase& param, std::ostream* out) { *out << param.name; }
 };
 
 class LabelDesignerUndoTest : public LabelDesignerTest, public ::testing::WithParamInterface<UndoCase> {};
@@ -291,6 +297,8 @@ struct FieldCase {
     const char* field; // the panel's editor
     std::function<void(QWidget*)> edit;
     std::function<bool(const LabelObject&)> expected;
+
+    friend void PrintTo(const FieldCase& param, std::ostream* out) { *out << param.name; }
 };
 
 class LabelDesignerFieldTest : public LabelDesignerTest, public ::testing::WithParamInterface<FieldCase> {};
@@ -426,6 +434,8 @@ struct LeaveCase {
     MessageAnswer answer;
     bool kept;  // the edit is still on screen
     bool saved; // the edit was written first
+
+    friend void PrintTo(const LeaveCase& param, std::ostream* out) { *out << param.name; }
 };
 
 class LabelDesignerLeaveTest : public LabelDesignerTest, public ::testing::WithParamInterface<LeaveCase> {};

@@ -86,6 +86,8 @@ struct ZplCase {
     const char* name;
     int dpi;
     bool graphics;
+
+    friend void PrintTo(const ZplCase& param, std::ostream* out) { *out << param.name; }
 };
 
 class LabelDesignerZplTest : public LabelDesignerOutputTest, public ::testing::WithParamInterface<ZplCase> {};

@@ -377,6 +377,8 @@ struct ProblemCase {
     const char* spin;
     double value;
     const char* problem; // a part of the warning; empty: none shown
+
+    friend void PrintTo(const ProblemCase& param, std::ostream* out) { *out << param.name; }
 };
 
 class LabelProblemTest : public LabelDesignerSheetTest, public ::testing::WithParamInterface<ProblemCase> {};
