@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -84,7 +85,8 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     connect(&m_undo, &QUndoStack::cleanChanged, this, &LabelDesigner::updateTitle);
     applyDocument(withCodeBarcode(rememberedSheetDocument(), barcode));
     updateTitle();
-    resize(1000, 640);
+    // Room for a label beside its fields, within the screen on a small one.
+    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size()));
 }
 
 LabelDesigner::~LabelDesigner() = default;
