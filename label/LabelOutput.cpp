@@ -152,14 +152,16 @@ LabelRunResult writeImages(const QString& fileName, LabelFiller& filler, const L
 
 } // namespace
 
-LabelRunResult paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
-                           const LabelOutput& output, const LabelRowSource& nextRow,
-                           LabelRunObserver& observer) {
+std::optional<LabelRunResult> paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
+                                          const LabelOutput& output, const LabelRowSource& nextRow,
+                                          LabelRunObserver& observer) {
     LabelFiller filler(document);
     LabelRunResult result;
     QPainter painter;
-    if (paintPages(device, painter, filler, output, nextRow, observer, result))
-        painter.end();
+    if (!paintPages(device, painter, filler, output, nextRow, observer, result))
+        return std::nullopt;
+    if (painter.isActive() && !painter.end())
+        return std::nullopt;
     return result;
 }
 

@@ -48,10 +48,10 @@ LabelRunResult writeLabels(const QString& fileName, const LabelDocument& documen
                            const LabelRowSource& nextRow, LabelRunObserver& observer);
 
 // Draws the labels of every row onto `device` (a printer) sheet after sheet, as the PDF places them; the
-// device's page is the sheet's page, its origin the paper's corner. Nothing is drawn when the device cannot
-// be painted on. `document` must be writable (labelDocumentProblem empty).
-LabelRunResult paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
-                           const LabelOutput& output, const LabelRowSource& nextRow,
-                           LabelRunObserver& observer);
+// device's page is the sheet's page, its origin the paper's corner. Nothing when the device could not be
+// started or finished. `document` must be writable (labelDocumentProblem empty).
+std::optional<LabelRunResult> paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
+                                          const LabelOutput& output, const LabelRowSource& nextRow,
+                                          LabelRunObserver& observer);
 
 } // namespace vantrel

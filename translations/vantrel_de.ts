@@ -2011,6 +2011,10 @@ Anlegen?</translation>
         <source>%1 is not a PNG image.</source>
         <translation>%1 ist kein PNG-Bild.</translation>
     </message>
+    <message>
+        <source>The printer could not print the labels.</source>
+        <translation>Der Drucker konnte die Etiketten nicht drucken.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LabelPropertyPanel</name>

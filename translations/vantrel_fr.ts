@@ -2011,6 +2011,10 @@ Le créer ?</translation>
         <source>%1 is not a PNG image.</source>
         <translation>%1 n’est pas une image PNG.</translation>
     </message>
+    <message>
+        <source>The printer could not print the labels.</source>
+        <translation>L’imprimante n’a pas pu imprimer les étiquettes.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LabelPropertyPanel</name>

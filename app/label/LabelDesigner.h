@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -62,8 +63,9 @@ public:
     void saveZpl();
     void sendZplToPrinter();
     void print();
-    // Lays the sheets onto a printer already set up (used by print()).
-    LabelRunResult printTo(QPrinter& printer);
+    // Lays the sheets onto a printer already set up (used by print()); nothing when the printer could not
+    // be started or finished.
+    std::optional<LabelRunResult> printTo(QPrinter& printer);
 
 protected:
     void reject() override;

@@ -167,11 +167,16 @@ void LabelDesigner::print() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const LabelRunResult result = printTo(printer);
-    showLabelRunSummary(this, result, result.cancelled ? tr("Printing was cancelled.") : tr("Printed."));
+    const std::optional<LabelRunResult> result = printTo(printer);
+    if (!result) {
+        prompts().showMessage(this, MessageKind::Error, tr("The printer could not print the labels."),
+                              MessageButtons::Ok);
+        return;
+    }
+    showLabelRunSummary(this, *result, result->cancelled ? tr("Printing was cancelled.") : tr("Printed."));
 }
 
-LabelRunResult LabelDesigner::printTo(QPrinter& printer) {
+std::optional<LabelRunResult> LabelDesigner::printTo(QPrinter& printer) {
     const LabelSheet& sheet = m_document.sheet;
     // The sheet's geometry is measured from the paper's corner, so the printer's page is the sheet's page
     // and its origin the paper's corner.

@@ -244,9 +244,10 @@ TEST_F(LabelDesignerSheetTest, PrintingComposesEveryPageOntoThePrinter) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    const LabelRunResult result = designer->printTo(printer);
-    EXPECT_EQ(result.labelsPlaced, 26);
-    EXPECT_EQ(result.pages, 1);
+    const std::optional<LabelRunResult> result = designer->printTo(printer);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->labelsPlaced, 26);
+    EXPECT_EQ(result->pages, 1);
     const QSizeF page = MediaBox(file);
     EXPECT_NEAR(page.width(), 210.0 / 25.4 * 72.0, 1.0);
     EXPECT_NEAR(page.height(), 297.0 / 25.4 * 72.0, 1.0);
@@ -260,6 +261,15 @@ TEST_F(LabelDesignerSheetTest, PrintingComposesEveryPageOntoThePrinter) {
         ASSERT_TRUE(decoded.has_value()) << "slot " << slot;
         EXPECT_EQ(decoded->text, m_codes[slot]);
     }
+}
+
+// A printer that cannot start gives nothing, never a summary of labels it did not print.
+TEST_F(LabelDesignerSheetTest, APrinterThatCannotStartPrintsNothing) {
+    auto designer = open(numbered(3));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(QStringLiteral("missing/printed.pdf")));
+    EXPECT_FALSE(designer->printTo(printer).has_value());
 }
 
 // A label too small for its barcode places no label: the summary names why, and no file is written.
