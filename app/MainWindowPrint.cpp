@@ -1,10 +1,10 @@
-// Printing the shown barcode, previewing the print, and the data list's label sheets.
+// Printing the shown barcode, previewing the print, and the data list's labels.
 #include "app/MainWindow.h"
 
 #include "app/BarcodePrinter.h"
 #include "app/Prompts.h"
 #include "app/datalist/DataListController.h"
-#include "app/datalist/LabelSheetDialog.h"
+#include "app/label/LabelDesigner.h"
 #include "datalist/DataListModel.h"
 
 #include <QPrintDialog>
@@ -51,15 +51,15 @@ void MainWindow::printPreview() {
 }
 
 void MainWindow::showLabelSheet() {
-    const DataListModel& list = m_dataList->model();
-    if (list.rowCount() < 1) {
+    if (m_dataList->model().rowCount() < 1) {
         showDataList();
         prompts().showMessage(this, MessageKind::Plain, tr("Data List is empty."), MessageButtons::Ok);
         return;
     }
-    const LabelCodes codes{list.rowCount(), [&list](int row) { return list.code(row); }};
-    LabelSheetDialog dialog(this, m_generator.settings(), codes);
-    dialog.exec();
+    const QList<int> selected = m_dataList->selectedRows();
+    LabelDesigner designer(this, m_dataList->model(), selected.isEmpty() ? 0 : selected.first(),
+                           m_generator.settings());
+    designer.exec();
 }
 
 } // namespace vantrel

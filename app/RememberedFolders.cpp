@@ -14,6 +14,8 @@ const RememberedSetting& folderSetting(RememberedFolder kind) {
         return remembered::kBatchExportFolder;
     case RememberedFolder::Import:
         return remembered::kImportFolder;
+    case RememberedFolder::Labels:
+        return remembered::kLabelFolder;
     case RememberedFolder::Load:
         break;
     }

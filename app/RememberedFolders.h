@@ -6,7 +6,7 @@ namespace vantrel {
 
 // The folders the file dialogs start in, remembered between runs in the application's settings
 // ("folders/<kind>").
-enum class RememberedFolder { BatchExport, Import, Load };
+enum class RememberedFolder { BatchExport, Import, Load, Labels };
 
 // The folder last used for `kind`; empty before the first use, when the dialogs open where they always did.
 QString rememberedFolder(RememberedFolder kind);

@@ -41,6 +41,8 @@ inline constexpr RememberedSetting kImportFolder{"folders/import", StoredKind::T
 inline constexpr RememberedSetting kLoadFolder{"folders/load", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kRecentLoaded{"recent/loaded", StoredKind::TextList, nullptr};
 inline constexpr RememberedSetting kRecentImported{"recent/imported", StoredKind::TextList, nullptr};
+inline constexpr RememberedSetting kLabelFolder{"folders/labels", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kRecentLabels{"recent/labels", StoredKind::TextList, nullptr};
 // The batch export dialog.
 inline constexpr RememberedSetting kBatchVerify{"batch/verify", StoredKind::Bool, "false"};
 inline constexpr RememberedSetting kBatchCompleteCheckDigits{"batch/completeCheckDigits", StoredKind::Bool,
@@ -53,7 +55,7 @@ inline constexpr RememberedSetting kBatchNameTemplate{"batch/nameTemplate", Stor
 inline constexpr RememberedSetting kCsvDataColumn{"csvImport/dataColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvNameColumn{"csvImport/nameColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvDelimiter{"csvImport/delimiter", StoredKind::Text, nullptr};
-// The label sheet dialog: its sheet's start values come from the first preset.
+// The label designer's sheet for new documents: its start values come from the first preset.
 inline constexpr RememberedSetting kLabelPreset{"labels/preset", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kLabelPageWidth{"labels/pageWidth", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelPageHeight{"labels/pageHeight", StoredKind::Number, nullptr};
@@ -66,11 +68,15 @@ inline constexpr RememberedSetting kLabelLeftMargin{"labels/leftMargin", StoredK
 inline constexpr RememberedSetting kLabelHorizontalPitch{"labels/horizontalPitch", StoredKind::Number,
                                                          nullptr};
 inline constexpr RememberedSetting kLabelVerticalPitch{"labels/verticalPitch", StoredKind::Number, nullptr};
-inline constexpr RememberedSetting kLabelBarcodeMargin{"labels/barcodeMargin", StoredKind::Number, nullptr};
-inline constexpr RememberedSetting kLabelShowText{"labels/showText", StoredKind::Bool, nullptr};
 inline constexpr RememberedSetting kLabelCopies{"labels/copies", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelFirstPosition{"labels/firstPosition", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelLastPdf{"labels/lastPdf", StoredKind::Text, nullptr};
+// The label designer's outputs.
+inline constexpr RememberedSetting kLabelZoom{"labels/zoom", StoredKind::Number, "1"};
+inline constexpr RememberedSetting kLabelLastZpl{"labels/lastZpl", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kLabelZplDpi{"labels/zplDpi", StoredKind::Number, "203"};
+inline constexpr RememberedSetting kLabelZplGraphics{"labels/zplTextAsGraphics", StoredKind::Bool, "false"};
+inline constexpr RememberedSetting kLabelPrinterQueue{"labels/printerQueue", StoredKind::Text, nullptr};
 } // namespace remembered
 
 inline constexpr const RememberedSetting* kRememberedSettings[] = {
@@ -86,6 +92,8 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kLoadFolder,
     &remembered::kRecentLoaded,
     &remembered::kRecentImported,
+    &remembered::kLabelFolder,
+    &remembered::kRecentLabels,
     &remembered::kBatchVerify,
     &remembered::kBatchCompleteCheckDigits,
     &remembered::kBatchIndexedPng,
@@ -105,11 +113,14 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kLabelLeftMargin,
     &remembered::kLabelHorizontalPitch,
     &remembered::kLabelVerticalPitch,
-    &remembered::kLabelBarcodeMargin,
-    &remembered::kLabelShowText,
     &remembered::kLabelCopies,
     &remembered::kLabelFirstPosition,
     &remembered::kLabelLastPdf,
+    &remembered::kLabelZoom,
+    &remembered::kLabelLastZpl,
+    &remembered::kLabelZplDpi,
+    &remembered::kLabelZplGraphics,
+    &remembered::kLabelPrinterQueue,
 };
 
 // The program's settings file (~/.config/Vantrel/Vantrel.conf), or another one a caller holds open.

@@ -8,9 +8,9 @@
 #include "cli/StopSignals.h"
 #include "label/LabelDocumentFile.h"
 #include "label/LabelOutput.h"
+#include "label/PrinterQueue.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -54,20 +54,14 @@ private:
     const InputRows& m_rows;
 };
 
-// Hands the ZPL in `file` to the queue as it is: lp's arguments go as a list, never through a shell. Empty
-// when lp took it, otherwise why not.
+// Hands the ZPL in `file` to the queue. Empty when lp took it, otherwise why not.
 QString sendToPrinter(const QString& queue, const QString& file) {
-    QProcess lp;
-    lp.setProcessChannelMode(QProcess::MergedChannels);
-    lp.start(QStringLiteral("lp"),
-             {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"), file});
-    const bool finished = lp.waitForFinished(-1);
-    const QString output = QString::fromLocal8Bit(lp.readAll()).trimmed();
-    if (finished && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+    const QString problem = sendToPrinterQueue(queue, file);
+    if (problem.isEmpty())
         return QString();
     return QCoreApplication::translate("BatchCommand", "--printer: lp could not send the labels to "
                                                        "\"%1\". %2")
-        .arg(printableText(queue), printableText(output.isEmpty() ? lp.errorString() : output));
+        .arg(printableText(queue), printableText(problem));
 }
 
 } // namespace

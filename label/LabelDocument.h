@@ -75,6 +75,13 @@ struct LabelObject {
     bool operator==(const LabelObject&) const = default;
 };
 
+// Whether the object's box is its size: every object but a barcode drawn at its module width, whose size
+// comes from its symbol.
+inline bool sizedByBox(const LabelObject& object) {
+    const auto* barcode = std::get_if<LabelBarcode>(&object.content);
+    return !barcode || barcode->sizing == BarcodeSizing::FitBox;
+}
+
 struct LabelDocument {
     static constexpr int kVersion = 1;
 

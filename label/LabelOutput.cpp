@@ -67,6 +67,31 @@ void checkWritten(const QString& fileName, QFile& file) {
     file.close();
 }
 
+// Draws the labels of the rows onto `device` page after page, starting `painter` on it at the first label;
+// false when it could not be started.
+bool paintPages(QPagedPaintDevice& device, QPainter& painter, LabelFiller& filler, const LabelOutput& output,
+                const LabelRowSource& nextRow, LabelRunObserver& observer, LabelRunResult& result) {
+    const LabelDocument& document = filler.document();
+    LabelPainter label(filler);
+    int done = 0;
+    const auto prepare = [&label](const LabelRow& row, QString& error) { return label.prepare(row, error); };
+    int page = 0;
+    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+        for (int copy = 0; copy < document.copies; ++copy) {
+            const LabelPlacement placement =
+                placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
+            if (!painter.isActive() && !painter.begin(&device))
+                return false;
+            for (; page < placement.page; ++page)
+                device.newPage();
+            label.paint(painter, placement.rect.topLeft());
+            ++result.labelsPlaced;
+            result.pages = placement.page + 1;
+        }
+    }
+    return true;
+}
+
 void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& filler,
               const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
               LabelRunResult& result) {
@@ -77,25 +102,10 @@ void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& fil
         raiseFileError(fileName, file.errorString());
     QPdfWriter writer(&file);
     setUpPdfWriter(writer, document.sheet.pageSize(), QStringLiteral("Labels"));
-    LabelPainter label(filler);
-    int done = 0;
-    const auto prepare = [&label](const LabelRow& row, QString& error) { return label.prepare(row, error); };
     QPainter painter;
-    int page = 0;
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
-        for (int copy = 0; copy < document.copies; ++copy) {
-            const LabelPlacement placement =
-                placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
-            if (!painter.isActive() && !painter.begin(&writer))
-                raiseFileError(fileName, QCoreApplication::translate("LabelSheetWriter",
-                                                                     "The PDF could not be started."));
-            for (; page < placement.page; ++page)
-                writer.newPage();
-            label.paint(painter, placement.rect.topLeft());
-            ++result.labelsPlaced;
-            result.pages = placement.page + 1;
-        }
-    }
+    if (!paintPages(writer, painter, filler, output, nextRow, observer, result))
+        raiseFileError(fileName,
+                       QCoreApplication::translate("LabelSheetWriter", "The PDF could not be started."));
     if (result.cancelled || result.labelsPlaced == 0)
         throw NothingToKeep();
     if (!painter.end())
@@ -223,6 +233,19 @@ LabelRunResult writeRowFiles(const QString& fileName, LabelFiller& filler, const
 bool writesFilePerRow(const LabelOutput& output) {
     return output.format == LabelFormat::Png || output.format == LabelFormat::Svg ||
            (output.format == LabelFormat::Pdf && output.filePerRow);
+}
+
+std::optional<LabelRunResult> paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
+                                          const LabelOutput& output, const LabelRowSource& nextRow,
+                                          LabelRunObserver& observer) {
+    LabelFiller filler(document);
+    LabelRunResult result;
+    QPainter painter;
+    if (!paintPages(device, painter, filler, output, nextRow, observer, result))
+        return std::nullopt;
+    if (painter.isActive() && !painter.end())
+        return std::nullopt;
+    return result;
 }
 
 QString labelImageName(const QString& fileName, qint64 row, LabelFormat format) {

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class QPagedPaintDevice;
+
 #include <functional>
 #include <optional>
 
@@ -50,5 +52,12 @@ QString labelImageName(const QString& fileName, qint64 row, LabelFormat format =
 // the file cannot be.
 LabelRunResult writeLabels(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
                            const LabelRowSource& nextRow, LabelRunObserver& observer);
+
+// Draws the labels of every row onto `device` (a printer) sheet after sheet, as the PDF places them; the
+// device's page is the sheet's page, its origin the paper's corner. Nothing when the device could not be
+// started or finished. `document` must be writable (labelDocumentProblem empty).
+std::optional<LabelRunResult> paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
+                                          const LabelOutput& output, const LabelRowSource& nextRow,
+                                          LabelRunObserver& observer);
 
 } // namespace vantrel

@@ -49,6 +49,10 @@ public:
     // whose units are the device's pixels.
     void paint(QPainter& painter, const QPointF& topLeftMm) const;
 
+    // Where object `index` of the prepared label is drawn, in mm on the label: its rectangle, or for a
+    // barcode its corner and the size of its symbol.
+    QRectF placedRect(std::size_t index) const;
+
 private:
     // Where object `index`'s barcode goes and at which module width, or why it cannot be drawn.
     std::optional<BarcodePlacement> placeBarcode(std::size_t index, const LabelBarcode& barcode,

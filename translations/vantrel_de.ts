@@ -1912,22 +1912,463 @@ Anlegen?</translation>
     </message>
 </context>
 <context>
-    <name>vantrel::LabelSheetDialog</name>
+    <name>vantrel::LabelDesigner</name>
+    <message>
+        <source>The row of the data list the label is filled with.</source>
+        <translation>Die Zeile der Datenliste, mit der das Etikett gefüllt wird.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF...</source>
+        <translation>&amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save &amp;ZPL...</source>
+        <translation>&amp;ZPL speichern...</translation>
+    </message>
+    <message>
+        <source>Send ZPL to the Printer &amp;Queue</source>
+        <translation>ZPL an die Drucker&amp;warteschlange senden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nzeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;True Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Add a barcode</source>
+        <translation>Barcode hinzufügen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Add a line</source>
+        <translation>Linie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Add a box</source>
+        <translation>Rahmen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Zeile:</translation>
+    </message>
+    <message>
+        <source>Thermal printer (ZPL)</source>
+        <translation>Thermodrucker (ZPL)</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Text as graphics</source>
+        <translation>Text als Grafik</translation>
+    </message>
+    <message>
+        <source>Draws the text as an image in the document&apos;s font, rather than in the printer&apos;s own font.</source>
+        <translation>Zeichnet den Text als Bild in der Schrift des Dokuments statt in der Schrift des Druckers.</translation>
+    </message>
+    <message>
+        <source>The queue&apos;s name, as lpstat -p lists it</source>
+        <translation>Der Name der Warteschlange, wie lpstat -p ihn zeigt</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Printer queue:</source>
+        <translation>Druckerwarteschlange:</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Data List is empty: the label shows no row.</source>
+        <translation>Die Datenliste ist leer: Das Etikett zeigt keine Zeile.</translation>
+    </message>
+    <message>
+        <source>Add an image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the sheet</source>
+        <translation>Bogen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Labels - %1%2</source>
+        <translation>Etiketten - %1%2</translation>
+    </message>
+    <message>
+        <source>The label</source>
+        <translation>Das Etikett</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1 hat Änderungen, die nicht gespeichert sind. Speichern?</translation>
+    </message>
+    <message>
+        <source>label.vlabel</source>
+        <translation>etikett.vlabel</translation>
+    </message>
+    <message>
+        <source>Label documents|*.vlabel</source>
+        <translation>Etikettendokumente|*.vlabel</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>Die Datenliste ist leer.</translation>
+    </message>
+    <message>
+        <source>Writing the label sheets...</source>
+        <translation>Etikettenbögen werden geschrieben...</translation>
+    </message>
+    <message>
+        <source>Cancelled: no file was written.</source>
+        <translation>Abgebrochen: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Writing the labels&apos; ZPL...</source>
+        <translation>ZPL der Etiketten wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Enter the printer queue&apos;s name on the Sheet tab.</source>
+        <translation>Geben Sie den Namen der Druckerwarteschlange auf der Registerkarte Bogen ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a printer queue&apos;s name.</source>
+        <translation>„%1“ ist kein Name einer Druckerwarteschlange.</translation>
+    </message>
+    <message>
+        <source>Preparing the labels for %1...</source>
+        <translation>Etiketten für %1 werden vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>An %1 wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The labels could not be sent to %1: %2</source>
+        <translation>Die Etiketten konnten nicht an %1 gesendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>An %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the labels.</source>
+        <translation>Der Drucker konnte die Etiketten nicht drucken.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Printed.</source>
+        <translation>Gedruckt.</translation>
+    </message>
+    <message>
+        <source>Printing the label sheets...</source>
+        <translation>Etikettenbögen werden gedruckt...</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelPropertyPanel</name>
+    <message>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Daten:</translation>
+    </message>
+    <message>
+        <source>Size from:</source>
+        <translation>Größe aus:</translation>
+    </message>
+    <message>
+        <source>Module width</source>
+        <translation>Modulbreite</translation>
+    </message>
+    <message>
+        <source>Fit to the box</source>
+        <translation>An den Rahmen anpassen</translation>
+    </message>
+    <message>
+        <source>Module width:</source>
+        <translation>Modulbreite:</translation>
+    </message>
+    <message>
+        <source>Bar height:</source>
+        <translation>Balkenhöhe:</translation>
+    </message>
+    <message>
+        <source>Human-readable text</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehung:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Too long:</source>
+        <translation>Zu lang:</translation>
+    </message>
+    <message>
+        <source>Shrink to one line</source>
+        <translation>Auf eine Zeile verkleinern</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Umbrechen</translation>
+    </message>
+    <message>
+        <source>Line thickness:</source>
+        <translation>Linienstärke:</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> Module</translation>
+    </message>
+    <message>
+        <source>Choose a PNG file...</source>
+        <translation>PNG-Datei wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelRunProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Labels</source>
-        <translation>Etiketten</translation>
+        <source>%1 placed on %2.</source>
+        <translation>%1 auf %2 platziert.</translation>
     </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 Etikett</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>%1 could not be placed:</source>
+        <translation>%1 konnten nicht platziert werden:</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelSheetPanel</name>
     <message>
         <source>Custom</source>
         <translation>Eigene</translation>
-    </message>
-    <message>
-        <source>Print the code&apos;s text</source>
-        <translation>Text des Codes drucken</translation>
     </message>
     <message>
         <source>The first free label of the first sheet, counted from 1 left to right, then top to bottom.</source>
@@ -1990,92 +2431,12 @@ Anlegen?</translation>
         <translation>Platzierung</translation>
     </message>
     <message>
-        <source>Margin around the barcode:</source>
-        <translation>Rand um den Barcode:</translation>
-    </message>
-    <message>
-        <source>Copies per code:</source>
-        <translation>Kopien je Code:</translation>
+        <source>Copies per row:</source>
+        <translation>Kopien je Zeile:</translation>
     </message>
     <message>
         <source>First label position:</source>
         <translation>Position des ersten Etiketts:</translation>
-    </message>
-    <message>
-        <source>Save PDF...</source>
-        <translation>PDF speichern...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Drucken...</translation>
-    </message>
-    <message>
-        <source>Data List is empty.</source>
-        <translation>Die Datenliste ist leer.</translation>
-    </message>
-    <message>
-        <source>Writing the label sheets...</source>
-        <translation>Etikettenbögen werden geschrieben...</translation>
-    </message>
-    <message>
-        <source>Cancelled: no file was written.</source>
-        <translation>Abgebrochen: Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>Saved %1.</source>
-        <translation>%1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Printing was cancelled.</source>
-        <translation>Der Druck wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Printed.</source>
-        <translation>Gedruckt.</translation>
-    </message>
-    <message>
-        <source>Printing the label sheets...</source>
-        <translation>Etikettenbögen werden gedruckt...</translation>
-    </message>
-    <message>
-        <source>%1 placed on %2.</source>
-        <translation>%1 auf %2 platziert.</translation>
-    </message>
-    <message>
-        <source>1 label</source>
-        <translation>1 Etikett</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 Etiketten</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 Seite</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 Seiten</translation>
-    </message>
-    <message>
-        <source>%1 could not be placed:</source>
-        <translation>%1 konnten nicht platziert werden:</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>Row %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>... and %1 more.</source>
-        <translation>... und %1 weitere.</translation>
     </message>
 </context>
 <context>

@@ -1912,22 +1912,463 @@ Le créer ?</translation>
     </message>
 </context>
 <context>
-    <name>vantrel::LabelSheetDialog</name>
+    <name>vantrel::LabelDesigner</name>
+    <message>
+        <source>The row of the data list the label is filled with.</source>
+        <translation>La ligne de la liste de données qui remplit l’étiquette.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Fichiers récents</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save &amp;ZPL...</source>
+        <translation>Enregistrer en &amp;ZPL...</translation>
+    </message>
+    <message>
+        <source>Send ZPL to the Printer &amp;Queue</source>
+        <translation>Envoyer le ZPL à la &amp;file d’impression</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;juster</translation>
+    </message>
+    <message>
+        <source>&amp;True Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Add a barcode</source>
+        <translation>Ajouter un code-barres</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Add a line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Add a box</source>
+        <translation>Ajouter un cadre</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Thermal printer (ZPL)</source>
+        <translation>Imprimante thermique (ZPL)</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 ppp</translation>
+    </message>
+    <message>
+        <source>Text as graphics</source>
+        <translation>Texte en image</translation>
+    </message>
+    <message>
+        <source>Draws the text as an image in the document&apos;s font, rather than in the printer&apos;s own font.</source>
+        <translation>Dessine le texte comme une image dans la police du document plutôt que dans celle de l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The queue&apos;s name, as lpstat -p lists it</source>
+        <translation>Le nom de la file, tel que lpstat -p l’affiche</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>Printer queue:</source>
+        <translation>File d’impression :</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Data List is empty: the label shows no row.</source>
+        <translation>La liste de données est vide : l’étiquette n’affiche aucune ligne.</translation>
+    </message>
+    <message>
+        <source>Add an image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit the sheet</source>
+        <translation>Modifier la planche</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Labels - %1%2</source>
+        <translation>Étiquettes - %1%2</translation>
+    </message>
+    <message>
+        <source>The label</source>
+        <translation>L’étiquette</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1 a des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>label.vlabel</source>
+        <translation>etiquette.vlabel</translation>
+    </message>
+    <message>
+        <source>Label documents|*.vlabel</source>
+        <translation>Documents d’étiquettes|*.vlabel</translation>
+    </message>
+    <message>
+        <source>Data List is empty.</source>
+        <translation>La liste de données est vide.</translation>
+    </message>
+    <message>
+        <source>Writing the label sheets...</source>
+        <translation>Écriture des planches d’étiquettes...</translation>
+    </message>
+    <message>
+        <source>Cancelled: no file was written.</source>
+        <translation>Annulé : aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Writing the labels&apos; ZPL...</source>
+        <translation>Écriture du ZPL des étiquettes...</translation>
+    </message>
+    <message>
+        <source>Enter the printer queue&apos;s name on the Sheet tab.</source>
+        <translation>Saisissez le nom de la file d’impression dans l’onglet Planche.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a printer queue&apos;s name.</source>
+        <translation>« %1 » n’est pas un nom de file d’impression.</translation>
+    </message>
+    <message>
+        <source>Preparing the labels for %1...</source>
+        <translation>Préparation des étiquettes pour %1...</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>Rien n’a été envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>The labels could not be sent to %1: %2</source>
+        <translation>Les étiquettes n’ont pas pu être envoyées à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>Envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the labels.</source>
+        <translation>L’imprimante n’a pas pu imprimer les étiquettes.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>L’impression a été annulée.</translation>
+    </message>
+    <message>
+        <source>Printed.</source>
+        <translation>Imprimé.</translation>
+    </message>
+    <message>
+        <source>Printing the label sheets...</source>
+        <translation>Impression des planches d’étiquettes...</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelPropertyPanel</name>
+    <message>
+        <source>Left:</source>
+        <translation>Gauche :</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Haut :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie :</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>Size from:</source>
+        <translation>Taille selon :</translation>
+    </message>
+    <message>
+        <source>Module width</source>
+        <translation>Largeur de module</translation>
+    </message>
+    <message>
+        <source>Fit to the box</source>
+        <translation>Ajuster au cadre</translation>
+    </message>
+    <message>
+        <source>Module width:</source>
+        <translation>Largeur de module :</translation>
+    </message>
+    <message>
+        <source>Bar height:</source>
+        <translation>Hauteur des barres :</translation>
+    </message>
+    <message>
+        <source>Human-readable text</source>
+        <translation>Texte lisible</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Too long:</source>
+        <translation>Trop long :</translation>
+    </message>
+    <message>
+        <source>Shrink to one line</source>
+        <translation>Réduire sur une ligne</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Renvoyer à la ligne</translation>
+    </message>
+    <message>
+        <source>Line thickness:</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> modules</translation>
+    </message>
+    <message>
+        <source>Choose a PNG file...</source>
+        <translation>Choisir un fichier PNG...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelRunProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Labels</source>
-        <translation>Étiquettes</translation>
+        <source>%1 placed on %2.</source>
+        <translation>%1 placées sur %2.</translation>
     </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 étiquette</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>%1 could not be placed:</source>
+        <translation>%1 n’ont pas pu être placées :</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelSheetPanel</name>
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
-    </message>
-    <message>
-        <source>Print the code&apos;s text</source>
-        <translation>Imprimer le texte du code</translation>
     </message>
     <message>
         <source>The first free label of the first sheet, counted from 1 left to right, then top to bottom.</source>
@@ -1990,92 +2431,12 @@ Le créer ?</translation>
         <translation>Placement</translation>
     </message>
     <message>
-        <source>Margin around the barcode:</source>
-        <translation>Marge autour du code-barres :</translation>
-    </message>
-    <message>
-        <source>Copies per code:</source>
-        <translation>Copies par code :</translation>
+        <source>Copies per row:</source>
+        <translation>Copies par ligne :</translation>
     </message>
     <message>
         <source>First label position:</source>
         <translation>Position de la première étiquette :</translation>
-    </message>
-    <message>
-        <source>Save PDF...</source>
-        <translation>Enregistrer en PDF...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Imprimer...</translation>
-    </message>
-    <message>
-        <source>Data List is empty.</source>
-        <translation>La liste de données est vide.</translation>
-    </message>
-    <message>
-        <source>Writing the label sheets...</source>
-        <translation>Écriture des planches d’étiquettes...</translation>
-    </message>
-    <message>
-        <source>Cancelled: no file was written.</source>
-        <translation>Annulé : aucun fichier n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>Saved %1.</source>
-        <translation>%1 enregistré.</translation>
-    </message>
-    <message>
-        <source>Printing was cancelled.</source>
-        <translation>L’impression a été annulée.</translation>
-    </message>
-    <message>
-        <source>Printed.</source>
-        <translation>Imprimé.</translation>
-    </message>
-    <message>
-        <source>Printing the label sheets...</source>
-        <translation>Impression des planches d’étiquettes...</translation>
-    </message>
-    <message>
-        <source>%1 placed on %2.</source>
-        <translation>%1 placées sur %2.</translation>
-    </message>
-    <message>
-        <source>1 label</source>
-        <translation>1 étiquette</translation>
-    </message>
-    <message>
-        <source>%1 labels</source>
-        <translation>%1 étiquettes</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 page</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 pages</translation>
-    </message>
-    <message>
-        <source>%1 could not be placed:</source>
-        <translation>%1 n’ont pas pu être placées :</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>Row %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
-    </message>
-    <message>
-        <source>... and %1 more.</source>
-        <translation>... et %1 de plus.</translation>
     </message>
 </context>
 <context>

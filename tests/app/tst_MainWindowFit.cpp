@@ -7,7 +7,8 @@
 #include "app/datalist/AddSequenceDialog.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/CsvImportDialog.h"
-#include "app/datalist/LabelSheetDialog.h"
+#include "app/label/LabelDesigner.h"
+#include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/LanguageScope.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -269,9 +270,12 @@ std::unique_ptr<QWidget> batchExportDialog(BarcodeGenerator& generator) {
     return std::make_unique<BatchExportDialog>(nullptr, generator, codes);
 }
 
-std::unique_ptr<QWidget> labelSheetDialog(BarcodeGenerator& generator) {
-    return std::make_unique<LabelSheetDialog>(nullptr, generator.settings(),
-                                              LabelCodes{2, [](int) { return QStringLiteral("A1"); }});
+std::unique_ptr<QWidget> labelDesigner(BarcodeGenerator& generator) {
+    auto* list = new DataListModel;
+    list->appendNewCodes({QStringLiteral("A1"), QStringLiteral("B2")});
+    auto designer = std::make_unique<LabelDesigner>(nullptr, *list, 0, generator.settings());
+    list->setParent(designer.get()); // goes with the designer that reads it
+    return designer;
 }
 
 const DialogCase kDialogs[] = {
@@ -284,7 +288,7 @@ const DialogCase kDialogs[] = {
          return std::make_unique<CsvImportDialog>(nullptr,
                                                   QStringList{QStringLiteral("sku"), QStringLiteral("code")});
      }},
-    {"LabelSheetDialog", labelSheetDialog},
+    {"LabelDesigner", labelDesigner},
 };
 
 class TranslatedDialogTest : public ::testing::TestWithParam<std::tuple<const char*, DialogCase>> {};

@@ -1,3 +1,5 @@
+#include "app/datalist/DataListController.h"
+#include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -7,6 +9,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -85,6 +88,25 @@ TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
     EXPECT_TRUE((*dataList)->menu()->actions().contains(labels));
     labels->trigger();
     EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Data List is empty.")));
+}
+
+// Over a list, Labels... opens the label designer filled with the list's selected row; a timer closes it.
+TEST_F(MainWindowTest, LabelsOpensTheDesignerOnTheSelectedRow) {
+    ScriptedPrompts prompts;
+    m_internals.dataList().model().appendNewCodes(
+        {QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3")});
+    m_internals.dataList().addToDataList(QStringLiteral("B2"), true);
+    int previewRow = -1;
+    QTimer::singleShot(0, &m_form, [&previewRow] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == QStringLiteral("labelDesigner"))
+            previewRow = modal->findChild<QSpinBox*>(QStringLiteral("rowSpin"))->value();
+        if (modal != nullptr)
+            modal->close();
+    });
+    actionNamed("labelSheetAction")->trigger();
+    EXPECT_EQ(previewRow, 2);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace vantrel

@@ -37,6 +37,8 @@ const StoredCase kStoredCases[] = {
     {remembered::kRecentLoaded, "recent/loaded",
      QStringList{QStringLiteral("/a.txt"), QStringLiteral("/b, c.txt")}},
     {remembered::kRecentImported, "recent/imported", QStringList{QStringLiteral("/list.csv")}},
+    {remembered::kLabelFolder, "folders/labels", QStringLiteral("/home/ana/labels")},
+    {remembered::kRecentLabels, "recent/labels", QStringList{QStringLiteral("/shelf.vlabel")}},
     {remembered::kBatchVerify, "batch/verify", true},
     {remembered::kBatchCompleteCheckDigits, "batch/completeCheckDigits", true},
     {remembered::kBatchIndexedPng, "batch/indexedPng", true},
@@ -56,11 +58,14 @@ const StoredCase kStoredCases[] = {
     {remembered::kLabelLeftMargin, "labels/leftMargin", 7.2},
     {remembered::kLabelHorizontalPitch, "labels/horizontalPitch", 66.0},
     {remembered::kLabelVerticalPitch, "labels/verticalPitch", 33.9},
-    {remembered::kLabelBarcodeMargin, "labels/barcodeMargin", 1.5},
-    {remembered::kLabelShowText, "labels/showText", false},
     {remembered::kLabelCopies, "labels/copies", 2},
     {remembered::kLabelFirstPosition, "labels/firstPosition", 5},
     {remembered::kLabelLastPdf, "labels/lastPdf", QStringLiteral("/home/ana/labels.pdf")},
+    {remembered::kLabelZoom, "labels/zoom", 2.5},
+    {remembered::kLabelLastZpl, "labels/lastZpl", QStringLiteral("/home/ana/labels.zpl")},
+    {remembered::kLabelZplDpi, "labels/zplDpi", 300},
+    {remembered::kLabelZplGraphics, "labels/zplTextAsGraphics", true},
+    {remembered::kLabelPrinterQueue, "labels/printerQueue", QStringLiteral("zebra")},
 };
 
 class RememberedSettingsTest : public TempDirTest {

@@ -1,0 +1,70 @@
+#include "app/label/LabelRunProgress.h"
+
+#include "app/Prompts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kProgressDelayMs = 500;
+constexpr int kShownFailures = 10;
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("vantrel::LabelRunProgress", text);
+}
+
+// One phrase per count and noun, so that each language words its own plural.
+QString counted(qsizetype count, const char* one, const char* many) {
+    return count == 1 ? translated(one) : translated(many).arg(count);
+}
+
+} // namespace
+
+LabelRunProgress::LabelRunProgress(QWidget* parent, const QString& text, int total)
+    : m_progress(text, translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "Cancel")), 0, total,
+                 parent) {
+    m_progress.setWindowModality(Qt::WindowModal);
+    m_progress.setMinimumDuration(kProgressDelayMs);
+    m_progress.setValue(0);
+}
+
+void LabelRunProgress::codeDone(int done, int total) {
+    m_progress.setMaximum(total);
+    m_progress.setValue(done);
+}
+
+bool LabelRunProgress::cancelRequested() const {
+    return m_progress.wasCanceled();
+}
+
+void showLabelRunSummary(QWidget* parent, const LabelRunResult& result, const QString& done) {
+    QStringList lines{
+        done, translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 placed on %2."))
+                  .arg(counted(result.labelsPlaced, QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 label"),
+                               QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 labels")),
+                       counted(result.pages, QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 page"),
+                               QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 pages")))};
+    const auto& failed = result.failedRows;
+    if (!failed.empty()) {
+        lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 could not be placed:"))
+                     .arg(counted(static_cast<qsizetype>(failed.size()),
+                                  QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 row"),
+                                  QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 rows")));
+        for (std::size_t i = 0; i < std::min<std::size_t>(failed.size(), kShownFailures); ++i)
+            lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "Row %1: %2"))
+                         .arg(failed[i].row)
+                         .arg(failed[i].error);
+        if (failed.size() > kShownFailures)
+            lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "... and %1 more."))
+                         .arg(failed.size() - kShownFailures);
+    }
+    prompts().showMessage(parent, failed.empty() ? MessageKind::Information : MessageKind::Warning,
+                          lines.join(QLatin1Char('\n')), MessageButtons::Ok);
+}
+
+} // namespace vantrel
