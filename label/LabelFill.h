@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct LabelRow {
     // The field under `column`; empty for a column the row lacks.
     QString value(const QString& column) const;
 };
+
+// The next row of the list; nothing at its end.
+using LabelRowSource = std::function<std::optional<LabelRow>()>;
 
 // The settings `barcode` is generated with on a label: without a border, whose width would otherwise move
 // the bars off the object's corner.

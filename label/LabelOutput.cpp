@@ -6,6 +6,7 @@
 #include "export/PdfWriter.h"
 #include "export/PngEncoder.h"
 #include "label/LabelPainter.h"
+#include "label/OrderedLabelJobs.h"
 #include "label/ZplLabel.h"
 
 #include <QCoreApplication>
@@ -24,26 +25,21 @@ namespace {
 // Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
 struct NothingToKeep {};
 
-// Reads rows until one whose label can be made; false at the end of the list or on a cancel.
-template <typename Prepare>
-bool nextPlaceableRow(const LabelRowSource& nextRow, LabelRunObserver& observer, int total, int& done,
-                      LabelRunResult& result, Prepare prepare) {
-    while (true) {
-        if (observer.cancelRequested()) {
-            result.cancelled = true;
-            return false;
-        }
-        const std::optional<LabelRow> row = nextRow();
-        if (!row)
-            return false;
-        QString error;
-        const bool ok = prepare(*row, error);
-        observer.codeDone(++done, total);
-        if (ok)
-            return true;
-        result.failedRows.push_back({int(row->number), error});
-    }
-}
+// What one row's label is drawn with: its own filler, so that rows can be prepared on several threads.
+struct PaintedLabel {
+    explicit PaintedLabel(const LabelDocument& document) : filler(document), painter(filler) {}
+    LabelFiller filler;
+    LabelPainter painter;
+    QByteArray png; // the row's image, for LabelFormat::Png
+};
+
+struct ZplLabelSlot {
+    ZplLabelSlot(const LabelDocument& document, const LabelOutput& output)
+        : filler(document), label(filler, output.zplDpi, output.zplText) {}
+    LabelFiller filler;
+    ZplLabel label;
+    QByteArray zpl;
+};
 
 void checkWritten(const QString& fileName, QFile& file) {
     if (!file.flush() || file.error() != QFileDevice::NoError)
@@ -51,22 +47,22 @@ void checkWritten(const QString& fileName, QFile& file) {
     file.close();
 }
 
-void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& filler,
+void writePdf(const QString& fileName, const QString& tempPath, const LabelDocument& document,
               const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
               LabelRunResult& result) {
-    const LabelDocument& document = filler.document();
     // Our own file, so that a failed write (a full disk) shows: QPdfWriter reports none.
     QFile file(tempPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         raiseFileError(fileName, file.errorString());
     QPdfWriter writer(&file);
     setUpPdfWriter(writer, document.sheet.pageSize(), QStringLiteral("Labels"));
-    LabelPainter label(filler);
-    int done = 0;
-    const auto prepare = [&label](const LabelRow& row, QString& error) { return label.prepare(row, error); };
     QPainter painter;
     int page = 0;
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+    const auto prepare = [](PaintedLabel& label, const LabelRow& row, QString& error) {
+        return label.painter.prepare(row, error);
+    };
+    // QPdfWriter takes one painter: the workers generate the barcodes, this thread draws them.
+    const auto place = [&](PaintedLabel& label, const LabelRow&) {
         for (int copy = 0; copy < document.copies; ++copy) {
             const LabelPlacement placement =
                 placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
@@ -75,11 +71,14 @@ void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& fil
                                                                      "The PDF could not be started."));
             for (; page < placement.page; ++page)
                 writer.newPage();
-            label.paint(painter, placement.rect.topLeft());
+            label.painter.paint(painter, placement.rect.topLeft());
             ++result.labelsPlaced;
             result.pages = placement.page + 1;
         }
-    }
+    };
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs,
+                                        [&document] { return std::make_unique<PaintedLabel>(document); });
+    jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     if (result.cancelled || result.labelsPlaced == 0)
         throw NothingToKeep();
     if (!painter.end())
@@ -88,55 +87,59 @@ void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& fil
     checkWritten(fileName, file);
 }
 
-void writeZpl(const QString& fileName, const QString& tempPath, LabelFiller& filler,
+void writeZpl(const QString& fileName, const QString& tempPath, const LabelDocument& document,
               const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
               LabelRunResult& result) {
     QFile file(tempPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         raiseFileError(fileName, file.errorString());
-    ZplLabel label(filler, output.zplDpi, output.zplText);
-    QByteArray zpl;
-    int done = 0;
-    const auto prepare = [&](const LabelRow& row, QString& error) { return label.append(row, zpl, error); };
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
-        result.labelsPlaced += filler.document().copies;
-        if (file.write(zpl) != zpl.size())
+    const auto prepare = [](ZplLabelSlot& label, const LabelRow& row, QString& error) {
+        label.zpl.clear();
+        return label.label.append(row, label.zpl, error);
+    };
+    const auto place = [&](ZplLabelSlot& label, const LabelRow&) {
+        result.labelsPlaced += document.copies;
+        if (file.write(label.zpl) != label.zpl.size())
             raiseFileError(fileName, file.errorString());
-        zpl.clear();
-    }
+    };
+    OrderedLabelJobs<ZplLabelSlot> jobs(
+        output.jobs, [&document, &output] { return std::make_unique<ZplLabelSlot>(document, output); });
+    jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     if (result.cancelled || result.labelsPlaced == 0)
         throw NothingToKeep();
     checkWritten(fileName, file);
 }
 
-// One image per row, white where nothing is drawn, at the output's resolution.
-LabelRunResult writeImages(const QString& fileName, LabelFiller& filler, const LabelOutput& output,
+// One image per row, white where nothing is drawn, at the output's resolution. The workers draw and encode
+// the images; this thread writes them, so that a cancel leaves no image beyond the last row counted.
+LabelRunResult writeImages(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
                            const LabelRowSource& nextRow, LabelRunObserver& observer) {
-    const LabelDocument& document = filler.document();
     const double perMm = output.imageDpi / kMmPerInch;
     const QSize size(int(std::ceil(document.sheet.labelWidth * perMm - 1e-6)),
                      int(std::ceil(document.sheet.labelHeight * perMm - 1e-6)));
     const int dotsPerMetre = int(std::lround(output.imageDpi / 0.0254));
-    LabelPainter label(filler);
-    LabelRunResult result;
-    int done = 0;
-    qint64 row = 0;
-    const auto prepare = [&](const LabelRow& next, QString& error) {
-        row = next.number;
-        return label.prepare(next, error);
-    };
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+    const auto prepare = [&](PaintedLabel& label, const LabelRow& row, QString& error) {
+        if (!label.painter.prepare(row, error))
+            return false;
         QImage image(size, QImage::Format_RGB888);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        label.paint(painter, QPointF(0, 0));
+        label.painter.paint(painter, QPointF(0, 0));
         painter.end();
-        writeFileAtomically(labelImageName(fileName, row), encodePngRgb(image, dotsPerMetre));
+        label.png = encodePngRgb(image, dotsPerMetre);
+        return true;
+    };
+    LabelRunResult result;
+    const auto place = [&](PaintedLabel& label, const LabelRow& row) {
+        writeFileAtomically(labelImageName(fileName, row.number), label.png);
         ++result.labelsPlaced;
-    }
+    };
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs,
+                                        [&document] { return std::make_unique<PaintedLabel>(document); });
+    jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     return result;
 }
 
@@ -163,16 +166,15 @@ LabelRunResult writeLabels(const QString& fileName, const LabelDocument& documen
                            const LabelRowSource& nextRow, LabelRunObserver& observer) {
     if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
         raiseFileError(fileName, problem);
-    LabelFiller filler(document);
     if (output.format == LabelFormat::Png)
-        return writeImages(fileName, filler, output, nextRow, observer);
+        return writeImages(fileName, document, output, nextRow, observer);
     LabelRunResult result;
     try {
         writeViaTemporaryFile(fileName, [&](const QString& tempPath) {
             if (output.format == LabelFormat::Pdf)
-                writePdf(fileName, tempPath, filler, output, nextRow, observer, result);
+                writePdf(fileName, tempPath, document, output, nextRow, observer, result);
             else
-                writeZpl(fileName, tempPath, filler, output, nextRow, observer, result);
+                writeZpl(fileName, tempPath, document, output, nextRow, observer, result);
         });
     } catch (const NothingToKeep&) {
         result.labelsPlaced = 0;

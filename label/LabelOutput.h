@@ -11,13 +11,9 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace vantrel {
-
-// The next row of the list; nothing at its end.
-using LabelRowSource = std::function<std::optional<LabelRow>()>;
 
 // Pdf: sheets in one file; Zpl: one label per row in one file; Png: one image per row.
 enum class LabelFormat { Pdf, Zpl, Png };
@@ -31,6 +27,7 @@ struct LabelOutput {
     ZplTextMode zplText = ZplTextMode::Font;
     int imageDpi = 300;
     int rowCount = 0; // for the progress; 0 when not known in advance
+    int jobs = 1;     // threads preparing labels; any number writes the same labels in row order
 };
 
 // The name of row `row`'s image when the run writes to `fileName`: the row's number before the extension

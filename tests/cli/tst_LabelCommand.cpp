@@ -7,6 +7,7 @@
 #include "tests/support/Decoder.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -262,5 +263,87 @@ TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
     EXPECT_TRUE(run.errors.startsWith("vantrel-batch: row 2: ")) << run.errors.toStdString();
     EXPECT_EQ(ReadZpl(bytesOf(path("l.zpl"))).size(), 2);
 }
+
+// An EAN-13 with its check digit, from twelve digits.
+QString Ean13(qint64 twelveDigits) {
+    const QString digits = QStringLiteral("%1").arg(twelveDigits, 12, 10, QLatin1Char('0'));
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        sum += digits.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
+    return digits + QString::number((10 - sum % 10) % 10);
+}
+
+struct JobsCase {
+    const char* format;
+    const char* shard; // empty for every row
+};
+
+class LabelJobsTest : public TempDirTest, public ::testing::WithParamInterface<JobsCase> {};
+
+// --jobs 2 and 4 write what --jobs 1 writes, in row order over several windows of rows, and name a bad row
+// in the middle the same way; with --shard 1/2, which takes that row, the shard's own file.
+TEST_P(LabelJobsTest, AnyNumberOfJobsWritesWhatOneJobWrites) {
+    const QString format = QString::fromLatin1(GetParam().format);
+    const QString shard = QString::fromLatin1(GetParam().shard);
+    QByteArray csv = "EAN,Product,Price\n";
+    for (int row = 1; row <= 150; ++row) {
+        const QString code = row == 75 ? QStringLiteral("4006381333932") : Ean13(400638100000 + row);
+        csv +=
+            QStringLiteral("%1,\"Item %2, \"\"boxed\"\"\",%3.99\n").arg(code).arg(row).arg(row % 10).toUtf8();
+    }
+    writeBytes(path("products.csv"), csv);
+    const QString suffix = shard.isEmpty() ? QString() : QStringLiteral("-1");
+    std::vector<BatchFinished> runs;
+    for (const int jobs : {1, 2, 4}) {
+        const QString folder = QStringLiteral("jobs%1").arg(jobs);
+        QDir(dir()).mkdir(folder);
+        QStringList arguments = {"--label",
+                                 Example("shelf.vlabel"),
+                                 "--format",
+                                 format,
+                                 "--jobs",
+                                 QString::number(jobs),
+                                 "--out",
+                                 path(folder + "/labels." + format),
+                                 path("products.csv")};
+        if (!shard.isEmpty())
+            arguments << "--shard" << shard;
+        if (format == "png")
+            arguments << "--dpi"
+                      << "100";
+        runs.push_back(RunBatch(arguments, dir()));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].exitCode, 1) << runs[i].errors.toStdString();
+        EXPECT_EQ(runs[i].errors, runs[0].errors);
+    }
+    EXPECT_TRUE(runs[0].errors.startsWith("vantrel-batch: row 75: ")) << runs[0].errors.toStdString();
+    const QString first = path("jobs1/labels" + suffix + "." + format);
+    for (const char* folder : {"jobs2", "jobs4"}) {
+        SCOPED_TRACE(folder);
+        const QString other = path(QString::fromLatin1(folder) + "/labels" + suffix + "." + format);
+        if (format == "zpl") {
+            EXPECT_EQ(ReadZpl(bytesOf(first)).size(), shard.isEmpty() ? 149 : 74);
+            EXPECT_EQ(bytesOf(other), bytesOf(first));
+        } else if (format == "pdf") {
+            EXPECT_EQ(PdfText(other), PdfText(first));
+            for (const int page : {1, 4})
+                EXPECT_EQ(RenderPdfPage(other, page), RenderPdfPage(first, page)) << page;
+        } else {
+            const QStringList images = filesIn(path("jobs1"));
+            EXPECT_EQ(images.size(), shard.isEmpty() ? 149 : 74);
+            EXPECT_EQ(filesIn(path(QString::fromLatin1(folder))), images);
+            for (const QString& image : images)
+                ASSERT_EQ(bytesOf(path(QString::fromLatin1(folder) + u'/' + image)),
+                          bytesOf(path("jobs1/" + image)))
+                    << image.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndShards, LabelJobsTest,
+                         ::testing::Values(JobsCase{"zpl", ""}, JobsCase{"pdf", ""}, JobsCase{"png", ""},
+                                           JobsCase{"zpl", "1/2"}, JobsCase{"pdf", "1/2"},
+                                           JobsCase{"png", "1/2"}));
 
 } // namespace vantrel

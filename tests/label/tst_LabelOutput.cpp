@@ -8,6 +8,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -403,6 +404,51 @@ TEST_F(LabelOutputTest, ARowThatCannotBeEncodedIsReportedAndTheRestWritten) {
         EXPECT_EQ(result.failedRows[0].row, 2);
         EXPECT_FALSE(result.failedRows[0].error.isEmpty());
         EXPECT_TRUE(QFile::exists(file));
+    }
+}
+
+// Cancels once `limit` rows were counted, and records every count it was told.
+class CancelAfter : public LabelRunObserver {
+public:
+    explicit CancelAfter(int limit) : m_limit(limit) {}
+    void codeDone(int done, int) override { m_counts.push_back(done); }
+    bool cancelRequested() const override { return int(m_counts.size()) >= m_limit; }
+    const std::vector<int>& counts() const { return m_counts; }
+
+private:
+    int m_limit;
+    std::vector<int> m_counts;
+};
+
+// On any number of jobs the progress counts every row once, in order, and a cancel leaves no file and no
+// image beyond the rows counted.
+TEST_F(LabelOutputTest, JobsCountRowsInOrderAndStopOnACancel) {
+    const LabelDocument document = BarcodeOnly();
+    for (const int jobs : {1, 2, 4}) {
+        for (const LabelFormat format : {LabelFormat::Pdf, LabelFormat::Zpl, LabelFormat::Png}) {
+            SCOPED_TRACE(testing::Message() << jobs << " jobs, format " << int(format));
+            const QString folder = path(QStringLiteral("%1-jobs-%2").arg(jobs).arg(int(format)));
+            QDir().mkpath(folder);
+            int next = 0;
+            const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+                if (next == 400)
+                    return std::nullopt;
+                ++next;
+                return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
+            };
+            CancelAfter observer(150);
+            LabelOutput output{format};
+            output.jobs = jobs;
+            output.imageDpi = 50;
+            const LabelRunResult result =
+                writeLabels(folder + QStringLiteral("/out"), document, output, rows, observer);
+            EXPECT_TRUE(result.cancelled);
+            ASSERT_EQ(observer.counts().size(), 150u);
+            for (std::size_t i = 0; i < observer.counts().size(); ++i)
+                ASSERT_EQ(observer.counts()[i], int(i) + 1);
+            const qsizetype images = format == LabelFormat::Png ? 150 : 0;
+            EXPECT_EQ(entries(folder).size(), images) << entries(folder).join(' ').toStdString();
+        }
     }
 }
 
