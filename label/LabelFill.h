@@ -37,8 +37,7 @@ BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode);
 // Why a barcode drawn at `placedMm` on its label would be clipped by the label's edge; empty when it fits.
 QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm);
 
-// Row `row` (from 0) of the data list as a label row: its code, and its name under the name column when
-// the list came from a CSV file with one.
+// Row `row` (from 0) of the data list as a label row: its code, and every kept CSV column under its header.
 LabelRow labelRowOf(const DataListModel& model, int row);
 
 class LabelFiller {
