@@ -167,7 +167,8 @@ int DataListModel::appendNewRows(const QStringList& codes, const CsvRecords& csv
                  ++column)
                 fields[positions[std::size_t(column)]] = record.at(column);
         }
-        if (m_codeColumn >= 0 && m_codeColumn < fields.size())
+        // The record usually holds the code already: writing it again would copy the record.
+        if (m_codeColumn >= 0 && m_codeColumn < fields.size() && fields.at(m_codeColumn) != code)
             fields[m_codeColumn] = code;
         added.push_back(Row{code, DataListInfo{}, std::move(fields)});
     }
