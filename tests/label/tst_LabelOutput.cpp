@@ -407,6 +407,36 @@ TEST_F(LabelOutputTest, ARowThatCannotBeEncodedIsReportedAndTheRestWritten) {
     }
 }
 
+// A barcode's raster in libzint's black and white takes a shortcut past the grey conversion; it, and a
+// raster in other colours, make the field that the same pixels in grey make.
+TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
+    struct Case {
+        const char* label;
+        QColor dark;
+        QColor light;
+    };
+    const Case cases[] = {
+        {"black on white", Qt::black, Qt::white},
+        {"navy on white", QColor(0, 0, 128), Qt::white},
+        {"dark grey on light grey", QColor(100, 100, 100), QColor(200, 200, 200)},
+        {"black on yellow", Qt::black, QColor(255, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        QImage raster(13, 5, QImage::Format_RGB888); // a width that leaves a partial byte
+        raster.fill(c.light);
+        for (int y = 0; y < raster.height(); ++y)
+            for (int x = y % 3; x < raster.width(); x += 3)
+                raster.setPixelColor(x, y, c.dark);
+        EXPECT_EQ(zplGraphicField(raster), zplGraphicField(raster.convertToFormat(QImage::Format_Grayscale8)))
+            << c.label;
+    }
+    QImage stripes(9, 1, QImage::Format_RGB888);
+    stripes.fill(Qt::white);
+    stripes.setPixelColor(0, 0, Qt::black);
+    stripes.setPixelColor(8, 0, Qt::black);
+    EXPECT_EQ(zplGraphicField(stripes), QByteArray("^GFA,2,2,2,8080^FS"));
+}
+
 // Cancels once `limit` rows were counted, and records every count it was told.
 class CancelAfter : public LabelRunObserver {
 public:
