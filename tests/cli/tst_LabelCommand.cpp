@@ -9,9 +9,12 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <vector>
 
@@ -345,5 +348,78 @@ INSTANTIATE_TEST_SUITE_P(FormatsAndShards, LabelJobsTest,
                          ::testing::Values(JobsCase{"zpl", ""}, JobsCase{"pdf", ""}, JobsCase{"png", ""},
                                            JobsCase{"zpl", "1/2"}, JobsCase{"pdf", "1/2"},
                                            JobsCase{"png", "1/2"}));
+
+// Waits until `process` catches `signal` (its handler is in place, as /proc shows); false when it ends or a
+// minute passes first. A wait for a state, not a measure of speed.
+bool WaitForSignalHandler(const QProcess& process, int signal) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+    while (std::chrono::steady_clock::now() < deadline && process.state() != QProcess::NotRunning) {
+        for (const QByteArray& line : bytesOf(status).split('\n')) {
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1)
+                return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+struct StopCase {
+    const char* format;
+    bool heldPipe; // the rows come through a pipe that stays open; else from a long file
+};
+
+class LabelStopTest : public TempDirTest, public ::testing::WithParamInterface<StopCase> {};
+
+// SIGINT stops a run on two jobs with status 130: images up to the last row counted, each whole and without
+// a gap, and no PDF or ZPL file at all, also while the run waits for rows from a pipe.
+TEST_P(LabelStopTest, SigintStopsTheRunAndLeavesNoPartialFile) {
+    const QString format = QString::fromLatin1(GetParam().format);
+    constexpr int kRows = 20000;
+    QByteArray csv = "EAN,Product,Price\n";
+    for (int row = 1; row <= kRows; ++row)
+        csv += QStringLiteral("%1,Item %2,1.99\n").arg(Ean13(400638100000 + row)).arg(row).toUtf8();
+    QDir(dir()).mkdir(QStringLiteral("out"));
+    QStringList arguments = {"--label", Example("shelf.vlabel"),     "--format", format, "--jobs", "2",
+                             "--out",   path("out/labels." + format)};
+    if (format == "png")
+        arguments << "--dpi"
+                  << "100";
+    if (GetParam().heldPipe) {
+        arguments << "--csv"
+                  << "-";
+    } else {
+        writeBytes(path("products.csv"), csv);
+        arguments << path("products.csv");
+    }
+    const std::unique_ptr<QProcess> process = startBatchProcess(arguments, dir());
+    if (GetParam().heldPipe) {
+        process->write(csv.left(csv.lastIndexOf('\n', csv.indexOf("Item 30,")) + 1)); // 28 whole rows
+        ASSERT_TRUE(process->waitForBytesWritten(60000));
+        ASSERT_TRUE(WaitForSignalHandler(*process, SIGINT));
+    } else {
+        ASSERT_TRUE(waitForFiles(path("out"), 20, *process));
+    }
+    ASSERT_EQ(::kill(pid_t(process->processId()), SIGINT), 0);
+    const BatchFinished finished = finishBatchProcess(*process);
+    EXPECT_EQ(finished.exitCode, 130) << finished.errors.toStdString();
+    const QStringList written = filesIn(path("out"));
+    if (format != "png") {
+        EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+        return;
+    }
+    ASSERT_GE(written.size(), 20);
+    ASSERT_LT(written.size(), kRows) << "the signal came after the run";
+    for (int row = 1; row <= written.size(); ++row) {
+        const QString name = QStringLiteral("labels-%1.png").arg(row);
+        ASSERT_TRUE(written.contains(name)) << name.toStdString();
+    }
+    EXPECT_FALSE(QImage(path("out/labels-%1.png").arg(written.size())).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LabelStopTest,
+                         ::testing::Values(StopCase{"png", false}, StopCase{"zpl", true},
+                                           StopCase{"pdf", true}));
 
 } // namespace vantrel
