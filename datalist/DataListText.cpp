@@ -35,6 +35,16 @@ QString decodeWithoutMark(QByteArrayView bytes) {
     return utf8.hasError() ? decodeWindows1252(bytes) : text;
 }
 
+// One record, every field quoted, ended by CR LF.
+void appendCsvRecord(QByteArray& bytes, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            bytes += ',';
+        bytes += quotedCsvField(fields.at(i)).toUtf8();
+    }
+    bytes += "\r\n";
+}
+
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes) {
@@ -161,19 +171,6 @@ void writeCsvFile(const QString& fileName, const QStringList& codes) {
     writeCsvTable(fileName, {QStringLiteral("Code")}, codes.size(),
                   [&codes](qsizetype row) { return QStringList{codes.at(row)}; });
 }
-
-namespace {
-
-void appendCsvRecord(QByteArray& bytes, const QStringList& fields) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            bytes += ',';
-        bytes += quotedCsvField(fields.at(i)).toUtf8();
-    }
-    bytes += "\r\n";
-}
-
-} // namespace
 
 void writeCsvTable(const QString& fileName, const QStringList& header, qsizetype rows,
                    const std::function<QStringList(qsizetype)>& record) {
