@@ -8,6 +8,7 @@
 #include "label/LabelFill.h"
 
 #include <QFuture>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -56,18 +57,17 @@ public:
             preparing.waitForFinished();
             const std::size_t nextCount = read(next, nextRow, observer, result);
             QFuture<void> preparingNext = start(next, nextCount, prepare);
+            // The workers use `next` until they finish, also when placing a label throws.
+            const auto finishNext = qScopeGuard([&preparingNext] { preparingNext.waitForFinished(); });
             for (std::size_t i = 0; i < count; ++i) {
                 if (observer.cancelRequested()) {
                     result.cancelled = true;
-                    preparingNext.waitForFinished();
                     return;
                 }
                 Entry& entry = current[i];
                 observer.codeDone(++done, total);
-                if (entry.failure) {
-                    preparingNext.waitForFinished();
+                if (entry.failure)
                     std::rethrow_exception(entry.failure);
-                }
                 if (entry.ok)
                     place(*entry.slot, *entry.row);
                 else

@@ -1,3 +1,4 @@
+#include "barcode/AppError.h"
 #include "barcode/PhysicalSize.h"
 #include "label/LabelOutput.h"
 #include "label/ZplLabel.h"
@@ -479,6 +480,36 @@ TEST_F(LabelOutputTest, JobsCountRowsInOrderAndStopOnACancel) {
             const qsizetype images = format == LabelFormat::Png ? 150 : 0;
             EXPECT_EQ(entries(folder).size(), images) << entries(folder).join(' ').toStdString();
         }
+    }
+}
+
+// A file that cannot be written stops a run on any number of jobs with the reason, naming the path; the
+// images before it stay, each whole.
+TEST_F(LabelOutputTest, AnImageThatCannotBeWrittenStopsTheRunOnAnyJobs) {
+    for (const int jobs : {1, 2, 4}) {
+        SCOPED_TRACE(jobs);
+        const QString folder = path(QStringLiteral("jobs-%1").arg(jobs));
+        QDir().mkpath(folder + QStringLiteral("/out-50.png")); // a folder where row 50's image goes
+        int next = 0;
+        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+            if (next == 400)
+                return std::nullopt;
+            ++next;
+            return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
+        };
+        LabelOutput output{LabelFormat::Png};
+        output.jobs = jobs;
+        output.imageDpi = 50;
+        LabelRunObserver observer;
+        try {
+            writeLabels(folder + QStringLiteral("/out.png"), BarcodeOnly(), output, rows, observer);
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.text().contains(QStringLiteral("out-50.png"))) << error.text().toStdString();
+        }
+        const QStringList images = QDir(folder).entryList(QDir::Files);
+        EXPECT_EQ(images.size(), 49);
+        EXPECT_FALSE(QImage(folder + QStringLiteral("/out-49.png")).isNull());
     }
 }
 
