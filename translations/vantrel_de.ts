@@ -327,14 +327,6 @@
         <translation>Keine Zeile, mit der ein Etikett gefüllt werden kann: Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
-        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
-        <translation>Dieses Etikettendokument aus jeder Zeile füllen: --format pdf oder zpl in die Datei --out, png in ein Bild je Zeile, nach ihr benannt; --dpi für ZPL 203, 300 oder 600.</translation>
-    </message>
-    <message>
-        <source>--format with --label must be pdf, zpl or png, not &quot;%1&quot;.</source>
-        <translation>--format mit --label muss pdf, zpl oder png sein, nicht „%1“.</translation>
-    </message>
-    <message>
         <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
         <translation>--dpi mit --label gilt nur für --format zpl und png: Ein PDF hat keine Auflösung.</translation>
     </message>
@@ -389,6 +381,30 @@
     <message>
         <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
         <translation>--dotty zeichnet Punkte nur in bmp-, jpg-, png-, gif-, tif- und emf-Dateien, nicht mit --format %1.</translation>
+    </message>
+    <message>
+        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
+        <translation>Dieses Etikettendokument aus jeder Zeile füllen: --format pdf oder zpl in die Datei --out, png oder svg in ein Bild je Zeile, nach ihr benannt; --dpi für ZPL 203, 300 oder 600.</translation>
+    </message>
+    <message>
+        <source>With --label and --format pdf: one PDF of one label per row, named after --out as the images are, instead of sheets in one file.</source>
+        <translation>Mit --label und --format pdf: ein PDF mit einem Etikett je Zeile, wie die Bilder nach --out benannt, statt Bögen in einer Datei.</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl and png only: an SVG has no resolution.</source>
+        <translation>--dpi mit --label gilt nur für --format zpl und png: Ein SVG hat keine Auflösung.</translation>
+    </message>
+    <message>
+        <source>--per-row applies to --format pdf, png and svg: ZPL goes to the printer as one file.</source>
+        <translation>--per-row gilt für --format pdf, png und svg: ZPL geht als eine Datei an den Drucker.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf, zpl, png or svg, not &quot;%1&quot;.</source>
+        <translation>--format mit --label muss pdf, zpl, png oder svg sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--per-row applies only with --label.</source>
+        <translation>--per-row gilt nur mit --label.</translation>
     </message>
 </context>
 <context>
@@ -456,6 +472,10 @@
     <message>
         <source>%1 errors.</source>
         <translation>%1 Fehler.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -711,16 +731,28 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <translation>die Schriftgröße muss größer als 0 sein.</translation>
     </message>
     <message>
-        <source>the image is not a PNG that can be read.</source>
-        <translation>das Bild ist kein lesbares PNG.</translation>
-    </message>
-    <message>
         <source>the module width must be above 0 mm.</source>
         <translation>die Modulbreite muss größer als 0 mm sein.</translation>
     </message>
     <message>
         <source>The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 mm: it would be clipped.</source>
         <translation>Der Barcode braucht %1 x %2 mm ab %3, %4 mm, über das Etikett von %5 x %6 mm hinaus: Er würde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the barcode does not fit its box of %1 x %2 mm: even at one dot per module at %3 dpi it takes %4 x %5 mm.</source>
+        <translation>der Barcode passt nicht in seinen Rahmen von %1 x %2 mm: Selbst mit einem Punkt je Modul bei %3 dpi braucht er %4 x %5 mm.</translation>
+    </message>
+    <message>
+        <source>an image has png or svg, not both.</source>
+        <translation>ein Bild hat png oder svg, nicht beides.</translation>
+    </message>
+    <message>
+        <source>the image is neither a PNG nor an SVG that can be read.</source>
+        <translation>das Bild ist weder ein lesbares PNG noch ein lesbares SVG.</translation>
+    </message>
+    <message>
+        <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
+        <translation>das SVG zeichnet die Datei „%1“, die nicht mit dem Dokument mitreist: Betten Sie das Bild in das SVG ein.</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1351,10 @@ Sind Sie sicher?</translation>
     <message>
         <source>nothing read</source>
         <translation>nichts gelesen</translation>
+    </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>2-D-Teil nicht geprüft (der Decoder liest nur den linearen Teil)</translation>
     </message>
 </context>
 <context>

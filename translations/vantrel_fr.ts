@@ -327,14 +327,6 @@
         <translation>Aucune ligne pour remplir une étiquette : aucun fichier n’a été écrit.</translation>
     </message>
     <message>
-        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
-        <translation>Remplir ce document d’étiquette depuis chaque ligne : --format pdf ou zpl dans le fichier --out, png en une image par ligne nommée d’après lui ; --dpi pour ZPL 203, 300 ou 600.</translation>
-    </message>
-    <message>
-        <source>--format with --label must be pdf, zpl or png, not &quot;%1&quot;.</source>
-        <translation>--format avec --label doit être pdf, zpl ou png, pas « %1 ».</translation>
-    </message>
-    <message>
         <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
         <translation>--dpi avec --label ne s’applique qu’à --format zpl et png : un PDF n’a pas de résolution.</translation>
     </message>
@@ -389,6 +381,30 @@
     <message>
         <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
         <translation>--dotty ne dessine des points que dans les fichiers bmp, jpg, png, gif, tif et emf, pas avec --format %1.</translation>
+    </message>
+    <message>
+        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
+        <translation>Remplir ce document d’étiquette depuis chaque ligne : --format pdf ou zpl dans le fichier --out, png ou svg en une image par ligne nommée d’après lui ; --dpi pour ZPL 203, 300 ou 600.</translation>
+    </message>
+    <message>
+        <source>With --label and --format pdf: one PDF of one label per row, named after --out as the images are, instead of sheets in one file.</source>
+        <translation>Avec --label et --format pdf : un PDF d’une étiquette par ligne, nommé d’après --out comme les images, au lieu de planches dans un seul fichier.</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl and png only: an SVG has no resolution.</source>
+        <translation>--dpi avec --label ne s’applique qu’à --format zpl et png : un SVG n’a pas de résolution.</translation>
+    </message>
+    <message>
+        <source>--per-row applies to --format pdf, png and svg: ZPL goes to the printer as one file.</source>
+        <translation>--per-row s’applique à --format pdf, png et svg : le ZPL part vers l’imprimante en un seul fichier.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf, zpl, png or svg, not &quot;%1&quot;.</source>
+        <translation>--format avec --label doit être pdf, zpl, png ou svg, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--per-row applies only with --label.</source>
+        <translation>--per-row ne s’applique qu’avec --label.</translation>
     </message>
 </context>
 <context>
@@ -456,6 +472,10 @@
     <message>
         <source>%1 errors.</source>
         <translation>%1 erreurs.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -711,16 +731,28 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <translation>la taille de police doit dépasser 0.</translation>
     </message>
     <message>
-        <source>the image is not a PNG that can be read.</source>
-        <translation>l’image n’est pas un PNG lisible.</translation>
-    </message>
-    <message>
         <source>the module width must be above 0 mm.</source>
         <translation>la largeur de module doit dépasser 0 mm.</translation>
     </message>
     <message>
         <source>The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 mm: it would be clipped.</source>
         <translation>Le code-barres occupe %1 x %2 mm à partir de %3, %4 mm, au-delà de l’étiquette de %5 x %6 mm : il serait coupé.</translation>
+    </message>
+    <message>
+        <source>the barcode does not fit its box of %1 x %2 mm: even at one dot per module at %3 dpi it takes %4 x %5 mm.</source>
+        <translation>le code-barres ne tient pas dans son cadre de %1 x %2 mm : même à un point par module à %3 dpi, il occupe %4 x %5 mm.</translation>
+    </message>
+    <message>
+        <source>an image has png or svg, not both.</source>
+        <translation>une image a png ou svg, pas les deux.</translation>
+    </message>
+    <message>
+        <source>the image is neither a PNG nor an SVG that can be read.</source>
+        <translation>l’image n’est ni un PNG ni un SVG lisible.</translation>
+    </message>
+    <message>
+        <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
+        <translation>le SVG dessine le fichier « %1 », qui ne voyage pas avec le document : intégrez l’image dans le SVG.</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1351,10 @@ Are you sure?</source>
     <message>
         <source>nothing read</source>
         <translation>rien lu</translation>
+    </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>partie 2D non vérifiée (le décodeur ne lit que la partie linéaire)</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,14 @@
 #include "label/LabelOutput.h"
 #include "tests/cli/BatchProcess.h"
 #include "tests/export/PdfRendering.h"
+#include "tests/label/RenderedLabel.h"
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -166,6 +168,57 @@ TEST_F(LabelCommandRunTest, ImagesPerRowCarryTheRowsBarcode) {
     }
 }
 
+// What each example's barcode reads as: its code, behind the SSCC's application identifier for shipping.
+QString ExpectedData(const QString& example, const QString& code) {
+    return example == QLatin1String("shipping") ? QStringLiteral("00") + code : code;
+}
+
+QString WithoutGs1Marks(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[()]|^\\]C1")));
+}
+
+// --format svg and --format pdf --per-row write one file per row, named as the images are: each file's
+// barcode reads back as its row's, and its text is there as text.
+TEST_F(LabelCommandRunTest, SvgAndPdfPerRowCarryTheRowsBarcodeAndText) {
+    struct Case {
+        const char* format;
+        QStringList options;
+    };
+    for (const char* example : {"shelf", "shipping"}) {
+        const std::vector<InputRow> rows = RowsOf(Example(example + QStringLiteral(".csv")));
+        for (const Case& c : {Case{"svg", {}}, Case{"pdf", {"--per-row"}}}) {
+            const QString out = path(QStringLiteral("%1-%2.%2").arg(example, c.format));
+            const BatchFinished run =
+                RunBatch(QStringList{"--label", Example(example + QStringLiteral(".vlabel")), "--format",
+                                     c.format, "--out", out, Example(example + QStringLiteral(".csv"))} +
+                             c.options,
+                         dir());
+            ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            for (const InputRow& row : rows) {
+                const QString file = labelImageName(out, row.number);
+                const bool svg = QLatin1String(c.format) == QLatin1String("svg");
+                const QImage picture = svg ? RenderSvgAt(file, 300) : RenderPdfPage(file);
+                ASSERT_FALSE(picture.isNull()) << file.toStdString();
+                const std::optional<DecodedBarcode> zxing = decodeWithZxing(picture);
+                const std::optional<DecodedBarcode> zbar = decodeWithZbar(picture);
+                ASSERT_TRUE(zxing && zbar) << file.toStdString();
+                EXPECT_EQ(WithoutGs1Marks(zxing->text), ExpectedData(example, row.data));
+                EXPECT_EQ(WithoutGs1Marks(zbar->text), ExpectedData(example, row.data));
+                const QString second = row.fields.at(1);
+                if (svg)
+                    EXPECT_TRUE(SvgTexts(file).contains(second)) << SvgTexts(file).join(" | ").toStdString();
+                else
+                    EXPECT_TRUE(PdfText(file).contains(second)) << second.toStdString();
+            }
+        }
+    }
+    // One file per row and format, besides the renderings read above.
+    const QStringList written = QDir(dir()).entryList({"*.svg", "*.pdf"}, QDir::Files);
+    EXPECT_EQ(written.size(),
+              qsizetype(2 * (RowsOf(Example("shelf.csv")).size() + RowsOf(Example("shipping.csv")).size())))
+        << written.join(' ').toStdString();
+}
+
 // --printer hands the finished ZPL to lp, its arguments as a list: a queue's name reaches lp whole, never a
 // shell. A fake lp on PATH records what it was given, or fails as lp does for an unknown queue.
 TEST_F(LabelCommandRunTest, APrinterQueueTakesTheZplRaw) {
@@ -223,8 +276,13 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
          "No column \"Price\" in the CSV header"},
         {{"--label", shelf, "--out", path("l.pdf"), path("codes.txt")},
          "--label uses the column \"Product\", which needs a CSV input."},
-        {{"--label", shelf, "--format", "svg", "--out", path("l.svg"), path("short.csv")},
-         "--format with --label must be pdf, zpl or png, not \"svg\"."},
+        {{"--label", shelf, "--format", "eps", "--out", path("l.eps"), path("short.csv")},
+         "--format with --label must be pdf, zpl, png or svg, not \"eps\"."},
+        {{"--label", shelf, "--format", "svg", "--dpi", "300", "--out", path("l.svg"), path("short.csv")},
+         "--dpi with --label applies to --format zpl and png only: an SVG has no resolution."},
+        {{"--label", shelf, "--format", "zpl", "--per-row", "--out", path("l.zpl"), path("short.csv")},
+         "--per-row applies to --format pdf, png and svg: ZPL goes to the printer as one file."},
+        {{"--per-row", "--out", dir(), path("short.csv")}, "--per-row applies only with --label."},
         {{"--label", shelf, "--format", "zpl", "--dpi", "250", "--out", path("l.zpl"), path("short.csv")},
          "--dpi with --format zpl must be 203, 300 or 600, not \"250\"."},
         {{"--label", shelf, "--dpi", "300", "--out", path("l.pdf"), path("short.csv")},
@@ -278,7 +336,8 @@ QString Ean13(qint64 twelveDigits) {
 
 struct JobsCase {
     const char* format;
-    const char* shard; // empty for every row
+    const char* shard;   // empty for every row
+    bool perRow = false; // --per-row: a PDF file for each row
 };
 
 class LabelJobsTest : public TempDirTest, public ::testing::WithParamInterface<JobsCase> {};
@@ -314,6 +373,8 @@ TEST_P(LabelJobsTest, AnyNumberOfJobsWritesWhatOneJobWrites) {
         if (format == "png")
             arguments << "--dpi"
                       << "100";
+        if (GetParam().perRow)
+            arguments << "--per-row";
         runs.push_back(RunBatch(arguments, dir()));
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -328,26 +389,34 @@ TEST_P(LabelJobsTest, AnyNumberOfJobsWritesWhatOneJobWrites) {
         if (format == "zpl") {
             EXPECT_EQ(ReadZpl(bytesOf(first)).size(), shard.isEmpty() ? 149 : 74);
             EXPECT_EQ(bytesOf(other), bytesOf(first));
-        } else if (format == "pdf") {
+        } else if (format == "pdf" && !GetParam().perRow) {
             EXPECT_EQ(PdfText(other), PdfText(first));
             for (const int page : {1, 4})
                 EXPECT_EQ(RenderPdfPage(other, page), RenderPdfPage(first, page)) << page;
         } else {
-            const QStringList images = filesIn(path("jobs1"));
-            EXPECT_EQ(images.size(), shard.isEmpty() ? 149 : 74);
-            EXPECT_EQ(filesIn(path(QString::fromLatin1(folder))), images);
-            for (const QString& image : images)
-                ASSERT_EQ(bytesOf(path(QString::fromLatin1(folder) + u'/' + image)),
-                          bytesOf(path("jobs1/" + image)))
-                    << image.toStdString();
+            const QStringList files = filesIn(path("jobs1"));
+            EXPECT_EQ(files.size(), shard.isEmpty() ? 149 : 74);
+            EXPECT_EQ(filesIn(path(QString::fromLatin1(folder))), files);
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                const QString mine = path(QString::fromLatin1(folder) + u'/' + files[i]);
+                const QString theirs = path("jobs1/" + files[i]);
+                // Qt names a PDF's font subset by what the process drew before: PDFs compare as they read,
+                // a sample of them, as reading each takes a process.
+                if (format != "pdf") {
+                    ASSERT_EQ(bytesOf(mine), bytesOf(theirs)) << files[i].toStdString();
+                } else if (i % 25 == 0 || i == files.size() - 1) {
+                    ASSERT_EQ(PdfText(mine), PdfText(theirs)) << files[i].toStdString();
+                }
+            }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndShards, LabelJobsTest,
                          ::testing::Values(JobsCase{"zpl", ""}, JobsCase{"pdf", ""}, JobsCase{"png", ""},
+                                           JobsCase{"svg", ""}, JobsCase{"pdf", "", true},
                                            JobsCase{"zpl", "1/2"}, JobsCase{"pdf", "1/2"},
-                                           JobsCase{"png", "1/2"}));
+                                           JobsCase{"png", "1/2"}, JobsCase{"svg", "1/2"}));
 
 // Waits until `process` catches `signal` (its handler is in place, as /proc shows); false when it ends or a
 // minute passes first. A wait for a state, not a measure of speed.
