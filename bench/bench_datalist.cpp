@@ -7,6 +7,7 @@
 #include "app/datalist/DataListController.h"
 #include "bench/RatioReporter.h"
 #include "datalist/BatchExport.h"
+#include "datalist/CsvReader.h"
 #include "datalist/DataListModel.h"
 #include "datalist/DataListText.h"
 #include "export/ExportFormats.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +25,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <map>
@@ -125,6 +128,14 @@ void importAztec(benchmark::State& state) {
     setPrompts(nullptr);
 }
 
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+}
+
 // The same file read, split and appended to a model without a view: the import without the window.
 void importModel(benchmark::State& state) {
     const int count = int(state.range(0));
@@ -132,6 +143,7 @@ void importModel(benchmark::State& state) {
     const QString fileName = dir.filePath(QStringLiteral("codes.txt"));
     writeTextFile(fileName, sequenceOf(count));
     for (auto _ : state) {
+        const double before = residentMegabytes();
         DataListModel model;
         const double start = cpuSeconds();
         model.appendNewCodes(splitLines(readTextFile(fileName)));
@@ -139,7 +151,39 @@ void importModel(benchmark::State& state) {
         if (model.rowCount() != count)
             state.SkipWithError("the model did not receive every code");
         state.SetIterationTime(perRow);
+        state.counters["bytes/row"] = (residentMegabytes() - before) * 1024 * 1024 / count;
         g_perRow["ImportModel/" + std::to_string(count)] = perRow;
+    }
+}
+
+// A CSV file of a code and three more columns read into a model without a view, every column kept: time
+// and resident memory per row, against the same codes as a text list (ImportModel).
+void importCsvModel(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("products.csv"));
+    const QStringList codes = sequenceOf(count);
+    writeCsvTable(fileName, {"Code", "Product", "Price", "Lot"}, count, [&codes](qsizetype row) {
+        return QStringList{codes.at(row), QStringLiteral("Product number %1").arg(row),
+                           QStringLiteral("%1.99").arg(row % 100), QStringLiteral("L%1").arg(row % 977)};
+    });
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        DataListModel model;
+        const double start = cpuSeconds();
+        {
+            QFile file(fileName);
+            openForReading(file);
+            CsvReader reader(file);
+            CsvColumns columns = readCsvColumns(reader, 0, -1);
+            model.appendNewRows(columns.codes, {reader.header(), 0, std::move(columns.records)});
+        }
+        const double perRow = (cpuSeconds() - start) / count;
+        if (model.rowCount() != count || model.keptColumns().size() != 4)
+            state.SkipWithError("the model did not receive every row");
+        state.SetIterationTime(perRow);
+        state.counters["bytes/row"] = (residentMegabytes() - before) * 1024 * 1024 / count;
+        g_perRow["ImportCsvModel/" + std::to_string(count)] = perRow;
     }
 }
 
@@ -331,6 +375,7 @@ int main(int argc, char** argv) {
     registerBenchmark("GenerateBarcode", generation);
     registerBenchmark("Import", import);
     registerBenchmark("ImportModel", importModel, {10'000, 100'000, 1'000'000});
+    registerBenchmark("ImportCsvModel", importCsvModel, {10'000, 100'000, 1'000'000});
     registerBenchmark("ImportAztec", importAztec, {10'000, 100'000, 1'000'000});
     registerBenchmark("Sequence", sequence);
     registerBenchmark("ImportWithStatuses", importWithStatuses);

@@ -1,12 +1,13 @@
 // Label documents with a barcode and three text fields, filled from generated rows: labels per second as
-// PDF sheets (3 x 8 on A4) and as ZPL at 203 dpi, and the process's peak memory, which must not grow with
-// the label count beyond the PDF's own bytes.
+// PDF sheets (3 x 8 on A4) and as ZPL at 203 dpi on one and two jobs, the process's peak memory, which must
+// not grow with the label count beyond the PDF's own bytes, and the load average the figures were taken at.
 #include "label/LabelOutput.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <zint.h>
 
@@ -40,8 +41,15 @@ LabelDocument ShelfLabel() {
     return document;
 }
 
+double LoadAverage() {
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : -1;
+}
+
 void Labels(benchmark::State& state, LabelFormat format) {
     const int labels = int(state.range(0));
+    LabelOutput output{format};
+    output.jobs = int(state.range(1));
     const LabelDocument document = ShelfLabel();
     const QStringList header = {"Product", "Price", "Lot"};
     QTemporaryDir dir;
@@ -59,7 +67,7 @@ void Labels(benchmark::State& state, LabelFormat format) {
                             {QStringLiteral("Product number %1").arg(next),
                              QStringLiteral("%1.99").arg(next % 100), QStringLiteral("L%1").arg(next % 977)}};
         };
-        const LabelRunResult result = writeLabels(file, document, {format}, rows, observer);
+        const LabelRunResult result = writeLabels(file, document, output, rows, observer);
         if (result.labelsPlaced != labels)
             state.SkipWithError("labels missing");
     }
@@ -67,19 +75,28 @@ void Labels(benchmark::State& state, LabelFormat format) {
         benchmark::Counter(double(labels), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["file MB"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
     state.counters["peak MB"] = PeakMemoryMegabytes();
+    state.counters["load"] = LoadAverage();
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(Labels, Pdf, LabelFormat::Pdf)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"labels", "jobs"})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 2})
+    ->Args({10000, 2})
+    ->Args({100000, 2})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"labels", "jobs"})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 2})
+    ->Args({10000, 2})
+    ->Args({100000, 2})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

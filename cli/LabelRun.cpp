@@ -93,7 +93,9 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         if (!command.printerQueue.isEmpty())
             spool.emplace();
         const QString file = spool ? spool->filePath(QStringLiteral("labels.zpl")) : command.labelFile;
-        const LabelRunResult result = writeLabels(file, document, command.labelOutput, nextRow, observer);
+        LabelOutput output = command.labelOutput;
+        output.jobs = command.jobs;
+        const LabelRunResult result = writeLabels(file, document, output, nextRow, observer);
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
         for (const FailedLabelRow& failed : result.failedRows)
             printLine(

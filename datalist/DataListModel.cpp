@@ -34,7 +34,7 @@ int DataListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DataListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : ColumnCount + static_cast<int>(m_columns.size());
 }
 
 QVariant DataListModel::data(const QModelIndex& index, int role) const {
@@ -52,6 +52,8 @@ QVariant DataListModel::data(const QModelIndex& index, int role) const {
         return row.info.message;
     if (role != Qt::DisplayRole)
         return {};
+    if (index.column() >= ColumnCount)
+        return field(index.row(), index.column() - ColumnCount);
     switch (Column(index.column())) {
     case Column::Number:
         return QString::number(index.row() + 1);
@@ -67,6 +69,8 @@ QVariant DataListModel::data(const QModelIndex& index, int role) const {
 QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section >= ColumnCount)
+        return m_columns.value(section - ColumnCount);
     switch (Column(section)) {
     case Column::Number:
         return QStringLiteral("#");
@@ -128,27 +132,112 @@ int DataListModel::appendCode(const QString& code) {
     return row;
 }
 
-int DataListModel::appendNewCodes(const QStringList& codes, const QStringList& names) {
+int DataListModel::appendNewCodes(const QStringList& codes) {
     ensureIndex();
-    const int first = rowCount();
     std::vector<Row> added;
     // The index learns each new code's future position at once, so a repeat within `codes` is found too;
     // nothing outside sees the index before the rows are in.
+    for (const QString& code : codes) {
+        if (code.isEmpty() || m_index.contains(code))
+            continue;
+        indexAdd(code, rowCount() + static_cast<int>(added.size()));
+        added.push_back(Row{code, DataListInfo{}});
+    }
+    return appendRows(std::move(added));
+}
+
+int DataListModel::appendNewRows(const QStringList& codes, const CsvRecords& csv) {
+    ensureIndex();
+    const std::vector<int> positions = mergeColumns(csv.header, csv.codeColumn);
+    const bool sameOrder = positions.size() == std::size_t(m_columns.size()) &&
+                           std::is_sorted(positions.begin(), positions.end());
+    std::vector<Row> added;
     for (qsizetype i = 0; i < codes.size(); ++i) {
         const QString& code = codes.at(i);
         if (code.isEmpty() || m_index.contains(code))
             continue;
-        indexAdd(code, first + static_cast<int>(added.size()));
-        added.push_back(Row{code, DataListInfo{}, names.value(i)});
+        indexAdd(code, rowCount() + static_cast<int>(added.size()));
+        QStringList fields;
+        if (sameOrder) {
+            fields = csv.records.value(i); // shares the record's strings
+        } else {
+            const QStringList record = csv.records.value(i);
+            fields.resize(m_columns.size());
+            for (qsizetype column = 0; column < record.size() && column < qsizetype(positions.size());
+                 ++column)
+                fields[positions[std::size_t(column)]] = record.at(column);
+        }
+        // The record usually holds the code already: writing it again would copy the record.
+        if (m_codeColumn >= 0 && m_codeColumn < fields.size() && fields.at(m_codeColumn) != code)
+            fields[m_codeColumn] = code;
+        added.push_back(Row{code, DataListInfo{}, std::move(fields)});
     }
+    return appendRows(std::move(added));
+}
+
+std::vector<int> DataListModel::mergeColumns(const QStringList& header, int codeColumn) {
+    std::vector<int> positions;
+    QStringList columns = m_columns;
+    const bool first = m_columns.isEmpty();
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (i == codeColumn && !first && m_codeColumn >= 0) {
+            positions.push_back(m_codeColumn);
+            continue;
+        }
+        qsizetype at = columns.indexOf(header.at(i));
+        // A repeated header name keeps a column of its own, and only codes go to the code column.
+        while (at >= 0 && (at == m_codeColumn ||
+                           std::find(positions.begin(), positions.end(), int(at)) != positions.end()))
+            at = columns.indexOf(header.at(i), at + 1);
+        if (at < 0 || first) {
+            at = columns.size();
+            columns.append(header.at(i));
+        }
+        positions.push_back(int(at));
+    }
+    if (columns.size() > m_columns.size()) {
+        beginInsertColumns({}, ColumnCount + int(m_columns.size()), ColumnCount + int(columns.size()) - 1);
+        m_columns = std::move(columns);
+        if (first && codeColumn >= 0 && codeColumn < header.size())
+            m_codeColumn = codeColumn;
+        endInsertColumns();
+    }
+    return positions;
+}
+
+int DataListModel::appendRows(std::vector<Row> added) {
     if (added.empty())
         return 0;
+    const int first = rowCount();
     const int count = static_cast<int>(added.size());
     beginInsertRows({}, first, first + count - 1);
     m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     endInsertRows();
     emit ungeneratedRowsAdded();
     return count;
+}
+
+QString DataListModel::field(int row, int column) const {
+    if (column == m_codeColumn)
+        return code(row);
+    return m_rows[static_cast<std::size_t>(row)].fields.value(column);
+}
+
+QStringList DataListModel::record(int row) const {
+    QStringList fields = m_rows[static_cast<std::size_t>(row)].fields;
+    fields.resize(m_columns.size());
+    if (m_codeColumn >= 0)
+        fields[m_codeColumn] = code(row);
+    return fields;
+}
+
+void DataListModel::setColumnForRole(DataListColumnRole role, const QString& column) {
+    m_roleColumns[std::size_t(role)] = m_columns.contains(column) ? column : QString();
+}
+
+QString DataListModel::roleValue(int row, DataListColumnRole role) const {
+    const QString& column = columnForRole(role);
+    return column.isEmpty() ? QString() : field(row, int(m_columns.indexOf(column)));
 }
 
 void DataListModel::setCode(int row, const QString& code) {
@@ -161,8 +250,10 @@ void DataListModel::setCode(int row, const QString& code) {
     indexRemove(stored.code, row);
     stored.code = code;
     stored.info = DataListInfo{};
+    if (m_codeColumn >= 0 && m_codeColumn < stored.fields.size())
+        stored.fields[m_codeColumn] = code;
     indexAdd(code, row);
-    emit dataChanged(index(row, Column::Status), index(row, Column::Comment),
+    emit dataChanged(index(row, Column::Status), index(row, columnCount() - 1),
                      {Qt::DisplayRole, StatusRole, VerdictRole});
     emit ungeneratedRowsAdded();
 }
@@ -268,7 +359,9 @@ void DataListModel::clear() {
     m_rows.clear();
     m_index.clear();
     m_indexStale = false;
-    m_nameColumn.clear();
+    m_columns.clear();
+    m_codeColumn = -1;
+    m_roleColumns = {};
     endResetModel();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,22 @@ struct GeneratedCode {
     std::optional<Verification> verification; // of the generated code, when it was decoded
 };
 
-// The data list's rows: number, status icon, code and comment (also as the comment's tooltip). A row may also
-// carry a name from a CSV file's name column, which no column shows and the batch export can name files by.
-// Row numbers are positions, so every change renumbers implicitly. A code-to-rows index keeps lookups and
+// Records of a CSV file: its header, the column holding the codes, and each record's fields under the header.
+struct CsvRecords {
+    QStringList header;
+    int codeColumn = -1;
+    QList<QStringList> records;
+};
+
+// What a kept CSV column is used for besides being shown: Name names the batch export's files, and
+// CompositePart is the 2-D part of a composite symbol.
+enum class DataListColumnRole { Name, CompositePart };
+inline constexpr int kDataListColumnRoles = 2;
+
+// The data list's rows: number, status icon, code and comment (also as the comment's tooltip), then every
+// column of the CSV file the rows came from, under the file's header. One of those columns is the code's
+// (kept equal to the code), and roles can designate others (the name column). Row numbers are positions,
+// so every change renumbers implicitly. A code-to-rows index keeps lookups and
 // status stamping independent of the list's length; every change of a code keeps it current.
 class DataListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -65,9 +79,12 @@ public:
     // Appends a row with status DataListStatus::None and comment "none"; returns its position.
     int appendCode(const QString& code);
     // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
-    // repeated within `codes` once), each as appendCode would, with the name at the same position of `names`
-    // when it has one. Returns the number of rows appended.
-    int appendNewCodes(const QStringList& codes, const QStringList& names = {});
+    // repeated within `codes` once), each as appendCode would. Returns the number of rows appended.
+    int appendNewCodes(const QStringList& codes);
+    // As appendNewCodes, each code with the record at the same position of `csv`. The list keeps every
+    // column: a column it lacks so far is added after its own (earlier rows are empty in it), the CSV's code
+    // column goes to the list's code column, and the first CSV file sets the columns' order.
+    int appendNewRows(const QStringList& codes, const CsvRecords& csv);
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
     // DataListStatus::None and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void setCode(int row, const QString& code);
@@ -93,15 +110,31 @@ signals:
 public:
     // Removes the given rows (any order, duplicates allowed); the rest keep their order.
     void removeRowsAt(QList<int> rows);
-    // Removes every row and forgets the name column.
+    // Removes every row and forgets the kept columns and their roles.
     void clear();
 
-    // The header of the CSV column the rows' names came from; empty while the list has none.
-    const QString& nameColumn() const { return m_nameColumn; }
-    void setNameColumn(const QString& column) { m_nameColumn = column; }
+    // The kept CSV columns' header, shown after the four columns above; empty for a list without CSV rows.
+    const QStringList& keptColumns() const { return m_columns; }
+    // The kept column that holds the codes; -1 without kept columns.
+    int codeColumn() const { return m_codeColumn; }
+    // Row `row`'s value in kept column `column`: its code in the code column, empty where it has none.
+    QString field(int row, int column) const;
+    // Row `row`'s values under keptColumns(), the code column holding its code.
+    QStringList record(int row) const;
+
+    // The header of the kept column that plays `role`; empty while none does.
+    const QString& columnForRole(DataListColumnRole role) const { return m_roleColumns[std::size_t(role)]; }
+    // Lets the kept column `column` play `role`; an empty name, or one the list does not keep, lets none.
+    void setColumnForRole(DataListColumnRole role, const QString& column);
+    // Row `row`'s value in the column playing `role`; empty while none does.
+    QString roleValue(int row, DataListColumnRole role) const;
+
+    // The name column: the kept column playing DataListColumnRole::Name.
+    const QString& nameColumn() const { return columnForRole(DataListColumnRole::Name); }
+    void setNameColumn(const QString& column) { setColumnForRole(DataListColumnRole::Name, column); }
+    QString name(int row) const { return roleValue(row, DataListColumnRole::Name); } // empty without one
 
     QString code(int row) const { return m_rows[static_cast<std::size_t>(row)].code; }
-    QString name(int row) const { return m_rows[static_cast<std::size_t>(row)].name; } // empty without one
     const DataListInfo& info(int row) const { return m_rows[static_cast<std::size_t>(row)].info; }
     QStringList codes() const;
 
@@ -109,8 +142,12 @@ private:
     struct Row {
         QString code;
         DataListInfo info;
-        QString name = {};
+        QStringList fields = {}; // under m_columns; shorter (or empty) when the row lacks later columns
     };
+
+    int appendRows(std::vector<Row> added);
+    // The position in m_columns of each of `header`'s columns, adding those the list lacks.
+    std::vector<int> mergeColumns(const QStringList& header, int codeColumn);
 
     void ensureIndex() const;
     void indexAdd(const QString& code, int row);
@@ -121,7 +158,9 @@ private:
     // next lookup rebuilds it once, however many ranges were removed.
     mutable QHash<QString, QList<int>> m_index;
     mutable bool m_indexStale = false;
-    QString m_nameColumn;
+    QStringList m_columns;
+    int m_codeColumn = -1;
+    std::array<QString, kDataListColumnRoles> m_roleColumns;
 };
 
 } // namespace vantrel

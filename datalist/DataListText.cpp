@@ -35,6 +35,16 @@ QString decodeWithoutMark(QByteArrayView bytes) {
     return utf8.hasError() ? decodeWindows1252(bytes) : text;
 }
 
+// One record, every field quoted, ended by CR LF.
+void appendCsvRecord(QByteArray& bytes, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            bytes += ',';
+        bytes += quotedCsvField(fields.at(i)).toUtf8();
+    }
+    bytes += "\r\n";
+}
+
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes) {
@@ -86,6 +96,7 @@ CsvColumns readCsvColumns(CsvReader& reader, int dataColumn, int nameColumn) {
         columns.codes.append(record->fields.at(dataColumn));
         if (nameColumn >= 0)
             columns.names.append(record->fields.at(nameColumn));
+        columns.records.append(record->fields);
     }
     return columns;
 }
@@ -157,11 +168,16 @@ void writeTextFile(const QString& fileName, const QStringList& codes) {
 }
 
 void writeCsvFile(const QString& fileName, const QStringList& codes) {
-    QByteArray bytes = quotedCsvField(QStringLiteral("Code")).toUtf8() + "\r\n";
-    for (const QString& code : codes) {
-        bytes += quotedCsvField(code).toUtf8();
-        bytes += "\r\n";
-    }
+    writeCsvTable(fileName, {QStringLiteral("Code")}, codes.size(),
+                  [&codes](qsizetype row) { return QStringList{codes.at(row)}; });
+}
+
+void writeCsvTable(const QString& fileName, const QStringList& header, qsizetype rows,
+                   const std::function<QStringList(qsizetype)>& record) {
+    QByteArray bytes;
+    appendCsvRecord(bytes, header);
+    for (qsizetype row = 0; row < rows; ++row)
+        appendCsvRecord(bytes, record(row));
     writeFileAtomically(fileName, bytes);
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFile;
 
 namespace vantrel {
@@ -27,10 +29,11 @@ QString readTextFile(const QString& fileName);
 // Whether the import reads `fileName` as CSV: by its .csv extension, in any case.
 bool isCsvFileName(const QString& fileName);
 
-// Two columns of a CSV list: the codes, and the names at the same positions.
+// A CSV list: the codes, the names at the same positions, and every record whole.
 struct CsvColumns {
     QStringList codes;
     QStringList names; // empty without a name column
+    QList<QStringList> records;
 };
 
 // Reads every record left in `reader`, taking the codes from column `dataColumn` and the names from column
@@ -66,5 +69,10 @@ void writeTextFile(const QString& fileName, const QStringList& codes);
 // header "Code", then one quoted field per code, each record ended by CR LF, in UTF-8 without a byte-order
 // mark. Replaces the file as writeTextFile does.
 void writeCsvFile(const QString& fileName, const QStringList& codes);
+
+// Writes a CSV file as writeCsvFile does, with `header` and then `rows` records, record(i) giving the i-th
+// (from 0) under the header.
+void writeCsvTable(const QString& fileName, const QStringList& header, qsizetype rows,
+                   const std::function<QStringList(qsizetype)>& record);
 
 } // namespace vantrel

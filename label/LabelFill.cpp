@@ -50,12 +50,7 @@ QString LabelRow::value(const QString& column) const {
 }
 
 LabelRow labelRowOf(const DataListModel& model, int row) {
-    LabelRow labelRow{row + 1, model.code(row), {}, {}};
-    if (!model.nameColumn().isEmpty()) {
-        labelRow.header = QStringList{model.nameColumn()};
-        labelRow.fields = QStringList{model.name(row)};
-    }
-    return labelRow;
+    return LabelRow{row + 1, model.code(row), model.keptColumns(), model.record(row)};
 }
 
 LabelFiller::LabelFiller(const LabelDocument& document)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct LabelRow {
     QString value(const QString& column) const;
 };
 
+// The next row of the list; nothing at its end.
+using LabelRowSource = std::function<std::optional<LabelRow>()>;
+
 // The settings `barcode` is generated with on a label: without a border, whose width would otherwise move
 // the bars off the object's corner.
 BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode);
@@ -33,8 +37,7 @@ BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode);
 // Why a barcode drawn at `placedMm` on its label would be clipped by the label's edge; empty when it fits.
 QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm);
 
-// Row `row` (from 0) of the data list as a label row: its code, and its name under the name column when
-// the list came from a CSV file with one.
+// Row `row` (from 0) of the data list as a label row: its code, and every kept CSV column under its header.
 LabelRow labelRowOf(const DataListModel& model, int row);
 
 class LabelFiller {

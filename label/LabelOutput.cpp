@@ -6,6 +6,7 @@
 #include "export/PdfWriter.h"
 #include "export/PngEncoder.h"
 #include "label/LabelPainter.h"
+#include "label/OrderedLabelJobs.h"
 #include "label/ZplLabel.h"
 
 #include <QBuffer>
@@ -40,26 +41,22 @@ QString formatSuffix(LabelFormat format) {
 // Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
 struct NothingToKeep {};
 
-// Reads rows until one whose label can be made; false at the end of the list or on a cancel.
-template <typename Prepare>
-bool nextPlaceableRow(const LabelRowSource& nextRow, LabelRunObserver& observer, int total, int& done,
-                      LabelRunResult& result, Prepare prepare) {
-    while (true) {
-        if (observer.cancelRequested()) {
-            result.cancelled = true;
-            return false;
-        }
-        const std::optional<LabelRow> row = nextRow();
-        if (!row)
-            return false;
-        QString error;
-        const bool ok = prepare(*row, error);
-        observer.codeDone(++done, total);
-        if (ok)
-            return true;
-        result.failedRows.push_back({int(row->number), error});
-    }
-}
+// What one row's label is drawn with: its own filler, so that rows can be prepared on several threads.
+struct PaintedLabel {
+    explicit PaintedLabel(const LabelDocument& document, std::optional<int> rasterDpi = std::nullopt)
+        : filler(document), painter(filler, rasterDpi) {}
+    LabelFiller filler;
+    LabelPainter painter;
+    QByteArray png; // the row's image, for LabelFormat::Png
+};
+
+struct ZplLabelSlot {
+    ZplLabelSlot(const LabelDocument& document, const LabelOutput& output)
+        : filler(document), label(filler, output.zplDpi, output.zplText) {}
+    LabelFiller filler;
+    ZplLabel label;
+    QByteArray zpl;
+};
 
 void checkWritten(const QString& fileName, QFile& file) {
     if (!file.flush() || file.error() != QFileDevice::NoError)
@@ -67,35 +64,44 @@ void checkWritten(const QString& fileName, QFile& file) {
     file.close();
 }
 
+struct DeviceNotStarted {};
+
 // Draws the labels of the rows onto `device` page after page, starting `painter` on it at the first label;
-// false when it could not be started.
-bool paintPages(QPagedPaintDevice& device, QPainter& painter, LabelFiller& filler, const LabelOutput& output,
-                const LabelRowSource& nextRow, LabelRunObserver& observer, LabelRunResult& result) {
-    const LabelDocument& document = filler.document();
-    LabelPainter label(filler);
-    int done = 0;
-    const auto prepare = [&label](const LabelRow& row, QString& error) { return label.prepare(row, error); };
+// false when it could not be started. QPainter takes one device: the workers generate the barcodes, this
+// thread draws them.
+bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocument& document,
+                const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
+                LabelRunResult& result) {
     int page = 0;
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
+    const auto prepare = [](PaintedLabel& label, const LabelRow& row, QString& error) {
+        return label.painter.prepare(row, error);
+    };
+    const auto place = [&](PaintedLabel& label, const LabelRow&) {
         for (int copy = 0; copy < document.copies; ++copy) {
             const LabelPlacement placement =
                 placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
             if (!painter.isActive() && !painter.begin(&device))
-                return false;
+                throw DeviceNotStarted();
             for (; page < placement.page; ++page)
                 device.newPage();
-            label.paint(painter, placement.rect.topLeft());
+            label.painter.paint(painter, placement.rect.topLeft());
             ++result.labelsPlaced;
             result.pages = placement.page + 1;
         }
+    };
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs,
+                                        [&document] { return std::make_unique<PaintedLabel>(document); });
+    try {
+        jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
+    } catch (const DeviceNotStarted&) {
+        return false;
     }
     return true;
 }
 
-void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& filler,
+void writePdf(const QString& fileName, const QString& tempPath, const LabelDocument& document,
               const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
               LabelRunResult& result) {
-    const LabelDocument& document = filler.document();
     // Our own file, so that a failed write (a full disk) shows: QPdfWriter reports none.
     QFile file(tempPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -103,7 +109,7 @@ void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& fil
     QPdfWriter writer(&file);
     setUpPdfWriter(writer, document.sheet.pageSize(), QStringLiteral("Labels"));
     QPainter painter;
-    if (!paintPages(writer, painter, filler, output, nextRow, observer, result))
+    if (!paintPages(writer, painter, document, output, nextRow, observer, result))
         raiseFileError(fileName,
                        QCoreApplication::translate("LabelSheetWriter", "The PDF could not be started."));
     if (result.cancelled || result.labelsPlaced == 0)
@@ -114,22 +120,24 @@ void writePdf(const QString& fileName, const QString& tempPath, LabelFiller& fil
     checkWritten(fileName, file);
 }
 
-void writeZpl(const QString& fileName, const QString& tempPath, LabelFiller& filler,
+void writeZpl(const QString& fileName, const QString& tempPath, const LabelDocument& document,
               const LabelOutput& output, const LabelRowSource& nextRow, LabelRunObserver& observer,
               LabelRunResult& result) {
     QFile file(tempPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         raiseFileError(fileName, file.errorString());
-    ZplLabel label(filler, output.zplDpi, output.zplText);
-    QByteArray zpl;
-    int done = 0;
-    const auto prepare = [&](const LabelRow& row, QString& error) { return label.append(row, zpl, error); };
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
-        result.labelsPlaced += filler.document().copies;
-        if (file.write(zpl) != zpl.size())
+    const auto prepare = [](ZplLabelSlot& label, const LabelRow& row, QString& error) {
+        label.zpl.clear();
+        return label.label.append(row, label.zpl, error);
+    };
+    const auto place = [&](ZplLabelSlot& label, const LabelRow&) {
+        result.labelsPlaced += document.copies;
+        if (file.write(label.zpl) != label.zpl.size())
             raiseFileError(fileName, file.errorString());
-        zpl.clear();
-    }
+    };
+    OrderedLabelJobs<ZplLabelSlot> jobs(
+        output.jobs, [&document, &output] { return std::make_unique<ZplLabelSlot>(document, output); });
+    jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     if (result.cancelled || result.labelsPlaced == 0)
         throw NothingToKeep();
     checkWritten(fileName, file);
@@ -201,30 +209,37 @@ QByteArray labelPdf(const LabelPainter& label, const QSizeF& labelMm, const QStr
     return pdf;
 }
 
-// One file per row, each as labelImageName names it.
-LabelRunResult writeRowFiles(const QString& fileName, LabelFiller& filler, const LabelOutput& output,
-                             const LabelRowSource& nextRow, LabelRunObserver& observer) {
-    const QSizeF labelMm = filler.document().sheet.labelSize();
+// One file per row, each as labelImageName names it. The workers prepare the rows (and draw a PNG, which is
+// drawn into an image any thread may paint); this thread makes the SVG and PDF files and writes every
+// file, so that a cancel leaves no file beyond the last row counted.
+LabelRunResult writeRowFiles(const QString& fileName, const LabelDocument& document,
+                             const LabelOutput& output, const LabelRowSource& nextRow,
+                             LabelRunObserver& observer) {
+    const QSizeF labelMm = document.sheet.labelSize();
     // Only an image has pixels a barcode sized to fit must fill whole.
-    LabelPainter label(filler, output.format == LabelFormat::Png ? std::optional<int>(output.imageDpi)
-                                                                 : std::nullopt);
-    LabelRunResult result;
-    int done = 0;
-    qint64 row = 0;
-    const auto prepare = [&](const LabelRow& next, QString& error) {
-        row = next.number;
-        return label.prepare(next, error);
-    };
-    while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
-        const QString name = labelImageName(fileName, row, output.format);
+    const std::optional<int> rasterDpi =
+        output.format == LabelFormat::Png ? std::optional<int>(output.imageDpi) : std::nullopt;
+    const auto prepare = [&](PaintedLabel& label, const LabelRow& row, QString& error) {
+        if (!label.painter.prepare(row, error))
+            return false;
         if (output.format == LabelFormat::Png)
-            writeFileAtomically(name, labelPng(label, labelMm, output.imageDpi));
+            label.png = labelPng(label.painter, labelMm, output.imageDpi);
+        return true;
+    };
+    LabelRunResult result;
+    const auto place = [&](PaintedLabel& label, const LabelRow& row) {
+        const QString name = labelImageName(fileName, row.number, output.format);
+        if (output.format == LabelFormat::Png)
+            writeFileAtomically(name, label.png);
         else if (output.format == LabelFormat::Svg)
-            writeFileAtomically(name, labelSvg(label, labelMm));
+            writeFileAtomically(name, labelSvg(label.painter, labelMm));
         else
-            writeFileAtomically(name, labelPdf(label, labelMm, name));
+            writeFileAtomically(name, labelPdf(label.painter, labelMm, name));
         ++result.labelsPlaced;
-    }
+    };
+    OrderedLabelJobs<PaintedLabel> jobs(
+        output.jobs, [&document, rasterDpi] { return std::make_unique<PaintedLabel>(document, rasterDpi); });
+    jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     return result;
 }
 
@@ -238,10 +253,9 @@ bool writesFilePerRow(const LabelOutput& output) {
 std::optional<LabelRunResult> paintLabels(QPagedPaintDevice& device, const LabelDocument& document,
                                           const LabelOutput& output, const LabelRowSource& nextRow,
                                           LabelRunObserver& observer) {
-    LabelFiller filler(document);
     LabelRunResult result;
     QPainter painter;
-    if (!paintPages(device, painter, filler, output, nextRow, observer, result))
+    if (!paintPages(device, painter, document, output, nextRow, observer, result))
         return std::nullopt;
     if (painter.isActive() && !painter.end())
         return std::nullopt;
@@ -271,16 +285,15 @@ LabelRunResult writeLabels(const QString& fileName, const LabelDocument& documen
                            const LabelRowSource& nextRow, LabelRunObserver& observer) {
     if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
         raiseFileError(fileName, problem);
-    LabelFiller filler(document);
     if (writesFilePerRow(output))
-        return writeRowFiles(fileName, filler, output, nextRow, observer);
+        return writeRowFiles(fileName, document, output, nextRow, observer);
     LabelRunResult result;
     try {
         writeViaTemporaryFile(fileName, [&](const QString& tempPath) {
             if (output.format == LabelFormat::Pdf)
-                writePdf(fileName, tempPath, filler, output, nextRow, observer, result);
+                writePdf(fileName, tempPath, document, output, nextRow, observer, result);
             else
-                writeZpl(fileName, tempPath, filler, output, nextRow, observer, result);
+                writeZpl(fileName, tempPath, document, output, nextRow, observer, result);
         });
     } catch (const NothingToKeep&) {
         result.labelsPlaced = 0;

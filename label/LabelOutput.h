@@ -12,15 +12,11 @@
 
 #include <QString>
 
-class QPagedPaintDevice;
-
-#include <functional>
 #include <optional>
 
-namespace vantrel {
+class QPagedPaintDevice;
 
-// The next row of the list; nothing at its end.
-using LabelRowSource = std::function<std::optional<LabelRow>()>;
+namespace vantrel {
 
 // Pdf: sheets in one file, or with filePerRow one page of one label per row; Zpl: one label per row in one
 // file; Png and Svg: one image per row.
@@ -36,6 +32,7 @@ struct LabelOutput {
     int imageDpi = 300;
     bool filePerRow = false; // Pdf: a file of its own for each row's label; Png and Svg always are
     int rowCount = 0;        // for the progress; 0 when not known in advance
+    int jobs = 1;            // threads preparing labels; any number writes the same labels in row order
 };
 
 // Whether `output` writes one file per row rather than one file.

@@ -80,32 +80,67 @@ int dotsFromMm(double mm, int dpi) {
     return int(std::lround(mm * dpi / kMmPerInch));
 }
 
-QByteArray zplGraphicField(const QImage& image) {
-    const QImage grey = onWhite(image);
-    const int width = grey.width();
-    const int height = grey.height();
-    const int bytesPerRow = (width + 7) / 8;
+namespace {
+
+QByteArray graphicFieldHeader(int bytesPerRow, int height) {
     const int total = bytesPerRow * height;
-    QByteArray field = "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
-                       QByteArray::number(bytesPerRow) + ',';
+    return "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
+           QByteArray::number(bytesPerRow) + ',';
+}
+
+// Packs the dots of `width` x `height` eight to a byte as two hex digits each, in place after `header`: one
+// call of `dark(line, x)` a dot, `line` from `scanLine(y)`.
+template <typename ScanLine, typename Dark>
+QByteArray packedGraphicField(int width, int height, ScanLine scanLine, Dark dark) {
+    const int bytesPerRow = (width + 7) / 8;
+    QByteArray field = graphicFieldHeader(bytesPerRow, height);
     const qsizetype header = field.size();
     // Two hex digits a byte, written in place: appending them one by one cost a fifth of a ZPL label.
-    field.resize(header + 2 * qsizetype(total));
+    field.resize(header + 2 * qsizetype(bytesPerRow) * height);
     char* out = field.data() + header;
     for (int y = 0; y < height; ++y) {
-        const uchar* line = grey.constScanLine(y);
+        const uchar* line = scanLine(y);
         for (int byteIndex = 0; byteIndex < bytesPerRow; ++byteIndex) {
             unsigned bits = 0;
             const int first = byteIndex * 8;
             const int last = std::min(first + 8, width);
             for (int x = first; x < last; ++x)
-                if (line[x] < 128)
+                if (dark(line, x))
                     bits |= 0x80u >> (x - first);
             *out++ = kHexDigits[bits >> 4];
             *out++ = kHexDigits[bits & 0xF];
         }
     }
     return field + "^FS";
+}
+
+// Whether every pixel of an RGB888 image is black or white, as libzint draws a barcode in its default
+// colours: its dots are then the black pixels, without a conversion to grey.
+bool blackAndWhiteOnly(const QImage& image) {
+    const int height = image.height();
+    const int lineBytes = image.width() * 3;
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int i = 0; i < lineBytes; i += 3) {
+            const uchar red = line[i];
+            if ((red != 0 && red != 0xFF) || line[i + 1] != red || line[i + 2] != red)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray zplGraphicField(const QImage& image) {
+    if (image.format() == QImage::Format_RGB888 && blackAndWhiteOnly(image))
+        return packedGraphicField(
+            image.width(), image.height(), [&image](int y) { return image.constScanLine(y); },
+            [](const uchar* line, int x) { return line[3 * x] == 0; });
+    const QImage grey = onWhite(image);
+    return packedGraphicField(
+        grey.width(), grey.height(), [&grey](int y) { return grey.constScanLine(y); },
+        [](const uchar* line, int x) { return line[x] < 128; });
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)

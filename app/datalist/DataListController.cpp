@@ -278,7 +278,7 @@ void DataListController::startStatusRun(bool ungeneratedOnly) {
                       QThread::idealThreadCount());
 }
 
-int DataListController::addBatch(const QStringList& codes, const QStringList& names, int rowToSelect) {
+int DataListController::addBatch(const QStringList& codes, const CsvRecords& csv, int rowToSelect) {
     const auto last =
         std::find_if(codes.crbegin(), codes.crend(), [](const QString& code) { return !code.isEmpty(); });
     if (last == codes.crend())
@@ -289,12 +289,14 @@ int DataListController::addBatch(const QStringList& codes, const QStringList& na
     const bool lastIsNew =
         m_model->findCode(*last) < 0 && std::find(codes.cbegin(), lastPosition, *last) == lastPosition;
     m_view->selectionModel()->clearSelection();
-    if (m_model->appendNewCodes(codes, names) > 0)
+    const int added =
+        csv.header.isEmpty() ? m_model->appendNewCodes(codes) : m_model->appendNewRows(codes, csv);
+    if (added > 0)
         m_pendingLoad = m_model->code(m_model->rowCount() - 1); // selected when added, deselected after
     return lastIsNew ? m_model->rowCount() - 1 : -1;
 }
 
-void DataListController::addAll(const QStringList& codes, const QStringList& names) {
+void DataListController::addAll(const QStringList& codes, const CsvRecords& csv) {
     const BulkUpdate bracket(*this);
     QProgressDialog progress(tr("Adding codes to the data list..."), tr("Cancel"), 0,
                              static_cast<int>(codes.size()), window());
@@ -306,7 +308,8 @@ void DataListController::addAll(const QStringList& codes, const QStringList& nam
     // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
     // and a cancel keeps the batches already in.
     for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
-        rowToSelect = addBatch(codes.mid(begin, kBatchSize), names.mid(begin, kBatchSize), rowToSelect);
+        const CsvRecords batch{csv.header, csv.codeColumn, csv.records.mid(begin, kBatchSize)};
+        rowToSelect = addBatch(codes.mid(begin, kBatchSize), batch, rowToSelect);
         progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
     }
     if (rowToSelect >= 0)
@@ -408,11 +411,14 @@ void DataListController::runReporting(const std::function<void()>& command) {
 void DataListController::exportTextFile() {
     if (m_model->rowCount() == 0)
         return;
+    // Rows from a CSV file keep their columns only in a CSV file.
+    const bool keptColumns = !m_model->keptColumns().isEmpty();
     const std::optional<ListFileKind> kind =
-        askListFileKind(window(), countCodesWithLineBreaks(m_model->codes()));
+        keptColumns ? ListFileKind::Csv
+                    : askListFileKind(window(), countCodesWithLineBreaks(m_model->codes()));
     if (!kind)
         return;
-    runReporting([this, kind] {
+    runReporting([this, kind, keptColumns] {
         QString startName; // the dialog opens on the platform's default folder every time
         const std::optional<QString> name =
             *kind == ListFileKind::Csv
@@ -422,7 +428,10 @@ void DataListController::exportTextFile() {
         if (!name)
             return;
         const WaitCursor wait;
-        if (*kind == ListFileKind::Csv)
+        if (keptColumns)
+            writeCsvTable(*name, m_model->keptColumns(), m_model->rowCount(),
+                          [this](qsizetype row) { return m_model->record(int(row)); });
+        else if (*kind == ListFileKind::Csv)
             writeCsvFile(*name, m_model->codes());
         else
             writeTextFile(*name, m_model->codes());
@@ -517,10 +526,14 @@ bool DataListController::importCsvFile(const QString& fileName) {
         }
         const WaitCursor wait;
         // Read completely first: a file that fails part way adds nothing.
-        const CsvColumns columns = readCsvColumns(*reader, dataColumn, nameColumn);
+        CsvColumns columns = readCsvColumns(*reader, dataColumn, nameColumn);
+        // A file of codes alone has no other column to keep.
+        CsvRecords csv;
+        if (reader->header().size() > 1)
+            csv = CsvRecords{reader->header(), dataColumn, std::move(columns.records)};
+        addAll(columns.codes, csv);
         if (nameColumn >= 0)
             m_model->setNameColumn(reader->header().at(nameColumn));
-        addAll(columns.codes, columns.names);
         return true;
     } catch (const AppError& error) {
         // The reader's messages name the line; the file is named here.

@@ -3,6 +3,7 @@
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
 #include "datalist/BackgroundRowGenerator.h"
+#include "datalist/DataListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,6 @@ class QTableView;
 
 namespace vantrel {
 
-class DataListModel;
 class InPlaceCodeEditor;
 class InputEdit;
 
@@ -106,13 +106,13 @@ private:
 
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void selectRow(int row);
-    // Adds `codes` as addToDataList(code, false) would, one after the other, each with the name at its
-    // position in `names` when there is one, showing progress and stopping at a cancel; the rows added
+    // Adds `codes` as addToDataList(code, false) would, one after the other, each with the CSV record at
+    // its position in `csv` when there is one, showing progress and stopping at a cancel; the rows added
     // until then stay.
-    void addAll(const QStringList& codes, const QStringList& names = {});
+    void addAll(const QStringList& codes, const CsvRecords& csv = {});
     // Adds one batch of addAll; returns the row to select after it, -1 for none, given the row to select
     // before it.
-    int addBatch(const QStringList& codes, const QStringList& names, int rowToSelect);
+    int addBatch(const QStringList& codes, const CsvRecords& csv, int rowToSelect);
     // Imports a text list line by line as its pieces are read, with progress and cancel from the start.
     // Throws AppError when the file cannot be read; the rows added until then stay.
     void importTextList(const QString& path);

@@ -8,11 +8,15 @@
 #include "tests/support/Decoder.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <vector>
 
@@ -320,5 +324,171 @@ TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
     EXPECT_TRUE(run.errors.startsWith("vantrel-batch: row 2: ")) << run.errors.toStdString();
     EXPECT_EQ(ReadZpl(bytesOf(path("l.zpl"))).size(), 2);
 }
+
+// An EAN-13 with its check digit, from twelve digits.
+QString Ean13(qint64 twelveDigits) {
+    const QString digits = QStringLiteral("%1").arg(twelveDigits, 12, 10, QLatin1Char('0'));
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        sum += digits.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
+    return digits + QString::number((10 - sum % 10) % 10);
+}
+
+struct JobsCase {
+    const char* format;
+    const char* shard;   // empty for every row
+    bool perRow = false; // --per-row: a PDF file for each row
+};
+
+class LabelJobsTest : public TempDirTest, public ::testing::WithParamInterface<JobsCase> {};
+
+// --jobs 2 and 4 write what --jobs 1 writes, in row order over several windows of rows, and name a bad row
+// in the middle the same way; with --shard 1/2, which takes that row, the shard's own file.
+TEST_P(LabelJobsTest, AnyNumberOfJobsWritesWhatOneJobWrites) {
+    const QString format = QString::fromLatin1(GetParam().format);
+    const QString shard = QString::fromLatin1(GetParam().shard);
+    QByteArray csv = "EAN,Product,Price\n";
+    for (int row = 1; row <= 150; ++row) {
+        const QString code = row == 75 ? QStringLiteral("4006381333932") : Ean13(400638100000 + row);
+        csv +=
+            QStringLiteral("%1,\"Item %2, \"\"boxed\"\"\",%3.99\n").arg(code).arg(row).arg(row % 10).toUtf8();
+    }
+    writeBytes(path("products.csv"), csv);
+    const QString suffix = shard.isEmpty() ? QString() : QStringLiteral("-1");
+    std::vector<BatchFinished> runs;
+    for (const int jobs : {1, 2, 4}) {
+        const QString folder = QStringLiteral("jobs%1").arg(jobs);
+        QDir(dir()).mkdir(folder);
+        QStringList arguments = {"--label",
+                                 Example("shelf.vlabel"),
+                                 "--format",
+                                 format,
+                                 "--jobs",
+                                 QString::number(jobs),
+                                 "--out",
+                                 path(folder + "/labels." + format),
+                                 path("products.csv")};
+        if (!shard.isEmpty())
+            arguments << "--shard" << shard;
+        if (format == "png")
+            arguments << "--dpi"
+                      << "100";
+        if (GetParam().perRow)
+            arguments << "--per-row";
+        runs.push_back(RunBatch(arguments, dir()));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].exitCode, 1) << runs[i].errors.toStdString();
+        EXPECT_EQ(runs[i].errors, runs[0].errors);
+    }
+    EXPECT_TRUE(runs[0].errors.startsWith("vantrel-batch: row 75: ")) << runs[0].errors.toStdString();
+    const QString first = path("jobs1/labels" + suffix + "." + format);
+    for (const char* folder : {"jobs2", "jobs4"}) {
+        SCOPED_TRACE(folder);
+        const QString other = path(QString::fromLatin1(folder) + "/labels" + suffix + "." + format);
+        if (format == "zpl") {
+            EXPECT_EQ(ReadZpl(bytesOf(first)).size(), shard.isEmpty() ? 149 : 74);
+            EXPECT_EQ(bytesOf(other), bytesOf(first));
+        } else if (format == "pdf" && !GetParam().perRow) {
+            EXPECT_EQ(PdfText(other), PdfText(first));
+            for (const int page : {1, 4})
+                EXPECT_EQ(RenderPdfPage(other, page), RenderPdfPage(first, page)) << page;
+        } else {
+            const QStringList files = filesIn(path("jobs1"));
+            EXPECT_EQ(files.size(), shard.isEmpty() ? 149 : 74);
+            EXPECT_EQ(filesIn(path(QString::fromLatin1(folder))), files);
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                const QString mine = path(QString::fromLatin1(folder) + u'/' + files[i]);
+                const QString theirs = path("jobs1/" + files[i]);
+                // Qt names a PDF's font subset by what the process drew before: PDFs compare as they read,
+                // a sample of them, as reading each takes a process.
+                if (format != "pdf") {
+                    ASSERT_EQ(bytesOf(mine), bytesOf(theirs)) << files[i].toStdString();
+                } else if (i % 25 == 0 || i == files.size() - 1) {
+                    ASSERT_EQ(PdfText(mine), PdfText(theirs)) << files[i].toStdString();
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndShards, LabelJobsTest,
+                         ::testing::Values(JobsCase{"zpl", ""}, JobsCase{"pdf", ""}, JobsCase{"png", ""},
+                                           JobsCase{"svg", ""}, JobsCase{"pdf", "", true},
+                                           JobsCase{"zpl", "1/2"}, JobsCase{"pdf", "1/2"},
+                                           JobsCase{"png", "1/2"}, JobsCase{"svg", "1/2"}));
+
+// Waits until `process` catches `signal` (its handler is in place, as /proc shows); false when it ends or a
+// minute passes first. A wait for a state, not a measure of speed.
+bool WaitForSignalHandler(const QProcess& process, int signal) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+    while (std::chrono::steady_clock::now() < deadline && process.state() != QProcess::NotRunning) {
+        for (const QByteArray& line : bytesOf(status).split('\n')) {
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1)
+                return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+struct StopCase {
+    const char* format;
+    bool heldPipe; // the rows come through a pipe that stays open; else from a long file
+};
+
+class LabelStopTest : public TempDirTest, public ::testing::WithParamInterface<StopCase> {};
+
+// SIGINT stops a run on two jobs with status 130: images up to the last row counted, each whole and without
+// a gap, and no PDF or ZPL file at all, also while the run waits for rows from a pipe.
+TEST_P(LabelStopTest, SigintStopsTheRunAndLeavesNoPartialFile) {
+    const QString format = QString::fromLatin1(GetParam().format);
+    constexpr int kRows = 20000;
+    QByteArray csv = "EAN,Product,Price\n";
+    for (int row = 1; row <= kRows; ++row)
+        csv += QStringLiteral("%1,Item %2,1.99\n").arg(Ean13(400638100000 + row)).arg(row).toUtf8();
+    QDir(dir()).mkdir(QStringLiteral("out"));
+    QStringList arguments = {"--label", Example("shelf.vlabel"),     "--format", format, "--jobs", "2",
+                             "--out",   path("out/labels." + format)};
+    if (format == "png")
+        arguments << "--dpi"
+                  << "100";
+    if (GetParam().heldPipe) {
+        arguments << "--csv"
+                  << "-";
+    } else {
+        writeBytes(path("products.csv"), csv);
+        arguments << path("products.csv");
+    }
+    const std::unique_ptr<QProcess> process = startBatchProcess(arguments, dir());
+    if (GetParam().heldPipe) {
+        process->write(csv.left(csv.lastIndexOf('\n', csv.indexOf("Item 30,")) + 1)); // 28 whole rows
+        ASSERT_TRUE(process->waitForBytesWritten(60000));
+        ASSERT_TRUE(WaitForSignalHandler(*process, SIGINT));
+    } else {
+        ASSERT_TRUE(waitForFiles(path("out"), 20, *process));
+    }
+    ASSERT_EQ(::kill(pid_t(process->processId()), SIGINT), 0);
+    const BatchFinished finished = finishBatchProcess(*process);
+    EXPECT_EQ(finished.exitCode, 130) << finished.errors.toStdString();
+    const QStringList written = filesIn(path("out"));
+    if (format != "png") {
+        EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+        return;
+    }
+    ASSERT_GE(written.size(), 20);
+    ASSERT_LT(written.size(), kRows) << "the signal came after the run";
+    for (int row = 1; row <= written.size(); ++row) {
+        const QString name = QStringLiteral("labels-%1.png").arg(row);
+        ASSERT_TRUE(written.contains(name)) << name.toStdString();
+    }
+    EXPECT_FALSE(QImage(path("out/labels-%1.png").arg(written.size())).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LabelStopTest,
+                         ::testing::Values(StopCase{"png", false}, StopCase{"zpl", true},
+                                           StopCase{"pdf", true}));
 
 } // namespace vantrel

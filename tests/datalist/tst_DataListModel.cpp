@@ -250,11 +250,11 @@ TEST(DataListModelVerdict, FollowsTheLastSuccessfulGenerationAndResetsOnEdit) {
 TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
     DataListModel model;
     model.appendCode(QStringLiteral("FIRST"));
-    model.setNameColumn(QStringLiteral("label"));
     // Names go with their codes: a code that is empty or listed already is skipped with its name.
-    EXPECT_EQ(
-        model.appendNewCodes({"A", "", "FIRST", "B", "A", "C"}, {"a", "empty", "first", "b", "again", "c"}),
-        3);
+    const QList<QStringList> records = {{"A", "a"}, {"", "empty"},  {"FIRST", "first"},
+                                        {"B", "b"}, {"A", "again"}, {"C", "c"}};
+    EXPECT_EQ(model.appendNewRows({"A", "", "FIRST", "B", "A", "C"}, {{"code", "label"}, 0, records}), 3);
+    model.setNameColumn(QStringLiteral("label"));
     EXPECT_EQ(model.codes(), QStringList({"FIRST", "A", "B", "C"}));
     const QStringList names = {"", "a", "b", "c"};
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -262,8 +262,8 @@ TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
         EXPECT_EQ(cell(model, row, DataListModel::section(DataListModel::Column::Code)), model.code(row))
             << row;
     }
-    // Fewer names than codes leave the rest without one.
-    EXPECT_EQ(model.appendNewCodes({"D", "E"}, {"d"}), 2);
+    // Fewer records than codes leave the rest without a name.
+    EXPECT_EQ(model.appendNewRows({"D", "E"}, {{"code", "label"}, 0, {{"D", "d"}}}), 2);
     EXPECT_EQ(model.name(4), QStringLiteral("d"));
     EXPECT_EQ(model.name(5), QString());
     // A row keeps its name when its code is edited, and loses it with the row.
@@ -274,6 +274,110 @@ TEST(DataListModel, RowsKeepTheirNamesFromACsvColumnUntilCleared) {
     EXPECT_EQ(model.nameColumn(), QStringLiteral("label"));
     model.clear();
     EXPECT_EQ(model.nameColumn(), QString());
+}
+
+// Every column of a CSV file stays with its row and shows after the four columns, under the file's
+// header; the code column always holds the row's code, also after an edit.
+TEST(DataListModel, RowsKeepEveryCsvColumnUnderTheHeader) {
+    DataListModel model;
+    QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+    const CsvRecords csv{
+        {"Product", "EAN", "Price"},
+        1,
+        {{"Milk, 1 l", "4006381333931", "1.99"}, {QStringLiteral("Br\u00f6t\nchen"), "123", ""}}};
+    ASSERT_EQ(model.appendNewRows({"4006381333931", "123"}, csv), 2);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(model.columnCount(), DataListModel::ColumnCount + 3);
+    EXPECT_EQ(model.keptColumns(), csv.header);
+    EXPECT_EQ(model.codeColumn(), 1);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(model.headerData(DataListModel::ColumnCount + column, Qt::Horizontal).toString(),
+                  csv.header[column]);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(cell(model, row, DataListModel::ColumnCount + column), csv.records[row][column]);
+    }
+    model.setCode(0, QStringLiteral("5901234123457"));
+    EXPECT_EQ(model.record(0), QStringList({"Milk, 1 l", "5901234123457", "1.99"}));
+    EXPECT_EQ(cell(model, 0, DataListModel::ColumnCount + 1), QStringLiteral("5901234123457"));
+    model.clear();
+    EXPECT_EQ(model.columnCount(), DataListModel::ColumnCount);
+    EXPECT_TRUE(model.keptColumns().isEmpty());
+}
+
+// A second CSV file adds the columns the list lacks after its own and fills the shared ones by name; its
+// code column goes to the list's code column whatever it is called. Rows from a text list, or from a file
+// without a column, are empty in it; nothing anyone had is lost.
+TEST(DataListModel, LaterFilesMergeTheirColumnsByName) {
+    struct Case {
+        const char* label;
+        CsvRecords later;
+        QStringList code;
+        QStringList columns;
+        QStringList laterRecord; // of the later file's row, under `columns`
+        QStringList firstRecord; // of the first file's row after the merge
+    };
+    const std::vector<Case> cases = {
+        {"same header",
+         {{"EAN", "Name"}, 0, {{"2", "two"}}},
+         {"2"},
+         {"EAN", "Name"},
+         {"2", "two"},
+         {"1", "one"}},
+        {"reordered",
+         {{"Name", "EAN"}, 1, {{"two", "2"}}},
+         {"2"},
+         {"EAN", "Name"},
+         {"2", "two"},
+         {"1", "one"}},
+        {"new column and another code column name",
+         {{"SKU", "Lot", "EAN"}, 0, {{"2", "L7", "9"}}},
+         {"2"},
+         {"EAN", "Name", "Lot", "EAN"},
+         {"2", "", "L7", "9"},
+         {"1", "one", "", ""}},
+    };
+    for (const Case& c : cases) {
+        DataListModel model;
+        model.appendNewRows({"1"}, {{"EAN", "Name"}, 0, {{"1", "one"}}});
+        model.setNameColumn(QStringLiteral("Name"));
+        model.appendNewCodes({"TEXT"});
+        ASSERT_EQ(model.appendNewRows(c.code, c.later), 1) << c.label;
+        EXPECT_EQ(model.keptColumns(), c.columns) << c.label;
+        EXPECT_EQ(model.record(0), c.firstRecord) << c.label;
+        EXPECT_EQ(model.record(2), c.laterRecord) << c.label;
+        QStringList text(c.columns.size());
+        text[0] = QStringLiteral("TEXT");
+        EXPECT_EQ(model.record(1), text) << c.label;
+        EXPECT_EQ(model.nameColumn(), QStringLiteral("Name")) << c.label;
+    }
+}
+
+// Roles designate kept columns: the name column and a composite symbol's 2-D part, each on its own; a
+// column the list does not keep plays none.
+TEST(DataListModel, RolesDesignateKeptColumns) {
+    DataListModel model;
+    model.appendNewRows({"A"}, {{"code", "label", "part"}, 0, {{"A", "apple", "(21)1"}}});
+    struct Case {
+        DataListColumnRole role;
+        QString column;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {DataListColumnRole::Name, "label", "apple"},
+        {DataListColumnRole::CompositePart, "part", "(21)1"},
+        {DataListColumnRole::CompositePart, "code", "A"},
+        {DataListColumnRole::Name, "missing", ""},
+        {DataListColumnRole::Name, "", ""},
+    };
+    for (const Case& c : cases) {
+        model.setColumnForRole(c.role, c.column);
+        EXPECT_EQ(model.roleValue(0, c.role), c.expected) << c.column.toStdString();
+        EXPECT_EQ(model.columnForRole(c.role), c.expected.isEmpty() ? QString() : c.column);
+    }
+    model.setColumnForRole(DataListColumnRole::Name, QStringLiteral("label"));
+    model.setColumnForRole(DataListColumnRole::CompositePart, QStringLiteral("part"));
+    EXPECT_EQ(model.name(0), QStringLiteral("apple"));
+    EXPECT_EQ(model.roleValue(0, DataListColumnRole::CompositePart), QStringLiteral("(21)1"));
 }
 
 } // namespace vantrel

@@ -182,6 +182,31 @@ TEST_F(DataListFileTest, CsvColumnsTakeTheDataAndNameColumnsInOrder) {
     EXPECT_TRUE(withoutNames.names.isEmpty());
 }
 
+// A table of several columns reads back record for record: quotes, delimiters, line breaks of every kind,
+// spaces, empty fields and text beyond Latin-1, across the reader's chunk ends.
+TEST_F(DataListFileTest, CsvTableReadsBackEveryRecordWhole) {
+    const QStringList header = {"EAN", "Product, name", "Note \"x\""};
+    const QList<QStringList> records = {
+        {"4006381333931", "Oat Milk, 1 l", QStringLiteral("caf\u00E9 \u0416 \U0001F600")},
+        {"5901234123457", "two\nlines", "cr\rlf\r\n"},
+        {"1", "", "  "},
+        {"2", "\"quoted\"", QString(300, u'x')},
+    };
+    const QString file = path(QStringLiteral("table.csv"));
+    writeCsvTable(file, header, records.size(), [&records](qsizetype row) { return records.at(row); });
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\"EAN\",\"Product, name\",\"Note \"\"x\"\"\"\r\n"));
+    for (const qint64 chunkBytes : {qint64(7), TextStreamDecoder::kChunkBytes}) {
+        ASSERT_TRUE(written.seek(0));
+        CsvReader reader(written, chunkBytes);
+        EXPECT_EQ(reader.header(), header);
+        const CsvColumns read = readCsvColumns(reader, 0, 1);
+        EXPECT_EQ(read.records, records) << chunkBytes;
+        EXPECT_EQ(read.codes, (QStringList{"4006381333931", "5901234123457", "1", "2"}));
+    }
+}
+
 TEST(IsCsvFileName, TellsCsvByTheExtensionInAnyCase) {
     for (const auto& [name, csv] :
          std::initializer_list<std::pair<const char*, bool>>{{"list.csv", true},

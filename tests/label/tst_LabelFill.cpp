@@ -37,7 +37,7 @@ TEST(LabelFill, ListsTheColumnsAndNamesTheObjectOfABadTemplate) {
     EXPECT_TRUE(labelDocumentProblem(ShippingLabel()).isEmpty());
 }
 
-TEST(LabelFill, TakesADataListRowWithItsNameUnderTheNameColumn) {
+TEST(LabelFill, TakesADataListRowWithEveryKeptColumn) {
     DataListModel model;
     model.appendNewCodes({"A-1", "B-2"});
     const LabelRow plain = labelRowOf(model, 1);
@@ -46,11 +46,17 @@ TEST(LabelFill, TakesADataListRowWithItsNameUnderTheNameColumn) {
     EXPECT_TRUE(plain.header.isEmpty());
 
     model.clear();
-    model.appendNewCodes({"A-1", "B-2"}, {"Apples", "Bread"});
+    model.appendNewRows(
+        {"A-1", "B-2"},
+        {{"Code", "Product", "Price"}, 0, {{"A-1", "Apples", "1.10"}, {"B-2", "Bread", "2.20"}}});
     model.setNameColumn(QStringLiteral("Product"));
+    model.setCode(1, QStringLiteral("B-3"));
     const LabelRow named = labelRowOf(model, 1);
+    EXPECT_EQ(named.code, "B-3");
     EXPECT_EQ(named.value(QStringLiteral("Product")), "Bread");
-    EXPECT_EQ(named.value(QStringLiteral("Price")), "");
+    EXPECT_EQ(named.value(QStringLiteral("Price")), "2.20");
+    EXPECT_EQ(named.value(QStringLiteral("Code")), "B-3");
+    EXPECT_EQ(named.value(QStringLiteral("Lot")), "");
 }
 
 } // namespace vantrel

@@ -1,3 +1,4 @@
+#include "barcode/AppError.h"
 #include "barcode/PhysicalSize.h"
 #include "label/LabelOutput.h"
 #include "label/ZplLabel.h"
@@ -8,6 +9,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -403,6 +405,111 @@ TEST_F(LabelOutputTest, ARowThatCannotBeEncodedIsReportedAndTheRestWritten) {
         EXPECT_EQ(result.failedRows[0].row, 2);
         EXPECT_FALSE(result.failedRows[0].error.isEmpty());
         EXPECT_TRUE(QFile::exists(file));
+    }
+}
+
+// A barcode's raster in libzint's black and white takes a shortcut past the grey conversion; it, and a
+// raster in other colours, make the field that the same pixels in grey make.
+TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
+    struct Case {
+        const char* label;
+        QColor dark;
+        QColor light;
+    };
+    const Case cases[] = {
+        {"black on white", Qt::black, Qt::white},
+        {"navy on white", QColor(0, 0, 128), Qt::white},
+        {"dark grey on light grey", QColor(100, 100, 100), QColor(200, 200, 200)},
+        {"black on yellow", Qt::black, QColor(255, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        QImage raster(13, 5, QImage::Format_RGB888); // a width that leaves a partial byte
+        raster.fill(c.light);
+        for (int y = 0; y < raster.height(); ++y)
+            for (int x = y % 3; x < raster.width(); x += 3)
+                raster.setPixelColor(x, y, c.dark);
+        EXPECT_EQ(zplGraphicField(raster), zplGraphicField(raster.convertToFormat(QImage::Format_Grayscale8)))
+            << c.label;
+    }
+    QImage stripes(9, 1, QImage::Format_RGB888);
+    stripes.fill(Qt::white);
+    stripes.setPixelColor(0, 0, Qt::black);
+    stripes.setPixelColor(8, 0, Qt::black);
+    EXPECT_EQ(zplGraphicField(stripes), QByteArray("^GFA,2,2,2,8080^FS"));
+}
+
+// Cancels once `limit` rows were counted, and records every count it was told.
+class CancelAfter : public LabelRunObserver {
+public:
+    explicit CancelAfter(int limit) : m_limit(limit) {}
+    void codeDone(int done, int) override { m_counts.push_back(done); }
+    bool cancelRequested() const override { return int(m_counts.size()) >= m_limit; }
+    const std::vector<int>& counts() const { return m_counts; }
+
+private:
+    int m_limit;
+    std::vector<int> m_counts;
+};
+
+// On any number of jobs the progress counts every row once, in order, and a cancel leaves no file and no
+// image beyond the rows counted.
+TEST_F(LabelOutputTest, JobsCountRowsInOrderAndStopOnACancel) {
+    const LabelDocument document = BarcodeOnly();
+    for (const int jobs : {1, 2, 4}) {
+        for (const LabelFormat format : {LabelFormat::Pdf, LabelFormat::Zpl, LabelFormat::Png}) {
+            SCOPED_TRACE(testing::Message() << jobs << " jobs, format " << int(format));
+            const QString folder = path(QStringLiteral("%1-jobs-%2").arg(jobs).arg(int(format)));
+            QDir().mkpath(folder);
+            int next = 0;
+            const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+                if (next == 400)
+                    return std::nullopt;
+                ++next;
+                return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
+            };
+            CancelAfter observer(150);
+            LabelOutput output{format};
+            output.jobs = jobs;
+            output.imageDpi = 50;
+            const LabelRunResult result =
+                writeLabels(folder + QStringLiteral("/out"), document, output, rows, observer);
+            EXPECT_TRUE(result.cancelled);
+            ASSERT_EQ(observer.counts().size(), 150u);
+            for (std::size_t i = 0; i < observer.counts().size(); ++i)
+                ASSERT_EQ(observer.counts()[i], int(i) + 1);
+            const qsizetype images = format == LabelFormat::Png ? 150 : 0;
+            EXPECT_EQ(entries(folder).size(), images) << entries(folder).join(' ').toStdString();
+        }
+    }
+}
+
+// A file that cannot be written stops a run on any number of jobs with the reason, naming the path; the
+// images before it stay, each whole.
+TEST_F(LabelOutputTest, AnImageThatCannotBeWrittenStopsTheRunOnAnyJobs) {
+    for (const int jobs : {1, 2, 4}) {
+        SCOPED_TRACE(jobs);
+        const QString folder = path(QStringLiteral("jobs-%1").arg(jobs));
+        QDir().mkpath(folder + QStringLiteral("/out-50.png")); // a folder where row 50's image goes
+        int next = 0;
+        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+            if (next == 400)
+                return std::nullopt;
+            ++next;
+            return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
+        };
+        LabelOutput output{LabelFormat::Png};
+        output.jobs = jobs;
+        output.imageDpi = 50;
+        LabelRunObserver observer;
+        try {
+            writeLabels(folder + QStringLiteral("/out.png"), BarcodeOnly(), output, rows, observer);
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.text().contains(QStringLiteral("out-50.png"))) << error.text().toStdString();
+        }
+        const QStringList images = QDir(folder).entryList(QDir::Files);
+        EXPECT_EQ(images.size(), 49);
+        EXPECT_FALSE(QImage(folder + QStringLiteral("/out-49.png")).isNull());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
 #include "app/datalist/CsvImportDialog.h"
+#include "datalist/CsvReader.h"
 #include "datalist/DataListText.h"
 
 #include <QComboBox>
@@ -419,16 +420,68 @@ TEST_F(DataListFiles, CsvImportTakesTheChosenDataAndNameColumns) {
     const QStringList names = {QString(), "a, b", "say \"hi\"", QString(), "x\ny"};
     for (int row = 0; row < model().rowCount(); ++row) {
         EXPECT_EQ(model().name(row), names[row]) << row;
-        // The list shows the code as always; the name has no column of its own.
+        // The list shows the code as always; the file's columns follow it.
         EXPECT_EQ(model().data(model().index(row, DataListModel::Column::Code)).toString(), codes()[row])
             << row;
     }
-    EXPECT_EQ(model().columnCount(), int(DataListModel::ColumnCount));
+    EXPECT_EQ(model().keptColumns(), QStringList({"sku", "label, long", "code"}));
     EXPECT_EQ(model().nameColumn(), QStringLiteral("label, long"));
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 
     controller->deleteAllCodes();
     EXPECT_EQ(model().nameColumn(), QString()); // an empty list has no names to offer
+}
+
+// A list from a CSV file saves as CSV with every column of the file, as they were, in the order read, the
+// code column holding each row's code as edited; it imports again into the same rows and columns.
+TEST_F(DataListFiles, CsvListSavesEveryColumnBackAndImportsAgain) {
+    const QByteArray utf8 = "EAN,Product,Price\r\n"
+                            "4006381333931,\"Oat Milk, 1 l\",1.99\r\n"
+                            "5901234123457,\"Br\xc3\xb6tchen\n\"\"fresh\"\"\",\r\n"
+                            "9780201379624,caf\xc3\xa9 \xe2\x82\xac, 3 \r\n";
+    pickColumns(QStringLiteral("EAN"), QStringLiteral("Product"));
+    import(writeFile(QStringLiteral("products.csv"), utf8));
+    ASSERT_EQ(model().rowCount(), 3);
+    model().setCode(2, QStringLiteral("9780201379631"));
+    std::vector<QStringList> records;
+    for (int row = 0; row < model().rowCount(); ++row)
+        records.push_back(model().record(row));
+    const QString saved = path(QStringLiteral("saved.csv"));
+    prompts.fileNames.push_back(saved);
+    controller->exportTextFile();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CsvReader reader(file);
+    EXPECT_EQ(reader.header(), QStringList({"EAN", "Product", "Price"}));
+    const CsvColumns read = readCsvColumns(reader, 0, -1);
+    ASSERT_EQ(read.records.size(), 3);
+    EXPECT_EQ(read.records[1],
+              QStringList({"5901234123457", QStringLiteral("Br\u00f6tchen\n\"fresh\""), ""}));
+    EXPECT_EQ(read.records[2], QStringList({"9780201379631", QStringLiteral("caf\u00e9 \u20ac"), " 3 "}));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(read.records[row], records[std::size_t(row)]) << row;
+
+    controller->deleteAllCodes();
+    pickColumns(QStringLiteral("EAN"), QStringLiteral("Product"));
+    import(saved);
+    EXPECT_EQ(model().keptColumns(), QStringList({"EAN", "Product", "Price"}));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(model().record(row), records[std::size_t(row)]) << row;
+    EXPECT_EQ(model().name(1), QStringLiteral("Br\u00f6tchen\n\"fresh\""));
+}
+
+// A text list keeps no columns and saves as text, as always.
+TEST_F(DataListFiles, TextListKeepsNoColumnsAndSavesAsText) {
+    import(writeFile(QStringLiteral("codes.txt"), "A,1\r\nB;2\r\n"));
+    EXPECT_EQ(codes(), QStringList({"A,1", "B;2"}));
+    EXPECT_EQ(model().columnCount(), int(DataListModel::ColumnCount));
+    const QString saved = path(QStringLiteral("saved.txt"));
+    prompts.fileNames.push_back(saved);
+    controller->exportTextFile();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("A,1\r\nB;2\r\n"));
 }
 
 TEST_F(DataListFiles, CsvImportWithoutANameColumnOrCancelled) {

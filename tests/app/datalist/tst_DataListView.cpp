@@ -24,6 +24,36 @@ TEST(DataListView, ShowsFourColumnsAndSelectsWholeRows) {
               view.palette().color(QPalette::Active, QPalette::Highlight));
 }
 
+// A list from a CSV file shows every column of the file after the four, under the file's header, in a
+// shown view; the columns go again when the list is cleared.
+TEST(DataListView, ShowsTheKeptCsvColumnsUnderTheirHeaders) {
+    DataListModel model;
+    QTableView view;
+    setupDataListView(&view, &model);
+    view.resize(1400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QStringList header = {"EAN", "Product", QStringLiteral("Pr\u00e9is")};
+    model.appendNewRows({"4006381333931"}, {header, 0, {{"4006381333931", "Oat Milk, 1 l", "1.99"}}});
+    QHeaderView* columns = view.horizontalHeader();
+    ASSERT_EQ(columns->count(), 7);
+    const QStringList expected = {"#", "", "Code", "Comment", "EAN", "Product", QStringLiteral("Pr\u00e9is")};
+    for (int section = 0; section < columns->count(); ++section) {
+        EXPECT_EQ(columns->model()->headerData(section, Qt::Horizontal).toString(), expected[section])
+            << section;
+        EXPECT_FALSE(columns->isSectionHidden(section)) << section;
+        EXPECT_GT(columns->sectionSize(section), 0) << section;
+    }
+    const QModelIndex product = model.index(0, 5);
+    EXPECT_TRUE(view.visualRect(product).isValid());
+    EXPECT_EQ(view.model()->data(product).toString(), QStringLiteral("Oat Milk, 1 l"));
+    // Clicking a kept column's cell selects its whole row, as for the others.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(product).center());
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(0, {}));
+    model.clear();
+    EXPECT_EQ(columns->count(), 4);
+}
+
 // Non-background pixels of column 1 in `row`, as a bounding rectangle in viewport coordinates.
 static QRect drawnInIconColumn(QTableView& view, const QImage& image, int row) {
     const QColor background = view.palette().color(QPalette::Base);

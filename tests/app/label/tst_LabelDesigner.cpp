@@ -129,12 +129,12 @@ TEST_F(LabelDesignerTest, ATextMovedByMouseAndByNumberSurvivesUndoSaveAndReopen)
     EXPECT_FALSE(reopened->isModified());
 }
 
-// A barcode over the name column shows each row's name, as a CSV list with a name column gives it.
+// A barcode over a kept CSV column shows each row's value in it.
 TEST_F(LabelDesignerTest, TheCanvasFillsTheRowsColumns) {
     DataListModel named;
-    named.setNameColumn(QStringLiteral("Product"));
-    named.appendNewCodes({QStringLiteral("4006381333931"), QStringLiteral("5901234123457")},
-                         {QStringLiteral("OAT-MILK"), QStringLiteral("RYE-BREAD")});
+    named.appendNewRows(
+        {QStringLiteral("4006381333931"), QStringLiteral("5901234123457")},
+        {{"EAN", "Product"}, 0, {{"4006381333931", "OAT-MILK"}, {"5901234123457", "RYE-BREAD"}}});
     LabelDocument document = BarcodeOnly();
     document.objects[0] = BarcodeAt(4, 4, BARCODE_CODE128, QStringLiteral("{column:Product}"), 0.5);
     saveLabelDocument(path(QStringLiteral("named.vlabel")), document);
