@@ -5,39 +5,81 @@
 
 namespace vantrel {
 
-std::optional<ExactPalette> exactPalette(const QImage& rgb, int maxColours) {
-    const int width = rgb.width();
-    const int height = rgb.height();
-    const std::size_t rowBytes = std::size_t(width) * 3;
-    ExactPalette palette;
-    palette.indices.resize(std::size_t(width) * std::size_t(height));
-    std::uint8_t index = 0;
-    std::uint8_t* target = palette.indices.data();
-    for (int y = 0; y < height; ++y, target += width) {
-        const uchar* pixel = rgb.constScanLine(y);
-        // Barcodes repeat whole rows: a row like the one above takes its indices.
-        if (y > 0 && std::memcmp(pixel, rgb.constScanLine(y - 1), rowBytes) == 0) {
-            std::memcpy(target, target - width, std::size_t(width));
-            continue;
-        }
+namespace {
+
+// Indexes pixels into colours collected in the order they first appear.
+class PaletteIndexer {
+public:
+    PaletteIndexer(std::vector<QRgb>& colours, int maxColours)
+        : m_colours(colours), m_maxColours(maxColours) {}
+
+    // Writes the indices of `width` RGB888 pixels to `target`; false once there are more than maxColours.
+    bool indexRow(const uchar* pixel, int width, std::uint8_t* target) {
         for (int x = 0; x < width; ++x, pixel += 3) {
             const QRgb colour = qRgb(pixel[0], pixel[1], pixel[2]);
             // Runs are long, so the previous pixel's index is nearly always the answer.
-            if (palette.colours.empty() || palette.colours[index] != colour) {
-                const auto found = std::find(palette.colours.begin(), palette.colours.end(), colour);
-                if (found != palette.colours.end()) {
-                    index = std::uint8_t(found - palette.colours.begin());
+            if (m_colours.empty() || m_colours[m_index] != colour) {
+                const auto found = std::find(m_colours.begin(), m_colours.end(), colour);
+                if (found != m_colours.end()) {
+                    m_index = std::uint8_t(found - m_colours.begin());
                 } else {
-                    if (palette.colours.size() == std::size_t(maxColours))
-                        return std::nullopt;
-                    index = std::uint8_t(palette.colours.size());
-                    palette.colours.push_back(colour);
+                    if (m_colours.size() == std::size_t(m_maxColours))
+                        return false;
+                    m_index = std::uint8_t(m_colours.size());
+                    m_colours.push_back(colour);
                 }
             }
-            target[x] = index;
+            target[x] = m_index;
         }
+        return true;
+    }
+
+private:
+    std::vector<QRgb>& m_colours;
+    int m_maxColours;
+    std::uint8_t m_index = 0;
+};
+
+// Barcodes repeat whole rows: row y is like the one above it.
+bool repeatsRowAbove(const QImage& rgb, int y) {
+    return y > 0 &&
+           std::memcmp(rgb.constScanLine(y), rgb.constScanLine(y - 1), std::size_t(rgb.width()) * 3) == 0;
+}
+
+} // namespace
+
+std::optional<ExactPalette> exactPalette(const QImage& rgb, int maxColours) {
+    const int width = rgb.width();
+    ExactPalette palette;
+    palette.indices.resize(std::size_t(width) * std::size_t(rgb.height()));
+    PaletteIndexer indexer(palette.colours, maxColours);
+    std::uint8_t* target = palette.indices.data();
+    for (int y = 0; y < rgb.height(); ++y, target += width) {
+        if (repeatsRowAbove(rgb, y))
+            std::memcpy(target, target - width, std::size_t(width));
+        else if (!indexer.indexRow(rgb.constScanLine(y), width, target))
+            return std::nullopt;
     }
     return palette;
+}
+
+std::optional<RepeatedRowImage> exactRepeatedRows(const QImage& rgb) {
+    RepeatedRowImage image;
+    image.width = rgb.width();
+    image.rowOrder.reserve(std::size_t(rgb.height()));
+    PaletteIndexer indexer(image.colours, 256);
+    std::uint32_t distinct = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        if (!repeatsRowAbove(rgb, y)) {
+            distinct = std::uint32_t(image.rows.size() / std::size_t(std::max(image.width, 1)));
+            image.rows.resize(image.rows.size() + std::size_t(image.width));
+            if (!indexer.indexRow(rgb.constScanLine(y), image.width,
+                                  image.rows.data() + std::size_t(distinct) * std::size_t(image.width)))
+                return std::nullopt;
+        }
+        image.rowOrder.push_back(distinct);
+    }
+    return image;
 }
 
 } // namespace vantrel

@@ -170,13 +170,15 @@ std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int r
     for (const int width : cells.columnWidths)
         image.width += width;
     const std::size_t columns = cells.columnWidths.size();
-    image.rows.reserve(cells.rowHeights.size());
+    image.rows.resize(cells.rowHeights.size() * std::size_t(image.width));
+    std::uint8_t* pixel = image.rows.data();
     for (std::size_t r = 0; r < cells.rowHeights.size(); ++r) {
-        std::vector<std::uint8_t> row;
-        row.reserve(std::size_t(image.width));
-        for (std::size_t c = 0; c < columns; ++c)
-            row.insert(row.end(), std::size_t(cells.columnWidths[c]), indexOf[cells.cell(c, r)]);
-        image.rows.push_back(std::move(row));
+        // Cells are a few pixels wide: a loop beats a call to fill each.
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::uint8_t index = indexOf[cells.cell(c, r)];
+            for (int i = 0; i < cells.columnWidths[c]; ++i)
+                *pixel++ = index;
+        }
         image.rowOrder.insert(image.rowOrder.end(), std::size_t(cells.rowHeights[r]), std::uint32_t(r));
     }
     return image;
@@ -185,10 +187,10 @@ std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int r
 QImage rgbImageOf(const RepeatedRowImage& image) {
     QImage rgb(image.width, int(image.rowOrder.size()), QImage::Format_RGB888);
     for (int y = 0; y < rgb.height(); ++y) {
-        const std::vector<std::uint8_t>& row = image.rows[image.rowOrder[std::size_t(y)]];
+        const std::uint8_t* row = image.row(image.rowOrder[std::size_t(y)]);
         uchar* pixel = rgb.scanLine(y);
-        for (const std::uint8_t index : row) {
-            const QRgb colour = image.colours[index];
+        for (int x = 0; x < image.width; ++x) {
+            const QRgb colour = image.colours[row[x]];
             *pixel++ = static_cast<uchar>(qRed(colour));
             *pixel++ = static_cast<uchar>(qGreen(colour));
             *pixel++ = static_cast<uchar>(qBlue(colour));

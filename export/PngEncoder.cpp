@@ -406,31 +406,22 @@ QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre) {
 }
 
 QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre) {
-    const std::optional<ExactPalette> palette = exactPalette(rgb);
-    if (!palette || palette->colours.empty())
+    const std::optional<RepeatedRowImage> rows = exactRepeatedRows(rgb);
+    if (!rows || rows->colours.empty())
         return encodePngRgb(rgb, dotsPerMetre);
-    const int bits = indexBits(palette->colours.size());
-    const int width = rgb.width();
-    QByteArray png = pngHead(width, rgb.height(), bits, ColourType::Indexed, palette->colours);
-    const std::uint8_t* indices = palette->indices.data();
-    appendResolutionDataAndEnd(png, dotsPerMetre, indexedRows(width, rgb.height(), bits, [=](int y) {
-                                   return indices + std::ptrdiff_t(y) * width;
-                               }));
-    return png;
+    return encodePngIndexed(*rows, dotsPerMetre);
 }
 
 QByteArray encodePngRgb(const RepeatedRowImage& image, int dotsPerMetre) {
     // Each distinct row in RGB once; the image's rows point at them.
     const std::size_t rowBytes = std::size_t(image.width) * 3;
-    std::vector<unsigned char> rgbRows(rowBytes * image.rows.size());
-    for (std::size_t r = 0; r < image.rows.size(); ++r)
-        for (std::size_t x = 0; x < std::size_t(image.width); ++x) {
-            const QRgb colour = image.colours[image.rows[r][x]];
-            unsigned char* pixel = rgbRows.data() + r * rowBytes + x * 3;
-            pixel[0] = static_cast<unsigned char>(qRed(colour));
-            pixel[1] = static_cast<unsigned char>(qGreen(colour));
-            pixel[2] = static_cast<unsigned char>(qBlue(colour));
-        }
+    std::vector<unsigned char> rgbRows(image.rows.size() * 3);
+    for (std::size_t i = 0; i < image.rows.size(); ++i) {
+        const QRgb colour = image.colours[image.rows[i]];
+        rgbRows[i * 3] = static_cast<unsigned char>(qRed(colour));
+        rgbRows[i * 3 + 1] = static_cast<unsigned char>(qGreen(colour));
+        rgbRows[i * 3 + 2] = static_cast<unsigned char>(qBlue(colour));
+    }
     const int height = int(image.rowOrder.size());
     QByteArray png = pngHead(image.width, height, 8, ColourType::Truecolour, {});
     appendResolutionDataAndEnd(png, dotsPerMetre, compressedRows(image.width, height, [&](int y) {
@@ -446,7 +437,7 @@ QByteArray encodePngIndexed(const RepeatedRowImage& image, int dotsPerMetre) {
     const int height = int(image.rowOrder.size());
     QByteArray png = pngHead(image.width, height, bits, ColourType::Indexed, image.colours);
     appendResolutionDataAndEnd(png, dotsPerMetre, indexedRows(image.width, height, bits, [&](int y) {
-                                   return image.rows[image.rowOrder[std::size_t(y)]].data();
+                                   return image.row(image.rowOrder[std::size_t(y)]);
                                }));
     return png;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "export/RepeatedRowImage.h"
+
 #include <QByteArray>
 #include <QImage>
-
-#include <cstdint>
-#include <vector>
 
 namespace vantrel {
 
@@ -22,16 +21,6 @@ QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre = 0);
 // 1, 2, 4 or 8 bits a pixel, the fewest that index them, which makes a two-coloured barcode a fraction of its
 // truecolour size. An image of more than 256 colours is written as encodePngRgb writes it.
 QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre = 0);
-
-// An image whose rows repeat, as a barcode's do: its distinct rows once, each pixel an index into `colours`,
-// and which of them each row of the image is. The colours are in the order they first appear, rows top
-// first, as encodePngIndexed orders a palette.
-struct RepeatedRowImage {
-    int width = 0;
-    std::vector<QRgb> colours;                   // 1 to 256
-    std::vector<std::vector<std::uint8_t>> rows; // `width` indices each
-    std::vector<std::uint32_t> rowOrder;         // one a row of the image, top first: an index into `rows`
-};
 
 // The files the QImage forms write for the same pixels, byte for byte, without a raster of every pixel.
 QByteArray encodePngRgb(const RepeatedRowImage& image, int dotsPerMetre = 0);
