@@ -77,6 +77,7 @@ std::optional<CellImage> uprightCells(const zint_symbol& symbol) {
     for (int i = 0; i < side; ++i)
         across.push_back(1);
     image.columnWidths.assign(across.size(), pixelsPerModule);
+    image.cells.reserve(across.size() * std::size_t(symbol.rows + 2));
 
     const auto addBar = [&] {
         image.rowHeights.push_back(symbol.border_width * pixelsPerModule);
