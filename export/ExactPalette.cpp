@@ -1,5 +1,7 @@
 #include "export/ExactPalette.h"
 
+#include "export/RepeatedBytes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,27 +16,36 @@ public:
         : m_colours(colours), m_maxColours(maxColours) {}
 
     // Writes the indices of `width` RGB888 pixels to `target`; false once there are more than maxColours.
-    bool indexRow(const uchar* pixel, int width, std::uint8_t* target) {
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            const QRgb colour = qRgb(pixel[0], pixel[1], pixel[2]);
-            // Runs are long, so the previous pixel's index is nearly always the answer.
-            if (m_colours.empty() || m_colours[m_index] != colour) {
-                const auto found = std::find(m_colours.begin(), m_colours.end(), colour);
-                if (found != m_colours.end()) {
-                    m_index = std::uint8_t(found - m_colours.begin());
-                } else {
-                    if (m_colours.size() == std::size_t(m_maxColours))
-                        return false;
-                    m_index = std::uint8_t(m_colours.size());
-                    m_colours.push_back(colour);
-                }
-            }
-            target[x] = m_index;
+    bool indexRow(const uchar* row, int width, std::uint8_t* target) {
+        for (int x = 0; x < width;) {
+            const uchar* pixel = row + 3 * x;
+            if (!index(qRgb(pixel[0], pixel[1], pixel[2])))
+                return false;
+            // Barcode rows are runs of one colour: the pixels like this one take its index at once.
+            const int run = 1 + repeatedRunLength(row, 3 * (x + 1), 3 * width, 3) / 3;
+            std::memset(target + x, m_index, std::size_t(run));
+            x += run;
         }
         return true;
     }
 
 private:
+    // Makes m_index the colour's, adding it to the palette; false when the palette is full.
+    bool index(QRgb colour) {
+        if (!m_colours.empty() && m_colours[m_index] == colour)
+            return true;
+        const auto found = std::find(m_colours.begin(), m_colours.end(), colour);
+        if (found != m_colours.end()) {
+            m_index = std::uint8_t(found - m_colours.begin());
+            return true;
+        }
+        if (m_colours.size() == std::size_t(m_maxColours))
+            return false;
+        m_index = std::uint8_t(m_colours.size());
+        m_colours.push_back(colour);
+        return true;
+    }
+
     std::vector<QRgb>& m_colours;
     int m_maxColours;
     std::uint8_t m_index = 0;

@@ -1,6 +1,7 @@
 #include "export/PngEncoder.h"
 
 #include "export/ExactPalette.h"
+#include "export/RepeatedBytes.h"
 
 #include <zlib.h>
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -165,33 +165,13 @@ private:
     BitWriter m_bits;
 };
 
-// Length of the run from `at` that repeats the bytes `distance` back, capped at `end`; a machine word
-// compared at a time, as barcode rows are mostly long runs.
-int runLength(const unsigned char* data, int at, int end, int distance) {
-    int length = 0;
-    for (; at + length + 8 <= end; length += 8) {
-        std::uint64_t ahead;
-        std::uint64_t behind;
-        std::memcpy(&ahead, data + at + length, 8);
-        std::memcpy(&behind, data + at + length - distance, 8);
-        if (const std::uint64_t differing = ahead ^ behind) {
-            const int equalBits = std::endian::native == std::endian::little ? std::countr_zero(differing)
-                                                                             : std::countl_zero(differing);
-            return length + equalBits / 8;
-        }
-    }
-    while (at + length < end && data[at + length] == data[at + length - distance])
-        ++length;
-    return length;
-}
-
 // Deflates one filtered row (filter byte first); matches never reach outside the row.
 void deflateRow(FixedDeflater& deflater, const unsigned char* row, int size) {
     deflater.reserveFor(size);
     int at = 0;
     while (at < size) {
-        const int byteRun = at >= 1 ? runLength(row, at, size, 1) : 0;
-        const int pixelRun = at >= 3 ? runLength(row, at, size, 3) : 0;
+        const int byteRun = at >= 1 ? repeatedRunLength(row, at, size, 1) : 0;
+        const int pixelRun = at >= 3 ? repeatedRunLength(row, at, size, 3) : 0;
         if (byteRun >= kMinMatch && byteRun >= pixelRun) {
             deflater.match(byteRun, 1);
             at += byteRun;
