@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, OptionsStayWithTheirSymbologyAndComeBack) {
     type(QStringLiteral("https://example.com/options"));
     const QImage automatic = raster(QStringLiteral("https://example.com/options"));
     pick(find<QComboBox>("eccBox"), QStringLiteral("H"));
-    EXPECT_EQ(m_form.settings().currentOptions().errorCorrection, 4);
+    EXPECT_EQ(m_internals.settings().currentOptions().errorCorrection, 4);
     EXPECT_GT(raster(QStringLiteral("https://example.com/options")).width(), automatic.width());
 
     chooseSymbology("Code 128 (ISO 15417)");
@@ -96,8 +96,8 @@ TEST_F(MainWindowTest, OptionsStayWithTheirSymbologyAndComeBack) {
     ASSERT_TRUE(m_form.close());
     MainWindow next;
     next.show();
-    EXPECT_EQ(next.settings().symbology, BARCODE_QRCODE);
-    EXPECT_EQ(next.settings().currentOptions().errorCorrection, 4);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, BARCODE_QRCODE);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().currentOptions().errorCorrection, 4);
     EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("eccBox"))->currentText(), QStringLiteral("H"));
 }
 
