@@ -71,6 +71,8 @@ int addedQuietModules(const zint_symbol& symbol) {
     case BARCODE_EXCODE39:
     case BARCODE_CODE93:
     case BARCODE_DBAR_OMN:
+    case BARCODE_DBAR_EXP:
+    case BARCODE_GS1_128:
     case BARCODE_DATAMATRIX:
     case BARCODE_EAN14:
     case BARCODE_MICROPDF417:
