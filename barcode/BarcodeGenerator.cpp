@@ -232,13 +232,16 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
         }
     }
 
-    if (ok && raster == RasterUse::None && rasterGeometryKnown(s)) {
+    const bool undrawn = raster == RasterUse::None         ? rasterGeometryKnown(s)
+                         : raster == RasterUse::ModuleGrid ? rasterIsModuleGrid(s)
+                                                           : false;
+    if (ok && undrawn) {
         settleRowHeights(s);
     } else if (ok) {
         ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
         if (ok && raster == RasterUse::Copied)
             copyRaster(s, target, margin, settings.backgroundColor);
-        else if (ok && raster == RasterUse::Shared)
+        else if (ok && (raster == RasterUse::Shared || raster == RasterUse::ModuleGrid))
             target = BarcodeBitmap(static_cast<const uchar*>(s.bitmap), s.bitmap_width, s.bitmap_height,
                                    qsizetype(s.bitmap_width) * 3, QImage::Format_RGB888);
     }

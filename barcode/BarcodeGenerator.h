@@ -84,6 +84,8 @@ enum class RasterUse {
     None,   // no raster, for the vector writers: the symbol's heights are settled as rasterising would leave
             // them, and where that cannot be known without drawing (RasterGeometry.h), the raster is drawn
             // all the same and left in the symbol
+    ModuleGrid, // no raster where it is the module grid scaled (rasterIsModuleGrid), the heights settled as
+                // for None, for a writer that builds its rows from the grid; elsewhere as Shared
 };
 
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
@@ -92,7 +94,7 @@ enum class RasterUse {
 // `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
 // target is the raster framed by that many pixels of the background colour on every side.
 // EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
-// symbol->height holds the bar height drawn. With RasterUse::Shared or None, the target is emptied first.
+// symbol->height holds the bar height drawn. With any RasterUse but Copied, the target is emptied first.
 bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& text,
                      const BarcodeSettings& settings, QString& errorText, int margin = 0,
                      RasterUse raster = RasterUse::Copied);

@@ -4,6 +4,8 @@
 
 #include <zint.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +14,8 @@ namespace vantrel {
 namespace {
 
 constexpr int kUnknown = -1;
+// Float row heights times whole pixels land this close to a whole number when they mean one.
+constexpr double kWholePixelTolerance = 1e-3;
 
 int pixelsPerModule(const zint_symbol& symbol) {
     return int(std::lround(dotsPerModule(symbol.scale)));
@@ -67,6 +71,8 @@ int addedQuietModules(const zint_symbol& symbol) {
     case BARCODE_EXCODE39:
     case BARCODE_CODE93:
     case BARCODE_DBAR_OMN:
+    case BARCODE_DBAR_EXP:
+    case BARCODE_GS1_128:
     case BARCODE_DATAMATRIX:
     case BARCODE_EAN14:
     case BARCODE_MICROPDF417:
@@ -84,10 +90,36 @@ bool wholePixelsPerModule(const zint_symbol& symbol) {
     return dots == std::round(dots);
 }
 
+// A colour field of six hexadecimal digits, or eight ending in an opaque "FF".
+bool opaqueColour(const char* hex) {
+    const std::size_t length = strnlen(hex, 10);
+    if (length != 6 && !(length == 8 && std::strcmp(hex + 6, "FF") == 0))
+        return false;
+    return std::all_of(hex, hex + 6, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// Rows of their own height cover whole pixels; those that share the rest are settled to whole pixels.
+bool rowsOfWholePixels(const zint_symbol& symbol) {
+    const double pixels = dotsPerModule(symbol.scale);
+    for (int row = 0; row < symbol.rows; ++row) {
+        const double height = double(symbol.row_height[row]) * pixels;
+        if (std::abs(height - std::round(height)) > kWholePixelTolerance)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool rasterGeometryKnown(const zint_symbol& symbol) {
     return wholePixelsPerModule(symbol) && addedQuietModules(symbol) != kUnknown;
+}
+
+bool rasterIsModuleGrid(const zint_symbol& symbol) {
+    const bool textDrawn = symbol.show_hrt != 0 && symbol.text[0] != '\0';
+    return rasterGeometryKnown(symbol) && addedQuietModules(symbol) == 0 && !textDrawn &&
+           (symbol.output_options & BARCODE_DOTTY_MODE) == 0 && symbol.whitespace_height == 0 &&
+           rowsOfWholePixels(symbol) && opaqueColour(symbol.fgcolour) && opaqueColour(symbol.bgcolour);
 }
 
 void settleRowHeights(zint_symbol& symbol) {

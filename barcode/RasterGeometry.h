@@ -14,6 +14,11 @@ namespace vantrel {
 // scales are drawn at 1 and resampled, which only drawing tells.
 bool rasterGeometryKnown(const zint_symbol& symbol);
 
+// True when the raster is nothing but the module grid, its quiet zone and border, each module a square of
+// whole pixels: no text, no dots, no room added beside the symbol, no space above or below it. Such a
+// raster can be built from the grid (encoded_data and the settled row heights) instead of drawn.
+bool rasterIsModuleGrid(const zint_symbol& symbol);
+
 // Rounds the height that rows without their own height share to whole pixels, as rasterising does: the
 // heights of stacked symbols such as PDF417 change, single rows of whole modules keep theirs.
 void settleRowHeights(zint_symbol& symbol);

@@ -13,7 +13,7 @@
 # The runs are interleaved (every repeat runs every case and side once, in a rotating order; the floor after
 # them) and repeated. Each side prints files per second as median and min-max, CPU seconds per run and bytes
 # per file; ours the ratio of the medians to zint, zint2 and the floor, against the targets. The load average
-# is printed at start and end. Then the peak resident memory of the command and of the batch dialog's engine
+# is printed at start and end, with a note when it was above 0.75 a core (1.5 on two). Then the peak resident memory of the command and of the batch dialog's engine
 # (batch_export_run) as the list grows, which should stay within 1.2 times the smallest list's.
 # Installed next to the benchmarks as bench_compare_zint, so scripts/bench runs it with its defaults.
 set -euo pipefail
@@ -183,7 +183,27 @@ record() {
   BYTES["$1 $2"]=$bytes
 }
 
-echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+# A machine busier than three quarters of its cores (1.5 on two) slows both sides unevenly: figures measured
+# so carry a note saying so.
+CORES=$(nproc)
+LOAD_LIMIT=$(awk -v c="$CORES" 'BEGIN { printf "%.2f", 0.75 * c }')
+LOADS=""
+# load_line WHEN: prints the load average and keeps its one-minute figure for load_note.
+load_line() {
+  local load
+  load="$(cut -d' ' -f1-3 /proc/loadavg)"
+  LOADS+="${load%% *} "
+  echo "load average at $1: $load"
+}
+# load_note: says so when a load seen during the run was above the limit.
+load_note() {
+  # shellcheck disable=SC2086
+  if printf '%s\n' $LOADS | awk -v l="$LOAD_LIMIT" '$1 > l { busy = 1 } END { exit !busy }'; then
+    echo "note: measured under a load above $LOAD_LIMIT on $CORES cores; repeat on a quiet machine before quoting these figures"
+  fi
+}
+
+load_line start
 for ((repeat = 0; repeat < REPEATS; repeat++)); do
   for symbology in $SYMBOLOGIES; do
     for format in $FORMATS; do
@@ -263,7 +283,8 @@ for symbology in $SYMBOLOGIES; do
       "$against_zint2" "$against_floor" "$truecolour"
   done
 done
-echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+load_line end
+load_note
 
 [ -n "$MEMORY_ROWS" ] || exit 0
 echo
@@ -285,4 +306,5 @@ for rows in $MEMORY_ROWS; do
     "$command_kb ($(awk -v a="$command_kb" -v b="$first_command" 'BEGIN { printf "%.2f", a / b }'))" \
     "$engine_kb ($(awk -v a="$engine_kb" -v b="$first_engine" 'BEGIN { printf "%.2f", a / b }'))"
 done
-echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+load_line end
+load_note

@@ -6,6 +6,8 @@
 #include "datalist/BatchPipeline.h"
 #include "datalist/BatchSummary.h"
 #include "export/AtomicFile.h"
+#include "export/ModuleGridImage.h"
+#include "export/RasterWriters.h"
 
 namespace vantrel {
 
@@ -45,14 +47,31 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
                        const QString& file, RowFileFormat format, bool verify) {
     // Every writer reads libzint's raster where it lies, which a copy would only duplicate; the vector
     // writers read the symbol only, and drawing a linear code's text costs more than the rest of its row.
+    // PNG rows of a symbol whose raster is its module grid are built from the grid, without drawing it.
     const bool writes = !file.isEmpty();
     const bool drawnFromSymbol = !writes || formatInfo(format.format).isVector;
-    const RasterUse raster = drawnFromSymbol && !verify ? RasterUse::None : RasterUse::Shared;
+    const RasterUse raster = drawnFromSymbol && !verify                     ? RasterUse::None
+                             : writes && format.format == ExportFormat::PNG ? RasterUse::ModuleGrid
+                                                                            : RasterUse::Shared;
+    const BarcodeSettings& settings = generator.settings();
     PreparedRow prepared;
-    prepared.generated =
-        generator.generateBarcode(bitmap, code, generator.settings(), prepared.error, 0, raster);
+    prepared.generated = generator.generateBarcode(bitmap, code, settings, prepared.error, 0, raster);
+    std::optional<RepeatedRowImage> grid;
+    if (prepared.generated && raster == RasterUse::ModuleGrid && bitmap.isNull()) {
+        grid = moduleGridImage(*generator.symbol(), settings.rotation);
+        if (!grid) // what the grid cannot build is drawn as before
+            prepared.generated =
+                generator.generateBarcode(bitmap, code, settings, prepared.error, 0, RasterUse::Shared);
+        else if (verify)
+            bitmap = rgbImageOf(*grid);
+    }
     if (prepared.generated && writes)
-        prepared.written = writeUnnamed([&] { writeRowFile(bitmap, file, format, generator, code); });
+        prepared.written = writeUnnamed([&] {
+            if (grid)
+                saveAsPng(file, *grid, settings.dpi, format.pngColours);
+            else
+                writeRowFile(bitmap, file, format, generator, code);
+        });
     return prepared;
 }
 

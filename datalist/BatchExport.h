@@ -110,7 +110,9 @@ struct PreparedRow {
 
 // Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`; an empty `file` writes
 // nothing. SVG, EPS and PDF are drawn from the symbol, so their rows (and those that write nothing) are
-// generated without a raster unless `verify` needs one to decode.
+// generated without a raster unless `verify` needs one to decode. A PNG row whose raster is its module grid
+// (rasterIsModuleGrid) is built from the grid instead of drawn, the same bytes; with `verify`, `bitmap` then
+// holds the grid's pixels.
 // Throws AppError as the writers do.
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
                        const QString& file, RowFileFormat format, bool verify);
@@ -121,10 +123,11 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
 // their names and the counts are those of one thread. The generator itself is left alone. `saved` counts the
 // files written. A code that cannot be generated is counted in errors and takes no file; its number stays its
 // own. With options.verify, every written row is decoded from the raster the worker made for it (the bitmap
-// written, or the same symbol's raster for SVG, EPS and PDF); rows that do not read back are counted in
-// mismatches, rows that read back changed by their symbology's rules in changed, rows with warnings in
-// warned. The observer is called on the calling thread. Stops before the next row once the observer asks to
-// cancel. A writer's AppError ends the run and passes on; the files of the rows before it stay.
+// written or the grid's pixels it was built from, or the same symbol's raster for SVG, EPS and PDF); rows
+// that do not read back are counted in mismatches, rows that read back changed by their symbology's rules in
+// changed, rows with warnings in warned. The observer is called on the calling thread. Stops before the next
+// row once the observer asks to cancel. A writer's AppError ends the run and passes on; the files of the rows
+// before it stay.
 BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes,
                            const BatchOptions& options, BatchObserver& observer);
 

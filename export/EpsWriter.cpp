@@ -148,7 +148,7 @@ private:
     }
 
     void writeRows() {
-        WholeModuleNumbers modules(m_s, m_symbol.width + 2 * m_layout.xOffset);
+        WholeModuleNumbers& modules = WholeModuleNumbers::reused(m_s, m_symbol.width + 2 * m_layout.xOffset);
         float base = float(m_layout.textOffset + m_layout.yOffset);
         for (int row = m_symbol.rows - 1; row >= 0; --row) {
             const float height = rowHeight(m_symbol, m_layout, row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/RepeatedRowImage.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -17,5 +19,9 @@ struct ExactPalette {
 
 // The palette of an RGB888 image; empty when it has more than `maxColours` (1 to 256) colours.
 std::optional<ExactPalette> exactPalette(const QImage& rgb, int maxColours = 256);
+
+// The same indices with each run of equal rows kept once, which is all an indexed PNG needs of a barcode;
+// empty when the image has more than 256 colours.
+std::optional<RepeatedRowImage> exactRepeatedRows(const QImage& rgb);
 
 } // namespace vantrel

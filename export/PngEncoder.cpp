@@ -1,6 +1,7 @@
 #include "export/PngEncoder.h"
 
 #include "export/ExactPalette.h"
+#include "export/RepeatedBytes.h"
 
 #include <zlib.h>
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -165,33 +165,13 @@ private:
     BitWriter m_bits;
 };
 
-// Length of the run from `at` that repeats the bytes `distance` back, capped at `end`; a machine word
-// compared at a time, as barcode rows are mostly long runs.
-int runLength(const unsigned char* data, int at, int end, int distance) {
-    int length = 0;
-    for (; at + length + 8 <= end; length += 8) {
-        std::uint64_t ahead;
-        std::uint64_t behind;
-        std::memcpy(&ahead, data + at + length, 8);
-        std::memcpy(&behind, data + at + length - distance, 8);
-        if (const std::uint64_t differing = ahead ^ behind) {
-            const int equalBits = std::endian::native == std::endian::little ? std::countr_zero(differing)
-                                                                             : std::countl_zero(differing);
-            return length + equalBits / 8;
-        }
-    }
-    while (at + length < end && data[at + length] == data[at + length - distance])
-        ++length;
-    return length;
-}
-
 // Deflates one filtered row (filter byte first); matches never reach outside the row.
 void deflateRow(FixedDeflater& deflater, const unsigned char* row, int size) {
     deflater.reserveFor(size);
     int at = 0;
     while (at < size) {
-        const int byteRun = at >= 1 ? runLength(row, at, size, 1) : 0;
-        const int pixelRun = at >= 3 ? runLength(row, at, size, 3) : 0;
+        const int byteRun = at >= 1 ? repeatedRunLength(row, at, size, 1) : 0;
+        const int pixelRun = at >= 3 ? repeatedRunLength(row, at, size, 3) : 0;
         if (byteRun >= kMinMatch && byteRun >= pixelRun) {
             deflater.match(byteRun, 1);
             at += byteRun;
@@ -240,10 +220,10 @@ void appendChunk(QByteArray& out, const char type[4], const QByteArray& data) {
 
 enum class ColourType : char { Truecolour = 2, Indexed = 3 };
 
-QByteArray headerChunkData(const QImage& image, int bitDepth, ColourType colourType) {
+QByteArray headerChunkData(int width, int height, int bitDepth, ColourType colourType) {
     QByteArray data;
-    appendBigEndian(data, std::uint32_t(image.width()));
-    appendBigEndian(data, std::uint32_t(image.height()));
+    appendBigEndian(data, std::uint32_t(width));
+    appendBigEndian(data, std::uint32_t(height));
     // deflate, adaptive filters, no interlace
     const char rest[5] = {char(bitDepth), char(colourType), 0, 0, 0};
     data.append(rest, 5);
@@ -252,8 +232,9 @@ QByteArray headerChunkData(const QImage& image, int bitDepth, ColourType colourT
 
 constexpr unsigned char kFilterUp = 2;
 
-QByteArray compressedRows(const QImage& rgb) {
-    const int rowBytes = rgb.width() * 3;
+// `rowAt(y)` gives row y's RGB samples, top first.
+template <typename RowAt> QByteArray compressedRows(int width, int height, RowAt rowAt) {
+    const int rowBytes = width * 3;
     QByteArray stream;
     stream.reserve(1024);
     stream.append(char(0x78)); // zlib header: deflate with a 32 KiB window
@@ -262,10 +243,10 @@ QByteArray compressedRows(const QImage& rgb) {
     Adler32 checksum;
     std::vector<unsigned char> filtered(std::size_t(rowBytes) + 1);
     filtered[0] = kFilterUp;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const unsigned char* row = rgb.constScanLine(y);
-        const unsigned char* above = y > 0 ? rgb.constScanLine(y - 1) : nullptr;
-        if (above != nullptr && std::memcmp(row, above, std::size_t(rowBytes)) == 0) {
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rowAt(y);
+        const unsigned char* above = y > 0 ? rowAt(y - 1) : nullptr;
+        if (above != nullptr && (above == row || std::memcmp(row, above, std::size_t(rowBytes)) == 0)) {
             // Up-filtered, a repeated row is its filter byte and zeros.
             deflater.reserveFor(1 + qsizetype(rowBytes));
             deflater.literal(kFilterUp);
@@ -333,15 +314,19 @@ private:
 
 // Indices packed `bits` to a pixel, the leftmost pixel in the high bits, each row starting a byte,
 // unfiltered, and deflated by zlib: a packed row is a few bytes, so zlib's repeated-row matches and Huffman
-// codes fitted to the image make the file small at little cost.
-QByteArray indexedRows(const ExactPalette& palette, int width, int height, int bits) {
+// codes fitted to the image make the file small at little cost. `indicesAt(y)` gives row y's indices.
+template <typename IndicesAt> QByteArray indexedRows(int width, int height, int bits, IndicesAt indicesAt) {
     const qsizetype rowBytes = (qsizetype(width) * bits + 7) / 8;
     QByteArray rows(qsizetype(rowBytes + 1) * height, 0); // each row: filter type None, then its pixels
     auto* row = reinterpret_cast<unsigned char*>(rows.data());
-    const std::uint8_t* index = palette.indices.data();
-    for (int y = 0; y < height; ++y, row += rowBytes + 1, index += width) {
+    const std::uint8_t* above = nullptr;
+    for (int y = 0; y < height; ++y, row += rowBytes + 1) {
+        const std::uint8_t* index = indicesAt(y);
+        const bool repeated =
+            above != nullptr && (above == index || std::memcmp(index, above, std::size_t(width)) == 0);
+        above = index;
         // A row like the one above is packed already.
-        if (y > 0 && std::memcmp(index, index - width, std::size_t(width)) == 0) {
+        if (repeated) {
             std::memcpy(row + 1, row - rowBytes, std::size_t(rowBytes));
             continue;
         }
@@ -354,9 +339,9 @@ QByteArray indexedRows(const ExactPalette& palette, int width, int height, int b
     return stream.compress(rows);
 }
 
-QByteArray paletteChunkData(const ExactPalette& palette) {
+QByteArray paletteChunkData(const std::vector<QRgb>& colours) {
     QByteArray data;
-    for (const QRgb colour : palette.colours) {
+    for (const QRgb colour : colours) {
         const char entry[3] = {char(qRed(colour)), char(qGreen(colour)), char(qBlue(colour))};
         data.append(entry, 3);
     }
@@ -381,24 +366,59 @@ void appendResolutionDataAndEnd(QByteArray& png, int dotsPerMetre, const QByteAr
     appendChunk(png, "IEND", QByteArray());
 }
 
+// The signature and the chunks before the image's own: IHDR, and PLTE for a palette.
+QByteArray pngHead(int width, int height, int bits, ColourType colourType, const std::vector<QRgb>& colours) {
+    QByteArray png = pngSignature();
+    appendChunk(png, "IHDR", headerChunkData(width, height, bits, colourType));
+    if (colourType == ColourType::Indexed)
+        appendChunk(png, "PLTE", paletteChunkData(colours));
+    return png;
+}
+
 } // namespace
 
 QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre) {
-    QByteArray png = pngSignature();
-    appendChunk(png, "IHDR", headerChunkData(rgb, 8, ColourType::Truecolour));
-    appendResolutionDataAndEnd(png, dotsPerMetre, compressedRows(rgb));
+    QByteArray png = pngHead(rgb.width(), rgb.height(), 8, ColourType::Truecolour, {});
+    appendResolutionDataAndEnd(png, dotsPerMetre, compressedRows(rgb.width(), rgb.height(), [&rgb](int y) {
+                                   return rgb.constScanLine(y);
+                               }));
     return png;
 }
 
 QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre) {
-    const std::optional<ExactPalette> palette = exactPalette(rgb);
-    if (!palette || palette->colours.empty())
+    const std::optional<RepeatedRowImage> rows = exactRepeatedRows(rgb);
+    if (!rows || rows->colours.empty())
         return encodePngRgb(rgb, dotsPerMetre);
-    const int bits = indexBits(palette->colours.size());
-    QByteArray png = pngSignature();
-    appendChunk(png, "IHDR", headerChunkData(rgb, bits, ColourType::Indexed));
-    appendChunk(png, "PLTE", paletteChunkData(*palette));
-    appendResolutionDataAndEnd(png, dotsPerMetre, indexedRows(*palette, rgb.width(), rgb.height(), bits));
+    return encodePngIndexed(*rows, dotsPerMetre);
+}
+
+QByteArray encodePngRgb(const RepeatedRowImage& image, int dotsPerMetre) {
+    // Each distinct row in RGB once; the image's rows point at them.
+    const std::size_t rowBytes = std::size_t(image.width) * 3;
+    std::vector<unsigned char> rgbRows(image.rows.size() * 3);
+    for (std::size_t i = 0; i < image.rows.size(); ++i) {
+        const QRgb colour = image.colours[image.rows[i]];
+        rgbRows[i * 3] = static_cast<unsigned char>(qRed(colour));
+        rgbRows[i * 3 + 1] = static_cast<unsigned char>(qGreen(colour));
+        rgbRows[i * 3 + 2] = static_cast<unsigned char>(qBlue(colour));
+    }
+    const int height = int(image.rowOrder.size());
+    QByteArray png = pngHead(image.width, height, 8, ColourType::Truecolour, {});
+    appendResolutionDataAndEnd(png, dotsPerMetre, compressedRows(image.width, height, [&](int y) {
+                                   return rgbRows.data() + image.rowOrder[std::size_t(y)] * rowBytes;
+                               }));
+    return png;
+}
+
+QByteArray encodePngIndexed(const RepeatedRowImage& image, int dotsPerMetre) {
+    if (image.colours.empty() || image.colours.size() > 256)
+        return encodePngRgb(image, dotsPerMetre);
+    const int bits = indexBits(image.colours.size());
+    const int height = int(image.rowOrder.size());
+    QByteArray png = pngHead(image.width, height, bits, ColourType::Indexed, image.colours);
+    appendResolutionDataAndEnd(png, dotsPerMetre, indexedRows(image.width, height, bits, [&](int y) {
+                                   return image.row(image.rowOrder[std::size_t(y)]);
+                               }));
     return png;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/RepeatedRowImage.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -19,5 +21,9 @@ QByteArray encodePngRgb(const QImage& rgb, int dotsPerMetre = 0);
 // 1, 2, 4 or 8 bits a pixel, the fewest that index them, which makes a two-coloured barcode a fraction of its
 // truecolour size. An image of more than 256 colours is written as encodePngRgb writes it.
 QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre = 0);
+
+// The files the QImage forms write for the same pixels, byte for byte, without a raster of every pixel.
+QByteArray encodePngRgb(const RepeatedRowImage& image, int dotsPerMetre = 0);
+QByteArray encodePngIndexed(const RepeatedRowImage& image, int dotsPerMetre = 0);
 
 } // namespace vantrel

@@ -231,6 +231,15 @@ void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi, Pn
                 colourType == PngColourType::Indexed ? encodeIndexedPng : encodePng, dpi);
 }
 
+void saveAsPng(const QString& fileName, const RepeatedRowImage& image, int dpi, PngColourType colourType) {
+    const QString name = resolveFileName(fileName, QStringLiteral("default.png"), QStringLiteral(".png"));
+    if (image.width <= 0 || image.rowOrder.empty())
+        raiseFileError(name, QCoreApplication::translate("RasterWriters", "The image is empty."));
+    writeFileAtomically(name, colourType == PngColourType::Indexed
+                                  ? encodePngIndexed(image, dotsPerMetre(dpi))
+                                  : encodePngRgb(image, dotsPerMetre(dpi)));
+}
+
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
     saveEncoded(fileName, bitmap, "default.gif", ".gif", encodeGif);
 }

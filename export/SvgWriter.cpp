@@ -113,7 +113,7 @@ private:
     }
 
     void writeRows() {
-        WholeModuleNumbers modules(m_s, m_symbol.width + 2 * m_layout.xOffset);
+        WholeModuleNumbers& modules = WholeModuleNumbers::reused(m_s, m_symbol.width + 2 * m_layout.xOffset);
         float top = float(m_layout.yOffset);
         for (int row = 0; row < m_symbol.rows; ++row) {
             const float height = rowHeight(m_symbol, m_layout, row);

@@ -57,6 +57,16 @@ WholeModuleNumbers::WholeModuleNumbers(float scale, int count) : m_scale(scale) 
     }
 }
 
+WholeModuleNumbers& WholeModuleNumbers::reused(float scale, int count) {
+    thread_local WholeModuleNumbers numbers(0.0f, -1);
+    thread_local int formattedCount = -1;
+    if (numbers.m_scale != scale || formattedCount != count) {
+        numbers = WholeModuleNumbers(scale, count);
+        formattedCount = count;
+    }
+    return numbers;
+}
+
 std::string_view WholeModuleNumbers::operator()(int modules) {
     if (modules < 0 || std::size_t(modules) + 1 >= m_starts.size())
         return {m_spare, std::size_t(putFixed(m_spare, float(modules) * m_scale, 2) - m_spare)};

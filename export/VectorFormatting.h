@@ -41,6 +41,10 @@ private:
 class WholeModuleNumbers {
 public:
     WholeModuleNumbers(float scale, int count);
+    // This thread's table for `scale` and `count`, formatted again only when they change: a batch writes
+    // rows of one scale and mostly one width, and formatting the table costs more than writing a small
+    // symbol's bars. Valid until the thread's next call.
+    static WholeModuleNumbers& reused(float scale, int count);
     // `modules` outside 0..count is formatted on the spot.
     std::string_view operator()(int modules);
 

@@ -4,6 +4,7 @@
 #include "export/FileNames.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/Gs1Cases.h"
+#include "tests/support/PngPixels.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vantrel {
@@ -442,6 +444,45 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
             << cancelAfter;
     }
 }
+// PNG rows of symbols drawn as their module grid are built from the grid; verified, they are decoded from the
+// same pixels, and every file reads back by ZXing and zbar, truecolour and indexed.
+TEST_F(BatchRunTest, VerifiesPngRowsBuiltFromTheModuleGrid) {
+    const struct {
+        const char* label;
+        int symbology;
+        bool showText;
+        int rotation;
+        QString code;
+    } cases[] = {
+        {"QR Code", BARCODE_QRCODE, true, 0, QStringLiteral("https://shop.example.com/p/ITEM-000001")},
+        {"QR Code turned 90", BARCODE_QRCODE, true, 90, QStringLiteral("https://shop.example.com/p/ITEM-2")},
+        {"Code 128 without text, turned 180", BARCODE_CODE128, false, 180, QStringLiteral("ITEM-000003")},
+    };
+    for (const auto& c : cases) {
+        for (const PngColourType colours : {PngColourType::Truecolour, PngColourType::Indexed}) {
+            const std::string label =
+                std::string(c.label) + (colours == PngColourType::Indexed ? " indexed" : "");
+            QTemporaryDir folder;
+            BarcodeGenerator grid;
+            grid.set(&BarcodeSettings::symbology, c.symbology);
+            grid.set(&BarcodeSettings::showText, c.showText);
+            grid.set(&BarcodeSettings::rotation, c.rotation);
+            VerifyingObserver observer;
+            BatchOptions options{folderWithDelimiter(folder.path()), ExportFormat::PNG, false, false};
+            options.verify = true;
+            options.pngColours = colours;
+            const BatchCounts counts = runBatchExport(grid, codesFromList({c.code}), options, observer);
+            EXPECT_EQ(counts.saved, 1) << label;
+            EXPECT_EQ(counts.mismatches, 0) << label;
+            const std::vector<std::pair<int, Verdict>> expected = {{1, Verdict::Verified}};
+            EXPECT_EQ(observer.verdicts, expected) << label;
+            const QByteArray png = readAll(folder.filePath(QStringLiteral("1.png")));
+            EXPECT_EQ(pngColourType(png), colours == PngColourType::Indexed ? 3 : 2) << label;
+            expectDecodersRead(png, c.code, true, label);
+        }
+    }
+}
+
 // The batch writes every file straight from libzint's raster, verifying or not: each file is still the one
 // the main window's export writes from a copied raster.
 struct RasterUseCase {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,24 @@ TEST(AppendFixed, MatchesPrintfForEveryFloat) {
                           QByteArray("\n"));
     }
     EXPECT_EQ(line, QByteArray("x=35.00 size 11.0 n -12 end\n").repeated(100));
+}
+
+// The thread's reused table follows every change of scale and width, in any order, as a fresh one would.
+TEST(WholeModuleNumbers, ReusedTableFollowsEveryScaleAndWidth) {
+    const struct {
+        float scale;
+        int count;
+    } uses[] = {{1.0f, 60}, {1.0f, 60}, {1.0f, 90}, {1.0f, 30}, {2.5f, 30}, {0.37f, 200}, {1.0f, 60}};
+    for (const auto& use : uses) {
+        WholeModuleNumbers& reused = WholeModuleNumbers::reused(use.scale, use.count);
+        WholeModuleNumbers fresh(use.scale, use.count);
+        for (int modules : {-1, 0, 1, use.count / 2, use.count, use.count + 1, 500}) {
+            const std::string_view expected = fresh(modules);
+            const std::string_view actual = reused(modules);
+            EXPECT_EQ(std::string(actual), std::string(expected))
+                << modules << " at " << use.scale << " of " << use.count;
+        }
+    }
 }
 
 } // namespace vantrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "export/PngEncoder.h"
+
+#include <optional>
+
+struct zint_symbol;
+
+namespace vantrel {
+
+// The pixels libzint's rasteriser (ZBarcode_Buffer with `rotation`, 0, 90, 180 or 270) would draw for an
+// encoded symbol whose heights settleRowHeights has settled, built from its module grid: each distinct row
+// once, every pixel row pointing at one of them. Nothing where the raster is more than the grid scaled
+// (rasterIsModuleGrid is false), a row is not a whole number of pixels high or a colour is not plain RGB:
+// the caller then draws the raster.
+std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int rotation);
+
+// The image's pixels as an RGB888 raster of its own, for a decoder.
+QImage rgbImageOf(const RepeatedRowImage& image);
+
+} // namespace vantrel
