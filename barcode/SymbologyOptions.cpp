@@ -147,7 +147,6 @@ constexpr OptionChoice kEciChoices[] = {
     {"binary", 899}};
 constexpr int kBinaryEci = 899;
 
-constexpr int kMaxStructuredAppendCount = 99999; // PDF417's, the largest libzint takes
 constexpr std::size_t kPrimaryBytes = sizeof(zint_symbol::primary) - 1;
 
 bool isPrintableAscii(const QString& text) {
@@ -215,6 +214,8 @@ std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
         options.push_back(SymbologyOption::DataMatrixShape);
         options.push_back(Gs1Separator);
     }
+    if (isComposite(symbology))
+        options.push_back(Composite);
     return options;
 }
 
@@ -232,6 +233,22 @@ bool isAlwaysGs1(int symbology) {
     default:
         return symbology >= BARCODE_EANX_CC && symbology <= BARCODE_DBAR_EXPSTK_CC;
     }
+}
+
+bool isDrawnAsDots(int symbology, const SymbologyOptions& options) {
+    return symbology == BARCODE_DOTCODE || (options.dotty && hasOption(symbology, Dotty));
+}
+
+bool isComposite(int symbology) {
+    const SymbologyEntry* entry = catalogueEntry(symbology);
+    return entry && *entry->compositeExample;
+}
+
+QString compositeComponent(int symbology, const SymbologyOptions& options) {
+    if (!isComposite(symbology))
+        return {};
+    return options.composite.isEmpty() ? QString::fromLatin1(catalogueEntry(symbology)->compositeExample)
+                                       : options.composite;
 }
 
 std::span<const OptionChoice> eciChoices() {
@@ -352,10 +369,10 @@ void applyOptions(zint_symbol& symbol, const SymbologyOptions& options, bool gs1
     }
     if (options.readerInit)
         symbol.output_options |= READER_INIT;
-    if (options.dotty) {
+    if (options.dotty)
         symbol.output_options |= BARCODE_DOTTY_MODE;
+    if (isDrawnAsDots(symbology, options))
         symbol.dot_size = options.dotSize;
-    }
     if (options.compliantHeight)
         symbol.output_options |= COMPLIANT_HEIGHT;
     if (options.boldText)
