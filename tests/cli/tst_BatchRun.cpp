@@ -829,8 +829,10 @@ const OptionsCase kOptionsCases[] = {
      optionsWith([](SymbologyOptions& o) { o.errorCorrection = 4; })},
     {"QrStructuredAppend",
      BARCODE_QRCODE,
-     {QStringLiteral("--structured-append"), QStringLiteral("2/3/lot")},
-     optionsWith([](SymbologyOptions& o) { o.structuredAppend = {2, 3, QStringLiteral("lot")}; })},
+     {QStringLiteral("--structured-append"), QStringLiteral("2/3/17")},
+     optionsWith([](SymbologyOptions& o) {
+         o.structuredAppend = {2, 3, QStringLiteral("17")};
+     })},
     {"Code128BoldReaderInit",
      BARCODE_CODE128,
      {QStringLiteral("--bold-text"), QStringLiteral("--reader-init")},
