@@ -589,12 +589,6 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.format = formatFor(parser.value(QStringLiteral("format")));
     if (parser.isSet(QStringLiteral("png")))
         command.pngColours = pngColoursFrom(parser, command.format);
-    // The vector writers draw every module as a square.
-    if (command.settings.currentOptions().dotty && formatInfo(command.format).isVector)
-        fail(QCoreApplication::translate("BatchCommand",
-                                         "--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, "
-                                         "not with --format %1.")
-                 .arg(printableText(parser.value(QStringLiteral("format")))));
     compositeColumnFrom(parser, command);
     command.folder = folderFrom(parser);
     namingFrom(parser, command);

@@ -761,6 +761,7 @@ struct OptionsCase {
     int symbology;
     QStringList arguments;
     SymbologyOptions options;
+    bool readable = true; // neither decoder reads dots
 };
 
 SymbologyOptions optionsWith(void (*set)(SymbologyOptions&)) {
@@ -798,7 +799,7 @@ TEST_P(BatchRunOptions, WritesWhatTheEngineWrites) {
     const auto written = folderContents(path(QStringLiteral("command")));
     EXPECT_EQ(written.size(), 2u);
     EXPECT_TRUE(written == folderContents(path(QStringLiteral("engine"))));
-    if (format == ExportFormat::PNG) {
+    if (format == ExportFormat::PNG && row.readable) {
         const QString file = path(QStringLiteral("command/Vantrel 1.png"));
         EXPECT_EQ(decoded(file), QStringLiteral("Vantrel 1"));
     }
@@ -833,6 +834,19 @@ const OptionsCase kOptionsCases[] = {
      optionsWith([](SymbologyOptions& o) {
          o.structuredAppend = {2, 3, QStringLiteral("17")};
      })},
+    {"DataMatrixDots",
+     BARCODE_DATAMATRIX,
+     {QStringLiteral("--dotty"), QStringLiteral("--dot-size"), QStringLiteral("0.6")},
+     optionsWith([](SymbologyOptions& o) {
+         o.dotty = true;
+         o.dotSize = 0.6f;
+     }),
+     false},
+    {"DotCodeDotSize",
+     BARCODE_DOTCODE,
+     {QStringLiteral("--dot-size"), QStringLiteral("0.5")},
+     optionsWith([](SymbologyOptions& o) { o.dotSize = 0.5f; }),
+     false},
     {"Code128BoldReaderInit",
      BARCODE_CODE128,
      {QStringLiteral("--bold-text"), QStringLiteral("--reader-init")},

@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"-s 130 --composite [10]LOT-7",
                   [](const SymbologyOptions& o) { return o.composite == QLatin1String("[10]LOT-7"); }},
         TakenCase{"-s 115 --dot-size 0.5", [](const SymbologyOptions& o) { return o.dotSize == 0.5f; }},
+        // The vector writers draw dots as the raster does.
+        TakenCase{"-s 71 --dotty -f svg", [](const SymbologyOptions& o) { return o.dotty; }},
+        TakenCase{"-s 71 --dotty --dot-size 0.6 -f eps",
+                  [](const SymbologyOptions& o) { return o.dotty && o.dotSize == 0.6f; }},
+        TakenCase{"-s 58 --dotty -f pdf", [](const SymbologyOptions& o) { return o.dotty; }},
         TakenCase{"-s 20", [](const SymbologyOptions& o) { return o == SymbologyOptions(); }}));
 
 // Options a symbology lacks, and values it does not allow: one line naming the option, and what would do.
@@ -116,8 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--composite-column applies only to the composite symbologies", "not to Code 128"}},
         RefusedCase{"-s 130 --csv --composite-column cc --composite [10]A",
                     {"--composite-column and --composite cannot both be used"}},
-        RefusedCase{"-s 71 --dotty -f svg", {"--dotty draws dots in", "not with --format svg."}},
-        RefusedCase{"-s 71 --dotty -f eps", {"not with --format eps."}},
         RefusedCase{"-s 71 --dotty --dot-size 0", {"--dot-size must be a number from 0.01 to 20"}},
         RefusedCase{"-s qr --ecc L --ecc H", {"--ecc is given 2 times: give it once."}},
         RefusedCase{"-s 8 --check-digit mod10", {"--check-digit must be none or mod43 for Code 39"}}));
