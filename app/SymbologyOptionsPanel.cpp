@@ -187,7 +187,8 @@ void SymbologyOptionsPanel::addStructuredAppend() {
     index->setPrefix(tr("symbol "));
     auto* id = new QLineEdit(m_options.structuredAppend.id, this);
     id->setObjectName(QStringLiteral("appendIdEdit"));
-    id->setPlaceholderText(tr("ID (optional)"));
+    id->setPlaceholderText(tr("Optional"));
+    id->setToolTip(tr("The same ID in every symbol of the sequence, printable ASCII."));
     id->setMaxLength(kMaxStructuredAppendId);
     id->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), id));
     auto showSequence = [count, index, id] {
@@ -210,11 +211,11 @@ void SymbologyOptionsPanel::addStructuredAppend() {
     connect(index, &QSpinBox::valueChanged, this, store);
     connect(id, &QLineEdit::textEdited, this, store);
     auto* row = new QHBoxLayout;
-    row->addWidget(index);
+    row->addWidget(index, 1);
     row->addWidget(new QLabel(tr("of"), this));
-    row->addWidget(count);
-    row->addWidget(id, 1);
+    row->addWidget(count, 1);
     m_form->addRow(tr("Structured append:"), row);
+    m_form->addRow(tr("Sequence ID:"), id);
 }
 
 void SymbologyOptionsPanel::addDotSize() {

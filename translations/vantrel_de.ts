@@ -2561,10 +2561,6 @@ Anlegen?</translation>
         <translation>Symbol </translation>
     </message>
     <message>
-        <source>ID (optional)</source>
-        <translation>ID (optional)</translation>
-    </message>
-    <message>
         <source>of</source>
         <translation>von</translation>
     </message>
@@ -2579,6 +2575,18 @@ Anlegen?</translation>
     <message>
         <source>Dot size:</source>
         <translation>Punktgröße:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>The same ID in every symbol of the sequence, printable ASCII.</source>
+        <translation>Dieselbe ID in jedem Symbol der Folge, druckbares ASCII.</translation>
+    </message>
+    <message>
+        <source>Sequence ID:</source>
+        <translation>Folgen-ID:</translation>
     </message>
 </context>
 </TS>

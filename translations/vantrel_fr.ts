@@ -2561,10 +2561,6 @@ Le créer ?</translation>
         <translation>symbole </translation>
     </message>
     <message>
-        <source>ID (optional)</source>
-        <translation>ID (facultatif)</translation>
-    </message>
-    <message>
         <source>of</source>
         <translation>sur</translation>
     </message>
@@ -2579,6 +2575,18 @@ Le créer ?</translation>
     <message>
         <source>Dot size:</source>
         <translation>Taille des points :</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>The same ID in every symbol of the sequence, printable ASCII.</source>
+        <translation>Le même ID dans chaque symbole de la séquence, en ASCII imprimable.</translation>
+    </message>
+    <message>
+        <source>Sequence ID:</source>
+        <translation>ID de la séquence :</translation>
     </message>
 </context>
 </TS>
