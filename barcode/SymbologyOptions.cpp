@@ -319,6 +319,10 @@ QString optionsError(int symbology, const SymbologyOptions& options) {
         return QCoreApplication::translate("SymbologyOptions", "The dot size must be from %1 to %2 modules.")
             .arg(double(kMinDotSize))
             .arg(double(kMaxDotSize));
+    // libzint reads the 2-D part up to its first NUL: the rest would be lost without a word.
+    if (options.composite.contains(QChar(0)))
+        return QCoreApplication::translate("SymbologyOptions",
+                                           "The 2-D component cannot hold a NUL character.");
     if (options.primary.toLatin1().size() > qsizetype(kPrimaryBytes) || !isPrintableAscii(options.primary))
         return QCoreApplication::translate("SymbologyOptions",
                                            "The primary message is at most %1 printable ASCII characters.")

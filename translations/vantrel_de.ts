@@ -1260,6 +1260,10 @@ Sind Sie sicher?</translation>
         <source>The primary message is at most %1 printable ASCII characters.</source>
         <translation>Die Primärnachricht hat höchstens %1 druckbare ASCII-Zeichen.</translation>
     </message>
+    <message>
+        <source>The 2-D component cannot hold a NUL character.</source>
+        <translation>Die 2D-Komponente kann kein NUL-Zeichen enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>TextStreamDecoder</name>

@@ -1260,6 +1260,10 @@ Are you sure?</source>
         <source>The primary message is at most %1 printable ASCII characters.</source>
         <translation>Le message primaire a au plus %1 caractères ASCII imprimables.</translation>
     </message>
+    <message>
+        <source>The 2-D component cannot hold a NUL character.</source>
+        <translation>Le composant 2D ne peut pas contenir de caractère NUL.</translation>
+    </message>
 </context>
 <context>
     <name>TextStreamDecoder</name>

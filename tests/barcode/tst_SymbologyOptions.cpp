@@ -263,6 +263,15 @@ TEST(SymbologyOptionsTest, ABadTwoDimensionalPartGetsLibzintsMessage) {
         << result.error.toStdString();
 }
 
+// A NUL would end libzint's reading of the 2-D part: what follows it must not be dropped without a word.
+TEST(SymbologyOptionsTest, ATwoDimensionalPartWithANulIsRefused) {
+    SymbologyOptions options;
+    options.composite = QStringLiteral("[10]A") + QChar(0) + QStringLiteral("[21]B");
+    const Generated result = generate(BARCODE_EANX_CC, options, QStringLiteral("331234567890"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, QStringLiteral("The 2-D component cannot hold a NUL character."));
+}
+
 TEST(SymbologyOptionsTest, OneRowsTwoDimensionalPartGoesToCompositeFormsOnly) {
     BarcodeSettings settings;
     settings.symbology = BARCODE_EANX_CC;
