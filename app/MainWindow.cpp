@@ -1,18 +1,18 @@
 #include "app/MainWindow.h"
 #include "app/ReadableNumber.h"
-#include "app/SymbologyOptionsPanel.h"
 
 #include "app/AboutDialog.h"
 #include "app/BackgroundVerifier.h"
+#include "app/BarcodePanel.h"
 #include "app/Icons.h"
 #include "app/InputEdit.h"
-#include "app/LinkLabel.h"
+#include "app/InputPanel.h"
+#include "app/MainStatusBar.h"
+#include "app/MessageLine.h"
 #include "app/PreviewCanvas.h"
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
-#include "app/StatusPanel.h"
-#include "app/SymbologyBox.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/AppError.h"
@@ -20,22 +20,15 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpinBox>
 #include <QSplitter>
-#include <QStatusBar>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -74,7 +67,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_topSplitter = new QSplitter(Qt::Horizontal);
     m_topSplitter->setObjectName(QStringLiteral("topSplitter"));
-    m_topSplitter->addWidget(scrollingPanel(buildBarcodePanel()));
+    m_barcodePanel = new BarcodePanel;
+    m_topSplitter->addWidget(scrollingPanel(m_barcodePanel));
     auto* previewSide = new QWidget;
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +110,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::setInitialState() {
-    m_inputEdit = std::make_unique<InputEdit>(m_inputHost);
+    m_inputEdit = std::make_unique<InputEdit>(m_inputPanel->editorHost());
     connect(m_inputEdit.get(), &InputEdit::changed, this, &MainWindow::onInputChanged);
     connect(m_inputEdit.get(), &InputEdit::fileDropped, this,
             [this](const QString& path, const QString& problem) { loadInputFrom(path, problem); });
@@ -128,11 +122,10 @@ void MainWindow::setInitialState() {
     m_previewImage = QImage();
     resizePreview(
         QSize(std::max(0, m_previewScroll->width() - 20), std::max(0, m_previewScroll->height() - 20)));
-    paintColorGlyph(m_backgroundColorButton, m_generator.settings().backgroundColor);
-    paintColorGlyph(m_foregroundColorButton, m_generator.settings().foregroundColor);
-    showSymbologyTexts(QString(), QString());
+    showColors();
+    m_inputPanel->showSymbologyTexts(QString(), QString());
     fillSymbologyList();
-    m_borderTypeBox->setCurrentIndex(0);
+    m_barcodePanel->showBorderType(BorderType::None);
     connectDataList();
 }
 
@@ -150,24 +143,17 @@ void MainWindow::connectActions() {
     connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
     connect(actionNamed("indexedPngAction"), &QAction::toggled, this,
             [](bool checked) { SettingsFile().setValue(remembered::kIndexedPng, checked); });
-    connect(actionNamed("showTextAction"), &QAction::toggled, m_showTextCheck, &QCheckBox::setChecked);
-    connect(m_showTextCheck, &QCheckBox::clicked, actionNamed("showTextAction"), &QAction::trigger);
     const std::pair<const char*, BorderType> borders[] = {{"borderNoneAction", BorderType::None},
                                                           {"borderTopBottomAction", BorderType::Bind},
                                                           {"borderAllAction", BorderType::Box}};
     for (const auto& [name, type] : borders)
         connect(actionNamed(name), &QAction::triggered, this, [this, type = type] { setBorderType(type); });
-    connect(m_borderTypeBox, &QComboBox::activated, this, &MainWindow::onBorderTypeActivated);
     connect(actionNamed("rotateLeftAction"), &QAction::triggered, this, &MainWindow::rotateLeft);
     connect(actionNamed("rotateRightAction"), &QAction::triggered, this, &MainWindow::rotateRight);
     connect(actionNamed("backgroundColorAction"), &QAction::triggered, this,
-            [this] { chooseColor(&BarcodeSettings::backgroundColor, m_backgroundColorButton); });
+            [this] { chooseColor(&BarcodeSettings::backgroundColor); });
     connect(actionNamed("foregroundColorAction"), &QAction::triggered, this,
-            [this] { chooseColor(&BarcodeSettings::foregroundColor, m_foregroundColorButton); });
-    connect(m_backgroundColorButton, &QToolButton::clicked, actionNamed("backgroundColorAction"),
-            &QAction::trigger);
-    connect(m_foregroundColorButton, &QToolButton::clicked, actionNamed("foregroundColorAction"),
-            &QAction::trigger);
+            [this] { chooseColor(&BarcodeSettings::foregroundColor); });
     connect(actionNamed("viewDataListAction"), &QAction::triggered, this, &MainWindow::showDataList);
     connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
     connect(actionNamed("printAction"), &QAction::triggered, this, &MainWindow::print);
@@ -181,23 +167,38 @@ void MainWindow::connectActions() {
     connect(m_zoomNormalButton, &QToolButton::clicked, this, &MainWindow::resetZoom);
     connect(m_zoomSlider, &QSlider::valueChanged, this, &MainWindow::onZoomChanged);
     connectSizeControls();
-    connect(m_symbologyBox, &QComboBox::activated, this, &MainWindow::onSymbologyActivated);
-    connect(m_optionsPanel, &SymbologyOptionsPanel::optionsChanged, this,
+    connectBarcodePanel();
+    connect(m_inputPanel, &InputPanel::exampleClicked, this, &MainWindow::useExample);
+    connect(m_inputPanel, &InputPanel::loadClicked, this, &MainWindow::loadInputFromFile);
+    connect(actionNamed("loadAction"), &QAction::triggered, this, &MainWindow::loadInputFromFile);
+}
+
+void MainWindow::connectBarcodePanel() {
+    connect(m_barcodePanel, &BarcodePanel::symbologyActivated, this, &MainWindow::onSymbologyActivated);
+    connect(m_barcodePanel, &BarcodePanel::optionsChanged, this,
             [this](int symbology, const SymbologyOptions& options) {
                 BarcodeSettings settings = m_generator.settings();
                 settings.options[symbology] = options;
                 m_generator.setSettings(settings);
                 regenerateBarcode();
             });
-    connect(m_heightSpin, &QSpinBox::textChanged, this,
-            [this] { onSpinBoxChanged(m_heightSpin, &BarcodeSettings::barHeight); });
-    connect(m_whitespaceSpin, &QSpinBox::textChanged, this,
-            [this] { onSpinBoxChanged(m_whitespaceSpin, &BarcodeSettings::whitespace); });
-    connect(m_borderWidthSpin, &QSpinBox::textChanged, this,
-            [this] { onSpinBoxChanged(m_borderWidthSpin, &BarcodeSettings::borderWidth); });
-    connect(m_exampleLink, &LinkLabel::clicked, this, &MainWindow::useExample);
-    connect(m_loadButton, &QPushButton::clicked, this, &MainWindow::loadInputFromFile);
-    connect(actionNamed("loadAction"), &QAction::triggered, this, &MainWindow::loadInputFromFile);
+    connect(m_barcodePanel, &BarcodePanel::barHeightChanged, this,
+            [this](int value) { setNumber(&BarcodeSettings::barHeight, value); });
+    connect(m_barcodePanel, &BarcodePanel::whitespaceChanged, this,
+            [this](int value) { setNumber(&BarcodeSettings::whitespace, value); });
+    connect(m_barcodePanel, &BarcodePanel::borderWidthChanged, this,
+            [this](int value) { setNumber(&BarcodeSettings::borderWidth, value); });
+    connect(actionNamed("showTextAction"), &QAction::toggled, m_barcodePanel,
+            &BarcodePanel::setShowTextChecked);
+    connect(m_barcodePanel, &BarcodePanel::showTextClicked, actionNamed("showTextAction"), &QAction::trigger);
+    connect(m_barcodePanel, &BarcodePanel::borderTypeActivated, this, [this](BorderType type) {
+        const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
+        actionNamed(actions[int(type)])->trigger();
+    });
+    connect(m_barcodePanel, &BarcodePanel::backgroundColorClicked, actionNamed("backgroundColorAction"),
+            &QAction::trigger);
+    connect(m_barcodePanel, &BarcodePanel::foregroundColorClicked, actionNamed("foregroundColorAction"),
+            &QAction::trigger);
 }
 
 QAction* MainWindow::actionNamed(const char* name) const {
@@ -205,16 +206,16 @@ QAction* MainWindow::actionNamed(const char* name) const {
 }
 
 QString MainWindow::charsetText() const {
-    return m_charsetLabel->text();
+    return m_inputPanel->charsetText();
 }
 
 void MainWindow::fillSymbologyList() {
-    m_symbologyBox->selectSymbology(BarcodeSettings{}.symbology);
+    m_barcodePanel->selectSymbology(BarcodeSettings{}.symbology);
     onSymbologyActivated();
 }
 
 SymbologyKind MainWindow::selectedSymbologyKind() const {
-    const SymbologyEntry* entry = m_symbologyBox->entry();
+    const SymbologyEntry* entry = m_barcodePanel->symbologyEntry();
     return entry ? entry->kind : SymbologyKind::Linear;
 }
 
@@ -228,7 +229,7 @@ void MainWindow::regenerateBarcode() {
         m_generator.generateBarcode(m_image, text, m_generator.settings(), errorText, kImageMargin);
     showStatusMessage(errorText);
     verifyGenerated(generated, text);
-    m_statusLabels[1]->setText(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
+    m_statusBar->showInputLength(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
         showImage();
         drawCornerMarks(m_previewImage);
@@ -264,8 +265,7 @@ void MainWindow::showNoImage() {
 
 void MainWindow::showStatusMessage(const QString& message) {
     m_hasError = !message.isEmpty();
-    m_statusMessage->setText(m_hasError ? message : tr("Ready"));
-    m_statusMessage->setTextColor(statusMessageColor());
+    m_messageLine->showMessage(m_hasError ? message : tr("Ready"), statusMessageColor());
     emit generated(m_hasError, message);
 }
 
@@ -274,8 +274,7 @@ QColor MainWindow::statusMessageColor() const {
 }
 
 void MainWindow::verifyGenerated(bool generated, const QString& text) {
-    m_verdictPanel->setText(QString());
-    m_verdictPanel->hide();
+    m_messageLine->clearVerdict();
     if (generated && actionNamed("verifyAction")->isChecked())
         m_verifier->verify(m_image, text, m_generator.settings());
     else
@@ -283,11 +282,9 @@ void MainWindow::verifyGenerated(bool generated, const QString& text) {
 }
 
 void MainWindow::showVerdict(const Verification& verification) {
-    m_verdictIsFailure = verification.verdict == Verdict::DoesNotReadBack;
     // Invalid outside a failure: the panel's own text colour, whatever the palette is by then.
-    m_verdictPanel->setTextColor(m_verdictIsFailure ? kErrorColor : QColor());
-    m_verdictPanel->setText(verificationText(verification));
-    m_verdictPanel->show();
+    const bool failed = verification.verdict == Verdict::DoesNotReadBack;
+    m_messageLine->showVerdict(verificationText(verification), failed ? kErrorColor : QColor());
     emit verified(verification);
 }
 
@@ -298,76 +295,42 @@ void MainWindow::setVerifyEnabled(bool enabled) {
     regenerateBarcode();
 }
 
-QString MainWindow::verdictText() const {
-    return m_verdictPanel->text();
-}
-
-QColor MainWindow::verdictColor() const {
-    return m_verdictIsFailure ? kErrorColor : m_verdictPanel->palette().color(QPalette::WindowText);
-}
-
-bool MainWindow::isVerifying() const {
-    return m_verifier->isBusy();
-}
-
-QString MainWindow::statusText(StatusBarPanel panel) const {
-    if (panel == StatusBarPanel::Message)
-        return m_statusMessage->text();
-    return m_statusLabels[int(panel) - int(StatusBarPanel::ImageSize)]->text();
-}
-
 void MainWindow::showImageSize(int width, int height) {
     const double scale = std::round(double(m_generator.settings().scale) * 100.0) / 100.0;
-    m_statusLabels[0]->setText(tr("%1x%2 px (scale: %3)").arg(width).arg(height).arg(readableNumber(scale)));
-    m_printedSizeLabel->setText(printedSizeText(width, height));
+    m_statusBar->showImageSize(tr("%1x%2 px (scale: %3)").arg(width).arg(height).arg(readableNumber(scale)),
+                               printedSizeText(width, height));
 }
 
 // ---- Options ----
 
 void MainWindow::onSymbologyActivated() {
-    const SymbologyEntry* item = m_symbologyBox->entry();
+    const SymbologyEntry* item = m_barcodePanel->symbologyEntry();
     if (!item)
         return;
     m_generator.set(&BarcodeSettings::symbology, item->symbology);
-    m_optionsPanel->showOptions(item->symbology, m_generator.settings().currentOptions());
+    m_barcodePanel->showOptions(item->symbology, m_generator.settings().currentOptions());
     m_inputEdit->setType(item->kind);
-    m_inputRow->setFixedHeight(m_inputEdit->control()->height() + 12);
-    m_loadButton->setVisible(item->kind == SymbologyKind::TwoDimensional);
+    m_inputPanel->fitEditor(m_inputEdit->control()->height());
+    m_inputPanel->setLoadVisible(item->kind == SymbologyKind::TwoDimensional);
     actionNamed("loadAction")->setEnabled(item->kind == SymbologyKind::TwoDimensional);
     m_generator.set(&BarcodeSettings::rotation, 0);
     regenerateBarcode();
-    showSymbologyTexts(QString::fromLatin1(item->charset), QString::fromLatin1(item->example));
+    m_inputPanel->showSymbologyTexts(QString::fromLatin1(item->charset), QString::fromLatin1(item->example));
 }
 
 void MainWindow::onInputChanged() {
     regenerateBarcode();
 }
 
-void MainWindow::onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field) {
-    const QString text = spinBox->cleanText();
-    if (text.isEmpty())
-        return; // the user is deleting the number
-    bool isNumber = false;
-    int value = text.toInt(&isNumber);
-    if (!isNumber)
-        value = spinBox->minimum();
-    // A value outside the range is used clamped until the spin box corrects its text on losing focus.
-    m_generator.set(field, std::clamp(value, spinBox->minimum(), spinBox->maximum()));
+void MainWindow::setNumber(int BarcodeSettings::*field, int value) {
+    m_generator.set(field, value);
     regenerateBarcode();
 }
 
-void MainWindow::onBorderTypeActivated(int index) {
-    const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
-    if (index >= 0 && index < 3)
-        actionNamed(actions[index])->trigger();
-}
-
 void MainWindow::setBorderType(BorderType type) {
-    const int index = int(type); // the combo box lists the types in their order
-    m_borderTypeBox->setCurrentIndex(index);
+    m_barcodePanel->showBorderType(type);
     const char* actions[] = {"borderNoneAction", "borderTopBottomAction", "borderAllAction"};
-    actionNamed(actions[index])->setChecked(true);
-    m_borderWidthSpin->setEnabled(type != BorderType::None);
+    actionNamed(actions[int(type)])->setChecked(true);
     m_generator.set(&BarcodeSettings::borderFlags, borderFlagsOf(type));
     regenerateBarcode();
 }
@@ -389,25 +352,19 @@ void MainWindow::rotateRight() {
     regenerateBarcode();
 }
 
-void MainWindow::chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button) {
+void MainWindow::chooseColor(ColorValue BarcodeSettings::*field) {
     const std::optional<QColor> chosen =
         prompts().askColor(this, colorToQColor(m_generator.settings().*field));
     if (!chosen)
         return;
     m_generator.set(field, colorFromQColor(*chosen));
-    paintColorGlyph(button, m_generator.settings().*field);
+    showColors();
     regenerateBarcode();
 }
 
-void MainWindow::paintColorGlyph(QToolButton* button, ColorValue color) {
-    QPixmap glyph(16, 16);
-    QPainter painter(&glyph);
-    painter.fillRect(QRect(0, 0, 16, 16), QColor(0xF2, 0xF2, 0xF2));
-    painter.fillRect(QRect(1, 1, 14, 14), colorToQColor(color));
-    painter.end();
-    button->setIconSize(QSize(16, 16));
-    button->setIcon(QIcon(glyph));
-    button->update();
+void MainWindow::showColors() {
+    m_barcodePanel->showColors(m_generator.settings().backgroundColor,
+                               m_generator.settings().foregroundColor);
 }
 
 void MainWindow::clearInput() {
@@ -415,14 +372,7 @@ void MainWindow::clearInput() {
 }
 
 void MainWindow::useExample() {
-    m_inputEdit->setText(m_exampleLabel->text());
-}
-
-void MainWindow::showSymbologyTexts(const QString& charset, const QString& example) {
-    // The catalogue keeps the charset in English; its words are translated where the window shows them.
-    m_charsetLabel->setText(
-        QCoreApplication::translate("SymbologyCatalogue", charset.toLatin1().constData()));
-    m_exampleLabel->setText(example);
+    m_inputEdit->setText(m_inputPanel->exampleText());
 }
 
 void MainWindow::loadInputFromFile() {
@@ -549,7 +499,7 @@ void MainWindow::resetZoom() {
 // ---- Small commands ----
 
 void MainWindow::showDataList() {
-    m_inputTabs->setCurrentIndex(1);
+    m_inputPanel->showDataListPage();
 }
 
 void MainWindow::exportAll() {

@@ -13,39 +13,26 @@
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QGroupBox;
-class QLabel;
 class QMenu;
 class QPainter;
 class QPrinter;
-class QPushButton;
 class QScrollArea;
 class QSlider;
-class QSpinBox;
 class QSplitter;
-class QTabWidget;
-class QTableView;
 class QToolBar;
 class QToolButton;
 
 namespace vantrel {
 
-class SymbologyBox;
-class SymbologyOptionsPanel;
-
 class BackgroundVerifier;
+class BarcodePanel;
 class DataListController;
 class InputEdit;
 class InputEditCodeInput;
-class LinkLabel;
+class InputPanel;
+class MainStatusBar;
+class MessageLine;
 class PreviewCanvas;
-class StatusPanel;
-
-// The status bar's panels: the message, the image size and scale, the input's counts, and an empty filler.
-enum class StatusBarPanel { Message, ImageSize, InputLength, Filler };
 
 // The main window: the symbology and its options, the input editor, the preview with its zoom, the
 // status bar, and the actions that menus and tool bars share. Every change of input or option
@@ -60,23 +47,29 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // What the last generation left, as the exports and the data list read it.
-    bool hasError() const { return m_hasError; }
-    const QImage& image() const { return m_image; }
-    const QImage& previewImage() const { return m_previewImage; }
-    const BarcodeGenerator& generator() const { return m_generator; }
-    const BarcodeSettings& settings() const { return m_generator.settings(); }
+signals:
+    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
+    // success); the data list stamps its rows from it.
+    void generated(bool isError, const QString& message);
+    // Each verdict the status bar shows: the decode of the last generation, read back in the background.
+    void verified(const Verification& verification);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Tests reach the window's state through it (tests/app/MainWindowTestAccess.h).
+    friend struct MainWindowTestAccess;
+
+    static constexpr int kImageMargin = 2; // background pixels around the raster in `image`
+
     // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
     // A copy: the generations on the way store settings and may change the caller's.
     void applyBarcodeSettings(BarcodeSettings settings);
-    InputEdit& inputEdit() { return *m_inputEdit; }
-    DataListController& dataList() { return *m_dataList; }
 
-    // Hosts that the data list fills in.
-    QTableView* dataListView() const { return m_dataListView; }
-    QToolBar* dataListToolBar() const { return m_dataListToolBar; }
-    QPushButton* toListButton() const { return m_toListButton; }
-    QTabWidget* inputTabs() const { return m_inputTabs; }
+    // The charset shown under the input, translated.
     QString charsetText() const;
     // The action of that object name ("addCodeAction"); null for an unknown name.
     QAction* actionNamed(const char* name) const;
@@ -91,9 +84,6 @@ public:
     void showImageSize(int width, int height);
     // Selects the combo box entry, enables the width for a border, regenerates.
     void setBorderType(BorderType type);
-    // Draws a 14 x 14 swatch of `color` in a 1-pixel light grey frame as the button's 16 x 16 glyph.
-    void paintColorGlyph(QToolButton* button, ColorValue color);
-    void showSymbologyTexts(const QString& charset, const QString& example);
     void showImage();
     // Four-pixel black marks at the four corners of `bitmap`.
     static void drawCornerMarks(QImage& bitmap);
@@ -120,30 +110,8 @@ public:
     // on a first start; the input and the data list stay.
     void resetToDefaults();
 
-    QString statusText(StatusBarPanel panel) const;
     // The colour of the status message: red after an error, navy otherwise.
     QColor statusMessageColor() const;
-    // The verdict panel's text: empty while off, after a failed generation and while the decode runs.
-    QString verdictText() const;
-    // Red for "Does not read back", the window's text colour otherwise.
-    QColor verdictColor() const;
-    // True while a decode for the shown barcode runs or waits.
-    bool isVerifying() const;
-
-signals:
-    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
-    // success); the data list stamps its rows from it.
-    void generated(bool isError, const QString& message);
-    // Each verdict the status bar shows: the decode of the last generation, read back in the background.
-    void verified(const Verification& verification);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    static constexpr int kImageMargin = 2; // background pixels around the raster in `image`
 
     // Writes the shown code generated again at `scale`, a whole number of pixels per module that the zoom
     // missed, and says so.
@@ -155,18 +123,14 @@ private:
     void buildActions();
     void buildMenus();
     void buildMainToolBar();
-    QWidget* buildBarcodePanel();
     QWidget* buildZoomStrip();
     QWidget* buildPreviewPanel();
     QWidget* buildInputPanel();
-    QWidget* buildDataListPage();
     // `panel` in a frameless scroll area, so that a small screen scrolls it rather than cutting it.
     static QScrollArea* scrollingPanel(QWidget* panel);
     // The status bar, and the message and verdict in a line of their own above it.
     void buildStatusBar();
     void connectActions();
-    QToolButton* newToolButton(const char* name, QAction* action, QWidget* parent);
-    QSpinBox* newSpinBox(const char* name, SettingRange range, int value, const char* hint, QWidget* parent);
     QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
 
     void setInitialState();
@@ -202,7 +166,6 @@ private:
     void setFillPreview(bool enabled);
 
     // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
-    QWidget* buildResolutionPanel(QWidget* parent);
     void connectSizeControls();
     // Shows the settings' resolution, module width and scale in their controls and the zoom strip.
     void showSizeSettings();
@@ -221,12 +184,14 @@ private:
     // Event handlers.
     void onSymbologyActivated();
     void onInputChanged();
-    void onSpinBoxChanged(QSpinBox* spinBox, int BarcodeSettings::*field);
-    void onBorderTypeActivated(int index);
+    void connectBarcodePanel();
+    // Takes a number the barcode panel reports into the settings and regenerates.
+    void setNumber(int BarcodeSettings::*field, int value);
     void setShowText(bool checked);
     void rotateLeft();
     void rotateRight();
-    void chooseColor(ColorValue BarcodeSettings::*field, QToolButton* button);
+    void chooseColor(ColorValue BarcodeSettings::*field);
+    void showColors();
     void clearInput();
     void useExample();
     void onZoomChanged(int position);
@@ -251,38 +216,16 @@ private:
     QMenu* m_exportMenu = nullptr;
     QMenu* m_borderMenu = nullptr;
     QMenu* m_rotateMenu = nullptr;
-    SymbologyBox* m_symbologyBox = nullptr;
-    SymbologyOptionsPanel* m_optionsPanel = nullptr;
-    QSpinBox* m_heightSpin = nullptr;
-    QSpinBox* m_whitespaceSpin = nullptr;
-    QCheckBox* m_showTextCheck = nullptr;
-    QToolButton* m_backgroundColorButton = nullptr;
-    QToolButton* m_foregroundColorButton = nullptr;
-    QComboBox* m_borderTypeBox = nullptr;
-    QSpinBox* m_borderWidthSpin = nullptr;
+    BarcodePanel* m_barcodePanel = nullptr;
     QToolButton* m_zoomNormalButton = nullptr;
     QSlider* m_zoomSlider = nullptr;
-    QComboBox* m_dpiBox = nullptr;
-    QDoubleSpinBox* m_moduleMmSpin = nullptr;
-    QLabel* m_moduleFitLabel = nullptr;
-    StatusPanel* m_printedSizeLabel = nullptr;
     QScrollArea* m_previewScroll = nullptr;
     QWidget* m_scrollContents = nullptr;
     QWidget* m_previewFrame = nullptr;
     PreviewCanvas* m_preview = nullptr;
-    QTabWidget* m_inputTabs = nullptr;
-    QWidget* m_inputRow = nullptr;
-    QWidget* m_inputHost = nullptr;
-    QPushButton* m_toListButton = nullptr;
-    QPushButton* m_loadButton = nullptr;
-    QLabel* m_charsetLabel = nullptr;
-    LinkLabel* m_exampleLink = nullptr;
-    QLabel* m_exampleLabel = nullptr;
-    QToolBar* m_dataListToolBar = nullptr;
-    QTableView* m_dataListView = nullptr;
-    StatusPanel* m_statusMessage = nullptr;
-    StatusPanel* m_statusLabels[3] = {};
-    StatusPanel* m_verdictPanel = nullptr;
+    InputPanel* m_inputPanel = nullptr;
+    MainStatusBar* m_statusBar = nullptr;
+    MessageLine* m_messageLine = nullptr;
     QActionGroup* m_borderActions = nullptr;
     QSplitter* m_topSplitter = nullptr;
     QSplitter* m_mainSplitter = nullptr;
@@ -298,7 +241,6 @@ private:
     std::unique_ptr<InputEditCodeInput> m_dataListInput;
     std::unique_ptr<DataListController> m_dataList;
     std::unique_ptr<BackgroundVerifier> m_verifier;
-    bool m_verdictIsFailure = false;
     bool m_previewIsBarcode = false;  // false while the preview shows "No image", which is never magnified
     BarcodeSettings m_storedSettings; // as stored last
     bool m_fitSplitOnShow = false;    // the default geometry waits for the first show to measure again

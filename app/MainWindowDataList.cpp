@@ -1,19 +1,19 @@
 // The main window's hookup of the data list: the controller owns the list's behaviour; the window hands
 // it the list view, the input editor, its generation results and the data list commands.
 #include "app/InputEdit.h"
+#include "app/InputPanel.h"
 #include "app/MainWindow.h"
 #include "app/RememberedSettings.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>
-#include <QPushButton>
 
 namespace vantrel {
 
 void MainWindow::connectDataList() {
     m_dataListInput = std::make_unique<InputEditCodeInput>(*m_inputEdit);
     m_dataList = std::make_unique<DataListController>(
-        m_dataListView, *m_dataListInput,
+        m_inputPanel->dataListView(), *m_dataListInput,
         DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); },
                      [this] { return m_generator.settings(); },
                      [this] { return actionNamed("verifyAction")->isChecked(); },
@@ -32,7 +32,7 @@ void MainWindow::connectDataList() {
         SettingsFile().setValue(remembered::kDataListCompleteCheckDigits, checked);
         list->refreshStatuses();
     });
-    connect(m_toListButton, &QPushButton::clicked, list, &DataListController::addInputToList);
+    connect(m_inputPanel, &InputPanel::toListClicked, list, &DataListController::addInputToList);
     const std::pair<const char*, void (DataListController::*)()> commands[] = {
         {"addCodeAction", &DataListController::addCode},
         {"editCodeAction", &DataListController::editCode},

@@ -1,36 +1,24 @@
 // Building the main window: actions, menus, tool bars, panels and the status bar.
-#include "app/ClampingSpinBox.h"
 #include "app/Icons.h"
-#include "app/LinkLabel.h"
+#include "app/InputPanel.h"
+#include "app/MainStatusBar.h"
 #include "app/MainWindow.h"
+#include "app/MessageLine.h"
+#include "app/PanelParts.h"
 #include "app/PreviewCanvas.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
-#include "app/StatusPanel.h"
-#include "app/SymbologyBox.h"
-#include "app/SymbologyOptionsPanel.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpinBox>
 #include <QSplitter>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -139,27 +127,6 @@ void giveMnemonics(QMenu* menu) {
             }
         }
     }
-}
-
-// A group box whose caption is bold while its contents keep the window's font.
-QGroupBox* captionBox(const QString& title, bool bold, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    if (bold)
-        box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
-    return box;
-}
-
-// A panel as high as its contents need, and never lower than `height`: a larger font grows it instead of
-// cutting its texts.
-void keepHeightAtLeast(QWidget* panel, int height) {
-    panel->setMinimumHeight(height);
-    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    return panel;
 }
 
 void makeWhite(QWidget* widget) {
@@ -357,122 +324,10 @@ QScrollArea* MainWindow::scrollingPanel(QWidget* panel) {
     return area;
 }
 
-QToolButton* MainWindow::newToolButton(const char* name, QAction* action, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoRaise(true);
-    button->setFixedSize(22, 22);
-    button->setIconSize(QSize(16, 16));
-    if (action)
-        button->setDefaultAction(action);
-    return button;
-}
-
-QSpinBox* MainWindow::newSpinBox(const char* name, SettingRange range, int value, const char* hint,
-                                 QWidget* parent) {
-    auto* spinBox = new ClampingSpinBox(parent);
-    spinBox->setObjectName(QString::fromLatin1(name));
-    spinBox->setRange(range.min, range.max);
-    spinBox->setValue(value);
-    spinBox->setToolTip(tr(hint));
-    spinBox->setMinimumWidth(60);
-    return spinBox;
-}
-
-QWidget* MainWindow::buildBarcodePanel() {
-    // As wide as its texts need (scrollingPanel scrolls it on a narrow screen).
-    QWidget* barcodePanel = namedPanel("barcodePanel");
-    auto* group = captionBox(tr("Barcode"), true, barcodePanel);
-    (new QVBoxLayout(barcodePanel))->addWidget(group);
-    barcodePanel->layout()->setContentsMargins(4, 2, 2, 4);
-
-    QWidget* symbologyPanel = namedPanel("symbologyPanel", group);
-    keepHeightAtLeast(symbologyPanel, 46);
-    m_symbologyBox = new SymbologyBox(symbologyPanel);
-    m_symbologyBox->setObjectName(QStringLiteral("symbologyBox"));
-    m_symbologyBox->setToolTip(tr("Barcode symbology"));
-    m_symbologyBox->setMaxVisibleItems(20);
-    auto* symbologyLayout = new QVBoxLayout(symbologyPanel);
-    symbologyLayout->setContentsMargins(4, 2, 4, 2);
-    symbologyLayout->setSpacing(2);
-    symbologyLayout->addWidget(new QLabel(tr("Symbology:"), symbologyPanel));
-    symbologyLayout->addWidget(m_symbologyBox);
-    m_optionsPanel = new SymbologyOptionsPanel(symbologyPanel);
-    symbologyLayout->addWidget(m_optionsPanel);
-
-    QWidget* sizePanel = namedPanel("sizePanel", group);
-    keepHeightAtLeast(sizePanel, 55);
-    m_heightSpin = newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50,
-                              QT_TR_NOOP("Barcode height"), sizePanel);
-    m_whitespaceSpin = newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0,
-                                  QT_TR_NOOP("Whitespace width"), sizePanel);
-    m_showTextCheck = new QCheckBox(tr("Show Text"), sizePanel);
-    m_showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
-    m_showTextCheck->setChecked(true);
-    m_showTextCheck->setToolTip(actionNamed("showTextAction")->toolTip());
-    auto* sizeLayout = new QGridLayout(sizePanel);
-    sizeLayout->setContentsMargins(4, 2, 4, 2);
-    sizeLayout->setVerticalSpacing(2);
-    sizeLayout->addWidget(new QLabel(tr("Height:"), sizePanel), 0, 0);
-    sizeLayout->addWidget(m_heightSpin, 1, 0);
-    sizeLayout->addWidget(new QLabel(tr("Whitespace:"), sizePanel), 0, 1);
-    sizeLayout->addWidget(m_whitespaceSpin, 1, 1);
-    sizeLayout->addWidget(m_showTextCheck, 1, 2);
-    sizeLayout->setColumnStretch(3, 1);
-
-    QWidget* optionsPanel = namedPanel("optionsPanel", group);
-    keepHeightAtLeast(optionsPanel, 86);
-    auto* colors = captionBox(tr("Colors"), false, optionsPanel);
-    m_backgroundColorButton = newToolButton("backgroundColorButton", nullptr, colors);
-    m_foregroundColorButton = newToolButton("foregroundColorButton", nullptr, colors);
-    for (QToolButton* button : {m_backgroundColorButton, m_foregroundColorButton})
-        button->setFixedSize(23, 22);
-    m_backgroundColorButton->setToolTip(actionNamed("backgroundColorAction")->toolTip());
-    m_foregroundColorButton->setToolTip(actionNamed("foregroundColorAction")->toolTip());
-    auto* colorsLayout = new QGridLayout(colors);
-    colorsLayout->setContentsMargins(6, 4, 6, 4);
-    colorsLayout->setVerticalSpacing(2);
-    colorsLayout->addWidget(new QLabel(tr("Background:"), colors), 0, 0);
-    colorsLayout->addWidget(m_backgroundColorButton, 0, 1);
-    colorsLayout->addWidget(new QLabel(tr("Foreground:"), colors), 1, 0);
-    colorsLayout->addWidget(m_foregroundColorButton, 1, 1);
-
-    auto* border = captionBox(tr("Border"), false, optionsPanel);
-    m_borderTypeBox = new QComboBox(border);
-    m_borderTypeBox->setObjectName(QStringLiteral("borderTypeBox"));
-    m_borderTypeBox->addItems({tr("None"), tr("Top and Bottom"), tr("All")});
-    m_borderTypeBox->setToolTip(tr("Border type"));
-    // A combo box may be squeezed below its longest entry, which would then be cut.
-    m_borderTypeBox->setMinimumWidth(m_borderTypeBox->sizeHint().width());
-    m_borderWidthSpin = newSpinBox("borderWidthSpin", BarcodeSettings::kBorderWidthRange, 1,
-                                   QT_TR_NOOP("Border width"), border);
-    m_borderWidthSpin->setEnabled(false);
-    auto* borderLayout = new QVBoxLayout(border);
-    borderLayout->setContentsMargins(6, 4, 6, 4);
-    borderLayout->setSpacing(2);
-    borderLayout->addWidget(m_borderTypeBox);
-    borderLayout->addWidget(m_borderWidthSpin);
-
-    auto* optionsLayout = new QHBoxLayout(optionsPanel);
-    optionsLayout->setContentsMargins(4, 0, 4, 2);
-    optionsLayout->addWidget(colors);
-    optionsLayout->addWidget(border, 1);
-
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->setContentsMargins(2, 4, 2, 2);
-    groupLayout->setSpacing(0);
-    groupLayout->addWidget(symbologyPanel);
-    groupLayout->addWidget(sizePanel);
-    groupLayout->addWidget(buildResolutionPanel(group));
-    groupLayout->addWidget(optionsPanel);
-    groupLayout->addStretch(1);
-    return barcodePanel;
-}
-
 QWidget* MainWindow::buildZoomStrip() {
     QWidget* zoomStrip = namedPanel("zoomStrip");
     zoomStrip->setFixedWidth(22);
-    m_zoomNormalButton = newToolButton("zoomNormalButton", nullptr, zoomStrip);
+    m_zoomNormalButton = smallToolButton("zoomNormalButton", nullptr, zoomStrip);
     m_zoomNormalButton->setIcon(themedIcon("zoom-original"));
     m_zoomNormalButton->setToolTip(tr("Normal preview"));
     m_zoomSlider = new QSlider(Qt::Vertical, zoomStrip);
@@ -486,13 +341,13 @@ QWidget* MainWindow::buildZoomStrip() {
     auto* layout = new QVBoxLayout(zoomStrip);
     layout->setContentsMargins(0, 8, 0, 4);
     layout->setSpacing(0);
-    layout->addWidget(newToolButton("fillPreviewButton", actionNamed("fillPreviewAction"), zoomStrip));
+    layout->addWidget(smallToolButton("fillPreviewButton", actionNamed("fillPreviewAction"), zoomStrip));
     layout->addWidget(m_zoomNormalButton);
-    layout->addWidget(newToolButton("zoomInButton", actionNamed("zoomInAction"), zoomStrip));
+    layout->addWidget(smallToolButton("zoomInButton", actionNamed("zoomInAction"), zoomStrip));
     layout->addWidget(m_zoomSlider, 1, Qt::AlignHCenter);
-    layout->addWidget(newToolButton("zoomOutButton", actionNamed("zoomOutAction"), zoomStrip));
-    layout->addWidget(newToolButton("rotateLeftButton", actionNamed("rotateLeftAction"), zoomStrip));
-    layout->addWidget(newToolButton("rotateRightButton", actionNamed("rotateRightAction"), zoomStrip));
+    layout->addWidget(smallToolButton("zoomOutButton", actionNamed("zoomOutAction"), zoomStrip));
+    layout->addWidget(smallToolButton("rotateLeftButton", actionNamed("rotateLeftAction"), zoomStrip));
+    layout->addWidget(smallToolButton("rotateRightButton", actionNamed("rotateRightAction"), zoomStrip));
     return zoomStrip;
 }
 
@@ -524,159 +379,21 @@ QWidget* MainWindow::buildPreviewPanel() {
 }
 
 QWidget* MainWindow::buildInputPanel() {
-    QWidget* inputPanel = namedPanel("inputPanel");
-    auto* group = captionBox(tr("Input Data"), true, inputPanel);
-    (new QVBoxLayout(inputPanel))->addWidget(group);
-    inputPanel->layout()->setContentsMargins(4, 2, 4, 2);
-
-    m_inputTabs = new QTabWidget(group);
-    m_inputTabs->setObjectName(QStringLiteral("inputTabs"));
-    (new QVBoxLayout(group))->addWidget(m_inputTabs);
-    group->layout()->setContentsMargins(4, 4, 4, 4);
-
-    QWidget* dataPage = namedPanel("dataPage");
-    m_inputRow = namedPanel("inputRow", dataPage);
-    m_inputRow->setFixedHeight(82);
-    m_inputHost = namedPanel("inputHost", m_inputRow);
-    QWidget* inputButtons = namedPanel("inputButtons", m_inputRow);
-    inputButtons->setFixedWidth(97);
-    m_toListButton = new QPushButton(tr("To List"), inputButtons);
-    m_toListButton->setObjectName(QStringLiteral("toListButton"));
-    m_toListButton->setToolTip(tr("Add input to data list."));
-    m_loadButton = new QPushButton(tr("Load"), inputButtons);
-    m_loadButton->setObjectName(QStringLiteral("loadButton"));
-    m_loadButton->setToolTip(tr("Load data from file."));
-    m_loadButton->setVisible(false);
-    auto* buttons = new QVBoxLayout(inputButtons);
-    buttons->setContentsMargins(8, 3, 4, 0);
-    buttons->addWidget(m_toListButton);
-    buttons->addWidget(m_loadButton);
-    buttons->addStretch(1);
-    auto* top = new QHBoxLayout(m_inputRow);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(0);
-    top->addWidget(m_inputHost, 1);
-    top->addWidget(inputButtons);
-
-    QWidget* symbologyTexts = namedPanel("symbologyTexts", dataPage);
-    m_charsetLabel = new QLabel(symbologyTexts);
-    m_charsetLabel->setObjectName(QStringLiteral("charsetLabel"));
-    m_charsetLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_exampleLink = new LinkLabel(tr("Example:"), symbologyTexts);
-    m_exampleLink->setObjectName(QStringLiteral("exampleLink"));
-    m_exampleLabel = new QLabel(symbologyTexts);
-    m_exampleLabel->setObjectName(QStringLiteral("exampleLabel"));
-    for (QLabel* label : {m_charsetLabel, m_exampleLabel}) {
-        label->setForegroundRole(QPalette::Highlight);
-        // A line high also while empty, so that the panel's least height does not wait for the texts.
-        label->setMinimumHeight(label->fontMetrics().height());
-    }
-    QPalette navy = m_exampleLink->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    m_exampleLink->setPalette(navy);
-    auto* texts = new QGridLayout(symbologyTexts);
-    texts->setContentsMargins(8, 4, 4, 4);
-    texts->addWidget(new QLabel(tr("Charset:"), symbologyTexts), 0, 0);
-    texts->addWidget(m_charsetLabel, 0, 1);
-    texts->addWidget(m_exampleLink, 1, 0);
-    texts->addWidget(m_exampleLabel, 1, 1);
-    texts->setColumnStretch(1, 1);
-
-    auto* page = new QVBoxLayout(dataPage);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(m_inputRow);
-    page->addWidget(symbologyTexts);
-    page->addStretch(1);
-    m_inputTabs->addTab(dataPage, tr("Data"));
-    m_inputTabs->addTab(buildDataListPage(), tr("Data List"));
-    return inputPanel;
-}
-
-QWidget* MainWindow::buildDataListPage() {
-    QWidget* dataListPage = namedPanel("dataListPage");
-    m_dataListToolBar = new QToolBar(dataListPage);
-    m_dataListToolBar->setObjectName(QStringLiteral("dataListToolBar"));
-    m_dataListToolBar->setIconSize(QSize(16, 16));
-    const char* order[] = {"addCodeAction", "editCodeAction",       "deleteCodeAction",
-                           nullptr,         "addSequenceAction",    "deleteAllCodesAction",
-                           nullptr,         "exportTextFileAction", "importTextFileAction",
-                           nullptr,         "exportAllAction"};
-    for (const char* name : order) {
-        if (name)
-            m_dataListToolBar->addAction(actionNamed(name));
-        else
-            m_dataListToolBar->addSeparator();
-    }
-    const std::pair<const char*, const char*> named[] = {{"addCodeToolButton", "addCodeAction"},
-                                                         {"deleteCodeToolButton", "deleteCodeAction"},
-                                                         {"addSequenceToolButton", "addSequenceAction"}};
-    for (const auto& [button, action] : named)
-        m_dataListToolBar->widgetForAction(actionNamed(action))->setObjectName(QString::fromLatin1(button));
-
-    m_dataListView = new QTableView(dataListPage);
-    m_dataListView->setObjectName(QStringLiteral("dataListView"));
-    m_dataListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_dataListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_dataListView->verticalHeader()->hide();
-    auto* layout = new QVBoxLayout(dataListPage);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_dataListToolBar);
-    layout->addWidget(m_dataListView, 1);
-    return dataListPage;
+    std::vector<QAction*> dataListActions;
+    for (const char* name :
+         {"addCodeAction", "editCodeAction", "deleteCodeAction", "", "addSequenceAction",
+          "deleteAllCodesAction", "", "exportTextFileAction", "importTextFileAction", "", "exportAllAction"})
+        dataListActions.push_back(*name ? actionNamed(name) : nullptr);
+    m_inputPanel = new InputPanel(dataListActions);
+    return m_inputPanel;
 }
 
 void MainWindow::buildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("statusBar"));
-    // 19 pixels fit an 8-point font; the desktop's font may need more for the text drawn at y = 2.
-    bar->setFixedHeight(std::max(19, bar->fontMetrics().height() + 6));
-    bar->setSizeGripEnabled(true);
-    // The counts and sizes have the bar to themselves: each is as wide as its text needs.
-    // The message and the verdict take a line of their own across the window: beside the counts they
-    // would be cut to a few words at the window's default width.
-    QWidget* messageLine = namedPanel("messageLine");
-    messageLine->setFixedHeight(bar->height());
-    auto* messageLayout = new QHBoxLayout(messageLine);
-    messageLayout->setContentsMargins(2, 0, 2, 0);
-    messageLayout->setSpacing(6);
-    centralWidget()->layout()->addWidget(messageLine);
-    m_statusMessage = new StatusPanel(messageLine);
-    m_statusMessage->setObjectName(QStringLiteral("statusMessage"));
-    QFont bold = m_statusMessage->font();
-    bold.setBold(true);
-    m_statusMessage->setFont(bold);
-    m_statusMessage->setContentsMargins(4, 2, 2, 0);
-    // The message takes the room the verdict leaves; a message longer than the line is elided.
-    m_statusMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_statusMessage->setMinimumWidth(100);
-    m_statusMessage->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_statusMessage->setTextColor(statusMessageColor());
-    messageLayout->addWidget(m_statusMessage, 1);
-    // Shown only with a verdict, as wide as it needs; one longer than the line (a long text read back) is
-    // elided with a tooltip.
-    m_verdictPanel = new StatusPanel(messageLine);
-    m_verdictPanel->setObjectName(QStringLiteral("verdictLabel"));
-    m_verdictPanel->setContentsMargins(3, 2, 3, 0);
-    m_verdictPanel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    messageLayout->addWidget(m_verdictPanel);
-    m_verdictPanel->hide();
-    const char* const names[] = {"imageSizeLabel", "inputLengthLabel", "fillerLabel"};
-    const int widths[] = {140, 160, 50};
-    for (int i = 0; i < 3; ++i) {
-        m_statusLabels[i] = new StatusPanel(bar);
-        m_statusLabels[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_statusLabels[i]->setMinimumWidth(widths[i]); // wider when the text needs it
-        m_statusLabels[i]->setContentsMargins(3, 0, 3, 0);
-        bar->addWidget(m_statusLabels[i]);
-        if (i == 0) {
-            m_printedSizeLabel = new StatusPanel(bar);
-            m_printedSizeLabel->setObjectName(QStringLiteral("printedSizeLabel"));
-            m_printedSizeLabel->setContentsMargins(3, 0, 3, 0);
-            bar->addWidget(m_printedSizeLabel);
-        }
-    }
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
+    m_messageLine = new MessageLine(m_statusBar->height());
+    m_messageLine->showMessage(QString(), statusMessageColor());
+    centralWidget()->layout()->addWidget(m_messageLine);
 }
 
 } // namespace vantrel

@@ -1,8 +1,7 @@
 // Remembering the window between runs: the generation settings, its size and splitters, the files and
 // folders last used, and going back to a first start.
+#include "app/BarcodePanel.h"
 #include "app/MainWindow.h"
-#include "app/SymbologyBox.h"
-#include "app/SymbologyOptionsPanel.h"
 
 #include "app/InputEdit.h"
 #include "app/Prompts.h"
@@ -13,15 +12,12 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -102,29 +98,21 @@ void MainWindow::restoreSettings() {
 }
 
 void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
-    if (!m_symbologyBox->selectSymbology(settings.symbology))
-        m_symbologyBox->selectSymbology(BarcodeSettings{}.symbology);
+    if (!m_barcodePanel->selectSymbology(settings.symbology))
+        m_barcodePanel->selectSymbology(BarcodeSettings{}.symbology);
     onSymbologyActivated();
     const int symbology = m_generator.settings().symbology;
     m_generator.setSettings(settings);
     m_generator.set(&BarcodeSettings::symbology, symbology);
-    m_optionsPanel->showOptions(symbology, m_generator.settings().currentOptions());
-    {
-        // One generation at the end instead of one per control.
-        const QSignalBlocker height(m_heightSpin), whitespace(m_whitespaceSpin),
-            borderWidth(m_borderWidthSpin);
-        m_heightSpin->setValue(settings.barHeight);
-        m_whitespaceSpin->setValue(settings.whitespace);
-        m_borderWidthSpin->setValue(settings.borderWidth);
-    }
+    m_barcodePanel->showOptions(symbology, m_generator.settings().currentOptions());
+    // One generation at the end instead of one per control.
+    m_barcodePanel->showNumbers(settings.barHeight, settings.whitespace, settings.borderWidth);
     showSizeSettings();
     const int borderIndex = settings.borderFlags / 2;
-    m_borderTypeBox->setCurrentIndex(borderIndex);
+    m_barcodePanel->showBorderType(BorderType(borderIndex));
     m_borderActions->actions().at(borderIndex)->setChecked(true);
-    m_borderWidthSpin->setEnabled(borderIndex > 0);
     actionNamed("showTextAction")->setChecked(settings.showText);
-    paintColorGlyph(m_backgroundColorButton, settings.backgroundColor);
-    paintColorGlyph(m_foregroundColorButton, settings.foregroundColor);
+    showColors();
     regenerateBarcode();
 }
 

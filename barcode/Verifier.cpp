@@ -37,7 +37,7 @@ enum class DataRule {
     None,
     CodabarStartStopUpper, // the start and stop characters A-D in upper case
     EvenLength,            // Interleaved 2 of 5: a leading zero makes an odd number of digits even
-    UpperCase,             // Code 39 has no lower case
+    UpperCase,             // Code 39 and DPD have no lower case
     Code32Check,           // 8 digits, zero-padded, a check digit added, printed after "A"
     Ean,                   // up to 7 digits: EAN-8, up to 12: EAN-13, zero-padded and a check digit added
     UpcA,                  // 11 digits zero-padded and a check digit added
@@ -46,6 +46,13 @@ enum class DataRule {
     Gtin14,                // DataBar: 13 digits zero-padded and a check digit added
     Ean14,                 // GS1-128 with application identifier 01 and a GTIN-14 as DataBar's
     Hibc,                  // "+", the data in upper case and the HIBC modulo-43 check character
+    EanAsTyped,            // the check digit typed: zero-padded to an EAN-8 or EAN-13
+    UpcAAsTyped,           // the check digit typed: zero-padded to 12 digits
+    UpcEAsTyped,           // the check digit typed: zero-padded to 8 digits, number system 0 first
+    Sscc,                  // NVE-18: 17 digits zero-padded, the check digit added, after AI "00"
+    DeutschePost12,        // Identcode: 11 digits zero-padded and Deutsche Post's check digit added
+    DeutschePost14,        // Leitcode: 13 digits zero-padded and Deutsche Post's check digit added
+    Pzn,                   // "-", 7 digits zero-padded and the PZN's modulo-11 check digit
 };
 
 struct VerifyRule {
@@ -55,6 +62,9 @@ struct VerifyRule {
     DataRule dataRule;
     int shortestPrinted;      // shorter printed texts are not verifiable
     const char* characterSet; // the bytes' encoding when generateBarcode gives no ECI; null: the standard's
+    // A composite form's linear symbology, whose rules its linear part follows; the decoder reads that part
+    // alone. 0 for the others.
+    int linearPart = 0;
 };
 
 // Every catalogue entry. Shortest printed lengths: ZXing's ITF reader wants 6 digits, and an EAN-2 or EAN-5
@@ -101,6 +111,32 @@ const VerifyRule kVerifyRules[] = {
     {BARCODE_HIBC_QR, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
     {BARCODE_HIBC_PDF, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
     {BARCODE_HIBC_AZTEC, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {BARCODE_LOGMARS, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
+    // DPD's letters are upper case.
+    {BARCODE_DPD, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
+    {BARCODE_NVE18, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Sscc, 0, nullptr},
+    {BARCODE_DPLEIT, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::DeutschePost14, 0, nullptr},
+    {BARCODE_DPIDENT, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::DeutschePost12, 0, nullptr},
+    {BARCODE_PZN, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::Pzn, 0, nullptr},
+    {BARCODE_EANX_CHK, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus,
+     DataRule::EanAsTyped, 6, nullptr},
+    {BARCODE_UPCA_CHK, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcAAsTyped, 0, nullptr},
+    {BARCODE_UPCE_CHK, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcEAsTyped, 0, nullptr},
+    {BARCODE_DBAR_STK, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
+    {BARCODE_DBAR_OMNSTK, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
+    {BARCODE_DBAR_EXPSTK, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {BARCODE_PDF417COMP, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    // Always ECI 4 (ISO 8859-2), which the decoder follows.
+    {BARCODE_UPNQR, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    // ZXing 1.4 reads the linear part of a composite and leaves the 2-D part; it reads the DataBar forms'
+    // linkage flag as a digit of the GTIN, so those, and the forms it does not read, stay unverifiable.
+    {BARCODE_EANX_CC, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus, DataRule::Ean, 0,
+     nullptr, BARCODE_EANX},
+    {BARCODE_GS1_128_CC, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr, BARCODE_GS1_128},
+    {BARCODE_UPCA_CC, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr,
+     BARCODE_UPCA},
+    {BARCODE_UPCE_CC, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr,
+     BARCODE_UPCE},
 };
 
 const VerifyRule* ruleFor(int symbology) {
@@ -108,6 +144,15 @@ const VerifyRule* ruleFor(int symbology) {
         if (rule.symbology == symbology)
             return rule.formats.empty() ? nullptr : &rule;
     return nullptr;
+}
+
+// ZXing 1.4 reads no DataBar Expanded that holds AI 01 alone, which libzint writes in its compressed GTIN
+// method; it reads every other element string.
+bool decoderReadsForm(const VerifyRule& rule, const QString& text) {
+    if (!rule.formats.testFlag(BarcodeFormat::DataBarExpanded))
+        return true;
+    const std::vector<Gs1Element> elements = gs1Elements(text);
+    return !(elements.size() == 1 && elements.front().first == QLatin1String("01"));
 }
 
 // Reflectance under white light: the relative luminance of the sRGB colour.
@@ -311,10 +356,23 @@ std::optional<QString> addOn(QStringView typed) {
     return typed.toString().rightJustified(typed.size() <= 2 ? 2 : 5, QLatin1Char('0'));
 }
 
+// Digits typed with their check digit, zero-padded to `length`; none for more digits or other characters.
+std::optional<QString> zeroPadded(QStringView digits, int length) {
+    if (!allDigits(digits) || digits.size() > length)
+        return std::nullopt;
+    return digits.toString().rightJustified(length, QLatin1Char('0'));
+}
+
 std::optional<QString> mainSymbol(QStringView main, DataRule rule) {
     switch (rule) {
     case DataRule::Ean:
         return gtin(main, main.size() <= 8 ? 8 : 13);
+    case DataRule::EanAsTyped:
+        return zeroPadded(main, main.size() <= 8 ? 8 : 13);
+    case DataRule::UpcAAsTyped:
+        return zeroPadded(main, 12);
+    case DataRule::UpcEAsTyped:
+        return zeroPadded(main, 8);
     case DataRule::UpcA:
         return gtin(main, 12);
     case DataRule::UpcE:
@@ -337,11 +395,11 @@ std::optional<QString> withAddOn(const QString& typed, DataRule rule) {
     return added ? std::optional<QString>(*main + QLatin1Char('+') + *added) : std::nullopt;
 }
 
-// HIBC's check character: the sum of the Code 39 values of "+" and the data, modulo 43. Empty when the
-// data holds a character outside that set.
-std::optional<QString> hibcForm(const QString& typed) {
-    static const QLatin1String kCode39Set("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
-    const QString data = QLatin1Char('+') + typed.toUpper();
+// The Code 39 character set in the order of its values.
+constexpr QLatin1StringView kCode39Set("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+
+// The modulo-43 check character of `data` in Code 39 values; none when a character is outside the set.
+std::optional<QChar> code39Check(const QString& data) {
     int sum = 0;
     for (const QChar c : data) {
         const qsizetype value = kCode39Set.indexOf(c);
@@ -349,7 +407,79 @@ std::optional<QString> hibcForm(const QString& typed) {
             return std::nullopt;
         sum += int(value);
     }
-    return data + kCode39Set.at(sum % 43);
+    return kCode39Set.at(sum % 43);
+}
+
+// Codabar's modulo-16 check character, which goes before the stop character: the values of the start, the
+// data and the stop (digits 0-9, then "-$:/.+", then A-D) made up to a multiple of 16.
+std::optional<QString> withCodabarCheck(const QString& form) {
+    static const QLatin1StringView kValues("0123456789-$:/.+ABCD");
+    if (form.size() < 2)
+        return std::nullopt;
+    int sum = 0;
+    for (const QChar c : form) {
+        const qsizetype value = kValues.indexOf(c);
+        if (value < 0)
+            return std::nullopt;
+        sum += int(value);
+    }
+    return form.chopped(1) + kValues.at((16 - sum % 16) % 16) + form.back();
+}
+
+// `form` with the check character the symbology's check digit option adds, which the decoder returns as
+// data: Code 39's modulo 43 at the end, Codabar's modulo 16 before the stop character, and Interleaved 2 of
+// 5's GS1 check digit after the typed digits, a leading zero making the whole even in length.
+std::optional<QString> withCheckCharacter(const QString& typed, const QString& form, int symbology) {
+    switch (symbology) {
+    case BARCODE_CODE39:
+    case BARCODE_LOGMARS:
+        if (const std::optional<QChar> check = code39Check(form))
+            return form + *check;
+        return std::nullopt;
+    case BARCODE_CODABAR:
+        return withCodabarCheck(form);
+    case BARCODE_C25INTER: {
+        if (!allDigits(typed))
+            return std::nullopt;
+        const QString digits = typed + gs1CheckDigit(typed);
+        return digits.size() % 2 == 1 ? QLatin1Char('0') + digits : digits;
+    }
+    default:
+        return form;
+    }
+}
+
+// HIBC's check character: the sum of the Code 39 values of "+" and the data, modulo 43. Empty when the
+// data holds a character outside that set.
+std::optional<QString> hibcForm(const QString& typed) {
+    const QString data = QLatin1Char('+') + typed.toUpper();
+    if (const std::optional<QChar> check = code39Check(data))
+        return data + *check;
+    return std::nullopt;
+}
+
+// Deutsche Post's Leitcode and Identcode: `digits` zero-padded to `length` - 1, weighted 4 and 9 from the
+// left, with the digit that makes the sum a multiple of ten.
+std::optional<QString> deutschePost(QStringView typed, int length) {
+    const std::optional<QString> digits = zeroPadded(typed, length - 1);
+    if (!digits)
+        return std::nullopt;
+    int sum = 0;
+    for (int i = 0; i < length - 1; ++i)
+        sum += ((*digits)[i].unicode() - '0') * (i % 2 == 0 ? 4 : 9);
+    return *digits + QLatin1Char(char('0' + (10 - sum % 10) % 10));
+}
+
+// A PZN as Code 39 carries it: "-", 7 digits zero-padded, weighted 1 to 7, and their sum modulo 11 (libzint
+// refuses the numbers whose sum gives 10).
+std::optional<QString> pzn(QStringView typed) {
+    const std::optional<QString> digits = zeroPadded(typed, 7);
+    if (!digits)
+        return std::nullopt;
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += ((*digits)[i].unicode() - '0') * (i + 1);
+    return QLatin1Char('-') + *digits + QLatin1Char(char('0' + sum % 11));
 }
 
 // `typed` as the symbology's documented rule changes it, in the form a scanner returns it; none when the
@@ -376,6 +506,9 @@ std::optional<QString> documentedForm(const QString& typed, DataRule rule) {
     case DataRule::UpcA:
     case DataRule::UpcE:
     case DataRule::Isbn:
+    case DataRule::EanAsTyped:
+    case DataRule::UpcAAsTyped:
+    case DataRule::UpcEAsTyped:
         return withAddOn(typed, rule);
     case DataRule::Gtin14:
         return gtin(typed, 14);
@@ -385,6 +518,16 @@ std::optional<QString> documentedForm(const QString& typed, DataRule rule) {
         return QStringLiteral("01") + withGs1Check(typed, 14);
     case DataRule::Hibc:
         return hibcForm(typed);
+    case DataRule::Sscc:
+        if (!allDigits(typed) || typed.size() > 17)
+            return std::nullopt;
+        return QStringLiteral("00") + withGs1Check(typed, 18);
+    case DataRule::DeutschePost12:
+        return deutschePost(typed, 12);
+    case DataRule::DeutschePost14:
+        return deutschePost(typed, 14);
+    case DataRule::Pzn:
+        return pzn(typed);
     }
     return std::nullopt;
 }
@@ -525,6 +668,8 @@ constexpr double kMmTolerance = 1e-9;
 
 // The printed size of the symbol at the settings' resolution, and the warnings it and the colours give.
 void addPrintWarnings(Verification& verification, const BarcodeSettings& settings, const VerifyRule& rule) {
+    if (rule.linearPart)
+        verification.warnings.push_back(PrintWarning::CompositePartUnread);
     verification.redContrastPercent = redContrastPercent(settings);
     if (verification.redContrastPercent < kMinContrastPercent)
         verification.warnings.push_back(PrintWarning::RedLightContrast);
@@ -568,12 +713,16 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
                            const BarcodeSettings& settings) {
     Verification verification;
     const VerifyRule* rule = ruleFor(settings.symbology);
-    if (!rule)
+    if (!rule || !decoderReadsForm(*rule, text))
+        return verification;
+    // Code 39 Extended's check character is taken over the shifted characters, which the decoder turns back
+    // into data as no rule here follows.
+    if (rule->symbology == BARCODE_EXCODE39 && settings.currentOptions().checkDigit.value_or(0) > 0)
         return verification;
 
     std::optional<QString> documented;
     if (rule->dataRule != DataRule::None) {
-        const Printed printed = printedText(text, rule->symbology);
+        const Printed printed = printedText(text, rule->linearPart ? rule->linearPart : rule->symbology);
         if (!printed.accepted) {
             verification.verdict = Verdict::DoesNotReadBack;
             verification.failure = ReadBackFailure::InputRejected;
@@ -583,6 +732,8 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         if (printed.text.size() < rule->shortestPrinted)
             return verification;
         documented = documentedForm(text, rule->dataRule);
+        if (documented && settings.currentOptions().checkDigit.value_or(0) > 0)
+            documented = withCheckCharacter(text, *documented, rule->symbology);
     }
 
     verification.contrastPercent = contrastPercent(settings);
@@ -598,7 +749,9 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     }
     // GS1 data reads back with its separators, and its AIs in whichever bracket style the decoder uses.
     const bool gs1 = isAlwaysGs1(settings.symbology) || settings.currentOptions().gs1;
-    const bool exact = *verification.readText == text || (gs1 && sameGs1Data(*verification.readText, text));
+    // Where the rule changes the data, a symbol that holds the text as typed lacks the change.
+    const bool typedReadsBack = *verification.readText == text && (!documented || *documented == text);
+    const bool exact = typedReadsBack || (gs1 && sameGs1Data(*verification.readText, text));
     if (!exact && verification.readText != documented) {
         verification.failure = ReadBackFailure::OtherText;
         return verification;
@@ -639,6 +792,10 @@ QStringList warningTexts(const Verification& verification, Wording wording) {
                                                            "%2 mm for modules this wide"))
                      : words(QT_TRANSLATE_NOOP("Verifier", "bars %1 mm high, scanners need %2 mm")))
                     .arg(millimetres(verification.barHeightMm), millimetres(verification.lowestBarHeightMm)));
+            break;
+        case PrintWarning::CompositePartUnread:
+            texts.append(words(QT_TRANSLATE_NOOP(
+                "Verifier", "2-D part not verified (the decoder reads the linear part only)")));
             break;
         case PrintWarning::NarrowModule:
             texts.append(words(QT_TRANSLATE_NOOP(

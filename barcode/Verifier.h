@@ -19,12 +19,13 @@ enum class Verdict {
     VerifiedWithWarnings, // the decoder read back the input exactly; see Verification::warnings
 };
 
-// Conditions under which a symbol that decodes here may still fail at a scanner.
+// Conditions under which a symbol that decodes here may still fail at a scanner, or was read only in part.
 enum class PrintWarning {
     RedLightContrast, // the colours lack contrast in the red channel, the light of most laser and LED
                       // scanners
     LowBars,          // linear bars lower than 6.35 mm, or than the symbology's standard sets for the module
     NarrowModule,     // a module narrower than kMinModuleMmToPrint
+    CompositePartUnread, // a composite symbol's linear part read back; the decoder does not read its 2-D part
 };
 
 enum class ReadBackFailure {
@@ -66,8 +67,11 @@ bool canVerify(int symbology);
 // Decodes `bitmap`, as generateBarcode made it from `text` with `settings`, and compares what it reads with
 // `text` as typed: the same text is Verified; the text as the symbology's documented rules change it
 // (Code 39 upper case, Interleaved 2 of 5 zero-padded to an even length, GTIN zero padding and check digits,
-// Code 32's check digit, ISBN as its EAN-13, Codabar's start and stop in upper case) is ReadsBackAs; any
-// other text does not read back. A symbol that reads back gets the warnings of its colours under red light,
+// Code 32's check digit, ISBN as its EAN-13, Codabar's start and stop in upper case, HIBC's "+" and check
+// character, NVE-18 as its SSCC, the check digits of Deutsche Post's codes and of the PZN, the check
+// character the check digit option adds to Code 39, LOGMARS, Codabar and Interleaved 2 of 5) is ReadsBackAs;
+// any other text does not read back. A composite symbol's linear part is compared, with a warning that its
+// 2-D part is not. A symbol that reads back gets the warnings of its colours under red light,
 // its bar height and its module width at the settings' resolution. Uses the symbology and colours of
 // `settings`; the bitmap gets a quiet zone of the background colour, as the label's margin gives it. Any
 // image format is read (bitmaps loaded from files too); a null bitmap reads nothing.

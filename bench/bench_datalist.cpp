@@ -10,6 +10,7 @@
 #include "datalist/DataListModel.h"
 #include "datalist/DataListText.h"
 #include "export/ExportFormats.h"
+#include "tests/app/MainWindowTestAccess.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,7 +78,7 @@ std::unique_ptr<MainWindow> newWindow(const QString& symbologyName = kCode128) {
     symbology->setCurrentIndex(index);
     emit symbology->activated(index);
     window->show();
-    window->inputTabs()->setCurrentIndex(1);
+    window->findChild<QTabWidget*>(QStringLiteral("inputTabs"))->setCurrentIndex(1);
     QApplication::processEvents();
     return window;
 }
@@ -93,7 +94,7 @@ void timeFill(benchmark::State& state, const std::string& name, Fill fill,
         fill(*window, count);
         QApplication::processEvents();
         const double perRow = (cpuSeconds() - start) / count;
-        if (window->dataList().model().rowCount() != count)
+        if (MainWindowTestAccess{*window}.dataList().model().rowCount() != count)
             state.SkipWithError("the list did not receive every code");
         state.SetIterationTime(perRow);
         g_perRow[name + "/" + std::to_string(count)] = perRow;
@@ -106,7 +107,8 @@ void import(benchmark::State& state) {
     prompts.fileName = dir.filePath(QStringLiteral("codes.txt"));
     writeTextFile(prompts.fileName, sequenceOf(int(state.range(0))));
     setPrompts(&prompts);
-    timeFill(state, "Import", [](MainWindow& window, int) { window.dataList().importTextFile(); });
+    timeFill(state, "Import",
+             [](MainWindow& window, int) { MainWindowTestAccess{window}.dataList().importTextFile(); });
     setPrompts(nullptr);
 }
 
@@ -118,7 +120,8 @@ void importAztec(benchmark::State& state) {
     writeTextFile(prompts.fileName, sequenceOf(int(state.range(0))));
     setPrompts(&prompts);
     timeFill(
-        state, "ImportAztec", [](MainWindow& window, int) { window.dataList().importTextFile(); }, kAztec);
+        state, "ImportAztec",
+        [](MainWindow& window, int) { MainWindowTestAccess{window}.dataList().importTextFile(); }, kAztec);
     setPrompts(nullptr);
 }
 
@@ -155,10 +158,10 @@ void importLongLine(benchmark::State& state, const QString& symbology) {
     for (auto _ : state) {
         const auto window = newWindow(symbology);
         const double start = cpuSeconds();
-        window->dataList().importTextFile();
+        MainWindowTestAccess{*window}.dataList().importTextFile();
         QApplication::processEvents();
         state.SetIterationTime(cpuSeconds() - start);
-        if (window->dataList().model().rowCount() != 1)
+        if (MainWindowTestAccess{*window}.dataList().model().rowCount() != 1)
             state.SkipWithError("the line was not added");
     }
     setPrompts(nullptr);
@@ -181,11 +184,11 @@ void importWithStatuses(benchmark::State& state) {
         const auto window = newWindow();
         QElapsedTimer timer;
         timer.start();
-        window->dataList().importTextFile();
-        while (window->dataList().isRefreshingStatuses())
+        MainWindowTestAccess{*window}.dataList().importTextFile();
+        while (MainWindowTestAccess{*window}.dataList().isRefreshingStatuses())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const double perRow = double(timer.nsecsElapsed()) * 1e-9 / count;
-        const DataListModel& model = window->dataList().model();
+        const DataListModel& model = MainWindowTestAccess{*window}.dataList().model();
         for (int row = 0; row < model.rowCount(); ++row)
             if (model.info(row).status == DataListStatus::None || !model.info(row).verdict)
                 state.SkipWithError("a row has no status or mark");
@@ -242,7 +245,7 @@ void sequence(benchmark::State& state) {
                 ->setText(QString::number(kFirstNumber + count - 1));
             dialog->findChild<QPushButton*>(QStringLiteral("addButton"))->click(); // generates, then adds
         });
-        window.dataList().addSequence();
+        MainWindowTestAccess{window}.dataList().addSequence();
     });
     setPrompts(nullptr);
 }
@@ -323,7 +326,7 @@ int main(int argc, char** argv) {
     {
         // libzint and the font machinery warm up before the first measurement.
         const auto window = newWindow();
-        window->dataList().addToDataList(QStringLiteral("warm-up"), true);
+        MainWindowTestAccess{*window}.dataList().addToDataList(QStringLiteral("warm-up"), true);
     }
     registerBenchmark("GenerateBarcode", generation);
     registerBenchmark("Import", import);

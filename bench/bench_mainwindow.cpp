@@ -5,6 +5,7 @@
 #include "app/InputEdit.h"
 #include "app/MainWindow.h"
 #include "bench/RatioReporter.h"
+#include "tests/app/MainWindowTestAccess.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,18 +81,19 @@ void selectLast(QWidget* control) {
 
 void keystroke(benchmark::State& state, const Case* c) {
     MainWindow form;
+    const MainWindowTestAccess internals{form};
     form.show();
     auto* combo = form.findChild<QComboBox*>(QStringLiteral("symbologyBox"));
     const int index = combo->findText(QString::fromLatin1(c->symbology));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-    form.inputEdit().setText(inputText(c));
+    internals.inputEdit().setText(inputText(c));
     QWidget* paintArea = form.findChild<QWidget*>(QStringLiteral("preview"));
     QCoreApplication::processEvents();
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
-        QWidget* control = form.inputEdit().control();
+        QWidget* control = internals.inputEdit().control();
         selectLast(control);
         flip = !flip;
         state.ResumeTiming();
@@ -99,8 +101,8 @@ void keystroke(benchmark::State& state, const Case* c) {
         paintArea->repaint();
         QCoreApplication::processEvents();
     }
-    state.SetLabel(form.hasError()
-                       ? "generation failed: " + form.statusText(StatusBarPanel::Message).toStdString()
+    state.SetLabel(internals.hasError()
+                       ? "generation failed: " + statusPanelText(form, "statusMessage").toStdString()
                        : "");
 }
 
@@ -109,8 +111,9 @@ void keystroke(benchmark::State& state, const Case* c) {
 // 90th percentile and the maximum over the keystrokes in milliseconds.
 void keystrokeToVerdict(benchmark::State& state, const Case* c) {
     MainWindow form;
+    const MainWindowTestAccess internals{form};
     form.show();
-    form.actionNamed("verifyAction")->setChecked(true);
+    form.findChild<QAction*>(QStringLiteral("verifyAction"))->setChecked(true);
     auto* combo = form.findChild<QComboBox*>(QStringLiteral("symbologyBox"));
     const int index = combo->findText(QString::fromLatin1(c->symbology));
     combo->setCurrentIndex(index);
@@ -119,34 +122,36 @@ void keystrokeToVerdict(benchmark::State& state, const Case* c) {
     const QString start = text.left(text.size() - 1);
     std::vector<double> latencies;
     for (auto _ : state) {
-        form.inputEdit().setText(start);
-        if (!QTest::qWaitFor([&form] { return !form.isVerifying(); }, 10000)) {
+        internals.inputEdit().setText(start);
+        if (!QTest::qWaitFor([&internals] { return !internals.isVerifying(); }, 10000)) {
             state.SkipWithError("the decode of the shorter text did not finish");
             return;
         }
-        QTest::keyClick(form.inputEdit().control(), Qt::Key_End, Qt::ControlModifier); // type after the text
+        QTest::keyClick(internals.inputEdit().control(), Qt::Key_End,
+                        Qt::ControlModifier); // type after the text
         QCoreApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(form.inputEdit().control(), text.back().toLatin1());
-        while (form.verdictText().isEmpty() && clock.elapsed() < 10000)
+        QTest::keyClick(internals.inputEdit().control(), text.back().toLatin1());
+        while (statusPanelText(form, "verdictLabel").isEmpty() && clock.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double seconds = double(clock.nsecsElapsed()) * 1e-9;
         state.SetIterationTime(seconds);
         latencies.push_back(seconds * 1e3);
-        if (form.inputEdit().text() != text) {
+        if (internals.inputEdit().text() != text) {
             state.SkipWithError("the key did not add the last character");
             return;
         }
         // A family member that no decoder reads has "Not verifiable" for its verdict.
         const bool familyCase = c >= std::begin(kFamilyCases) && c < std::end(kFamilyCases);
-        if (form.verdictText().isEmpty() ||
-            (!familyCase && form.verdictText() != QLatin1String("Verified"))) {
-            state.SkipWithError(("no \"Verified\" but: " + form.verdictText().toStdString()).c_str());
+        if (statusPanelText(form, "verdictLabel").isEmpty() ||
+            (!familyCase && statusPanelText(form, "verdictLabel") != QLatin1String("Verified"))) {
+            state.SkipWithError(
+                ("no \"Verified\" but: " + statusPanelText(form, "verdictLabel").toStdString()).c_str());
             return;
         }
     }
-    state.SetLabel(form.verdictText().toStdString());
+    state.SetLabel(statusPanelText(form, "verdictLabel").toStdString());
     std::sort(latencies.begin(), latencies.end());
     const auto at = [&latencies](double share) {
         return latencies[size_t(share * double(latencies.size() - 1))];

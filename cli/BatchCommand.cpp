@@ -115,11 +115,15 @@ constexpr std::array kOptions = {
         QT_TRANSLATE_NOOP("BatchCommand",
                           "Write a CSV of row,file,status,error,reads_back,warning; - for standard output."),
         "r"},
-    OptionSpec{
-        "label", "file.vlabel",
-        QT_TRANSLATE_NOOP("BatchCommand",
-                          "Fill this label document from every row: --format pdf or zpl into the file --out, "
-                          "png into one image per row named after it; --dpi for ZPL 203, 300 or 600.")},
+    OptionSpec{"label", "file.vlabel",
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Fill this label document from every row: --format pdf or zpl into the file --out, "
+                   "png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.")},
+    OptionSpec{"per-row", nullptr,
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "With --label and --format pdf: one PDF of one label per row, named after "
+                                 "--out as the images are, instead of sheets in one file.")},
     OptionSpec{
         "zpl-text", "font|graphics",
         QT_TRANSLATE_NOOP("BatchCommand",
@@ -415,8 +419,9 @@ void compositeColumnFrom(const QCommandLineParser& parser, BatchCommand& command
 }
 
 // The options a label run takes; every other one is about files per row and refused beside --label.
-constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",  "csv",   "printer",
-                                      "delimiter", "data-column", "shard", "jobs", "quiet", "zpl-text"};
+constexpr std::array kLabelOptions = {"label",   "format",    "out",         "dpi",   "csv",
+                                      "printer", "delimiter", "data-column", "shard", "jobs",
+                                      "quiet",   "zpl-text",  "per-row"};
 
 // A shard's labels go to a file of their own, named with the shard's index before the extension.
 QString shardFileName(const QString& fileName, const Shard& shard) {
@@ -434,6 +439,17 @@ void labelOutputFrom(const QCommandLineParser& parser, LabelOutput& output) {
         fail(QCoreApplication::translate(
             "BatchCommand", "--dpi with --label applies to --format zpl and png only: a PDF has no "
                             "resolution."));
+    if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Svg)
+        fail(QCoreApplication::translate(
+            "BatchCommand", "--dpi with --label applies to --format zpl and png only: an SVG has no "
+                            "resolution."));
+    if (parser.isSet(QStringLiteral("per-row"))) {
+        if (output.format == LabelFormat::Zpl)
+            fail(QCoreApplication::translate(
+                "BatchCommand", "--per-row applies to --format pdf, png and svg: ZPL goes to the "
+                                "printer as one file."));
+        output.filePerRow = true;
+    }
     if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Png)
         output.imageDpi = wholeNumber(parser, QStringLiteral("dpi"), {kMinDpi, kMaxDpi});
     if (parser.isSet(QStringLiteral("dpi")) && output.format == LabelFormat::Zpl) {
@@ -498,8 +514,8 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
         const QString text = parser.value(QStringLiteral("format"));
         const std::optional<LabelFormat> format = labelFormatNamed(text);
         if (!format)
-            fail(QCoreApplication::translate("BatchCommand",
-                                             "--format with --label must be pdf, zpl or png, not \"%1\".")
+            fail(QCoreApplication::translate(
+                     "BatchCommand", "--format with --label must be pdf, zpl, png or svg, not \"%1\".")
                      .arg(printableText(text)));
         command.labelOutput.format = *format;
     }
@@ -584,6 +600,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("printer")))
         fail(QCoreApplication::translate("BatchCommand", "--printer applies only with --label."));
+    if (parser.isSet(QStringLiteral("per-row")))
+        fail(QCoreApplication::translate("BatchCommand", "--per-row applies only with --label."));
     command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));

@@ -79,6 +79,9 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         if (!outcome.generated) {
             ++counts.errors;
+            // The summary names only the first few; keeping more would grow with the list.
+            if (counts.failedRows.size() < kListedMismatchRows)
+                counts.failedRows.append({row.number, outcome.error});
         } else if (!outcome.file.isEmpty()) {
             ++counts.saved;
             if (outcome.verification)

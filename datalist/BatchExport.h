@@ -61,6 +61,9 @@ struct BatchCounts {
     QList<int> mismatchRows; // the first kListedMismatchRows of their row numbers, from 1, in order
     ListedRows changed;      // rows that read back as their symbology's rules change the data
     ListedRows warned;       // rows that read back with warnings
+
+    // The first kListedMismatchRows rows that could not be generated, with libzint's message.
+    QList<FailedRow> failedRows;
 };
 
 // How a run reports its progress and learns of a cancel. The defaults report nothing and never cancel.

@@ -65,6 +65,16 @@ QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned) {
     return notes;
 }
 
+QStringList failedRowNotes(qint64 count, const QList<FailedRow>& first) {
+    QStringList notes;
+    for (const FailedRow& failed : first)
+        notes.append(
+            QCoreApplication::translate("BatchFileNames", "row %1: %2").arg(failed.row).arg(failed.error));
+    if (count > first.size())
+        notes.append(QStringLiteral("\u2026"));
+    return notes;
+}
+
 QString summaryText(int total, int saved, int errors, bool cancelled) {
     QString message =
         QCoreApplication::translate("BatchFileNames", "Was saved %1 from %2 barcodes.").arg(saved).arg(total);

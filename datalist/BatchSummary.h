@@ -28,6 +28,17 @@ struct ListedRows {
     void add(qint64 row);
 };
 
+// A row that could not be generated, and libzint's message why.
+struct FailedRow {
+    qint64 row = 0; // from 1
+    QString error;
+};
+
+// The lines a run adds after its summary for the rows that could not be generated, one for each of `first`
+// (the first kListedMismatchRows of `count`, in order): "row 2: Error 204: Invalid character in data", then
+// "…" when there were more; nothing without any.
+QStringList failedRowNotes(qint64 count, const QList<FailedRow>& first);
+
 // The lines a verified run adds after verificationSummary for files that read back, but not plainly:
 // "2 files read back as their symbology's rules change the data: rows 3, 5." and "1 file reads back with
 // warnings: row 4."; nothing for a kind without rows.

@@ -17,9 +17,14 @@
 
 namespace vantrel {
 
+// How a barcode's size is chosen: from its module width, or the largest that keeps the whole symbol (quiet
+// zones and text too) inside the object's box, in whole dots per module on a printer or an image.
+enum class BarcodeSizing { ModuleWidth, FitBox };
+
 struct LabelBarcode {
-    BarcodeSettings settings; // symbology and options; moduleMm is the module width drawn
+    BarcodeSettings settings; // symbology and options; moduleMm is the module width drawn with ModuleWidth
     QString data = QStringLiteral("{code}");
+    BarcodeSizing sizing = BarcodeSizing::ModuleWidth;
 
     bool operator==(const LabelBarcode&) const = default;
 };
@@ -53,9 +58,10 @@ struct LabelBox {
     bool operator==(const LabelBox&) const = default;
 };
 
-// A PNG image, held in the document so that it travels with it; stretched over its box.
+// A PNG or SVG image, its file's bytes held in the document so that it travels with it; stretched over its
+// box. Which of the two it is comes from the bytes.
 struct LabelImage {
-    QByteArray png;
+    QByteArray data;
 
     bool operator==(const LabelImage&) const = default;
 };
@@ -63,7 +69,7 @@ struct LabelImage {
 using LabelContent = std::variant<LabelBarcode, LabelText, LabelLine, LabelBox, LabelImage>;
 
 struct LabelObject {
-    QRectF rect; // mm on the label; a barcode takes its top-left corner, its size comes from its symbol
+    QRectF rect; // mm on the label; a barcode takes its top-left corner, and its size only to fit the box
     LabelContent content;
 
     bool operator==(const LabelObject&) const = default;
@@ -84,7 +90,7 @@ struct LabelDocument {
 QStringList labelColumns(const LabelDocument& document);
 
 // Why `document` cannot be written (an unusable sheet, a template that does not parse, a box of no size,
-// an image that is not a PNG); empty when it can.
+// an image that is neither a PNG nor an SVG, a barcode to fit a box of no size); empty when it can.
 QString labelDocumentProblem(const LabelDocument& document);
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "barcode/AppError.h"
 #include "export/AtomicFile.h"
+#include "label/LabelImageDrawing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +27,10 @@ constexpr std::array<std::pair<const char*, TextAlignment>, 3> kAlignments = {{
 constexpr std::array<std::pair<const char*, TextFit>, 2> kFits = {{
     {"shrink", TextFit::Shrink},
     {"wrap", TextFit::Wrap},
+}};
+constexpr std::array<std::pair<const char*, BarcodeSizing>, 2> kSizings = {{
+    {"module", BarcodeSizing::ModuleWidth},
+    {"fit", BarcodeSizing::FitBox},
 }};
 
 template <typename Enum, std::size_t N>
@@ -148,6 +153,9 @@ struct ContentToJson {
         json.insert(QStringLiteral("whitespace"), barcode.settings.whitespace);
         json.insert(QStringLiteral("showText"), barcode.settings.showText);
         json.insert(QStringLiteral("rotation"), barcode.settings.rotation);
+        // Only when it differs from what older files mean, so that those still read the others.
+        if (barcode.sizing != BarcodeSizing::ModuleWidth)
+            json.insert(QStringLiteral("sizing"), nameOf(kSizings, barcode.sizing));
     }
     void operator()(const LabelText& text) const {
         json.insert(QStringLiteral("type"), QStringLiteral("text"));
@@ -167,7 +175,9 @@ struct ContentToJson {
     }
     void operator()(const LabelImage& image) const {
         json.insert(QStringLiteral("type"), QStringLiteral("image"));
-        json.insert(QStringLiteral("png"), QString::fromLatin1(image.png.toBase64()));
+        const bool svg = labelImageKind(image.data) == LabelImageKind::Svg;
+        json.insert(svg ? QStringLiteral("svg") : QStringLiteral("png"),
+                    QString::fromLatin1(image.data.toBase64()));
     }
 };
 
@@ -177,6 +187,25 @@ int rotationFrom(Fields& fields) {
         refuse(fields.pathOf(QStringLiteral("rotation")),
                QCoreApplication::translate("LabelDocument", "must be 0, 90, 180 or 270."));
     return rotation;
+}
+
+// The image's bytes under "png" or "svg"; which of the two it is, the bytes themselves tell.
+LabelImage imageFromJson(Fields& fields) {
+    const QJsonValue png = fields.take(QStringLiteral("png"));
+    const QJsonValue svg = fields.take(QStringLiteral("svg"));
+    if (!png.isUndefined() && !svg.isUndefined())
+        refuse(fields.pathOf(QStringLiteral("svg")),
+               QCoreApplication::translate("LabelDocument", "an image has png or svg, not both."));
+    const QString key = svg.isUndefined() ? QStringLiteral("png") : QStringLiteral("svg");
+    const QJsonValue value = svg.isUndefined() ? png : svg;
+    if (!value.isUndefined() && !value.isString())
+        refuse(fields.pathOf(key), QCoreApplication::translate("LabelDocument", "must be a text."));
+    const auto decoded =
+        QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        refuse(fields.pathOf(key),
+               QCoreApplication::translate("LabelDocument", "must be the image's bytes in base64."));
+    return LabelImage{*decoded};
 }
 
 LabelContent contentFromJson(Fields& fields) {
@@ -191,6 +220,7 @@ LabelContent contentFromJson(Fields& fields) {
         settings.whitespace = fields.whole(QStringLiteral("whitespace"), settings.whitespace);
         settings.showText = fields.flag(QStringLiteral("showText"), settings.showText);
         settings.rotation = rotationFrom(fields);
+        barcode.sizing = fields.choice(QStringLiteral("sizing"), kSizings, barcode.sizing);
         return barcode;
     }
     if (type == QLatin1String("text")) {
@@ -212,14 +242,8 @@ LabelContent contentFromJson(Fields& fields) {
         box.thicknessMm = fields.number(QStringLiteral("thickness"), box.thicknessMm);
         return box;
     }
-    if (type == QLatin1String("image")) {
-        const QByteArray base64 = fields.text(QStringLiteral("png"), QString()).toLatin1();
-        const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            refuse(fields.pathOf(QStringLiteral("png")),
-                   QCoreApplication::translate("LabelDocument", "must be the image's bytes in base64."));
-        return LabelImage{*decoded};
-    }
+    if (type == QLatin1String("image"))
+        return imageFromJson(fields);
     refuse(
         fields.pathOf(QStringLiteral("type")),
         QCoreApplication::translate("LabelDocument", "must be barcode, text, line, box or image, not \"%1\".")

@@ -1,9 +1,9 @@
 #include "label/LabelFill.h"
 
 #include "barcode/AppError.h"
+#include "label/LabelImageDrawing.h"
 
 #include <QCoreApplication>
-#include <QImage>
 
 namespace vantrel {
 
@@ -116,20 +116,19 @@ QString labelDocumentProblem(const LabelDocument& document) {
                 return QStringLiteral("%1: %2").arg(path, error.text());
             }
         }
-        const bool needsSize = !std::holds_alternative<LabelBarcode>(object.content);
+        const auto* barcode = std::get_if<LabelBarcode>(&object.content);
+        const bool needsSize = !barcode || barcode->sizing == BarcodeSizing::FitBox;
         if (needsSize && !(object.rect.width() > 0 && object.rect.height() > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "width and height must be above 0 mm."));
         if (const auto* text = std::get_if<LabelText>(&object.content); text && !(text->pointSize > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "the point size must be above 0."));
-        if (const auto* image = std::get_if<LabelImage>(&object.content);
-            image && QImage::fromData(image->png, "PNG").isNull())
-            return QStringLiteral("%1: %2").arg(
-                path,
-                QCoreApplication::translate("LabelDocument", "the image is not a PNG that can be read."));
-        if (const auto* barcode = std::get_if<LabelBarcode>(&object.content);
-            barcode && !(barcode->settings.moduleMm > 0))
+        if (const auto* image = std::get_if<LabelImage>(&object.content)) {
+            if (const QString problem = labelImageProblem(image->data); !problem.isEmpty())
+                return QStringLiteral("%1: %2").arg(path, problem);
+        }
+        if (barcode && barcode->sizing == BarcodeSizing::ModuleWidth && !(barcode->settings.moduleMm > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "the module width must be above 0 mm."));
     }

@@ -8,18 +8,34 @@
 #include "label/LabelPainter.h"
 #include "label/ZplLabel.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 
 #include <cmath>
 
 namespace vantrel {
 
 namespace {
+
+QString formatSuffix(LabelFormat format) {
+    switch (format) {
+    case LabelFormat::Pdf:
+        return QStringLiteral("pdf");
+    case LabelFormat::Zpl:
+        return QStringLiteral("zpl");
+    case LabelFormat::Png:
+        return QStringLiteral("png");
+    case LabelFormat::Svg:
+        return QStringLiteral("svg");
+    }
+    return QStringLiteral("png");
+}
 
 // Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
 struct NothingToKeep {};
@@ -109,15 +125,79 @@ void writeZpl(const QString& fileName, const QString& tempPath, LabelFiller& fil
     checkWritten(fileName, file);
 }
 
-// One image per row, white where nothing is drawn, at the output's resolution.
-LabelRunResult writeImages(const QString& fileName, LabelFiller& filler, const LabelOutput& output,
-                           const LabelRowSource& nextRow, LabelRunObserver& observer) {
-    const LabelDocument& document = filler.document();
-    const double perMm = output.imageDpi / kMmPerInch;
-    const QSize size(int(std::ceil(document.sheet.labelWidth * perMm - 1e-6)),
-                     int(std::ceil(document.sheet.labelHeight * perMm - 1e-6)));
-    const int dotsPerMetre = int(std::lround(output.imageDpi / 0.0254));
-    LabelPainter label(filler);
+// SVG user units per inch: fine enough that every length of a label keeps its 0.01 mm.
+constexpr int kSvgResolution = 2540;
+
+// Row `label`'s image, white where nothing is drawn, at `dpi`.
+QByteArray labelPng(const LabelPainter& label, const QSizeF& labelMm, int dpi) {
+    const double perMm = dpi / kMmPerInch;
+    const QSize size(int(std::ceil(labelMm.width() * perMm - 1e-6)),
+                     int(std::ceil(labelMm.height() * perMm - 1e-6)));
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    QImage image(size, QImage::Format_RGB888);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    label.paint(painter, QPointF(0, 0));
+    painter.end();
+    return encodePngRgb(image, dotsPerMetre);
+}
+
+// The label as an SVG document of its size in mm, white where nothing is drawn, its text as text.
+QByteArray labelSvg(const LabelPainter& label, const QSizeF& labelMm) {
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    const double perMm = kSvgResolution / kMmPerInch;
+    const QSizeF units = labelMm * perMm;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(kSvgResolution);
+    generator.setSize(QSize(int(std::lround(units.width())), int(std::lround(units.height()))));
+    generator.setViewBox(QRectF(QPointF(0, 0), units));
+    generator.setTitle(QStringLiteral("Label"));
+    generator.setDescription(QStringLiteral("Vantrel"));
+    QPainter painter(&generator);
+    painter.fillRect(QRectF(QPointF(0, 0), units), Qt::white);
+    label.paint(painter, QPointF(0, 0));
+    painter.end();
+    // A barcode's modules are separate rectangles: smoothed edges would leave pale seams between rows
+    // that touch, which readers of the rendered image trip over.
+    const qsizetype root = svg.indexOf("<svg ");
+    if (root >= 0)
+        svg.insert(root + 5, "shape-rendering=\"crispEdges\" ");
+    return svg;
+}
+
+// The label as a PDF of one page of its size. Throws AppError naming `fileName` when it cannot be made.
+QByteArray labelPdf(const LabelPainter& label, const QSizeF& labelMm, const QString& fileName) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        setUpPdfWriter(writer, labelMm, QStringLiteral("Label"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            raiseFileError(fileName,
+                           QCoreApplication::translate("LabelSheetWriter", "The PDF could not be started."));
+        label.paint(painter, QPointF(0, 0));
+        if (!painter.end())
+            raiseFileError(
+                fileName, QCoreApplication::translate("LabelSheetWriter", "The PDF could not be completed."));
+    }
+    return pdf;
+}
+
+// One file per row, each as labelImageName names it.
+LabelRunResult writeRowFiles(const QString& fileName, LabelFiller& filler, const LabelOutput& output,
+                             const LabelRowSource& nextRow, LabelRunObserver& observer) {
+    const QSizeF labelMm = filler.document().sheet.labelSize();
+    // Only an image has pixels a barcode sized to fit must fill whole.
+    LabelPainter label(filler, output.format == LabelFormat::Png ? std::optional<int>(output.imageDpi)
+                                                                 : std::nullopt);
     LabelRunResult result;
     int done = 0;
     qint64 row = 0;
@@ -126,15 +206,13 @@ LabelRunResult writeImages(const QString& fileName, LabelFiller& filler, const L
         return label.prepare(next, error);
     };
     while (nextPlaceableRow(nextRow, observer, output.rowCount, done, result, prepare)) {
-        QImage image(size, QImage::Format_RGB888);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        label.paint(painter, QPointF(0, 0));
-        painter.end();
-        writeFileAtomically(labelImageName(fileName, row), encodePngRgb(image, dotsPerMetre));
+        const QString name = labelImageName(fileName, row, output.format);
+        if (output.format == LabelFormat::Png)
+            writeFileAtomically(name, labelPng(label, labelMm, output.imageDpi));
+        else if (output.format == LabelFormat::Svg)
+            writeFileAtomically(name, labelSvg(label, labelMm));
+        else
+            writeFileAtomically(name, labelPdf(label, labelMm, name));
         ++result.labelsPlaced;
     }
     return result;
@@ -142,11 +220,16 @@ LabelRunResult writeImages(const QString& fileName, LabelFiller& filler, const L
 
 } // namespace
 
-QString labelImageName(const QString& fileName, qint64 row) {
+bool writesFilePerRow(const LabelOutput& output) {
+    return output.format == LabelFormat::Png || output.format == LabelFormat::Svg ||
+           (output.format == LabelFormat::Pdf && output.filePerRow);
+}
+
+QString labelImageName(const QString& fileName, qint64 row, LabelFormat format) {
     const QString suffix = QFileInfo(fileName).suffix();
     const QString base = suffix.isEmpty() ? fileName : fileName.chopped(suffix.size() + 1);
-    return base + QStringLiteral("-%1").arg(row) +
-           (suffix.isEmpty() ? QStringLiteral(".png") : u'.' + suffix);
+    const QString extension = suffix.isEmpty() ? formatSuffix(format) : suffix;
+    return base + QStringLiteral("-%1.%2").arg(row).arg(extension);
 }
 
 std::optional<LabelFormat> labelFormatNamed(const QString& text) {
@@ -156,6 +239,8 @@ std::optional<LabelFormat> labelFormatNamed(const QString& text) {
         return LabelFormat::Zpl;
     if (text.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return LabelFormat::Png;
+    if (text.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
+        return LabelFormat::Svg;
     return std::nullopt;
 }
 
@@ -164,8 +249,8 @@ LabelRunResult writeLabels(const QString& fileName, const LabelDocument& documen
     if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
         raiseFileError(fileName, problem);
     LabelFiller filler(document);
-    if (output.format == LabelFormat::Png)
-        return writeImages(fileName, filler, output, nextRow, observer);
+    if (writesFilePerRow(output))
+        return writeRowFiles(fileName, filler, output, nextRow, observer);
     LabelRunResult result;
     try {
         writeViaTemporaryFile(fileName, [&](const QString& tempPath) {

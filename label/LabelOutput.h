@@ -1,8 +1,9 @@
 #pragma once
 
-// The outputs of a label document: PDF sheets and ZPL for thermal printers. Both read the rows one at a
-// time and write as they go, so that memory stays flat in the number of labels; a row whose barcode cannot
-// be generated takes no label and is reported in the result.
+// The outputs of a label document: PDF sheets and ZPL for thermal printers, or one file per row (PNG, SVG
+// or PDF) for systems that take images. All read the rows one at a time and write as they go, so that
+// memory stays flat in the number of labels; a row whose barcode cannot be generated takes no label and is
+// reported in the result.
 
 #include "export/LabelSheetWriter.h"
 #include "label/LabelDocument.h"
@@ -19,10 +20,11 @@ namespace vantrel {
 // The next row of the list; nothing at its end.
 using LabelRowSource = std::function<std::optional<LabelRow>()>;
 
-// Pdf: sheets in one file; Zpl: one label per row in one file; Png: one image per row.
-enum class LabelFormat { Pdf, Zpl, Png };
+// Pdf: sheets in one file, or with filePerRow one page of one label per row; Zpl: one label per row in one
+// file; Png and Svg: one image per row.
+enum class LabelFormat { Pdf, Zpl, Png, Svg };
 
-// Parses "pdf", "zpl" or "png", ignoring case; nothing for anything else.
+// Parses "pdf", "zpl", "png" or "svg", ignoring case; nothing for anything else.
 std::optional<LabelFormat> labelFormatNamed(const QString& text);
 
 struct LabelOutput {
@@ -30,15 +32,19 @@ struct LabelOutput {
     int zplDpi = 203; // a thermal printer's resolution: 203, 300 or 600
     ZplTextMode zplText = ZplTextMode::Font;
     int imageDpi = 300;
-    int rowCount = 0; // for the progress; 0 when not known in advance
+    bool filePerRow = false; // Pdf: a file of its own for each row's label; Png and Svg always are
+    int rowCount = 0;        // for the progress; 0 when not known in advance
 };
 
-// The name of row `row`'s image when the run writes to `fileName`: the row's number before the extension
-// ("labels.png" gives "labels-7.png").
-QString labelImageName(const QString& fileName, qint64 row);
+// Whether `output` writes one file per row rather than one file.
+bool writesFilePerRow(const LabelOutput& output);
 
-// Writes the labels of every row through the safe saving (Png: each row's image as labelImageName names it,
-// each complete or absent): the name only ever holds a complete file, and a
+// The name of row `row`'s file when the run writes to `fileName`: the row's number before the extension
+// ("labels.png" gives "labels-7.png"), or before the format's own when `fileName` has none.
+QString labelImageName(const QString& fileName, qint64 row, LabelFormat format = LabelFormat::Png);
+
+// Writes the labels of every row through the safe saving (one file per row: each row's file as
+// labelImageName names it, each complete or absent): the name only ever holds a complete file, and a
 // cancelled run, or one that placed no label, leaves any existing file whole and no new one. Throws
 // AppError naming the path and the reason when the document cannot be written (labelDocumentProblem) or
 // the file cannot be.

@@ -4,7 +4,6 @@
 #include "export/SymbolPainter.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -87,14 +86,32 @@ double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF
     return shrink < 1.0 ? text.pointSize * shrink * 0.98 : text.pointSize;
 }
 
-LabelPainter::LabelPainter(LabelFiller& filler)
-    : m_filler(filler), m_symbols(filler.document().objects.size()),
-      m_images(filler.document().objects.size()) {
+LabelPainter::LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi)
+    : m_filler(filler), m_rasterDpi(rasterDpi), m_symbols(filler.document().objects.size()),
+      m_placements(filler.document().objects.size()), m_images(filler.document().objects.size()) {
     const LabelDocument& document = filler.document();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         if (const auto* image = std::get_if<LabelImage>(&document.objects[i].content))
-            m_images[i] = QImage::fromData(image->png, "PNG");
+            m_images[i] = std::make_unique<LabelImageDrawing>(image->data);
     }
+}
+
+std::optional<BarcodePlacement> LabelPainter::placeBarcode(std::size_t index, const LabelBarcode& barcode,
+                                                           QString& error) const {
+    const QRectF& box = m_filler.document().objects[index].rect;
+    if (barcode.sizing == BarcodeSizing::ModuleWidth)
+        return BarcodePlacement{box.topLeft(), barcode.settings.moduleMm};
+    const SymbolPainter unit(*m_symbols[index], barcode.settings.rotation, 1.0);
+    error = unit.error();
+    if (!error.isEmpty())
+        return std::nullopt;
+    if (!m_rasterDpi)
+        return fitToBox(unit.size(), box);
+    const BarcodePlacement placement = fitToBoxInDots(unit.size(), box, *m_rasterDpi);
+    if (placement.moduleMm > 0)
+        return placement;
+    error = barcodeFitProblem(index, box.size(), unit.size() * (kMmPerInch / *m_rasterDpi), *m_rasterDpi);
+    return std::nullopt;
 }
 
 bool LabelPainter::prepare(const LabelRow& row, QString& error) {
@@ -109,11 +126,15 @@ bool LabelPainter::prepare(const LabelRow& row, QString& error) {
         if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), labelBarcodeSettings(*barcode), error, 0,
                              RasterUse::None))
             return false;
-        const SymbolPainter drawing(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm);
+        const std::optional<BarcodePlacement> placement = placeBarcode(i, *barcode, error);
+        if (!placement)
+            return false;
+        m_placements[i] = *placement;
+        const SymbolPainter drawing(*m_symbols[i], barcode->settings.rotation, placement->moduleMm);
         error = drawing.error();
         if (error.isEmpty())
-            error = barcodeClipProblem(QRectF(document.objects[i].rect.topLeft(), drawing.size()),
-                                       document.sheet.labelSize());
+            error =
+                barcodeClipProblem(QRectF(placement->topLeftMm, drawing.size()), document.sheet.labelSize());
         if (!error.isEmpty())
             return false;
     }
@@ -128,8 +149,9 @@ void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
         const LabelObject& object = document.objects[i];
         const QRectF rect = object.rect.translated(topLeftMm);
         if (const auto* barcode = std::get_if<LabelBarcode>(&object.content)) {
-            SymbolPainter(*m_symbols[i], barcode->settings.rotation, barcode->settings.moduleMm)
-                .paint(painter, rect.topLeft());
+            const BarcodePlacement& placement = m_placements[i];
+            SymbolPainter(*m_symbols[i], barcode->settings.rotation, placement.moduleMm)
+                .paint(painter, placement.topLeftMm + topLeftMm);
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
             paintLabelText(painter, rect, *text, m_filler.text(i));
         } else if (std::holds_alternative<LabelLine>(object.content)) {
@@ -145,7 +167,7 @@ void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
             painter.drawRect(scale.rect(rect.adjusted(inset, inset, -inset, -inset)));
             painter.restore();
         } else if (std::holds_alternative<LabelImage>(object.content)) {
-            painter.drawImage(scale.rect(rect), m_images[i]);
+            m_images[i]->paint(painter, scale.rect(rect));
         }
     }
 }

@@ -4,15 +4,18 @@
 // through SymbolPainter, text as real text, so that a PDF embeds its font.
 
 #include "barcode/BarcodeGenerator.h"
+#include "label/BarcodeFit.h"
 #include "label/LabelFill.h"
+#include "label/LabelImageDrawing.h"
 
 #include <QFont>
-#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -34,7 +37,9 @@ void paintLabelText(QPainter& painter, const QRectF& boxMm, const LabelText& tex
 
 class LabelPainter {
 public:
-    explicit LabelPainter(LabelFiller& filler);
+    // `rasterDpi` is the resolution of the image drawn on, where a barcode sized to fit its box takes whole
+    // pixels per module; nothing for a vector device (a PDF, an SVG), where it takes any width.
+    explicit LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi = std::nullopt);
 
     // Fills the label for `row` and generates its barcodes; false, with libzint's message or why a barcode
     // cannot be drawn in `error`, when one of them fails.
@@ -45,9 +50,15 @@ public:
     void paint(QPainter& painter, const QPointF& topLeftMm) const;
 
 private:
+    // Where object `index`'s barcode goes and at which module width, or why it cannot be drawn.
+    std::optional<BarcodePlacement> placeBarcode(std::size_t index, const LabelBarcode& barcode,
+                                                 QString& error) const;
+
     LabelFiller& m_filler;
-    std::vector<SymbolPtr> m_symbols; // of the barcode objects, by object index
-    std::vector<QImage> m_images;     // of the image objects, decoded once
+    std::optional<int> m_rasterDpi;
+    std::vector<SymbolPtr> m_symbols;                         // of the barcode objects, by object index
+    std::vector<BarcodePlacement> m_placements;               // of the barcode objects, for the last row
+    std::vector<std::unique_ptr<LabelImageDrawing>> m_images; // of the image objects, decoded once
 };
 
 } // namespace vantrel

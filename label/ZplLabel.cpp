@@ -1,6 +1,8 @@
 #include "label/ZplLabel.h"
 
 #include "barcode/PhysicalSize.h"
+#include "label/BarcodeFit.h"
+#include "label/LabelImageDrawing.h"
 #include "label/LabelPainter.h"
 
 #include <QPainter>
@@ -117,8 +119,7 @@ ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
         if (const auto* image = std::get_if<LabelImage>(&object.content)) {
             const QSize dots(std::max(1, dotsFromMm(object.rect.width(), dpi)),
                              std::max(1, dotsFromMm(object.rect.height(), dpi)));
-            m_images[i] = zplGraphicField(QImage::fromData(image->png, "PNG")
-                                              .scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_images[i] = zplGraphicField(LabelImageDrawing(image->data).raster(dots));
         }
     }
 }
@@ -139,17 +140,19 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
             BarcodeSettings settings = labelBarcodeSettings(*barcode);
             settings.dpi = m_dpi;
             settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
+            const QRect box = boxInDots(object.rect, m_dpi);
             BarcodeBitmap raster;
-            if (!generateBarcode(m_symbols[i], raster, m_filler.text(i), settings, error, 0,
-                                 RasterUse::Shared))
+            if (!generateRaster(i, *barcode, settings, box.size(), raster, error))
                 return false;
+            // A barcode sized to fit starts on the box's first whole dot, so that it stays inside.
+            const QPoint origin = barcode->sizing == BarcodeSizing::FitBox ? box.topLeft() : QPoint(x, y);
             const double mmPerDot = kMmPerInch / m_dpi;
-            error = barcodeClipProblem(
-                QRectF(x * mmPerDot, y * mmPerDot, raster.width() * mmPerDot, raster.height() * mmPerDot),
-                document.sheet.labelSize());
+            error = barcodeClipProblem(QRectF(origin.x() * mmPerDot, origin.y() * mmPerDot,
+                                              raster.width() * mmPerDot, raster.height() * mmPerDot),
+                                       document.sheet.labelSize());
             if (!error.isEmpty())
                 return false;
-            label += fieldOrigin(x, y) + zplGraphicField(raster) + '\n';
+            label += fieldOrigin(origin.x(), origin.y()) + zplGraphicField(raster) + '\n';
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
             label += m_text == ZplTextMode::Font ? textField(object, *text, m_filler.text(i))
                                                  : textGraphic(object, *text, m_filler.text(i));
@@ -168,6 +171,48 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
         label += "^PQ" + QByteArray::number(document.copies);
     zpl += label + "^XZ\n";
     return true;
+}
+
+bool ZplLabel::generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
+                              const QSize& boxDots, BarcodeBitmap& raster, QString& error) {
+    if (barcode.sizing == BarcodeSizing::ModuleWidth)
+        return generateBarcode(m_symbols[index], raster, m_filler.text(index), settings, error, 0,
+                               RasterUse::Shared);
+    const auto generateAt = [&](int dots) {
+        settings.scale = scaleForDots(dots);
+        return generateBarcode(m_symbols[index], raster, m_filler.text(index), settings, error, 0,
+                               RasterUse::Shared);
+    };
+    const auto fits = [&boxDots](const BarcodeBitmap& image) {
+        return image.width() <= boxDots.width() && image.height() <= boxDots.height();
+    };
+    if (!generateAt(1))
+        return false;
+    if (!fits(raster)) {
+        const double mmPerDot = kMmPerInch / m_dpi;
+        error = barcodeFitProblem(index, m_filler.document().objects[index].rect.size(),
+                                  QSizeF(raster.size()) * mmPerDot, m_dpi);
+        return false;
+    }
+    // libzint's raster grows nearly in proportion to the dots per module (its text does not quite): start
+    // from the proportional guess and step to the largest that fits.
+    int best = 1;
+    int dots = std::clamp(dotsToFit(QSizeF(raster.size()), boxDots), 1, kMaxDotsPerModule);
+    for (; dots > best; --dots) {
+        if (!generateAt(dots))
+            return false;
+        if (fits(raster)) {
+            best = dots;
+            break;
+        }
+    }
+    for (; best < kMaxDotsPerModule; ++best) {
+        if (!generateAt(best + 1))
+            return false;
+        if (!fits(raster))
+            break;
+    }
+    return generateAt(best);
 }
 
 QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text, const QString& shown) const {

@@ -2,8 +2,9 @@
 
 // One label as ZPL II for a thermal printer: ^XA ... ^XZ at the printer's resolution, every length in whole
 // dots. Barcodes are ^GFA graphic fields drawn by libzint at a whole number of dots per module, so that each
-// module is exact to the dot; text uses the printer's scalable font ^A0; lines and boxes are ^GB; images
-// are ^GFA fields, black where the image is darker than middle grey.
+// module is exact to the dot; text uses the printer's scalable font ^A0; lines and boxes are ^GB; images,
+// PNG or SVG drawn at the printer's dots, are ^GFA fields, black where the image is darker than middle
+// grey.
 
 #include "barcode/BarcodeGenerator.h"
 #include "label/LabelFill.h"
@@ -36,6 +37,11 @@ public:
     bool append(const LabelRow& row, QByteArray& zpl, QString& error);
 
 private:
+    // Generates object `index`'s barcode into `raster` at the dots per module `settings` asks for, or for a
+    // barcode sized to fit at the most whole dots per module whose raster fits `boxDots`.
+    bool generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
+                        const QSize& boxDots, BarcodeBitmap& raster, QString& error);
+
     LabelFiller& m_filler;
     QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;
     QByteArray textGraphic(const LabelObject& object, const LabelText& text, const QString& shown) const;

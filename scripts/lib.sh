@@ -3,7 +3,7 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libzint-dev libtiff-dev libgif-dev zlib1g-dev libpng-dev
-  libgtest-dev libbenchmark-dev qt6-qpa-plugins libgl-dev libzxing-dev libqt6svg6 help2man
+  libgtest-dev libbenchmark-dev qt6-qpa-plugins libgl-dev libzxing-dev libqt6svg6 qt6-svg-dev help2man
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # dpkg-dev: CPack computes the package's Depends with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev)

@@ -327,14 +327,6 @@
         <translation>Keine Zeile, mit der ein Etikett gefüllt werden kann: Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
-        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
-        <translation>Dieses Etikettendokument aus jeder Zeile füllen: --format pdf oder zpl in die Datei --out, png in ein Bild je Zeile, nach ihr benannt; --dpi für ZPL 203, 300 oder 600.</translation>
-    </message>
-    <message>
-        <source>--format with --label must be pdf, zpl or png, not &quot;%1&quot;.</source>
-        <translation>--format mit --label muss pdf, zpl oder png sein, nicht „%1“.</translation>
-    </message>
-    <message>
         <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
         <translation>--dpi mit --label gilt nur für --format zpl und png: Ein PDF hat keine Auflösung.</translation>
     </message>
@@ -406,6 +398,30 @@
         <source>--composite-column is empty: give the name of a CSV column.</source>
         <translation>--composite-column ist leer: den Namen einer CSV-Spalte angeben.</translation>
     </message>
+    <message>
+        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
+        <translation>Dieses Etikettendokument aus jeder Zeile füllen: --format pdf oder zpl in die Datei --out, png oder svg in ein Bild je Zeile, nach ihr benannt; --dpi für ZPL 203, 300 oder 600.</translation>
+    </message>
+    <message>
+        <source>With --label and --format pdf: one PDF of one label per row, named after --out as the images are, instead of sheets in one file.</source>
+        <translation>Mit --label und --format pdf: ein PDF mit einem Etikett je Zeile, wie die Bilder nach --out benannt, statt Bögen in einer Datei.</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl and png only: an SVG has no resolution.</source>
+        <translation>--dpi mit --label gilt nur für --format zpl und png: Ein SVG hat keine Auflösung.</translation>
+    </message>
+    <message>
+        <source>--per-row applies to --format pdf, png and svg: ZPL goes to the printer as one file.</source>
+        <translation>--per-row gilt für --format pdf, png und svg: ZPL geht als eine Datei an den Drucker.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf, zpl, png or svg, not &quot;%1&quot;.</source>
+        <translation>--format mit --label muss pdf, zpl, png oder svg sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--per-row applies only with --label.</source>
+        <translation>--per-row gilt nur mit --label.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -472,6 +488,10 @@
     <message>
         <source>%1 errors.</source>
         <translation>%1 Fehler.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -727,16 +747,28 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <translation>die Schriftgröße muss größer als 0 sein.</translation>
     </message>
     <message>
-        <source>the image is not a PNG that can be read.</source>
-        <translation>das Bild ist kein lesbares PNG.</translation>
-    </message>
-    <message>
         <source>the module width must be above 0 mm.</source>
         <translation>die Modulbreite muss größer als 0 mm sein.</translation>
     </message>
     <message>
         <source>The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 mm: it would be clipped.</source>
         <translation>Der Barcode braucht %1 x %2 mm ab %3, %4 mm, über das Etikett von %5 x %6 mm hinaus: Er würde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the barcode does not fit its box of %1 x %2 mm: even at one dot per module at %3 dpi it takes %4 x %5 mm.</source>
+        <translation>der Barcode passt nicht in seinen Rahmen von %1 x %2 mm: Selbst mit einem Punkt je Modul bei %3 dpi braucht er %4 x %5 mm.</translation>
+    </message>
+    <message>
+        <source>an image has png or svg, not both.</source>
+        <translation>ein Bild hat png oder svg, nicht beides.</translation>
+    </message>
+    <message>
+        <source>the image is neither a PNG nor an SVG that can be read.</source>
+        <translation>das Bild ist weder ein lesbares PNG noch ein lesbares SVG.</translation>
+    </message>
+    <message>
+        <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
+        <translation>das SVG zeichnet die Datei „%1“, die nicht mit dem Dokument mitreist: Betten Sie das Bild in das SVG ein.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1380,10 @@ Sind Sie sicher?</translation>
         <source>nothing read</source>
         <translation>nichts gelesen</translation>
     </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>2-D-Teil nicht geprüft (der Decoder liest nur den linearen Teil)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutDialog</name>
@@ -1458,6 +1494,105 @@ kennt lineare und zweidimensionale Symbologien</translation>
     <message>
         <source> [WAIT]</source>
         <translation> [BITTE WARTEN]</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::BarcodePanel</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Barcode symbology</source>
+        <translation>Barcode-Symbologie</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie:</translation>
+    </message>
+    <message>
+        <source>Barcode height</source>
+        <translation>Barcodehöhe</translation>
+    </message>
+    <message>
+        <source>Whitespace width</source>
+        <translation>Breite der Ruhezone</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Show\Hide text.</source>
+        <translation>Text ein-/ausblenden.</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Whitespace:</source>
+        <translation>Ruhezone:</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Choose background color.</source>
+        <translation>Hintergrundfarbe wählen.</translation>
+    </message>
+    <message>
+        <source>Choose foreground color.</source>
+        <translation>Vordergrundfarbe wählen.</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Vordergrund:</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Rundum</translation>
+    </message>
+    <message>
+        <source>Border type</source>
+        <translation>Rahmenart</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Resolution in dots per inch, %1 to %2</source>
+        <translation>Auflösung in Punkten je Zoll, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Module width (X-dimension)</source>
+        <translation>Modulbreite (X-Maß)</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi):</source>
+        <translation>Auflösung (dpi):</translation>
+    </message>
+    <message>
+        <source>Module (mm):</source>
+        <translation>Modul (mm):</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1906,45 @@ Anlegen?</translation>
     <message>
         <source>Only files on this computer can be dropped: %1</source>
         <translation>Nur Dateien auf diesem Rechner können abgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::InputPanel</name>
+    <message>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Datenliste</translation>
+    </message>
+    <message>
+        <source>To List</source>
+        <translation>In die Liste</translation>
+    </message>
+    <message>
+        <source>Add input to data list.</source>
+        <translation>Die Eingabe der Datenliste hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load data from file.</source>
+        <translation>Daten aus einer Datei laden.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Charset:</source>
+        <translation>Zeichensatz:</translation>
     </message>
 </context>
 <context>
@@ -2271,70 +2445,6 @@ Anlegen?</translation>
         <translation>Haupt</translation>
     </message>
     <message>
-        <source>Barcode</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
-        <source>Barcode symbology</source>
-        <translation>Barcode-Symbologie</translation>
-    </message>
-    <message>
-        <source>Symbology:</source>
-        <translation>Symbologie:</translation>
-    </message>
-    <message>
-        <source>Barcode height</source>
-        <translation>Barcodehöhe</translation>
-    </message>
-    <message>
-        <source>Whitespace width</source>
-        <translation>Breite der Ruhezone</translation>
-    </message>
-    <message>
-        <source>Show Text</source>
-        <translation>Text anzeigen</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
-    </message>
-    <message>
-        <source>Whitespace:</source>
-        <translation>Ruhezone:</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Hintergrund:</translation>
-    </message>
-    <message>
-        <source>Foreground:</source>
-        <translation>Vordergrund:</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Top and Bottom</source>
-        <translation>Oben und unten</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Rundum</translation>
-    </message>
-    <message>
-        <source>Border type</source>
-        <translation>Rahmenart</translation>
-    </message>
-    <message>
-        <source>Border width</source>
-        <translation>Rahmenbreite</translation>
-    </message>
-    <message>
         <source>Normal preview</source>
         <translation>Normale Vorschau</translation>
     </message>
@@ -2347,60 +2457,12 @@ Anlegen?</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Input Data</source>
-        <translation>Eingabedaten</translation>
-    </message>
-    <message>
-        <source>To List</source>
-        <translation>In die Liste</translation>
-    </message>
-    <message>
-        <source>Add input to data list.</source>
-        <translation>Die Eingabe der Datenliste hinzufügen.</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <source>Example:</source>
-        <translation>Beispiel:</translation>
-    </message>
-    <message>
-        <source>Charset:</source>
-        <translation>Zeichensatz:</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Daten</translation>
-    </message>
-    <message>
-        <source>Data List</source>
-        <translation>Datenliste</translation>
-    </message>
-    <message>
         <source>Data List is empty.</source>
         <translation>Die Datenliste ist leer.</translation>
     </message>
     <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
         <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen? Gemerkte Ordner und zuletzt geöffnete Dateien werden ebenfalls vergessen.</translation>
-    </message>
-    <message>
-        <source>Resolution in dots per inch, %1 to %2</source>
-        <translation>Auflösung in Punkten je Zoll, %1 bis %2</translation>
-    </message>
-    <message>
-        <source>Module width (X-dimension)</source>
-        <translation>Modulbreite (X-Maß)</translation>
-    </message>
-    <message>
-        <source>Resolution (dpi):</source>
-        <translation>Auflösung (dpi):</translation>
-    </message>
-    <message>
-        <source>Module (mm):</source>
-        <translation>Modul (mm):</translation>
     </message>
     <message>
         <source>The resolution must be a whole number from %1 to %2 dpi.</source>

@@ -327,14 +327,6 @@
         <translation>Aucune ligne pour remplir une étiquette : aucun fichier n’a été écrit.</translation>
     </message>
     <message>
-        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
-        <translation>Remplir ce document d’étiquette depuis chaque ligne : --format pdf ou zpl dans le fichier --out, png en une image par ligne nommée d’après lui ; --dpi pour ZPL 203, 300 ou 600.</translation>
-    </message>
-    <message>
-        <source>--format with --label must be pdf, zpl or png, not &quot;%1&quot;.</source>
-        <translation>--format avec --label doit être pdf, zpl ou png, pas « %1 ».</translation>
-    </message>
-    <message>
         <source>--dpi with --label applies to --format zpl and png only: a PDF has no resolution.</source>
         <translation>--dpi avec --label ne s’applique qu’à --format zpl et png : un PDF n’a pas de résolution.</translation>
     </message>
@@ -406,6 +398,30 @@
         <source>--composite-column is empty: give the name of a CSV column.</source>
         <translation>--composite-column est vide : indiquez le nom d&apos;une colonne CSV.</translation>
     </message>
+    <message>
+        <source>Fill this label document from every row: --format pdf or zpl into the file --out, png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
+        <translation>Remplir ce document d’étiquette depuis chaque ligne : --format pdf ou zpl dans le fichier --out, png ou svg en une image par ligne nommée d’après lui ; --dpi pour ZPL 203, 300 ou 600.</translation>
+    </message>
+    <message>
+        <source>With --label and --format pdf: one PDF of one label per row, named after --out as the images are, instead of sheets in one file.</source>
+        <translation>Avec --label et --format pdf : un PDF d’une étiquette par ligne, nommé d’après --out comme les images, au lieu de planches dans un seul fichier.</translation>
+    </message>
+    <message>
+        <source>--dpi with --label applies to --format zpl and png only: an SVG has no resolution.</source>
+        <translation>--dpi avec --label ne s’applique qu’à --format zpl et png : un SVG n’a pas de résolution.</translation>
+    </message>
+    <message>
+        <source>--per-row applies to --format pdf, png and svg: ZPL goes to the printer as one file.</source>
+        <translation>--per-row s’applique à --format pdf, png et svg : le ZPL part vers l’imprimante en un seul fichier.</translation>
+    </message>
+    <message>
+        <source>--format with --label must be pdf, zpl, png or svg, not &quot;%1&quot;.</source>
+        <translation>--format avec --label doit être pdf, zpl, png ou svg, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--per-row applies only with --label.</source>
+        <translation>--per-row ne s’applique qu’avec --label.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -472,6 +488,10 @@
     <message>
         <source>%1 errors.</source>
         <translation>%1 erreurs.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -727,16 +747,28 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <translation>la taille de police doit dépasser 0.</translation>
     </message>
     <message>
-        <source>the image is not a PNG that can be read.</source>
-        <translation>l’image n’est pas un PNG lisible.</translation>
-    </message>
-    <message>
         <source>the module width must be above 0 mm.</source>
         <translation>la largeur de module doit dépasser 0 mm.</translation>
     </message>
     <message>
         <source>The barcode takes %1 x %2 mm from %3, %4 mm, beyond the label of %5 x %6 mm: it would be clipped.</source>
         <translation>Le code-barres occupe %1 x %2 mm à partir de %3, %4 mm, au-delà de l’étiquette de %5 x %6 mm : il serait coupé.</translation>
+    </message>
+    <message>
+        <source>the barcode does not fit its box of %1 x %2 mm: even at one dot per module at %3 dpi it takes %4 x %5 mm.</source>
+        <translation>le code-barres ne tient pas dans son cadre de %1 x %2 mm : même à un point par module à %3 dpi, il occupe %4 x %5 mm.</translation>
+    </message>
+    <message>
+        <source>an image has png or svg, not both.</source>
+        <translation>une image a png ou svg, pas les deux.</translation>
+    </message>
+    <message>
+        <source>the image is neither a PNG nor an SVG that can be read.</source>
+        <translation>l’image n’est ni un PNG ni un SVG lisible.</translation>
+    </message>
+    <message>
+        <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
+        <translation>le SVG dessine le fichier « %1 », qui ne voyage pas avec le document : intégrez l’image dans le SVG.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1380,10 @@ Are you sure?</source>
         <source>nothing read</source>
         <translation>rien lu</translation>
     </message>
+    <message>
+        <source>2-D part not verified (the decoder reads the linear part only)</source>
+        <translation>partie 2D non vérifiée (le décodeur ne lit que la partie linéaire)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutDialog</name>
@@ -1458,6 +1494,105 @@ en symbologies linéaires et bidimensionnelles</translation>
     <message>
         <source> [WAIT]</source>
         <translation> [PATIENTEZ]</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::BarcodePanel</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Barcode symbology</source>
+        <translation>Symbologie du code-barres</translation>
+    </message>
+    <message>
+        <source>Symbology:</source>
+        <translation>Symbologie :</translation>
+    </message>
+    <message>
+        <source>Barcode height</source>
+        <translation>Hauteur du code-barres</translation>
+    </message>
+    <message>
+        <source>Whitespace width</source>
+        <translation>Largeur de la zone de silence</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>Show\Hide text.</source>
+        <translation>Afficher ou masquer le texte.</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Whitespace:</source>
+        <translation>Zone de silence :</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Choose background color.</source>
+        <translation>Choisir la couleur de fond.</translation>
+    </message>
+    <message>
+        <source>Choose foreground color.</source>
+        <translation>Choisir la couleur de premier plan.</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Premier plan :</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Top and Bottom</source>
+        <translation>Haut et bas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout autour</translation>
+    </message>
+    <message>
+        <source>Border type</source>
+        <translation>Type de bordure</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Largeur de bordure</translation>
+    </message>
+    <message>
+        <source>Resolution in dots per inch, %1 to %2</source>
+        <translation>Résolution en points par pouce, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Module width (X-dimension)</source>
+        <translation>Largeur de module (dimension X)</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi):</source>
+        <translation>Résolution (ppp) :</translation>
+    </message>
+    <message>
+        <source>Module (mm):</source>
+        <translation>Module (mm) :</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1906,45 @@ Le créer ?</translation>
     <message>
         <source>Only files on this computer can be dropped: %1</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être déposés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::InputPanel</name>
+    <message>
+        <source>Input Data</source>
+        <translation>Données saisies</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data List</source>
+        <translation>Liste de données</translation>
+    </message>
+    <message>
+        <source>To List</source>
+        <translation>Vers la liste</translation>
+    </message>
+    <message>
+        <source>Add input to data list.</source>
+        <translation>Ajouter la saisie à la liste de données.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Load data from file.</source>
+        <translation>Charger les données depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>Charset:</source>
+        <translation>Jeu de caractères :</translation>
     </message>
 </context>
 <context>
@@ -2271,70 +2445,6 @@ Le créer ?</translation>
         <translation>Principale</translation>
     </message>
     <message>
-        <source>Barcode</source>
-        <translation>Code-barres</translation>
-    </message>
-    <message>
-        <source>Barcode symbology</source>
-        <translation>Symbologie du code-barres</translation>
-    </message>
-    <message>
-        <source>Symbology:</source>
-        <translation>Symbologie :</translation>
-    </message>
-    <message>
-        <source>Barcode height</source>
-        <translation>Hauteur du code-barres</translation>
-    </message>
-    <message>
-        <source>Whitespace width</source>
-        <translation>Largeur de la zone de silence</translation>
-    </message>
-    <message>
-        <source>Show Text</source>
-        <translation>Afficher le texte</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Hauteur :</translation>
-    </message>
-    <message>
-        <source>Whitespace:</source>
-        <translation>Zone de silence :</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Couleurs</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Fond :</translation>
-    </message>
-    <message>
-        <source>Foreground:</source>
-        <translation>Premier plan :</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Top and Bottom</source>
-        <translation>Haut et bas</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tout autour</translation>
-    </message>
-    <message>
-        <source>Border type</source>
-        <translation>Type de bordure</translation>
-    </message>
-    <message>
-        <source>Border width</source>
-        <translation>Largeur de bordure</translation>
-    </message>
-    <message>
         <source>Normal preview</source>
         <translation>Aperçu normal</translation>
     </message>
@@ -2347,60 +2457,12 @@ Le créer ?</translation>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Input Data</source>
-        <translation>Données saisies</translation>
-    </message>
-    <message>
-        <source>To List</source>
-        <translation>Vers la liste</translation>
-    </message>
-    <message>
-        <source>Add input to data list.</source>
-        <translation>Ajouter la saisie à la liste de données.</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Charger</translation>
-    </message>
-    <message>
-        <source>Example:</source>
-        <translation>Exemple :</translation>
-    </message>
-    <message>
-        <source>Charset:</source>
-        <translation>Jeu de caractères :</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Données</translation>
-    </message>
-    <message>
-        <source>Data List</source>
-        <translation>Liste de données</translation>
-    </message>
-    <message>
         <source>Data List is empty.</source>
         <translation>La liste de données est vide.</translation>
     </message>
     <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
         <translation>Rétablir tous les réglages par défaut ? Les dossiers mémorisés et les fichiers récents sont aussi oubliés.</translation>
-    </message>
-    <message>
-        <source>Resolution in dots per inch, %1 to %2</source>
-        <translation>Résolution en points par pouce, de %1 à %2</translation>
-    </message>
-    <message>
-        <source>Module width (X-dimension)</source>
-        <translation>Largeur de module (dimension X)</translation>
-    </message>
-    <message>
-        <source>Resolution (dpi):</source>
-        <translation>Résolution (ppp) :</translation>
-    </message>
-    <message>
-        <source>Module (mm):</source>
-        <translation>Module (mm) :</translation>
     </message>
     <message>
         <source>The resolution must be a whole number from %1 to %2 dpi.</source>

@@ -410,6 +410,8 @@ const BarcodeGenerator& BatchExportDialog::runGenerator() {
 
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
+    for (const QString& note : failedRowNotes(counts.errors, counts.failedRows))
+        summary += QLatin1Char('\n') + note;
     const float zoom = m_generator.settings().scale;
     if (const float written = wholePixelScale(zoom); written != zoom)
         summary += QLatin1Char('\n') + tr("Written at scale %1, %2 px per module: the zoom's scale %3 "

@@ -2,8 +2,10 @@
 
 #include "app/InputEdit.h"
 #include "app/MainWindow.h"
+#include "tests/app/MainWindowTestAccess.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QSettings>
 #include <QTest>
@@ -38,6 +40,11 @@ protected:
         return widget;
     }
 
+    // The window's action of that object name ("addCodeAction").
+    QAction* actionNamed(const char* name) { return find<QAction>(name); }
+    // The whole text of the status panel of that object name.
+    QString statusText(const char* name) { return statusPanelText(m_form, name); }
+
     // Picks an entry of a combo box the way a click in its list does.
     void choose(const char* comboName, const QString& text) {
         auto* combo = find<QComboBox>(comboName);
@@ -50,24 +57,26 @@ protected:
 
     // Draws the bars in `color` from the next generation on, as settings applied from outside do.
     void setForeground(ColorValue color) {
-        BarcodeSettings settings = m_form.settings();
+        BarcodeSettings settings = m_internals.settings();
         settings.foregroundColor = color;
-        m_form.applyBarcodeSettings(settings);
+        m_internals.applyBarcodeSettings(settings);
     }
 
-    void type(const QString& text) { QTest::keyClicks(m_form.inputEdit().control(), text); }
+    void type(const QString& text) { QTest::keyClicks(m_internals.inputEdit().control(), text); }
 
     // The raster generateBarcode makes for `text` with the window's current settings.
     QImage raster(const QString& text) {
         BarcodeGenerator generator;
         QImage bitmap;
         QString error;
-        EXPECT_TRUE(generator.generateBarcode(bitmap, text, m_form.settings(), error)) << error.toStdString();
+        EXPECT_TRUE(generator.generateBarcode(bitmap, text, m_internals.settings(), error))
+            << error.toStdString();
         return bitmap;
     }
 
     ForgottenSettings m_forgotten;
     MainWindow m_form;
+    MainWindowTestAccess m_internals{m_form};
     int m_generations = 0;
     bool m_lastIsError = false;
     QString m_lastMessage;

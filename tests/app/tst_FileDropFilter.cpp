@@ -49,9 +49,9 @@ protected:
         QCoreApplication::sendEvent(target, &dropped);
         return dropped.isAccepted();
     }
-    QWidget* dataList() { return m_form.dataListView()->viewport(); }
-    QWidget* editor() { return m_form.inputEdit().dropTarget(); }
-    QStringList rows() { return m_form.dataList().model().codes(); }
+    QWidget* dataList() { return m_form.findChild<QTableView*>(QStringLiteral("dataListView"))->viewport(); }
+    QWidget* editor() { return m_internals.inputEdit().dropTarget(); }
+    QStringList rows() { return m_internals.dataList().model().codes(); }
 
     ScriptedPrompts m_prompts;
     QTemporaryDir m_files;
@@ -79,7 +79,7 @@ TEST_F(FileDropTest, LargeDropOntoTheDataListShowsProgressAndKeepsTheRowsAddedBe
         lines.append(QStringLiteral("L%1").arg(n));
     const QString file = writeFile("many.txt", lines.join(QStringLiteral("\n")).toUtf8());
     bool cancelled = false;
-    QObject::connect(&m_form.dataList().model(), &QAbstractItemModel::rowsInserted, &m_form, [&] {
+    QObject::connect(&m_internals.dataList().model(), &QAbstractItemModel::rowsInserted, &m_form, [&] {
         auto* progress = m_form.findChild<QProgressDialog*>();
         ASSERT_NE(progress, nullptr);
         if (!std::exchange(cancelled, true))
@@ -95,8 +95,8 @@ TEST_F(FileDropTest, FileDroppedOntoTheMultiLineEditorLoadsAsLoadDoes) {
     chooseSymbology("QR Code (ISO 18004)");
     const QString file = writeFile("data.txt", QByteArray("line 1\r\nline 2\r\n"));
     EXPECT_TRUE(drop(editor(), localFiles({file})));
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
-    EXPECT_FALSE(m_form.hasError());
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
+    EXPECT_FALSE(m_internals.hasError());
     EXPECT_TRUE(m_prompts.messages.isEmpty());
 }
 
@@ -124,8 +124,8 @@ TEST_F(FileDropTest, BadDropsSayWhatIsWrongInOneLineAndChangeNothing) {
          QStringLiteral("Cannot open file \"%1\".").arg(unreadable)},
     };
     chooseSymbology("QR Code (ISO 18004)");
-    m_form.inputEdit().setText(QStringLiteral("kept"));
-    m_form.dataList().addToDataList(QStringLiteral("kept"), true);
+    m_internals.inputEdit().setText(QStringLiteral("kept"));
+    m_internals.dataList().addToDataList(QStringLiteral("kept"), true);
     for (const Case& c : cases) {
         if (c.urls == localFiles({unreadable}) && canReadUnreadable)
             continue;
@@ -138,20 +138,20 @@ TEST_F(FileDropTest, BadDropsSayWhatIsWrongInOneLineAndChangeNothing) {
             EXPECT_FALSE(m_prompts.messages[0].contains(QLatin1Char('\n'))) << c.label;
             EXPECT_EQ(m_prompts.kinds.back(), MessageKind::Error) << c.label;
             EXPECT_EQ(rows(), QStringList({"kept"})) << c.label;
-            EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("kept")) << c.label;
+            EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("kept")) << c.label;
         }
     }
 }
 
 TEST_F(FileDropTest, FileDroppedOntoTheSingleLineEditorIsRefusedWithAMessage) {
     chooseSymbology("Code 128 (ISO 15417)");
-    m_form.inputEdit().setText(QStringLiteral("123"));
+    m_internals.inputEdit().setText(QStringLiteral("123"));
     EXPECT_TRUE(drop(editor(), localFiles({writeFile("data.txt", QByteArray("456\n"))})));
     ASSERT_EQ(m_prompts.messages.size(), 1);
     EXPECT_EQ(
         m_prompts.messages[0],
         QStringLiteral("Only a two-dimensional symbology loads its data from a file: choose one first."));
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("123"));
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("123"));
 }
 
 TEST_F(FileDropTest, TextDraggedOntoTheEditorIsStillTheEditorsOwn) {

@@ -61,30 +61,30 @@ TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_EQ(find<QComboBox>("symbologyBox")->currentText(), QStringLiteral("Aztec Code (ISO 24778)"));
     // The whole catalogue under one heading for each of its nine families.
     EXPECT_EQ(find<QComboBox>("symbologyBox")->count(), int(kSymbologyCatalogue.size()) + 9);
-    EXPECT_EQ(m_form.settings().symbology, 92);
-    EXPECT_EQ(m_form.selectedSymbologyKind(), SymbologyKind::TwoDimensional);
-    EXPECT_EQ(m_form.inputEdit().type(), SymbologyKind::TwoDimensional);
-    EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_form.inputEdit().control()), nullptr);
+    EXPECT_EQ(m_internals.settings().symbology, 92);
+    EXPECT_EQ(m_internals.selectedSymbologyKind(), SymbologyKind::TwoDimensional);
+    EXPECT_EQ(m_internals.inputEdit().type(), SymbologyKind::TwoDimensional);
+    EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_internals.inputEdit().control()), nullptr);
     EXPECT_EQ(find<QComboBox>("borderTypeBox")->currentText(), QStringLiteral("None"));
-    EXPECT_TRUE(m_form.actionNamed("borderNoneAction")->isChecked());
-    EXPECT_TRUE(m_form.actionNamed("showTextAction")->isChecked());
+    EXPECT_TRUE(actionNamed("borderNoneAction")->isChecked());
+    EXPECT_TRUE(actionNamed("showTextAction")->isChecked());
     EXPECT_FALSE(find<QSpinBox>("borderWidthSpin")->isEnabled());
     EXPECT_EQ(find<QSpinBox>("heightSpin")->value(), 50);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
     EXPECT_TRUE(find<QToolButton>("printToolButton")->isVisible());
     EXPECT_TRUE(find<QPushButton>("loadButton")->isVisible());
-    EXPECT_EQ(m_form.charsetText(), QStringLiteral("ASCII 0-127 + ISO 8859-1"));
+    EXPECT_EQ(find<QLabel>("charsetLabel")->text(), QStringLiteral("ASCII 0-127 + ISO 8859-1"));
     EXPECT_EQ(find<QLabel>("exampleLabel")->text(), QStringLiteral("Korvath Vantrel"));
 
-    EXPECT_TRUE(m_form.hasError());
-    EXPECT_TRUE(m_form.statusText(StatusBarPanel::Message).contains(QStringLiteral("No input data")))
-        << m_form.statusText(StatusBarPanel::Message).toStdString();
-    EXPECT_EQ(m_form.statusMessageColor(), QColor(255, 0, 0));
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::ImageSize), QStringLiteral("0x0 px (scale: 1)"));
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 0, Bytes - 0"));
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::Filler), QString());
-    EXPECT_TRUE(m_form.image().isNull());
-    EXPECT_FALSE(m_form.previewImage().isNull());
+    EXPECT_TRUE(m_internals.hasError());
+    EXPECT_TRUE(statusText("statusMessage").contains(QStringLiteral("No input data")))
+        << statusText("statusMessage").toStdString();
+    EXPECT_EQ(m_internals.statusMessageColor(), QColor(255, 0, 0));
+    EXPECT_EQ(statusText("imageSizeLabel"), QStringLiteral("0x0 px (scale: 1)"));
+    EXPECT_EQ(statusText("inputLengthLabel"), QStringLiteral("Chars - 0, Bytes - 0"));
+    EXPECT_EQ(statusText("fillerLabel"), QString());
+    EXPECT_TRUE(m_internals.image().isNull());
+    EXPECT_FALSE(m_internals.previewImage().isNull());
     EXPECT_TRUE(hasPixel(find<QWidget>("preview")->grab().toImage(), qRgb(0, 0, 0))) << "No image text";
     EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(255, 0, 0))) << "red message";
 }
@@ -95,39 +95,39 @@ TEST_F(MainWindowTest, NoImagePictureIsTheBoldTextWithTenPixelsAround) {
     font.setPointSize(18);
     QImage probe(1, 1, QImage::Format_RGB888);
     const QFontMetrics metrics(font, &probe);
-    EXPECT_EQ(m_form.previewImage().size(),
+    EXPECT_EQ(m_internals.previewImage().size(),
               QSize(metrics.horizontalAdvance(QStringLiteral("No image")) + 20, metrics.height() + 20));
-    EXPECT_EQ(m_form.previewImage().pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+    EXPECT_EQ(m_internals.previewImage().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_internals.previewImage().size());
 }
 
 TEST_F(MainWindowTest, TypingRegeneratesAndCountsCharactersAndBytes) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
-    EXPECT_FALSE(m_form.hasError());
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::Message), QStringLiteral("Ready"));
-    EXPECT_EQ(m_form.statusMessageColor(), QColor(0, 0, 128));
+    EXPECT_FALSE(m_internals.hasError());
+    EXPECT_EQ(statusText("statusMessage"), QStringLiteral("Ready"));
+    EXPECT_EQ(m_internals.statusMessageColor(), QColor(0, 0, 128));
     EXPECT_TRUE(hasPixel(find<QWidget>("statusMessage")->grab().toImage(), qRgb(0, 0, 128)))
         << "navy message";
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 3, Bytes - 3"));
+    EXPECT_EQ(statusText("inputLengthLabel"), QStringLiteral("Chars - 3, Bytes - 3"));
     const QImage bitmap = raster(QStringLiteral("123"));
-    EXPECT_EQ(m_form.image().size(), bitmap.size() + QSize(4, 4));
-    EXPECT_EQ(m_form.image().format(), QImage::Format_RGB888);
-    EXPECT_EQ(m_form.image().copy(2, 2, bitmap.width(), bitmap.height()), bitmap);
-    EXPECT_EQ(m_form.image().pixel(0, 0), qRgb(255, 255, 255)) << "margin in the background colour";
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::ImageSize), sizeText(bitmap.size(), "1"));
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("123"));
+    EXPECT_EQ(m_internals.image().size(), bitmap.size() + QSize(4, 4));
+    EXPECT_EQ(m_internals.image().format(), QImage::Format_RGB888);
+    EXPECT_EQ(m_internals.image().copy(2, 2, bitmap.width(), bitmap.height()), bitmap);
+    EXPECT_EQ(m_internals.image().pixel(0, 0), qRgb(255, 255, 255)) << "margin in the background colour";
+    EXPECT_EQ(statusText("imageSizeLabel"), sizeText(bitmap.size(), "1"));
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("123"));
     EXPECT_FALSE(m_lastIsError);
     EXPECT_EQ(m_lastMessage, QString());
 
-    m_form.inputEdit().setText(QStringLiteral("\u00E9"));
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 1, Bytes - 2"));
+    m_internals.inputEdit().setText(QStringLiteral("\u00E9"));
+    EXPECT_EQ(statusText("inputLengthLabel"), QStringLiteral("Chars - 1, Bytes - 2"));
 }
 
 TEST_F(MainWindowTest, PreviewIsTheImageWithCornerMarks) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
-    const QImage& preview = m_form.previewImage();
+    const QImage& preview = m_internals.previewImage();
     const int w = preview.width();
     const int h = preview.height();
     const QRgb black = qRgb(0, 0, 0);
@@ -141,8 +141,8 @@ TEST_F(MainWindowTest, PreviewIsTheImageWithCornerMarks) {
         EXPECT_EQ(preview.pixel(corner.x() + dx * 4, corner.y()), qRgb(255, 255, 255));
         EXPECT_EQ(preview.pixel(corner.x() + dx, corner.y() + dy), qRgb(255, 255, 255));
     }
-    QImage marked = m_form.image();
-    MainWindow::drawCornerMarks(marked);
+    QImage marked = m_internals.image();
+    MainWindowTestAccess::drawCornerMarks(marked);
     EXPECT_EQ(marked, preview);
 }
 
@@ -160,14 +160,14 @@ TEST_F(MainWindowTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
                           {"Databar", 29, Linear, 40, false},
                           {"Code 49", 24, Linear, 40, false}};
     for (const Case& c : cases) {
-        m_form.actionNamed("rotateRightAction")->trigger();
+        actionNamed("rotateRightAction")->trigger();
         chooseSymbology(c.name);
-        EXPECT_EQ(m_form.settings().symbology, c.symbology) << c.name;
-        EXPECT_EQ(m_form.inputEdit().type(), c.kind) << c.name;
-        EXPECT_EQ(m_form.selectedSymbologyKind(), c.kind) << c.name;
+        EXPECT_EQ(m_internals.settings().symbology, c.symbology) << c.name;
+        EXPECT_EQ(m_internals.inputEdit().type(), c.kind) << c.name;
+        EXPECT_EQ(m_internals.selectedSymbologyKind(), c.kind) << c.name;
         EXPECT_EQ(find<QWidget>("inputRow")->height(), c.panelHeight) << c.name;
         EXPECT_EQ(find<QPushButton>("loadButton")->isVisible(), c.loadShown) << c.name;
-        EXPECT_EQ(m_form.settings().rotation, 0) << c.name;
+        EXPECT_EQ(m_internals.settings().rotation, 0) << c.name;
     }
 }
 
@@ -176,23 +176,23 @@ TEST_F(MainWindowTest, SpinEditsIgnoreAnEmptyTextAndRegenerateWithATypedValue) {
         {"heightSpin", &BarcodeSettings::barHeight},
         {"whitespaceSpin", &BarcodeSettings::whitespace},
         {"borderWidthSpin", &BarcodeSettings::borderWidth}};
-    m_form.setBorderType(BorderType::Box);
+    m_internals.setBorderType(BorderType::Box);
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     for (const auto& [name, field] : cases) {
         auto* spinEdit = find<QSpinBox>(name);
-        const int before = m_form.settings().*field;
+        const int before = m_internals.settings().*field;
         const int generations = m_generations;
         spinEdit->selectAll();
         QTest::keyClick(spinEdit, Qt::Key_Backspace);
         EXPECT_EQ(spinEdit->cleanText(), QString()) << name;
-        EXPECT_EQ(m_form.settings().*field, before) << name;
+        EXPECT_EQ(m_internals.settings().*field, before) << name;
         EXPECT_EQ(m_generations, generations) << name;
         QTest::keyClicks(spinEdit, QStringLiteral("7"));
-        EXPECT_EQ(m_form.settings().*field, 7) << name;
+        EXPECT_EQ(m_internals.settings().*field, 7) << name;
         EXPECT_EQ(m_generations, generations + 1) << name;
     }
-    EXPECT_EQ(m_form.image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4));
+    EXPECT_EQ(m_internals.image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4));
 }
 
 TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAndRegenerate) {
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAnd
                           {"whitespaceSpin", " 3 ", Qt::Key_Tab, 3, &BarcodeSettings::whitespace},
                           {"borderWidthSpin", "99", Qt::Key_Return, 10, &BarcodeSettings::borderWidth},
                           {"heightSpin", "1000", Qt::Key_Return, 150, &BarcodeSettings::barHeight}};
-    m_form.setBorderType(BorderType::Box);
+    m_internals.setBorderType(BorderType::Box);
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
     m_form.activateWindow();
@@ -217,16 +217,16 @@ TEST_F(MainWindowTest, SpinEditsClampATypedValueIntoTheirRangeWhenTheEditEndsAnd
     for (const Case& c : cases) {
         auto* spinEdit = find<QSpinBox>(c.name);
         spinEdit->setValue(spinEdit->minimum() + 2); // a value that differs from the clamped one
-        const QSize before = m_form.image().size();
+        const QSize before = m_internals.image().size();
         spinEdit->setFocus();
         spinEdit->selectAll();
         QTest::keyClicks(spinEdit, QString::fromLatin1(c.typed));
         QTest::keyClick(spinEdit, c.endKey);
         EXPECT_EQ(spinEdit->value(), c.value) << c.name << " " << c.typed;
         EXPECT_EQ(spinEdit->text(), QString::number(c.value)) << c.name << " " << c.typed;
-        EXPECT_EQ(m_form.settings().*(c.field), c.value) << c.name << " " << c.typed;
-        EXPECT_EQ(m_form.image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4)) << c.name;
-        EXPECT_NE(m_form.image().size(), before) << "regenerated: " << c.name << " " << c.typed;
+        EXPECT_EQ(m_internals.settings().*(c.field), c.value) << c.name << " " << c.typed;
+        EXPECT_EQ(m_internals.image().size(), raster(QStringLiteral("123")).size() + QSize(4, 4)) << c.name;
+        EXPECT_NE(m_internals.image().size(), before) << "regenerated: " << c.name << " " << c.typed;
     }
 }
 
@@ -244,10 +244,10 @@ TEST_F(MainWindowTest, BorderChoiceFromTheComboBoxKeepsItsThreeFormsInStep) {
         {2, 4, "borderAllAction"}, {1, 2, "borderTopBottomAction"}, {0, 0, "borderNoneAction"}};
     for (const auto& [index, flags, action] : cases) {
         choose("borderTypeBox", find<QComboBox>("borderTypeBox")->itemText(index));
-        EXPECT_EQ(m_form.settings().borderFlags, flags);
+        EXPECT_EQ(m_internals.settings().borderFlags, flags);
         EXPECT_EQ(find<QSpinBox>("borderWidthSpin")->isEnabled(), index > 0);
         for (const char* other : {"borderNoneAction", "borderTopBottomAction", "borderAllAction"})
-            EXPECT_EQ(m_form.actionNamed(other)->isChecked(), std::string(other) == action) << other;
+            EXPECT_EQ(actionNamed(other)->isChecked(), std::string(other) == action) << other;
     }
 }
 
@@ -256,10 +256,10 @@ TEST_F(MainWindowTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
         {"borderTopBottomAction", 1, 2}, {"borderAllAction", 2, 4}, {"borderNoneAction", 0, 0}};
     for (const auto& [action, index, flags] : cases) {
         const int generations = m_generations;
-        m_form.actionNamed(action)->trigger();
+        actionNamed(action)->trigger();
         EXPECT_EQ(find<QComboBox>("borderTypeBox")->currentIndex(), index) << action;
-        EXPECT_EQ(m_form.settings().borderFlags, flags) << action;
-        EXPECT_TRUE(m_form.actionNamed(action)->isChecked()) << action;
+        EXPECT_EQ(m_internals.settings().borderFlags, flags) << action;
+        EXPECT_TRUE(actionNamed(action)->isChecked()) << action;
         EXPECT_EQ(m_generations, generations + 1) << action;
     }
 }
@@ -267,29 +267,30 @@ TEST_F(MainWindowTest, BorderChoiceFromTheMenuSelectsTheComboBoxEntry) {
 TEST_F(MainWindowTest, ShowTextFollowsTheActionTheCheckBoxAndTheToolButton) {
     auto* checkBox = find<QCheckBox>("showTextCheck");
     auto* toolButton = find<QToolButton>("showTextToolButton");
-    m_form.actionNamed("showTextAction")->trigger();
-    EXPECT_FALSE(m_form.settings().showText);
+    actionNamed("showTextAction")->trigger();
+    EXPECT_FALSE(m_internals.settings().showText);
     EXPECT_FALSE(checkBox->isChecked());
     EXPECT_FALSE(toolButton->isChecked());
     QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(5, checkBox->height() / 2));
-    EXPECT_TRUE(m_form.settings().showText);
-    EXPECT_TRUE(m_form.actionNamed("showTextAction")->isChecked());
+    EXPECT_TRUE(m_internals.settings().showText);
+    EXPECT_TRUE(actionNamed("showTextAction")->isChecked());
     toolButton->click();
-    EXPECT_FALSE(m_form.settings().showText);
+    EXPECT_FALSE(m_internals.settings().showText);
     EXPECT_FALSE(checkBox->isChecked());
 }
 
 TEST_F(MainWindowTest, RotationCyclesBothWays) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
-    const QSize upright = m_form.image().size();
+    const QSize upright = m_internals.image().size();
     const std::pair<const char*, std::vector<int>> cases[] = {{"rotateRightAction", {90, 180, 270, 0}},
                                                               {"rotateLeftAction", {270, 180, 90, 0}}};
     for (const auto& [action, angles] : cases) {
         for (int angle : angles) {
-            m_form.actionNamed(action)->trigger();
-            EXPECT_EQ(m_form.settings().rotation, angle) << action;
-            EXPECT_EQ(m_form.image().size(), angle % 180 ? upright.transposed() : upright) << action << angle;
+            actionNamed(action)->trigger();
+            EXPECT_EQ(m_internals.settings().rotation, angle) << action;
+            EXPECT_EQ(m_internals.image().size(), angle % 180 ? upright.transposed() : upright)
+                << action << angle;
         }
     }
 }
@@ -297,19 +298,19 @@ TEST_F(MainWindowTest, RotationCyclesBothWays) {
 TEST_F(MainWindowTest, ZoomTrackBarSetsTheScale) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
-    const QSize middle = m_form.image().size() - QSize(4, 4);
+    const QSize middle = m_internals.image().size() - QSize(4, 4);
     auto* trackBar = find<QSlider>("zoomSlider");
     const std::tuple<int, float, const char*> cases[] = {
         {0, 2.0f, "2"}, {150, 0.5f, "0.5"}, {199, 0.01f, "0.01"}, {200, 0.01f, "0.01"}, {100, 1.0f, "1"}};
     for (const auto& [position, scale, text] : cases) {
         trackBar->setValue(position);
-        EXPECT_FLOAT_EQ(m_form.settings().scale, scale) << position;
-        EXPECT_TRUE(m_form.statusText(StatusBarPanel::ImageSize)
-                        .endsWith(QStringLiteral("(scale: %1)").arg(QLatin1String(text))))
-            << m_form.statusText(StatusBarPanel::ImageSize).toStdString();
+        EXPECT_FLOAT_EQ(m_internals.settings().scale, scale) << position;
+        EXPECT_TRUE(
+            statusText("imageSizeLabel").endsWith(QStringLiteral("(scale: %1)").arg(QLatin1String(text))))
+            << statusText("imageSizeLabel").toStdString();
     }
     trackBar->setValue(0);
-    EXPECT_EQ(m_form.image().size() - QSize(4, 4), middle * 2);
+    EXPECT_EQ(m_internals.image().size() - QSize(4, 4), middle * 2);
     EXPECT_TRUE(trackBar->invertedAppearance()) << "position 0 is at the top";
 }
 
@@ -324,22 +325,22 @@ TEST_F(MainWindowTest, IncreaseAndDecreaseStepTheTrackBarAndStopAtItsEnds) {
     for (const auto& [start, action, end] : cases) {
         trackBar->setValue(start);
         const int generations = m_generations;
-        m_form.actionNamed(action)->trigger();
+        actionNamed(action)->trigger();
         EXPECT_EQ(trackBar->value(), end) << action << " from " << start;
         EXPECT_EQ(m_generations, generations + (start != end ? 1 : 0)) << action << " from " << start;
     }
     trackBar->setValue(100);
-    m_form.actionNamed("zoomInAction")->trigger();
-    EXPECT_FLOAT_EQ(m_form.settings().scale, 1.01f);
+    actionNamed("zoomInAction")->trigger();
+    EXPECT_FLOAT_EQ(m_internals.settings().scale, 1.01f);
 }
 
 TEST_F(MainWindowTest, NormalPreviewRestoresScaleTrackBarAndRotation) {
-    m_form.actionNamed("rotateRightAction")->trigger();
+    actionNamed("rotateRightAction")->trigger();
     find<QSlider>("zoomSlider")->setValue(30);
     find<QToolButton>("zoomNormalButton")->click();
-    EXPECT_FLOAT_EQ(m_form.settings().scale, 1.0f);
+    EXPECT_FLOAT_EQ(m_internals.settings().scale, 1.0f);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
-    EXPECT_EQ(m_form.settings().rotation, 0);
+    EXPECT_EQ(m_internals.settings().rotation, 0);
 }
 
 TEST_F(MainWindowTest, ExampleLabelPutsTheExampleIntoTheEditor) {
@@ -352,45 +353,45 @@ TEST_F(MainWindowTest, ExampleLabelPutsTheExampleIntoTheEditor) {
     QApplication::sendEvent(label, &leave);
     EXPECT_FALSE(label->font().underline());
     QTest::mouseClick(label, Qt::LeftButton);
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("-12345"));
-    EXPECT_FALSE(m_form.hasError());
-    EXPECT_EQ(m_form.image().size(), raster(QStringLiteral("-12345")).size() + QSize(4, 4));
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("-12345"));
+    EXPECT_FALSE(m_internals.hasError());
+    EXPECT_EQ(m_internals.image().size(), raster(QStringLiteral("-12345")).size() + QSize(4, 4));
 }
 
 TEST_F(MainWindowTest, ClearEmptiesTheInputAndRegenerates) {
     type(QStringLiteral("abc"));
-    EXPECT_FALSE(m_form.hasError());
-    m_form.actionNamed("clearAction")->trigger();
-    EXPECT_EQ(m_form.inputEdit().text(), QString());
-    EXPECT_TRUE(m_form.hasError());
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength), QStringLiteral("Chars - 0, Bytes - 0"));
+    EXPECT_FALSE(m_internals.hasError());
+    actionNamed("clearAction")->trigger();
+    EXPECT_EQ(m_internals.inputEdit().text(), QString());
+    EXPECT_TRUE(m_internals.hasError());
+    EXPECT_EQ(statusText("inputLengthLabel"), QStringLiteral("Chars - 0, Bytes - 0"));
 }
 
 TEST_F(MainWindowTest, AFailedGenerationKeepsTheLastGoodImage) {
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
-    const QImage good = m_form.image();
-    m_form.inputEdit().setText(QStringLiteral("123\u0416"));
-    EXPECT_TRUE(m_form.hasError());
+    const QImage good = m_internals.image();
+    m_internals.inputEdit().setText(QStringLiteral("123\u0416"));
+    EXPECT_TRUE(m_internals.hasError());
     EXPECT_TRUE(m_lastIsError);
-    EXPECT_EQ(m_lastMessage, m_form.statusText(StatusBarPanel::Message));
-    EXPECT_EQ(m_form.image(), good);
-    EXPECT_NE(m_form.previewImage().size(), good.size());
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::ImageSize), QStringLiteral("0x0 px (scale: 1)"));
+    EXPECT_EQ(m_lastMessage, statusText("statusMessage"));
+    EXPECT_EQ(m_internals.image(), good);
+    EXPECT_NE(m_internals.previewImage().size(), good.size());
+    EXPECT_EQ(statusText("imageSizeLabel"), QStringLiteral("0x0 px (scale: 1)"));
 }
 
 TEST_F(MainWindowTest, CentrePaintPanelCentresSmallPicturesAndClampsLargeOnesAtZero) {
     auto* scrollBox = find<QScrollArea>("previewScroll");
     auto* panel = find<QWidget>("previewFrame");
-    const QSize small = m_form.previewImage().size();
+    const QSize small = m_internals.previewImage().size();
     EXPECT_EQ(panel->pos(), QPoint(scrollBox->width() / 2 - small.width() / 2,
                                    scrollBox->height() / 2 - small.height() / 2));
     chooseSymbology("QR Code (ISO 18004)");
     find<QSlider>("zoomSlider")->setValue(0);
-    m_form.inputEdit().setText(QString(1500, QLatin1Char('x')));
-    ASSERT_GT(m_form.previewImage().width(), scrollBox->width());
+    m_internals.inputEdit().setText(QString(1500, QLatin1Char('x')));
+    ASSERT_GT(m_internals.previewImage().width(), scrollBox->width());
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
-    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_internals.previewImage().size());
 }
 
 // The preview at a device pixel ratio of 1: each preview pixel is a square of `factor` pixels on the canvas.
@@ -405,7 +406,7 @@ protected:
     // The largest whole factor by which the preview fits the viewport, worked out pixel row by row.
     int largestFittingFactor() {
         const QSize pane = find<QScrollArea>("previewScroll")->viewport()->size();
-        const QSize picture = m_form.previewImage().size();
+        const QSize picture = m_internals.previewImage().size();
         int factor = 1;
         while (picture.width() * (factor + 1) <= pane.width() &&
                picture.height() * (factor + 1) <= pane.height())
@@ -416,7 +417,7 @@ protected:
     bool canvasShowsPreviewMagnifiedBy(int factor) {
         auto* canvas = find<QWidget>("preview");
         const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = m_form.previewImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = m_internals.previewImage().convertToFormat(QImage::Format_RGB32);
         if (shown.size() != picture.size() * factor)
             return false;
         for (int y = 0; y < shown.height(); ++y)
@@ -425,7 +426,7 @@ protected:
                     return false;
         return true;
     }
-    QAction* fillAction() { return m_form.actionNamed("fillPreviewAction"); }
+    QAction* fillAction() { return actionNamed("fillPreviewAction"); }
 };
 
 TEST_F(MainWindowPreviewTest, FillsItsPaneByTheLargestWholeFactorAtEachPaneSize) {
@@ -440,13 +441,13 @@ TEST_F(MainWindowPreviewTest, FillsItsPaneByTheLargestWholeFactorAtEachPaneSize)
     const QSize windowSizes[] = {QSize(717, 560), QSize(1260, 900)};
     for (const Case& c : cases) {
         chooseSymbology(c.symbology);
-        m_form.inputEdit().setText(QString::fromLatin1(c.text));
+        m_internals.inputEdit().setText(QString::fromLatin1(c.text));
         for (int turn = 0; turn < c.rotation; turn += 90)
-            m_form.actionNamed("rotateRightAction")->trigger();
+            actionNamed("rotateRightAction")->trigger();
         int previous = 0;
         for (const QSize windowSize : windowSizes) {
             resizeWindow(windowSize);
-            const int factor = m_form.previewMagnification();
+            const int factor = m_internals.previewMagnification();
             EXPECT_EQ(factor, largestFittingFactor())
                 << c.symbology << " " << c.rotation << " in " << windowSize.width();
             EXPECT_GT(factor, previous)
@@ -454,14 +455,14 @@ TEST_F(MainWindowPreviewTest, FillsItsPaneByTheLargestWholeFactorAtEachPaneSize)
             EXPECT_TRUE(canvasShowsPreviewMagnifiedBy(factor)) << c.symbology << " " << c.rotation;
             previous = factor;
         }
-        EXPECT_EQ(m_form.image().size(), raster(QString::fromLatin1(c.text)).size() + QSize(4, 4))
+        EXPECT_EQ(m_internals.image().size(), raster(QString::fromLatin1(c.text)).size() + QSize(4, 4))
             << "the image the exports use stays 1:1";
     }
 }
 
 TEST_F(MainWindowPreviewTest, FilledPreviewNeverNeedsScrollBars) {
     chooseSymbology("QR Code (ISO 18004)");
-    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    m_internals.inputEdit().setText(QStringLiteral("Vantrel"));
     auto* scroll = find<QScrollArea>("previewScroll");
     // Every window height from one factor to the next: at some of them the picture fits its pane exactly.
     for (int height = 560; height <= 640; ++height) {
@@ -473,34 +474,34 @@ TEST_F(MainWindowPreviewTest, FilledPreviewNeverNeedsScrollBars) {
 
 TEST_F(MainWindowPreviewTest, ToggleShowsThePreviewOneToOneAndIsRemembered) {
     chooseSymbology("QR Code (ISO 18004)");
-    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    m_internals.inputEdit().setText(QStringLiteral("Vantrel"));
     resizeWindow(QSize(1000, 800));
     ASSERT_TRUE(fillAction()->isChecked()) << "on by default";
-    ASSERT_GT(m_form.previewMagnification(), 1);
+    ASSERT_GT(m_internals.previewMagnification(), 1);
     EXPECT_FALSE(fillAction()->toolTip().isEmpty());
     EXPECT_EQ(find<QToolButton>("fillPreviewButton")->defaultAction(), fillAction());
 
     fillAction()->trigger();
-    EXPECT_EQ(m_form.previewMagnification(), 1);
-    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+    EXPECT_EQ(m_internals.previewMagnification(), 1);
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_internals.previewImage().size());
     EXPECT_TRUE(canvasShowsPreviewMagnifiedBy(1));
     {
         MainWindow next;
-        EXPECT_FALSE(next.actionNamed("fillPreviewAction")->isChecked());
+        EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("fillPreviewAction"))->isChecked());
     }
     fillAction()->trigger();
-    EXPECT_EQ(m_form.previewMagnification(), largestFittingFactor());
+    EXPECT_EQ(m_internals.previewMagnification(), largestFittingFactor());
     MainWindow next;
-    EXPECT_TRUE(next.actionNamed("fillPreviewAction")->isChecked());
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("fillPreviewAction"))->isChecked());
 }
 
 TEST_F(MainWindowPreviewTest, NoImageTextIsNeverMagnified) {
     resizeWindow(QSize(1260, 900));
     chooseSymbology("Code 128 (ISO 15417)");
-    m_form.inputEdit().setText(QStringLiteral("123\u0416"));
-    ASSERT_TRUE(m_form.hasError());
-    EXPECT_EQ(m_form.previewMagnification(), 1);
-    EXPECT_EQ(find<QWidget>("preview")->size(), m_form.previewImage().size());
+    m_internals.inputEdit().setText(QStringLiteral("123\u0416"));
+    ASSERT_TRUE(m_internals.hasError());
+    EXPECT_EQ(m_internals.previewMagnification(), 1);
+    EXPECT_EQ(find<QWidget>("preview")->size(), m_internals.previewImage().size());
 }
 
 TEST_F(MainWindowTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
@@ -514,15 +515,15 @@ TEST_F(MainWindowTest, ColourChoiceRegeneratesEvenWithTheSameColour) {
         button->click();
         EXPECT_EQ(m_generations, generations + expected);
     }
-    EXPECT_EQ(m_form.settings().backgroundColor, 0x0000FFu);
-    EXPECT_EQ(m_form.image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(m_internals.settings().backgroundColor, 0x0000FFu);
+    EXPECT_EQ(m_internals.image().pixel(0, 0), qRgb(255, 0, 0));
     const QImage glyph = button->icon().pixmap(16, 16).toImage();
     EXPECT_EQ(glyph.pixel(0, 0), qRgb(0xF2, 0xF2, 0xF2));
     EXPECT_EQ(glyph.pixel(8, 8), qRgb(255, 0, 0));
 
     prompts.colors = {QColor(0, 0, 255)};
-    m_form.actionNamed("foregroundColorAction")->trigger();
-    EXPECT_EQ(m_form.settings().foregroundColor, 0xFF0000u);
+    actionNamed("foregroundColorAction")->trigger();
+    EXPECT_EQ(m_internals.settings().foregroundColor, 0xFF0000u);
     EXPECT_EQ(find<QToolButton>("foregroundColorButton")->icon().pixmap(16, 16).toImage().pixel(8, 8),
               qRgb(0, 0, 255));
 }
@@ -535,15 +536,15 @@ TEST_F(MainWindowTest, LoadButtonFillsTheMultiLineEditorFromAFile) {
     file.close();
     prompts.fileNames = {std::optional<QString>(file.fileName()), std::nullopt};
     find<QPushButton>("loadButton")->click();
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
-    EXPECT_FALSE(m_form.hasError());
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
+    EXPECT_FALSE(m_internals.hasError());
     find<QPushButton>("loadButton")->click(); // cancelled
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("line 1\nline 2\n"));
 }
 
 TEST_F(MainWindowTest, ViewDataListShowsTheDataListTab) {
     for (int i = 0; i < 2; ++i) {
-        m_form.actionNamed("viewDataListAction")->trigger();
+        actionNamed("viewDataListAction")->trigger();
         EXPECT_EQ(find<QTabWidget>("inputTabs")->currentIndex(), 1);
     }
 }
@@ -570,7 +571,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionsAndHints) {
         {"zoomOutAction", "", "Decrease size."},
     };
     for (const auto& [name, caption, hint] : cases) {
-        QAction* action = m_form.actionNamed(name);
+        QAction* action = actionNamed(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->text(), QString::fromLatin1(caption)) << name;
         EXPECT_EQ(action->toolTip(), QString::fromLatin1(hint)) << name;
@@ -588,20 +589,19 @@ TEST_F(MainWindowTest, ToolBarsAndMenusAreBoundToTheActions) {
               QStringList({"exportBmpAction", "exportJpgAction", "exportPngAction", "indexedPngAction",
                            "exportGifAction", "exportTiffAction", "exportEmfAction", "exportSvgAction",
                            "exportPsAction", "exportPdfAction"}));
-    EXPECT_TRUE(m_form.actionNamed("indexedPngAction")->isCheckable());
+    EXPECT_TRUE(actionNamed("indexedPngAction")->isCheckable());
     EXPECT_EQ(find<QToolButton>("borderToolButton")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(find<QToolButton>("borderToolButton")->menu()->actions().size(), 3);
-    EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(),
-              m_form.actionNamed("rotateRightAction"));
+    EXPECT_EQ(find<QToolButton>("rotateRightToolButton")->defaultAction(), actionNamed("rotateRightAction"));
 
     QStringList dataListNames;
-    for (QAction* action : m_form.dataListToolBar()->actions())
+    for (QAction* action : find<QToolBar>("dataListToolBar")->actions())
         dataListNames << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
     EXPECT_EQ(dataListNames,
               QStringList({"addCodeAction", "editCodeAction", "deleteCodeAction", "|", "addSequenceAction",
                            "deleteAllCodesAction", "|", "exportTextFileAction", "importTextFileAction", "|",
                            "exportAllAction"}));
-    EXPECT_EQ(m_form.dataListView()->objectName(), QStringLiteral("dataListView"));
+    EXPECT_NE(find<QTableView>("dataListView"), nullptr);
     for (const char* button :
          {"zoomNormalButton", "zoomInButton", "zoomOutButton", "rotateLeftButton", "backgroundColorButton"}) {
         EXPECT_TRUE(find<QToolButton>(button)->autoRaise()) << button;
@@ -659,7 +659,7 @@ TEST_F(MainWindowTest, TheUsualShortcutsTriggerTheirActions) {
     QApplication::setActiveWindow(&m_form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
     for (const auto& [name, keys] : cases) {
-        QAction* action = m_form.actionNamed(name);
+        QAction* action = actionNamed(name);
         ASSERT_NE(action, nullptr) << name;
         const QKeySequence sequence(QString::fromLatin1(keys), QKeySequence::PortableText);
         EXPECT_EQ(action->shortcut(), sequence) << name;
@@ -703,8 +703,8 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
     };
     for (const auto& [symbology, input] : inputs) {
         chooseSymbology(symbology);
-        m_form.inputEdit().setText(input);
-        ASSERT_TRUE(m_form.hasError()) << symbology;
+        m_internals.inputEdit().setText(input);
+        ASSERT_TRUE(m_internals.hasError()) << symbology;
         for (const QSize size : {QSize(717, 523), QSize(1000, 700), QSize(1600, 900)}) {
             m_form.resize(size);
             QCoreApplication::processEvents();
@@ -733,11 +733,10 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAndShowTheirWholeTextOrElideItWit
                 }
             }
         }
-        EXPECT_EQ(find<StatusPanel>("statusMessage")->shownText(), m_form.statusText(StatusBarPanel::Message))
+        EXPECT_EQ(find<StatusPanel>("statusMessage")->shownText(), statusText("statusMessage"))
             << "whole at 1600";
     }
-    EXPECT_EQ(m_form.statusText(StatusBarPanel::InputLength),
-              QStringLiteral("Chars - 100724, Bytes - 101448"));
+    EXPECT_EQ(statusText("inputLengthLabel"), QStringLiteral("Chars - 100724, Bytes - 101448"));
 }
 
 // ---- Verification by decoding ----
@@ -748,21 +747,21 @@ protected:
         // Recorded after the window's own listener, which stamps the data list.
         QObject::connect(&m_form, &MainWindow::verified, &m_form, [this](const Verification& verification) {
             m_verdicts.push_back(verification);
-            m_inputsAtVerdict.push_back(m_form.inputEdit().text());
+            m_inputsAtVerdict.push_back(m_internals.inputEdit().text());
         });
     }
     ~MainWindowVerifyTest() override { QSettings().remove(QLatin1String(remembered::kVerify.key)); }
 
     bool waitForVerdict() {
-        return QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000);
+        return QTest::qWaitFor([this] { return !m_internals.isVerifying(); }, 10000);
     }
     // Until the data list's background generation has stamped every row.
     bool waitForRowStatuses() {
-        return QTest::qWaitFor([this] { return !m_form.dataList().isRefreshingStatuses(); }, 60000);
+        return QTest::qWaitFor([this] { return !m_internals.dataList().isRefreshingStatuses(); }, 60000);
     }
     // Each row's status and verdict (-1 without one), as the list's icons show them.
     std::vector<std::pair<int, int>> rowMarks() {
-        const DataListModel& model = m_form.dataList().model();
+        const DataListModel& model = m_internals.dataList().model();
         std::vector<std::pair<int, int>> marks;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex status = model.index(row, DataListModel::Column::Status);
@@ -771,7 +770,7 @@ protected:
         }
         return marks;
     }
-    QAction* verifyAction() { return m_form.actionNamed("verifyAction"); }
+    QAction* verifyAction() { return actionNamed("verifyAction"); }
 
     std::vector<Verification> m_verdicts;
     std::vector<QString> m_inputsAtVerdict; // the input when each verdict arrived
@@ -806,22 +805,22 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
         const std::string where = std::string(test.symbology) + " " + test.input.toStdString();
         setForeground(test.foreground);
         chooseSymbology(test.symbology);
-        m_form.inputEdit().setText(test.input);
+        m_internals.inputEdit().setText(test.input);
         ASSERT_TRUE(waitForVerdict()) << where;
         QCoreApplication::processEvents();
         auto* panel = find<StatusPanel>("verdictLabel");
-        EXPECT_TRUE(m_form.verdictText().startsWith(test.verdict))
-            << where << ": " << m_form.verdictText().toStdString();
+        EXPECT_TRUE(statusText("verdictLabel").startsWith(test.verdict))
+            << where << ": " << statusText("verdictLabel").toStdString();
         EXPECT_EQ(panel->isVisible(), !test.verdict.isEmpty()) << where;
-        EXPECT_EQ(m_form.hasError(), test.verdict.isEmpty()) << where;
-        EXPECT_EQ(m_form.verdictColor() == QColor(Qt::red), test.red) << where;
+        EXPECT_EQ(m_internals.hasError(), test.verdict.isEmpty()) << where;
+        EXPECT_EQ(m_internals.verdictColor() == QColor(Qt::red), test.red) << where;
     }
 }
 
 TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip) {
     setForeground(0xCCCCCC);
     chooseSymbology("Code 128 (ISO 15417)");
-    m_form.inputEdit().setText(QStringLiteral("Korvath"));
+    m_internals.inputEdit().setText(QStringLiteral("Korvath"));
     ASSERT_TRUE(waitForVerdict());
     QCoreApplication::processEvents();
     auto* panel = find<StatusPanel>("verdictLabel");
@@ -832,7 +831,7 @@ TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip
 
 TEST_F(MainWindowVerifyTest, OnlyTheLastTextsVerdictIsShownWhenTypingFast) {
     chooseSymbology("QR Code (ISO 18004)");
-    m_form.inputEdit().setText(QString());
+    m_internals.inputEdit().setText(QString());
     ASSERT_TRUE(waitForVerdict());
     m_verdicts.clear();
     m_inputsAtVerdict.clear();
@@ -844,7 +843,7 @@ TEST_F(MainWindowVerifyTest, OnlyTheLastTextsVerdictIsShownWhenTypingFast) {
     ASSERT_TRUE(waitForVerdict());
     ASSERT_FALSE(m_verdicts.empty());
     EXPECT_EQ(m_verdicts.back().readText.value_or(QString()), typed);
-    EXPECT_EQ(m_form.verdictText(), QStringLiteral("Verified"));
+    EXPECT_EQ(statusText("verdictLabel"), QStringLiteral("Verified"));
     // Each verdict shown is for the text in the editor when it arrived, never for one typed over since.
     for (size_t i = 0; i < m_verdicts.size(); ++i)
         EXPECT_EQ(m_verdicts[i].readText.value_or(QString()), m_inputsAtVerdict[i]) << i;
@@ -852,30 +851,30 @@ TEST_F(MainWindowVerifyTest, OnlyTheLastTextsVerdictIsShownWhenTypingFast) {
 
 TEST_F(MainWindowVerifyTest, SwitchHidesTheVerdictAndIsRemembered) {
     chooseSymbology("QR Code (ISO 18004)");
-    m_form.inputEdit().setText(QStringLiteral("Korvath"));
+    m_internals.inputEdit().setText(QStringLiteral("Korvath"));
     ASSERT_TRUE(waitForVerdict());
     ASSERT_TRUE(verifyAction()->isChecked());
-    EXPECT_EQ(m_form.verdictText(), QStringLiteral("Verified"));
+    EXPECT_EQ(statusText("verdictLabel"), QStringLiteral("Verified"));
 
     verifyAction()->trigger();
-    EXPECT_FALSE(m_form.isVerifying());
+    EXPECT_FALSE(m_internals.isVerifying());
     m_verdicts.clear();
-    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    m_internals.inputEdit().setText(QStringLiteral("Vantrel"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_form.verdictText().isEmpty());
+    EXPECT_TRUE(statusText("verdictLabel").isEmpty());
     EXPECT_FALSE(find<StatusPanel>("verdictLabel")->isVisible());
-    EXPECT_FALSE(m_form.isVerifying());
+    EXPECT_FALSE(m_internals.isVerifying());
     EXPECT_TRUE(m_verdicts.empty());
     {
         MainWindow next;
-        EXPECT_FALSE(next.actionNamed("verifyAction")->isChecked());
+        EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("verifyAction"))->isChecked());
     }
 
     verifyAction()->trigger();
     ASSERT_TRUE(waitForVerdict());
-    EXPECT_EQ(m_form.verdictText(), QStringLiteral("Verified"));
+    EXPECT_EQ(statusText("verdictLabel"), QStringLiteral("Verified"));
     MainWindow next;
-    EXPECT_TRUE(next.actionNamed("verifyAction")->isChecked());
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("verifyAction"))->isChecked());
 }
 
 TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
@@ -883,7 +882,7 @@ TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
         auto window = std::make_unique<MainWindow>();
         bool reported = false;
         QObject::connect(window.get(), &MainWindow::verified, [&reported] { reported = true; });
-        window->inputEdit().setText(QString(200, QLatin1Char('7')));
+        MainWindowTestAccess{*window}.inputEdit().setText(QString(200, QLatin1Char('7')));
         window.reset();
         QCoreApplication::processEvents();
         EXPECT_FALSE(reported);
@@ -892,22 +891,22 @@ TEST_F(MainWindowVerifyTest, ClosingTheWindowWhileADecodeRunsIsSafe) {
 
 TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEditOrSwitchOff) {
     chooseSymbology("Code 128 (ISO 15417)");
-    m_form.inputEdit().setText(QStringLiteral("ROW-1"));
-    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    m_internals.inputEdit().setText(QStringLiteral("ROW-1"));
+    QTest::mouseClick(find<QPushButton>("toListButton"), Qt::LeftButton);
     ASSERT_TRUE(waitForVerdict());
-    DataListModel& model = m_form.dataList().model();
+    DataListModel& model = m_internals.dataList().model();
     ASSERT_EQ(model.rowCount(), 1);
     const auto verdictOf = [&model] {
         return model.data(model.index(0, DataListModel::Column::Status), DataListModel::VerdictRole).toInt();
     };
     ASSERT_TRUE(waitForRowStatuses());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified)); // "To List" adds the row, generated in the background
-    m_form.regenerateBarcode();
+    m_internals.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(), int(Verdict::Verified));
 
     setForeground(0xCCCCCC);
-    m_form.regenerateBarcode();
+    m_internals.regenerateBarcode();
     EXPECT_EQ(verdictOf(), -1); // until the new decode reports
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(), int(Verdict::DoesNotReadBack));
@@ -924,21 +923,21 @@ TEST_F(MainWindowVerifyTest, DataListRowsTakeTheVerdictOfTheirCodeAndLoseItOnEdi
 
 TEST_F(MainWindowVerifyTest, DataListRowsMarkDataChangedByTheSymbologyAndWarningsApart) {
     chooseSymbology("Code 39 (ISO 16388)");
-    DataListModel& model = m_form.dataList().model();
+    DataListModel& model = m_internals.dataList().model();
     const auto verdictOf = [&model](int row) {
         return model.data(model.index(row, DataListModel::Column::Status), DataListModel::VerdictRole)
             .toInt();
     };
-    m_form.inputEdit().setText(QStringLiteral("row-1"));
-    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
-    m_form.regenerateBarcode();
+    m_internals.inputEdit().setText(QStringLiteral("row-1"));
+    QTest::mouseClick(find<QPushButton>("toListButton"), Qt::LeftButton);
+    m_internals.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(0), int(Verdict::ReadsBackAs));
 
-    m_form.inputEdit().setText(QStringLiteral("ROW-2"));
-    QTest::mouseClick(m_form.toListButton(), Qt::LeftButton);
+    m_internals.inputEdit().setText(QStringLiteral("ROW-2"));
+    QTest::mouseClick(find<QPushButton>("toListButton"), Qt::LeftButton);
     setForeground(0x0000FF);
-    m_form.regenerateBarcode();
+    m_internals.regenerateBarcode();
     ASSERT_TRUE(waitForVerdict());
     EXPECT_EQ(verdictOf(1), int(Verdict::VerifiedWithWarnings));
     EXPECT_EQ(model.data(model.index(1, DataListModel::Column::Status), Qt::ToolTipRole).toString(),
@@ -956,13 +955,13 @@ TEST_F(MainWindowVerifyTest, ImportedRowsAreGeneratedAndMarkedInTheBackground) {
         file.write(QStringLiteral("GOOD-1\nGOOD-2\n\u041f\u0440\u0438\u0432\u0435\u0442\nGOOD-3\nGOOD-4\n")
                        .toUtf8());
     }
-    m_form.dataList().importTextFileFrom(list);
+    m_internals.dataList().importTextFileFrom(list);
     ASSERT_TRUE(waitForRowStatuses());
     ASSERT_TRUE(waitForVerdict());
     const std::pair<int, int> good{int(DataListStatus::Ok), int(Verdict::Verified)};
     EXPECT_EQ(rowMarks(),
               (std::vector<std::pair<int, int>>{good, good, {int(DataListStatus::Error), -1}, good, good}));
-    const DataListModel& model = m_form.dataList().model();
+    const DataListModel& model = m_internals.dataList().model();
     EXPECT_TRUE(model.info(2).message.startsWith(QStringLiteral("Error 204")))
         << model.info(2).message.toStdString();
 }
@@ -982,18 +981,18 @@ TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
          [this] {
              ScriptedPrompts prompts;
              prompts.colors = {QColor(0xFF, 0xCC, 0x00)};
-             m_form.actionNamed("foregroundColorAction")->trigger();
+             actionNamed("foregroundColorAction")->trigger();
          },
          unreadable},
         {"EAN", [this] { chooseSymbology("European Article Number (EAN)"); }, failed},
     };
     for (const auto& [name, change, expected] : cases) {
         SCOPED_TRACE(name);
-        m_form.dataList().deleteAllCodes();
+        m_internals.dataList().deleteAllCodes();
         setForeground(0x000000);
         chooseSymbology("Code 128 (ISO 15417)");
         for (const char* code : {"ROW-1", "ROW-2", "ROW-3"})
-            m_form.dataList().addToDataList(QString::fromLatin1(code), false);
+            m_internals.dataList().addToDataList(QString::fromLatin1(code), false);
         ASSERT_TRUE(waitForRowStatuses());
         ASSERT_TRUE(waitForVerdict());
         ASSERT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, good)));
@@ -1013,13 +1012,13 @@ namespace vantrel {
 // as the completed SSCCs; the choice is remembered, and off again the rows fail with libzint's message.
 TEST_F(MainWindowVerifyTest, DataListCompletesSsccCheckDigits) {
     chooseSymbology("GS1-128");
-    QAction* complete = m_form.actionNamed("completeCheckDigitsAction");
+    QAction* complete = actionNamed("completeCheckDigitsAction");
     ASSERT_FALSE(complete->isChecked());
     const QStringList ssccs{QStringLiteral("[00]10614141000000012"), QStringLiteral("(00)00950600013400001")};
     const QStringList completed{QStringLiteral("[00]106141410000000125"),
                                 QStringLiteral("(00)009506000134000015")};
     for (const QString& sscc : ssccs)
-        m_form.dataList().addToDataList(sscc, false);
+        m_internals.dataList().addToDataList(sscc, false);
     ASSERT_TRUE(waitForRowStatuses());
     const std::pair<int, int> failed{int(DataListStatus::Error), -1};
     EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(2, failed)));
@@ -1035,8 +1034,8 @@ TEST_F(MainWindowVerifyTest, DataListCompletesSsccCheckDigits) {
         SymbolPtr symbol;
         QImage image;
         QString error;
-        ASSERT_TRUE(generateBarcode(symbol, image, withCompletedCheckDigits(ssccs.at(row)), m_form.settings(),
-                                    error));
+        ASSERT_TRUE(generateBarcode(symbol, image, withCompletedCheckDigits(ssccs.at(row)),
+                                    m_internals.settings(), error));
         const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
         const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
         ASSERT_TRUE(zxing && zbar);
@@ -1047,8 +1046,8 @@ TEST_F(MainWindowVerifyTest, DataListCompletesSsccCheckDigits) {
     complete->trigger();
     ASSERT_TRUE(waitForRowStatuses());
     EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(2, failed)));
-    EXPECT_TRUE(m_form.dataList().model().info(0).message.contains(QLatin1String("AI (00)")))
-        << m_form.dataList().model().info(0).message.toStdString();
+    EXPECT_TRUE(m_internals.dataList().model().info(0).message.contains(QLatin1String("AI (00)")))
+        << m_internals.dataList().model().info(0).message.toStdString();
 }
 
 } // namespace vantrel

@@ -45,9 +45,9 @@ protected:
 } // namespace
 
 TEST_F(ExportTest, RefusesWhileTheLastGenerationFailed) {
-    m_form.actionNamed("clearAction")->trigger();
+    actionNamed("clearAction")->trigger();
     for (const ExportFormatInfo& format : kExportFormats)
-        m_form.actionNamed(format.actionName)->trigger();
+        actionNamed(format.actionName)->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList(9, QStringLiteral("No image!")));
     EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>(9, MessageKind::Error));
     EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no save dialog";
@@ -57,12 +57,12 @@ TEST_F(ExportTest, EveryFormatOffersItsFilterAndAppendsItsExtension) {
     for (const ExportFormatInfo& format : kExportFormats) {
         const QString base = path(format.filterLabel);
         m_prompts.fileNames = {std::optional<QString>(base)};
-        m_form.actionNamed(format.actionName)->trigger();
+        actionNamed(format.actionName)->trigger();
         EXPECT_EQ(m_prompts.filters.last(), filterText(format.format));
         EXPECT_GT(QFileInfo(base + QString::fromLatin1(format.extension)).size(), 0) << format.caption;
     }
     EXPECT_TRUE(m_prompts.messages.isEmpty());
-    EXPECT_EQ(QImage(path("PNG.png")).convertToFormat(QImage::Format_RGB888), m_form.image());
+    EXPECT_EQ(QImage(path("PNG.png")).convertToFormat(QImage::Format_RGB888), m_internals.image());
 }
 
 // The zoom strip may stop between whole pixels per module; the file takes the nearest whole pixels, says so,
@@ -84,23 +84,24 @@ TEST_F(ExportTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         find<QSlider>("zoomSlider")->setValue(c.position);
-        const float zoom = m_form.settings().scale;
+        const float zoom = m_internals.settings().scale;
         m_prompts.messages.clear();
         const QString name = m_dir.filePath(QStringLiteral("zoom%1").arg(c.position));
         for (const char* format : {"exportPngAction", "exportSvgAction"}) {
             m_prompts.fileNames = {std::optional<QString>(name)};
-            m_form.actionNamed(format)->trigger();
+            actionNamed(format)->trigger();
         }
         EXPECT_EQ(m_prompts.messages,
                   c.message ? QStringList(2, QString::fromLatin1(c.message)) : QStringList());
-        BarcodeSettings fileSettings = m_form.settings();
+        BarcodeSettings fileSettings = m_internals.settings();
         fileSettings.scale = c.fileScale;
         BarcodeGenerator generator;
         QImage expected;
         QString error;
-        ASSERT_TRUE(generator.generateBarcode(expected, m_form.inputEdit().text(), fileSettings, error, 2));
+        ASSERT_TRUE(
+            generator.generateBarcode(expected, m_internals.inputEdit().text(), fileSettings, error, 2));
         EXPECT_EQ(QImage(name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB888), expected);
-        EXPECT_EQ(m_form.settings().scale, zoom) << "the preview keeps its zoom";
+        EXPECT_EQ(m_internals.settings().scale, zoom) << "the preview keeps its zoom";
         const QString svg = QString::fromLatin1(contents(name + QStringLiteral(".svg")));
         const int dots = int(dotsPerModule(c.fileScale));
         EXPECT_TRUE(svg.contains(QStringLiteral(" width=\"%1.00\" height=").arg(dots))) << "a one-module bar";
@@ -117,10 +118,10 @@ TEST_F(ExportTest, IndexedColoursWriteTheTruecolourPixelsInFewerBytes) {
         const QString truecolour = m_dir.filePath(QStringLiteral("truecolour%1").arg(position));
         const QString indexed = m_dir.filePath(QStringLiteral("indexed%1").arg(position));
         for (const auto& [name, checked] : {std::pair{truecolour, false}, std::pair{indexed, true}}) {
-            m_form.actionNamed("indexedPngAction")->setChecked(checked);
+            actionNamed("indexedPngAction")->setChecked(checked);
             for (const char* format : {"exportPngAction", "exportBmpAction"}) {
                 m_prompts.fileNames = {std::optional<QString>(name)};
-                m_form.actionNamed(format)->trigger();
+                actionNamed(format)->trigger();
             }
         }
         const QByteArray png = contents(indexed + QStringLiteral(".png"));
@@ -132,7 +133,7 @@ TEST_F(ExportTest, IndexedColoursWriteTheTruecolourPixelsInFewerBytes) {
 
 TEST_F(ExportTest, ANameWithAnExtensionIsUsedUnchanged) {
     m_prompts.fileNames = {std::optional<QString>(path("code.txt"))};
-    m_form.actionNamed("exportPngAction")->trigger();
+    actionNamed("exportPngAction")->trigger();
     EXPECT_TRUE(contents(path("code.txt")).startsWith("\x89PNG"));
     EXPECT_FALSE(QFileInfo::exists(path("code.txt.png")));
 }
@@ -156,16 +157,16 @@ TEST_F(ExportTest, TheNextDialogOffersTheKeptNameWithTheChosenFormatsExtension) 
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("g.png")));
     for (const Case& c : cases) {
         m_prompts.fileNames = {std::optional<QString>(path(c.typed)), std::nullopt};
-        m_form.actionNamed(c.first)->trigger();
-        m_form.actionNamed(c.second)->trigger();
+        actionNamed(c.first)->trigger();
+        actionNamed(c.second)->trigger();
         EXPECT_EQ(m_prompts.startNames.last(), path(c.offered)) << c.typed << " then " << c.second;
     }
 }
 
 TEST_F(ExportTest, AcceptingTheOfferedNameWritesEachFormatUnderItsOwnExtension) {
     m_prompts.fileNames = {std::optional<QString>(path("a.png")), QString()};
-    m_form.actionNamed("exportPngAction")->trigger();
-    m_form.actionNamed("exportGifAction")->trigger();
+    actionNamed("exportPngAction")->trigger();
+    actionNamed("exportGifAction")->trigger();
     EXPECT_TRUE(contents(path("a.png")).startsWith("\x89PNG"));
     EXPECT_TRUE(contents(path("a.gif")).startsWith("GIF"));
     EXPECT_TRUE(m_prompts.messages.isEmpty()) << "no question: a.gif did not exist";
@@ -179,7 +180,7 @@ TEST_F(ExportTest, AskedAboutAnExistingFileYesReplacesItCancelKeepsIt) {
         m_prompts.fileNames = {std::optional<QString>(path("code"))};
         m_prompts.answers = {answer};
         m_prompts.messages.clear();
-        m_form.actionNamed("exportPngAction")->trigger();
+        actionNamed("exportPngAction")->trigger();
         EXPECT_EQ(m_prompts.messages, QStringList({question(path("code.png"))}));
         EXPECT_EQ(m_prompts.kinds.back(), MessageKind::Confirmation);
         EXPECT_EQ(contents(path("code.png")) != "old", replaced);
@@ -191,7 +192,7 @@ TEST_F(ExportTest, NoAsksForAnotherNameAndAsksAgainWhenThatExistsToo) {
     writeOld(path("other.gif"));
     m_prompts.fileNames = {std::optional<QString>(path("code")), std::optional<QString>(path("other"))};
     m_prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
-    m_form.actionNamed("exportGifAction")->trigger();
+    actionNamed("exportGifAction")->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList({question(path("code.gif")), question(path("other.gif"))}));
     EXPECT_EQ(contents(path("code.gif")), QByteArray("old"));
     EXPECT_TRUE(contents(path("other.gif")).startsWith("GIF"));
@@ -201,7 +202,7 @@ TEST_F(ExportTest, NoThenCancellingTheDialogAsksAboutTheSameFileAgain) {
     writeOld(path("code.bmp"));
     m_prompts.fileNames = {std::optional<QString>(path("code.bmp")), std::nullopt};
     m_prompts.answers = {MessageAnswer::No, MessageAnswer::Cancel};
-    m_form.actionNamed("exportBmpAction")->trigger();
+    actionNamed("exportBmpAction")->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList(2, question(path("code.bmp"))));
     EXPECT_EQ(m_prompts.filters.size(), 2);
     EXPECT_EQ(contents(path("code.bmp")), QByteArray("old"));
@@ -209,7 +210,7 @@ TEST_F(ExportTest, NoThenCancellingTheDialogAsksAboutTheSameFileAgain) {
 
 TEST_F(ExportTest, CancellingTheSaveDialogWritesNothing) {
     m_prompts.fileNames = {std::nullopt};
-    m_form.actionNamed("exportSvgAction")->trigger();
+    actionNamed("exportSvgAction")->trigger();
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
     EXPECT_TRUE(m_prompts.messages.isEmpty());
 }
@@ -217,17 +218,17 @@ TEST_F(ExportTest, CancellingTheSaveDialogWritesNothing) {
 TEST_F(ExportTest, ClipboardHoldsOnlyTheImageAfterACopy) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("earlier text"));
-    m_form.actionNamed("copyToClipboardAction")->trigger();
+    actionNamed("copyToClipboardAction")->trigger();
     EXPECT_TRUE(m_prompts.messages.isEmpty());
-    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB888), m_form.image());
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB888), m_internals.image());
     EXPECT_FALSE(clipboard->mimeData()->hasText());
 }
 
 TEST_F(ExportTest, ClipboardIsLeftAloneWhileTheLastGenerationFailed) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("earlier text"));
-    m_form.actionNamed("clearAction")->trigger();
-    m_form.actionNamed("copyToClipboardAction")->trigger();
+    actionNamed("clearAction")->trigger();
+    actionNamed("copyToClipboardAction")->trigger();
     EXPECT_EQ(m_prompts.messages, QStringList({QStringLiteral("No image.")}));
     EXPECT_EQ(m_prompts.kinds, std::vector<MessageKind>({MessageKind::Plain}));
     EXPECT_EQ(clipboard->text(), QStringLiteral("earlier text"));
@@ -237,9 +238,9 @@ TEST_F(ExportTest, PdfCarriesTheTypedDataAsTitle) {
     chooseSymbology("QR Code (ISO 18004)");
     type(QStringLiteral("-QR"));
     m_prompts.fileNames = {std::optional<QString>(path("qr.pdf"))};
-    m_form.actionNamed("exportPdfAction")->trigger();
+    actionNamed("exportPdfAction")->trigger();
     QByteArray title = "\xFE\xFF"; // PDF text strings in UTF-16, as Qt writes them
-    const QString typed = m_form.inputEdit().text();
+    const QString typed = m_internals.inputEdit().text();
     ASSERT_TRUE(typed.contains(QStringLiteral("QR")) && typed.contains(QStringLiteral("123")));
     for (QChar c : typed)
         title.append(char(0)).append(char(c.unicode()));

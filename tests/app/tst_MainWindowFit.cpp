@@ -150,11 +150,11 @@ TEST_F(MainWindowFitTest, TheMessageTheVerdictAndTheCountsShowWhole) {
         const std::string label = std::string(test.symbology) + " " + test.input.toStdString();
         setForeground(test.foreground);
         chooseSymbology(test.symbology);
-        m_form.inputEdit().setText(test.input);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form.isVerifying(); }, 10000));
+        m_internals.inputEdit().setText(test.input);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_internals.isVerifying(); }, 10000));
         QCoreApplication::processEvents();
-        ASSERT_EQ(m_form.hasError(), test.error) << label;
-        EXPECT_EQ(m_form.verdictText().isEmpty(), test.error) << label;
+        ASSERT_EQ(m_internals.hasError(), test.error) << label;
+        EXPECT_EQ(statusText("verdictLabel").isEmpty(), test.error) << label;
         for (const char* name :
              {"statusMessage", "verdictLabel", "imageSizeLabel", "printedSizeLabel", "inputLengthLabel"}) {
             auto* panel = find<StatusPanel>(name);

@@ -29,25 +29,25 @@ TEST_F(MainWindowTest, PrintAndPreviewAreOfferedInTheFileMenuAndTheToolBar) {
     QMenu* file = fileMenu(m_form);
     ASSERT_NE(file, nullptr);
     for (const char* name : {"printAction", "printPreviewAction"}) {
-        QAction* action = m_form.actionNamed(name);
+        QAction* action = actionNamed(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(file->actions().contains(action)) << name;
         EXPECT_TRUE(action->isEnabled()) << name;
     }
-    EXPECT_EQ(m_form.actionNamed("printAction")->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(actionNamed("printAction")->shortcut(), QKeySequence(QKeySequence::Print));
     EXPECT_EQ(QKeySequence(QKeySequence::Print), QKeySequence(QStringLiteral("Ctrl+P")));
     auto* button = find<QToolButton>("printToolButton");
     EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->defaultAction(), m_form.actionNamed("printAction"));
+    EXPECT_EQ(button->defaultAction(), actionNamed("printAction"));
 }
 
 // While the last generation failed, Ctrl+P and the preview say so instead of opening a dialog.
 TEST_F(MainWindowTest, PrintingRefusesWhileTheLastGenerationFailed) {
     ScriptedPrompts prompts;
-    ASSERT_TRUE(m_form.hasError());
+    ASSERT_TRUE(m_internals.hasError());
     QApplication::setActiveWindow(&m_form);
     QTest::keyClick(&m_form, Qt::Key_P, Qt::ControlModifier);
-    m_form.actionNamed("printPreviewAction")->trigger();
+    actionNamed("printPreviewAction")->trigger();
     EXPECT_EQ(prompts.messages, QStringList(2, QStringLiteral("No image!")));
     EXPECT_EQ(prompts.kinds, std::vector<MessageKind>(2, MessageKind::Error));
 }
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, PreviewShowsTheBarcodeWithoutAWarning) {
     ScriptedPrompts prompts;
     chooseSymbology("Code 128 (ISO 15417)");
     type(QStringLiteral("123"));
-    ASSERT_FALSE(m_form.hasError());
+    ASSERT_FALSE(m_internals.hasError());
     int pages = -1;
     QTimer::singleShot(0, &m_form, [&pages] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, PreviewShowsTheBarcodeWithoutAWarning) {
         if (modal != nullptr)
             modal->close();
     });
-    m_form.actionNamed("printPreviewAction")->trigger();
+    actionNamed("printPreviewAction")->trigger();
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, PreviewShowsTheBarcodeWithoutAWarning) {
 // Labels... sits in the Data List menu; over an empty list it says so instead of opening the dialog.
 TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
     ScriptedPrompts prompts;
-    QAction* labels = m_form.actionNamed("labelSheetAction");
+    QAction* labels = actionNamed("labelSheetAction");
     ASSERT_NE(labels, nullptr);
     EXPECT_EQ(labels->text(), QStringLiteral("&Labels..."));
     const QList<QAction*> menus = m_form.menuBar()->actions();

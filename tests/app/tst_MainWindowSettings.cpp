@@ -100,20 +100,20 @@ WindowState stateOf(MainWindow& window) {
             child<QSpinBox>(window, "borderWidthSpin")->value(),
             child<QSpinBox>(window, "borderWidthSpin")->isEnabled(),
             child<QCheckBox>(window, "showTextCheck")->isChecked(),
-            window.actionNamed("showTextAction")->isChecked(),
+            window.findChild<QAction*>(QStringLiteral("showTextAction"))->isChecked(),
             child<QSlider>(window, "zoomSlider")->value(),
             child<QComboBox>(window, "dpiBox")->currentText(),
             child<QDoubleSpinBox>(window, "moduleMmSpin")->value(),
-            window.actionNamed("verifyAction")->isChecked(),
-            window.actionNamed("fillPreviewAction")->isChecked(),
-            window.actionNamed("indexedPngAction")->isChecked(),
+            window.findChild<QAction*>(QStringLiteral("verifyAction"))->isChecked(),
+            window.findChild<QAction*>(QStringLiteral("fillPreviewAction"))->isChecked(),
+            window.findChild<QAction*>(QStringLiteral("indexedPngAction"))->isChecked(),
             child<QPushButton>(window, "loadButton")->isVisibleTo(&window),
             child<QMenu>(window, "recentFilesMenu")->isEnabled(),
             window.size(),
             child<QSplitter>(window, "topSplitter")->sizes(),
             child<QSplitter>(window, "mainSplitter")->sizes(),
-            window.statusText(StatusBarPanel::ImageSize),
-            settingsText(window.settings())};
+            statusPanelText(window, "imageSizeLabel"),
+            settingsText(MainWindowTestAccess{window}.settings())};
 }
 
 class WindowSettingsTest : public MainWindowTest {
@@ -131,17 +131,17 @@ protected:
         find<QSpinBox>("whitespaceSpin")->setValue(5);
         choose("borderTypeBox", QStringLiteral("All"));
         find<QSpinBox>("borderWidthSpin")->setValue(3);
-        m_form.actionNamed("showTextAction")->trigger();
-        m_form.actionNamed("rotateRightAction")->trigger();
+        actionNamed("showTextAction")->trigger();
+        actionNamed("rotateRightAction")->trigger();
         find<QComboBox>("dpiBox")->setCurrentText(QStringLiteral("300"));
         emit find<QComboBox>("dpiBox")->lineEdit()->editingFinished();
         find<QSlider>("zoomSlider")->setValue(70);
-        m_form.actionNamed("fillPreviewAction")->setChecked(false);
-        m_form.actionNamed("indexedPngAction")->trigger();
+        actionNamed("fillPreviewAction")->setChecked(false);
+        actionNamed("indexedPngAction")->trigger();
         m_prompts.colors = {QColor(Qt::yellow), QColor(Qt::darkBlue)};
-        m_form.actionNamed("backgroundColorAction")->trigger();
-        m_form.actionNamed("foregroundColorAction")->trigger();
-        m_form.actionNamed("verifyAction")->setChecked(false);
+        actionNamed("backgroundColorAction")->trigger();
+        actionNamed("foregroundColorAction")->trigger();
+        actionNamed("verifyAction")->setChecked(false);
         m_form.resize(760, 640); // within the offscreen screen, with room for a frame
         find<QSplitter>("topSplitter")->setSizes({350, 410});
         find<QSplitter>("mainSplitter")->setSizes({300, 250});
@@ -210,16 +210,16 @@ TEST_F(WindowSettingsTest, EverythingChangedComesBackInTheNextRun) {
         // Options are stored as they change: a run that ends without a clean close keeps them.
         MainWindow next;
         next.show();
-        EXPECT_EQ(settingsText(next.settings()), settingsText(m_form.settings()));
-        EXPECT_FALSE(next.actionNamed("verifyAction")->isChecked());
-        EXPECT_TRUE(next.actionNamed("indexedPngAction")->isChecked());
+        EXPECT_EQ(settingsText(MainWindowTestAccess{next}.settings()), settingsText(m_internals.settings()));
+        EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("verifyAction"))->isChecked());
+        EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("indexedPngAction"))->isChecked());
     }
     ASSERT_TRUE(m_form.close());
     const WindowState changed = stateOf(m_form);
     EXPECT_NE(changed.settings, settingsText(BarcodeSettings()));
     MainWindow next;
     next.show();
-    next.inputEdit().setText(QStringLiteral("remembered"));
+    MainWindowTestAccess{next}.inputEdit().setText(QStringLiteral("remembered"));
     EXPECT_EQ(stateOf(next), changed);
 }
 
@@ -249,14 +249,14 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreIgnored) {
     EXPECT_EQ(state.symbology, QStringLiteral("Aztec Code (ISO 24778)"));
     EXPECT_EQ(state.barHeight, 50);
     EXPECT_EQ(state.whitespace, 7);
-    EXPECT_EQ(next.settings().whitespace, 7);
-    EXPECT_EQ(next.settings().rotation, 0);
-    EXPECT_EQ(next.settings().borderFlags, 0);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().whitespace, 7);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().rotation, 0);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().borderFlags, 0);
     EXPECT_EQ(state.borderType, 0);
     EXPECT_EQ(state.borderWidth, 1);
     EXPECT_EQ(state.zoom, 100);
     EXPECT_FALSE(state.showTextChecked);
-    EXPECT_EQ(next.settings().foregroundColor, 0u);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().foregroundColor, 0u);
     EXPECT_EQ(state.size, stateOf(m_form).size);
 }
 
@@ -270,10 +270,11 @@ TEST_F(WindowSettingsTest, EveryOfferedSymbologyComesBackWithItsRotation) {
         MainWindow next;
         SCOPED_TRACE(entry.name);
         EXPECT_EQ(child<QComboBox>(next, "symbologyBox")->currentText(), QString::fromLatin1(entry.name));
-        EXPECT_EQ(next.settings().symbology, entry.symbology);
-        EXPECT_EQ(next.settings().rotation, 180);
-        EXPECT_EQ(next.inputEdit().type(), entry.kind);
-        EXPECT_EQ(next.actionNamed("loadAction")->isEnabled(), entry.kind == SymbologyKind::TwoDimensional);
+        EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, entry.symbology);
+        EXPECT_EQ(MainWindowTestAccess{next}.settings().rotation, 180);
+        EXPECT_EQ(MainWindowTestAccess{next}.inputEdit().type(), entry.kind);
+        EXPECT_EQ(next.findChild<QAction*>(QStringLiteral("loadAction"))->isEnabled(),
+                  entry.kind == SymbologyKind::TwoDimensional);
     }
 }
 
@@ -282,14 +283,14 @@ TEST_F(WindowSettingsTest, ResetToDefaultsAsksThenStartsAsTheFirstTime) {
     changeEverything();
     const WindowState changed = stateOf(m_form);
     m_prompts.answers = {MessageAnswer::No};
-    m_form.actionNamed("resetSettingsAction")->trigger();
+    actionNamed("resetSettingsAction")->trigger();
     EXPECT_EQ(m_prompts.kinds.back(), MessageKind::Confirmation);
     EXPECT_EQ(stateOf(m_form), changed) << "No keeps everything";
 
     m_prompts.answers = {MessageAnswer::Yes};
-    m_form.actionNamed("resetSettingsAction")->trigger();
+    actionNamed("resetSettingsAction")->trigger();
     WindowState reset = stateOf(m_form);
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("remembered")) << "the input stays";
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("remembered")) << "the input stays";
     EXPECT_TRUE(QSettings().allKeys().isEmpty())
         << QSettings().allKeys().join(QLatin1Char(' ')).toStdString();
     // The first start showed the empty input of Aztec; the symbology is the same, the input is the user's.
@@ -307,12 +308,12 @@ TEST_F(WindowSettingsTest, TheExportDialogOffersTheLastNameInTheNextRun) {
     type(QStringLiteral("123"));
     const QString name = m_dir.filePath(QStringLiteral("last.png"));
     m_prompts.fileNames = {std::optional<QString>(name)};
-    m_form.exportToFile(ExportFormat::PNG);
+    m_internals.exportToFile(ExportFormat::PNG);
     ASSERT_TRUE(QFileInfo::exists(name));
     MainWindow next;
-    next.inputEdit().setText(QStringLiteral("123"));
+    MainWindowTestAccess{next}.inputEdit().setText(QStringLiteral("123"));
     m_prompts.fileNames = {std::nullopt};
-    next.exportToFile(ExportFormat::PNG);
+    MainWindowTestAccess{next}.exportToFile(ExportFormat::PNG);
     EXPECT_EQ(m_prompts.startNames.last(), name);
 }
 
@@ -328,14 +329,14 @@ TEST_F(WindowSettingsTest, LoadedFilesAreListedUnderRecentFiles) {
     EXPECT_EQ(entries(recent), QStringList({second, first}));
 
     chooseEntry(recent, first);
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("one\n"));
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("one\n"));
     EXPECT_EQ(entries(recent), QStringList({first, second})) << "the file loaded last comes first";
 
     QFile::remove(second);
     chooseEntry(recent, second);
     EXPECT_EQ(m_prompts.messages.last(),
               QStringLiteral("File %1 no longer exists; it was removed from the list.").arg(second));
-    EXPECT_EQ(m_form.inputEdit().text(), QStringLiteral("one\n"));
+    EXPECT_EQ(m_internals.inputEdit().text(), QStringLiteral("one\n"));
     EXPECT_EQ(entries(recent), QStringList({first}));
 }
 
@@ -373,22 +374,22 @@ TEST_F(WindowSettingsTest, RecentFilesStaysEnabledAndGreysItsEntries) {
 TEST_F(WindowSettingsTest, ImportedFilesAreListedUnderRecentImports) {
     const QString list = file("codes.txt", "A1\nB2\n");
     m_prompts.fileNames = {std::optional<QString>(list)};
-    m_form.actionNamed("importTextFileAction")->trigger();
-    EXPECT_EQ(m_form.dataList().model().rowCount(), 2);
+    actionNamed("importTextFileAction")->trigger();
+    EXPECT_EQ(m_internals.dataList().model().rowCount(), 2);
     auto* recent = find<QMenu>("recentImportsMenu");
     EXPECT_EQ(entries(recent), QStringList({list}));
 
     file("codes.txt", "C3\nD4\n");
     chooseEntry(recent, list);
-    EXPECT_EQ(m_form.dataList().model().rowCount(), 4);
-    EXPECT_EQ(m_form.dataList().model().code(3), QStringLiteral("D4"));
+    EXPECT_EQ(m_internals.dataList().model().rowCount(), 4);
+    EXPECT_EQ(m_internals.dataList().model().code(3), QStringLiteral("D4"));
     m_prompts.fileNames = {std::nullopt};
-    m_form.actionNamed("importTextFileAction")->trigger();
+    actionNamed("importTextFileAction")->trigger();
     EXPECT_EQ(m_prompts.openStarts.last(), m_dir.path());
 
     QFile::remove(list);
     chooseEntry(recent, list);
-    EXPECT_EQ(m_form.dataList().model().rowCount(), 4);
+    EXPECT_EQ(m_internals.dataList().model().rowCount(), 4);
     EXPECT_EQ(entries(recent), QStringList({QStringLiteral("No recent files")}));
     EXPECT_FALSE(recent->actions().front()->isEnabled());
 }

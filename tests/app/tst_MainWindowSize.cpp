@@ -35,7 +35,7 @@ protected:
     }
 
     // Pixels per module in the shown image (a Code 128 without its 2-pixel frame).
-    int modulePixels() { return (m_form.image().width() - 4) / m_form.generator().symbol()->width; }
+    int modulePixels() { return (m_internals.image().width() - 4) / m_internals.generator().symbol()->width; }
 
     QString fitText() { return find<QLabel>("moduleFitLabel")->text(); }
     QString printedText() { return static_cast<StatusPanel*>(find<QWidget>("printedSizeLabel"))->text(); }
@@ -44,8 +44,8 @@ protected:
 TEST_F(MainWindowSize, FirstStartIsScaleOneAtNinetySixDpi) {
     EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("96"));
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.529);
-    EXPECT_EQ(m_form.settings().scale, 1.0f);
-    EXPECT_EQ(m_form.settings().dpi, 96);
+    EXPECT_EQ(m_internals.settings().scale, 1.0f);
+    EXPECT_EQ(m_internals.settings().dpi, 96);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
     EXPECT_EQ(modulePixels(), 2);
     EXPECT_EQ(fitText(), QStringLiteral("2 px per module: 0.529 mm"));
@@ -69,18 +69,18 @@ TEST_P(SizeControls, SetTheScaleTheZoomStripAndThePrintedSize) {
     const SizeCase& c = GetParam();
     typeDpi(QString::fromLatin1(c.dpi));
     find<QDoubleSpinBox>("moduleMmSpin")->setValue(c.moduleMm);
-    EXPECT_EQ(m_form.settings().dpi, QString::fromLatin1(c.dpi).toInt());
-    EXPECT_FLOAT_EQ(m_form.settings().scale, c.scale);
+    EXPECT_EQ(m_internals.settings().dpi, QString::fromLatin1(c.dpi).toInt());
+    EXPECT_FLOAT_EQ(m_internals.settings().scale, c.scale);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), c.sliderPosition);
     EXPECT_EQ(modulePixels(), int(c.scale * 2));
     EXPECT_EQ(fitText(), QString::fromLatin1(c.fit));
-    const QSize pixels = m_form.image().size() - QSize(4, 4);
-    const QSizeF mm = printedSizeMm(pixels, m_form.settings().dpi);
+    const QSize pixels = m_internals.image().size() - QSize(4, 4);
+    const QSizeF mm = printedSizeMm(pixels, m_internals.settings().dpi);
     EXPECT_EQ(printedText(), QStringLiteral("%1x%2 mm at %3 dpi")
                                  .arg(mm.width(), 0, 'f', 1)
                                  .arg(mm.height(), 0, 'f', 1)
                                  .arg(QLatin1String(c.dpi)));
-    EXPECT_TRUE(m_form.statusText(StatusBarPanel::ImageSize)
+    EXPECT_TRUE(statusText("imageSizeLabel")
                     .startsWith(QStringLiteral("%1x%2 px").arg(pixels.width()).arg(pixels.height())));
 }
 
@@ -99,9 +99,9 @@ TEST_F(MainWindowSize, ZoomSetsTheModuleWidth) {
     slider->setValue(50); // scale 1.5: 3 pixels
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.794);
     EXPECT_EQ(fitText(), QStringLiteral("3 px per module: 0.794 mm"));
-    m_form.actionNamed("zoomInAction")->trigger(); // 1.51: libzint's pixels are no longer whole
-    EXPECT_FLOAT_EQ(m_form.settings().scale, 1.51f);
-    EXPECT_NEAR(m_form.settings().moduleMm, 3.02 * 25.4 / 96, 1e-6);
+    actionNamed("zoomInAction")->trigger(); // 1.51: libzint's pixels are no longer whole
+    EXPECT_FLOAT_EQ(m_internals.settings().scale, 1.51f);
+    EXPECT_NEAR(m_internals.settings().moduleMm, 3.02 * 25.4 / 96, 1e-6);
     find<QToolButton>("zoomNormalButton")->click();
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.529);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), 100);
@@ -110,9 +110,9 @@ TEST_F(MainWindowSize, ZoomSetsTheModuleWidth) {
 TEST_F(MainWindowSize, ZoomReachesTheLargestScale) {
     auto* slider = find<QSlider>("zoomSlider");
     slider->setValue(slider->minimum());
-    EXPECT_FLOAT_EQ(m_form.settings().scale, BarcodeSettings::kMaxScale);
+    EXPECT_FLOAT_EQ(m_internals.settings().scale, BarcodeSettings::kMaxScale);
     EXPECT_EQ(modulePixels(), kMaxDotsPerModule);
-    m_form.actionNamed("zoomInAction")->trigger();
+    actionNamed("zoomInAction")->trigger();
     EXPECT_EQ(slider->value(), slider->minimum());
 }
 
@@ -123,7 +123,7 @@ TEST_F(MainWindowSize, NewResolutionKeepsTheModuleWidth) {
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.5);
     EXPECT_EQ(modulePixels(), 12);
     choose("dpiBox", QStringLiteral("300")); // picked from the list
-    EXPECT_EQ(m_form.settings().dpi, 300);
+    EXPECT_EQ(m_internals.settings().dpi, 300);
     EXPECT_EQ(modulePixels(), 6);
 }
 
@@ -132,7 +132,7 @@ TEST_F(MainWindowSize, ResolutionOutOfRangeIsRefusedWithAMessage) {
     const int generations = m_generations;
     for (const char* text : {"5", "99999", ""}) {
         typeDpi(QString::fromLatin1(text));
-        EXPECT_EQ(m_form.settings().dpi, 300) << text;
+        EXPECT_EQ(m_internals.settings().dpi, 300) << text;
         EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("300")) << text;
         EXPECT_EQ(fitText(), QStringLiteral("The resolution must be a whole number from 10 to 4800 dpi."))
             << text;
@@ -140,16 +140,16 @@ TEST_F(MainWindowSize, ResolutionOutOfRangeIsRefusedWithAMessage) {
     EXPECT_EQ(m_generations, generations);
     typeDpi(QStringLiteral("12a")); // the box takes digits only
     EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("12"));
-    EXPECT_EQ(m_form.settings().dpi, 12);
+    EXPECT_EQ(m_internals.settings().dpi, 12);
 }
 
 // Settings set from outside (as a settings store restores them) show in every size control.
 TEST_F(MainWindowSize, SettingsFromOutsideShowInTheControls) {
-    BarcodeSettings settings = m_form.settings();
+    BarcodeSettings settings = m_internals.settings();
     settings.dpi = 600;
     settings.moduleMm = 0.25;
     settings.scale = 3.0f;
-    m_form.applyBarcodeSettings(settings);
+    m_internals.applyBarcodeSettings(settings);
     EXPECT_EQ(find<QComboBox>("dpiBox")->currentText(), QStringLiteral("600"));
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("moduleMmSpin")->value(), 0.25);
     EXPECT_EQ(find<QSlider>("zoomSlider")->value(), -100);
@@ -164,10 +164,10 @@ TEST_F(MainWindowSize, ExportedPngCarriesTheChosenResolution) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("code.png"));
     prompts.fileNames = {std::optional<QString>(file)};
-    m_form.actionNamed("exportPngAction")->trigger();
+    actionNamed("exportPngAction")->trigger();
     const QImage written(file);
     EXPECT_EQ(written.dotsPerMeterX(), dotsPerMetre(300));
-    EXPECT_EQ(written.size(), m_form.image().size());
+    EXPECT_EQ(written.size(), m_internals.image().size());
 }
 
 // The print draws the module the controls say: at 10 dpi and 60 mm it is too large for any page, and the
@@ -176,19 +176,19 @@ TEST_F(MainWindowSize, PrintIsAtTheModuleWidth) {
     ScriptedPrompts prompts;
     typeDpi(QStringLiteral("10"));
     find<QDoubleSpinBox>("moduleMmSpin")->setValue(60.0);
-    ASSERT_FALSE(m_form.hasError());
-    const double moduleMm = moduleMmAt(m_form.settings().scale, 10);
+    ASSERT_FALSE(m_internals.hasError());
+    const double moduleMm = moduleMmAt(m_internals.settings().scale, 10);
     EXPECT_NEAR(moduleMm, 60.96, 1e-9);
     BarcodeGenerator shown; // the window's symbol again, which the painter may adjust while it draws
     QImage bitmap;
     QString error;
-    ASSERT_TRUE(shown.generateBarcode(bitmap, m_form.inputEdit().text(), m_form.settings(), error));
+    ASSERT_TRUE(shown.generateBarcode(bitmap, m_internals.inputEdit().text(), m_internals.settings(), error));
     const QSizeF size = SymbolPainter(*shown.symbol(), 0, moduleMm).size();
     QTimer::singleShot(0, &m_form, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    m_form.actionNamed("printPreviewAction")->trigger();
+    actionNamed("printPreviewAction")->trigger();
     ASSERT_FALSE(prompts.messages.isEmpty());
     EXPECT_TRUE(prompts.messages.first().startsWith(QStringLiteral("The barcode (%1 x %2 mm)")
                                                         .arg(size.width(), 0, 'f', 1)

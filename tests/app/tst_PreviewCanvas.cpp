@@ -18,7 +18,7 @@ QImage qrPicture() {
     QString error;
     EXPECT_TRUE(generator.generateBarcode(picture, QStringLiteral("Vantrel"), generator.settings(), error, 2))
         << error.toStdString();
-    MainWindow::drawCornerMarks(picture);
+    MainWindowTestAccess::drawCornerMarks(picture);
     return picture;
 }
 
@@ -80,20 +80,21 @@ TEST(PreviewCanvasTest, EveryFactorLandsOnWholeDevicePixelsWithoutBlending) {
 TEST_F(MainWindowTest, PreviewFillsThePaneInDevicePixelsAndStaysSharpAtRatioTwo) {
     ASSERT_EQ(m_form.devicePixelRatioF(), 2.0);
     chooseSymbology("QR Code (ISO 18004)");
-    m_form.inputEdit().setText(QStringLiteral("Vantrel"));
+    m_internals.inputEdit().setText(QStringLiteral("Vantrel"));
     const QSize pane = find<QScrollArea>("previewScroll")->viewport()->size() * 2;
-    const QSize picture = m_form.previewImage().size();
-    const int factor = m_form.previewMagnification();
+    const QSize picture = m_internals.previewImage().size();
+    const int factor = m_internals.previewMagnification();
     EXPECT_LE(picture.width() * factor, pane.width());
     EXPECT_LE(picture.height() * factor, pane.height());
     EXPECT_TRUE(picture.width() * (factor + 1) > pane.width() ||
                 picture.height() * (factor + 1) > pane.height());
-    EXPECT_EQ(sharpnessFault(devicePixels(*find<QWidget>("preview")), m_form.previewImage(), factor), "");
+    EXPECT_EQ(sharpnessFault(devicePixels(*find<QWidget>("preview")), m_internals.previewImage(), factor),
+              "");
 
-    m_form.actionNamed("fillPreviewAction")->trigger();
-    EXPECT_EQ(m_form.previewMagnification(), 2) << "1:1 is one preview pixel per logical pixel";
-    EXPECT_EQ(sharpnessFault(devicePixels(*find<QWidget>("preview")), m_form.previewImage(), 2), "");
-    m_form.actionNamed("fillPreviewAction")->trigger();
+    actionNamed("fillPreviewAction")->trigger();
+    EXPECT_EQ(m_internals.previewMagnification(), 2) << "1:1 is one preview pixel per logical pixel";
+    EXPECT_EQ(sharpnessFault(devicePixels(*find<QWidget>("preview")), m_internals.previewImage(), 2), "");
+    actionNamed("fillPreviewAction")->trigger();
 }
 
 } // namespace vantrel

@@ -158,10 +158,10 @@ TEST_F(MainWindowTest, CompositeTwoDimensionalPartIsASecondInput) {
     EXPECT_EQ(edit->placeholderText(), QStringLiteral("[99]1234-abcd"));
     const QImage example = raster(QStringLiteral("331234567890"));
     QTest::keyClicks(edit, QStringLiteral("[10]LOT-42"));
-    EXPECT_EQ(m_form.settings().currentOptions().composite, QStringLiteral("[10]LOT-42"));
+    EXPECT_EQ(m_internals.settings().currentOptions().composite, QStringLiteral("[10]LOT-42"));
     const QImage typed = raster(QStringLiteral("331234567890"));
     EXPECT_NE(typed, example);
-    BarcodeSettings expected = m_form.settings();
+    BarcodeSettings expected = m_internals.settings();
     expected.options.clear();
     QImage engine;
     SymbolPtr symbol;
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, CompositeTwoDimensionalPartIsASecondInput) {
     ASSERT_TRUE(m_form.close());
     MainWindow next;
     next.show();
-    EXPECT_EQ(next.settings().currentOptions().composite, QStringLiteral("[10]LOT-42"));
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().currentOptions().composite, QStringLiteral("[10]LOT-42"));
     EXPECT_EQ(next.findChild<QLineEdit*>(QStringLiteral("compositeEdit"))->text(),
               QStringLiteral("[10]LOT-42"));
 }
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, OptionsStayWithTheirSymbologyAndComeBack) {
     type(QStringLiteral("https://example.com/options"));
     const QImage automatic = raster(QStringLiteral("https://example.com/options"));
     pick(find<QComboBox>("eccBox"), QStringLiteral("H"));
-    EXPECT_EQ(m_form.settings().currentOptions().errorCorrection, 4);
+    EXPECT_EQ(m_internals.settings().currentOptions().errorCorrection, 4);
     EXPECT_GT(raster(QStringLiteral("https://example.com/options")).width(), automatic.width());
 
     chooseSymbology("Code 128 (ISO 15417)");
@@ -200,8 +200,8 @@ TEST_F(MainWindowTest, OptionsStayWithTheirSymbologyAndComeBack) {
     ASSERT_TRUE(m_form.close());
     MainWindow next;
     next.show();
-    EXPECT_EQ(next.settings().symbology, BARCODE_QRCODE);
-    EXPECT_EQ(next.settings().currentOptions().errorCorrection, 4);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, BARCODE_QRCODE);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().currentOptions().errorCorrection, 4);
     EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("eccBox"))->currentText(), QStringLiteral("H"));
 }
 

@@ -2,6 +2,7 @@
 #include "barcode/Gs1.h"
 #include "barcode/Verifier.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/Gs1Cases.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -9,13 +10,6 @@
 namespace vantrel {
 
 namespace {
-
-BarcodeSettings gs1Settings(int symbology) {
-    BarcodeSettings settings;
-    settings.symbology = symbology;
-    settings.options[symbology].gs1 = true;
-    return settings;
-}
 
 struct Generated {
     bool ok = false;
@@ -87,13 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"0109506000134352", "0109506000134352", false}));
 
 // libzint's verdict on each element string, unchanged, whichever GS1 symbology carries it.
-struct VerdictCase {
-    const char* name;
-    const char* text;
-    const char* error; // a part of libzint's message; empty for a valid string
-};
 
-class Gs1VerdictTest : public testing::TestWithParam<std::tuple<int, VerdictCase>> {};
+class Gs1VerdictTest : public testing::TestWithParam<std::tuple<int, Gs1Case>> {};
 
 TEST_P(Gs1VerdictTest, IsLibzints) {
     const auto& [symbology, row] = GetParam();
@@ -107,20 +96,11 @@ TEST_P(Gs1VerdictTest, IsLibzints) {
     }
 }
 
-const VerdictCase kVerdicts[] = {
-    {"Valid", "[01]09506000134352[17]251231[10]ABC123", ""},
-    {"ValidInParentheses", "(01)09506000134352(17)251231(10)ABC123", ""},
-    {"WrongCheckDigit", "[01]09506000134353", "Bad checksum"},
-    {"UnknownAi", "[89]123", "Invalid AI"},
-    {"BadDate", "[01]09506000134352[17]251340", "Invalid month"},
-    {"TooLong", "[01]095060001343521", "Invalid data length"},
-};
-
 INSTANTIATE_TEST_SUITE_P(Symbologies, Gs1VerdictTest,
                          testing::Combine(testing::Values(BARCODE_GS1_128, BARCODE_DATAMATRIX, BARCODE_QRCODE,
                                                           BARCODE_DBAR_EXP),
-                                          testing::ValuesIn(kVerdicts)),
-                         [](const testing::TestParamInfo<std::tuple<int, VerdictCase>>& info) {
+                                          testing::ValuesIn(kGs1Cases)),
+                         [](const testing::TestParamInfo<std::tuple<int, Gs1Case>>& info) {
                              return std::get<1>(info.param).name + std::to_string(std::get<0>(info.param));
                          });
 

@@ -85,6 +85,34 @@ const ExampleReadBack kExampleReadBacks[] = {
     {BARCODE_QRCODE, "Verified", "Korvath Vantrel"},
     {BARCODE_UPCA, "Reads back as 123456789012", "123456789012"},
     {BARCODE_UPCE, "Reads back as 12345670", nullptr},
+    {BARCODE_LOGMARS, "Verified", "KORVATH"},
+    {BARCODE_DPD, "Verified", "%000393206219912345678101040"},
+    // NVE-18 reads back as its SSCC after AI 00, the check digit added.
+    {BARCODE_NVE18, "Reads back as 00123456789012345675", "00123456789012345675"},
+    {BARCODE_DPLEIT, "Reads back as 12345678901236", "12345678901236"},
+    {BARCODE_DPIDENT, "Reads back as 123456789016", "123456789016"},
+    {BARCODE_PZN, "Reads back as -12345678", "-12345678"},
+    {BARCODE_EANX_CHK, "Verified", "1233421213219"},
+    {BARCODE_UPCA_CHK, "Verified", "123456789012"},
+    {BARCODE_UPCE_CHK, "Verified", nullptr},
+    {BARCODE_DBAR_STK, "Reads back as 01234567890128", "0101234567890128"},
+    {BARCODE_DBAR_OMNSTK, "Reads back as 01234567890128", "0101234567890128"},
+    // ZXing reads no DataBar Expanded of AI 01 alone, as the example is; zbar does.
+    {BARCODE_DBAR_EXPSTK, "Not verifiable", "0112345678901231"},
+    {BARCODE_PDF417COMP, "Verified", nullptr},
+    {BARCODE_UPNQR, "Verified", "Korvath Vantrel"},
+    // The decoders read a composite's linear part only.
+    {BARCODE_EANX_CC,
+     "Reads back as 3312345678903; 2-D part not verified (the decoder reads the linear part only)",
+     "3312345678903"},
+    {BARCODE_GS1_128_CC,
+     "Verified with warnings: 2-D part not verified (the decoder reads the linear part only)",
+     "0112345678901231"},
+    {BARCODE_UPCA_CC,
+     "Reads back as 123456789012; 2-D part not verified (the decoder reads the linear part only)",
+     "123456789012"},
+    {BARCODE_UPCE_CC,
+     "Reads back as 12345670; 2-D part not verified (the decoder reads the linear part only)", nullptr},
 };
 
 QString exampleVerdict(int symbology) {
@@ -100,16 +128,19 @@ TEST_P(CatalogueExample, ReadsBackAsTheSymbologysRulesSayOrIsNotVerifiable) {
     const SymbologyEntry& entry = GetParam();
     const Verification verification =
         generatedAndVerified(QString::fromLatin1(entry.example), settingsFor(entry.symbology));
-    // Those without a read-back row: ZXing-C++ 1.4 does not read them, or no rule says what it should read.
+    // Those without a read-back row: ZXing-C++ 1.4 does not read them, or no rule says what it should read;
+    // a row may say that it reads other forms of the symbology than the example.
     const bool readable =
         std::any_of(std::begin(kExampleReadBacks), std::end(kExampleReadBacks),
                     [&entry](const ExampleReadBack& row) { return row.symbology == entry.symbology; });
     EXPECT_EQ(canVerify(entry.symbology), readable);
-    EXPECT_EQ(verificationText(verification), exampleVerdict(entry.symbology));
+    EXPECT_EQ(verificationText(verification), exampleVerdict(entry.symbology)) << describe(verification);
     // GS1 data verifies by its elements, whatever form the decoder gives them in.
-    EXPECT_EQ(verification.verdict, !readable                                       ? Verdict::NotVerifiable
-                                    : exampleVerdict(entry.symbology) == "Verified" ? Verdict::Verified
-                                                                                    : Verdict::ReadsBackAs);
+    const QString verdict = exampleVerdict(entry.symbology);
+    EXPECT_EQ(verification.verdict, !readable || verdict == "Not verifiable" ? Verdict::NotVerifiable
+                                    : verdict == "Verified"                  ? Verdict::Verified
+                                    : verdict.startsWith("Verified with")    ? Verdict::VerifiedWithWarnings
+                                                                             : Verdict::ReadsBackAs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, testing::ValuesIn(kSymbologyCatalogue),
@@ -180,6 +211,23 @@ const Typed kTypedInputs[] = {
     {"UpceSixDigits", BARCODE_UPCE, "123456", "01234565"},
     {"UpceNumberSystem1", BARCODE_UPCE, "1234567", "12345670"},
     {"UpceLastDigitThree", BARCODE_UPCE, "654323", "06543236"},
+    {"LogmarsLowerCase", BARCODE_LOGMARS, "korvath 12", "KORVATH 12"},
+    {"DpdLowerCase", BARCODE_DPD, "%000393206219912345678101abc", "%000393206219912345678101ABC"},
+    {"Nve18ShortPadded", BARCODE_NVE18, "123", "00000000000000001236"},
+    {"LeitcodeShortPadded", BARCODE_DPLEIT, "123", "00000000001236"},
+    {"IdentcodeShortPadded", BARCODE_DPIDENT, "123", "000000001236"},
+    {"PznSixDigits", BARCODE_PZN, "123456", "-01234562"},
+    {"EanWithCheckDigitEan8", BARCODE_EANX_CHK, "96385074", nullptr},
+    {"EanWithCheckDigitPadded", BARCODE_EANX_CHK, "123456789012", "0123456789012"},
+    {"EanWithCheckDigitAddOn2", BARCODE_EANX_CHK, "12345670+12", nullptr},
+    {"UpcaWithCheckDigitPadded", BARCODE_UPCA_CHK, "17", "000000000017"},
+    {"UpceWithCheckDigitSevenDigits", BARCODE_UPCE_CHK, "1234565", "01234565"},
+    {"DataBarStackedOneDigit", BARCODE_DBAR_STK, "1", "00000000000017"},
+    {"DataBarStackedOmniFullGtin", BARCODE_DBAR_OMNSTK, "1234567890123", "12345678901231"},
+    {"DataBarExpandedStackedParentheses", BARCODE_DBAR_EXPSTK, "(01)12345678901231(10)ABC123(17)251231",
+     nullptr},
+    {"CompactPdf417Latin1", BARCODE_PDF417COMP, "Grüße é", nullptr},
+    {"UpnQrLatin2", BARCODE_UPNQR, "Žluťoučký kůň", nullptr},
 };
 
 class TypedInput : public testing::TestWithParam<Typed> {};
@@ -207,6 +255,9 @@ const Input kUnreadableForms[] = {
     {"Ean5AddOnAlone", BARCODE_EANX, "12345"},
     {"Ean2AddOnAlone", BARCODE_EANX, "12"},
     {"Interleaved2of5FourDigits", BARCODE_C25INTER, "1234"},
+    {"DataBarExpandedGtinAlone", BARCODE_DBAR_EXP, "[01]12345678901231"},
+    {"DataBarExpandedStackedGtinAlone", BARCODE_DBAR_EXPSTK, "(01)12345678901231"},
+    {"Ean5AddOnAloneTypedWithCheckDigits", BARCODE_EANX_CHK, "12345"},
 };
 
 class UnreadableForm : public testing::TestWithParam<Input> {};
@@ -471,6 +522,27 @@ const Planted kPlanted[] = {
     {"Ean13", BARCODE_EANX, "123342121321", "123342121322", "1233421213219"},
     {"Ean13AddOn", BARCODE_EANX, "123342121321+12", "123342121321+13", "1233421213219+12"},
     {"Code32ReadAsPrinted", BARCODE_CODE32, "02009602", "02009603", "A020096020"},
+    {"Logmars", BARCODE_LOGMARS, "KORVATH", "VANTREL", "KORVATH"},
+    {"Dpd", BARCODE_DPD, "%000393206219912345678101040", "%000393206219912345678101041",
+     "%000393206219912345678101040"},
+    {"Nve18", BARCODE_NVE18, "12345678901234567", "12345678901234568", "00123456789012345675"},
+    {"Leitcode", BARCODE_DPLEIT, "1234567890123", "1234567890124", "12345678901236"},
+    {"Identcode", BARCODE_DPIDENT, "12345678901", "12345678902", "123456789016"},
+    {"Pzn", BARCODE_PZN, "1234567", "1234566", "-12345678"},
+    {"EanWithCheckDigit", BARCODE_EANX_CHK, "1233421213219", "4006381333931", "1233421213219"},
+    {"UpcaWithCheckDigit", BARCODE_UPCA_CHK, "123456789012", "036000291452", "123456789012"},
+    {"UpceWithCheckDigit", BARCODE_UPCE_CHK, "12345670", "01234565", "12345670"},
+    {"DataBarStacked", BARCODE_DBAR_STK, "123456789012", "123456789013", "01234567890128"},
+    {"DataBarStackedOmni", BARCODE_DBAR_OMNSTK, "123456789012", "123456789013", "01234567890128"},
+    {"DataBarExpandedStacked", BARCODE_DBAR_EXPSTK, "[01]12345678901231[10]ABC", "[01]12345678901231[10]ABD",
+     "(01)12345678901231(10)ABC"},
+    {"CompactPdf417", BARCODE_PDF417COMP, "Korvath", "Vantrel", "Korvath"},
+    {"UpnQr", BARCODE_UPNQR, "Korvath", "Vantrel", "Korvath"},
+    {"CompositeEanLinearPart", BARCODE_EANX_CC, "331234567890", "331234567891", "3312345678903"},
+    {"CompositeGs1128LinearPart", BARCODE_GS1_128_CC, "[01]12345678901231", "[01]12345678901248",
+     "0112345678901231"},
+    {"CompositeUpcaLinearPart", BARCODE_UPCA_CC, "12345678901", "12345678902", "123456789012"},
+    {"CompositeUpceLinearPart", BARCODE_UPCE_CC, "1234567", "1234568", "12345670"},
 };
 
 class PlantedMismatch : public testing::TestWithParam<Planted> {};
@@ -559,6 +631,17 @@ const Changed kChanged[] = {
     {"Ean8AsTyped", BARCODE_EANX, "96385074", "Verified", "96385074"},
     {"Ean13AsTyped", BARCODE_EANX, "4006381333931", "Verified", "4006381333931"},
     {"Code128AsTyped", BARCODE_CODE128, "abc-123", "Verified", "abc-123"},
+    {"LogmarsLowerCase", BARCODE_LOGMARS, "abc-123", "Reads back as ABC-123", "ABC-123"},
+    {"Nve18CheckDigitAdded", BARCODE_NVE18, "34012345000000001", "Reads back as 00340123450000000017",
+     "00340123450000000017"},
+    {"LeitcodeCheckDigitAdded", BARCODE_DPLEIT, "2104512345678", "Reads back as 21045123456783",
+     "21045123456783"},
+    {"IdentcodeCheckDigitAdded", BARCODE_DPIDENT, "56310243031", "Reads back as 563102430313",
+     "563102430313"},
+    {"PznCheckDigitAdded", BARCODE_PZN, "0000001", "Reads back as -00000017", "-00000017"},
+    {"UpcaWithCheckDigitPadded", BARCODE_UPCA_CHK, "36000291452", "Reads back as 036000291452",
+     "036000291452"},
+    {"UpnQrAsTyped", BARCODE_UPNQR, "Plačilo", "Verified", "Plačilo"},
 };
 
 class DocumentedChange : public testing::TestWithParam<Changed> {};
@@ -566,17 +649,63 @@ class DocumentedChange : public testing::TestWithParam<Changed> {};
 TEST_P(DocumentedChange, SaysWhatBothDecodersRead) {
     const Changed& row = GetParam();
     const BarcodeSettings settings = settingsFor(row.symbology);
-    const BarcodeBitmap bitmap = generated(QString::fromLatin1(row.typed), settings);
-    const Verification verification = verifyBarcode(bitmap, QString::fromLatin1(row.typed), settings);
-    EXPECT_EQ(verificationText(verification), QString::fromLatin1(row.verdict));
-    EXPECT_EQ(verification.readText, QString::fromLatin1(row.read));
+    const BarcodeBitmap bitmap = generated(QString::fromUtf8(row.typed), settings);
+    const Verification verification = verifyBarcode(bitmap, QString::fromUtf8(row.typed), settings);
+    EXPECT_EQ(verificationText(verification), QString::fromUtf8(row.verdict));
+    EXPECT_EQ(verification.readText, QString::fromUtf8(row.read));
     for (const auto& read : {decodeWithZxing(bitmap), decodeWithZbar(bitmap)}) {
         ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->text, QString::fromLatin1(row.read)) << read->format.toStdString();
+        EXPECT_EQ(read->text, QString::fromUtf8(row.read)) << read->format.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DocumentedChange, testing::ValuesIn(kChanged),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CheckOption {
+    const char* name;
+    int symbology;
+    int checkDigit; // the option's value
+    const char* typed;
+    const char* read; // what both decoders read; null: not verifiable
+};
+
+// The check character a symbology's check digit option adds is data to the decoders, so the symbol reads
+// back with it; Code 39 Extended's, taken over its shifted characters, is not verifiable.
+const CheckOption kCheckOptions[] = {
+    {"Code39Modulo43", BARCODE_CODE39, 1, "KORVATH", "KORVATHT"},
+    {"LogmarsModulo43LowerCase", BARCODE_LOGMARS, 1, "korvath", "KORVATHT"},
+    {"Interleaved2of5CheckDigitEven", BARCODE_C25INTER, 1, "12345", "123457"},
+    {"Interleaved2of5HiddenCheckDigitPadded", BARCODE_C25INTER, 2, "123456", "01234565"},
+    {"CodabarModulo16", BARCODE_CODABAR, 1, "a1-2/3b", "A1-2/32B"},
+    {"Code39ExtendedModulo43", BARCODE_EXCODE39, 1, "Korvath", nullptr},
+};
+
+class CheckDigitOption : public testing::TestWithParam<CheckOption> {};
+
+TEST_P(CheckDigitOption, ReadsBackWithTheCheckCharacter) {
+    const CheckOption& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    settings.options[row.symbology].checkDigit = row.checkDigit;
+    const BarcodeBitmap bitmap = generated(QString::fromLatin1(row.typed), settings);
+    const Verification verification = verifyBarcode(bitmap, QString::fromLatin1(row.typed), settings);
+    if (!row.read) {
+        EXPECT_EQ(verification.verdict, Verdict::NotVerifiable) << describe(verification);
+        return;
+    }
+    EXPECT_EQ(verificationText(verification), QStringLiteral("Reads back as ") + QLatin1String(row.read));
+    for (const auto& read : {decodeWithZxing(bitmap), decodeWithZbar(bitmap)}) {
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text, QString::fromLatin1(row.read)) << read->format.toStdString();
+    }
+    // Without the option the same data is another symbol.
+    const Verification other =
+        verifyBarcode(generated(QString::fromLatin1(row.typed), settingsFor(row.symbology)),
+                      QString::fromLatin1(row.typed), settings);
+    EXPECT_EQ(other.failure, ReadBackFailure::OtherText) << describe(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CheckDigitOption, testing::ValuesIn(kCheckOptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An EAN-8 typed with a wrong check digit is no symbol at all, not an EAN-13 of other data.
@@ -623,8 +752,13 @@ class PrintWarnings : public testing::TestWithParam<std::tuple<SymbologyEntry, W
 
 TEST_P(PrintWarnings, KeepTheVerdictApartFromVerified) {
     const auto [entry, warned] = GetParam();
-    if (!canVerify(entry.symbology) || (warned.linearOnly && entry.kind != SymbologyKind::Linear))
+    if (exampleVerdict(entry.symbology) == "Not verifiable" ||
+        (warned.linearOnly && entry.kind != SymbologyKind::Linear))
         GTEST_SKIP() << "no verdict or no bars to measure";
+    // A composite's linear part one module high is a band too thin for the decoder's lines under its 2-D
+    // part.
+    if (warned.warning == PrintWarning::LowBars && *entry.compositeExample)
+        GTEST_SKIP() << "the decoder finds no linear part that low";
     BarcodeSettings settings = settingsFor(entry.symbology);
     settings.showText = false;
     warned.adjust(settings);

@@ -3,11 +3,13 @@
 #include "label/LabelOutput.h"
 #include "tests/cli/BatchProcess.h"
 #include "tests/export/PdfRendering.h"
+#include "tests/label/RenderedLabel.h"
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/TempDir.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,57 @@ TEST_F(LabelCommandRunTest, ImagesPerRowCarryTheRowsBarcode) {
     }
 }
 
+// What each example's barcode reads as: its code, behind the SSCC's application identifier for shipping.
+QString ExpectedData(const QString& example, const QString& code) {
+    return example == QLatin1String("shipping") ? QStringLiteral("00") + code : code;
+}
+
+QString WithoutGs1Marks(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[()]|^\\]C1")));
+}
+
+// --format svg and --format pdf --per-row write one file per row, named as the images are: each file's
+// barcode reads back as its row's, and its text is there as text.
+TEST_F(LabelCommandRunTest, SvgAndPdfPerRowCarryTheRowsBarcodeAndText) {
+    struct Case {
+        const char* format;
+        QStringList options;
+    };
+    for (const char* example : {"shelf", "shipping"}) {
+        const std::vector<InputRow> rows = RowsOf(Example(example + QStringLiteral(".csv")));
+        for (const Case& c : {Case{"svg", {}}, Case{"pdf", {"--per-row"}}}) {
+            const QString out = path(QStringLiteral("%1-%2.%2").arg(example, c.format));
+            const BatchFinished run =
+                RunBatch(QStringList{"--label", Example(example + QStringLiteral(".vlabel")), "--format",
+                                     c.format, "--out", out, Example(example + QStringLiteral(".csv"))} +
+                             c.options,
+                         dir());
+            ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            for (const InputRow& row : rows) {
+                const QString file = labelImageName(out, row.number);
+                const bool svg = QLatin1String(c.format) == QLatin1String("svg");
+                const QImage picture = svg ? RenderSvgAt(file, 300) : RenderPdfPage(file);
+                ASSERT_FALSE(picture.isNull()) << file.toStdString();
+                const std::optional<DecodedBarcode> zxing = decodeWithZxing(picture);
+                const std::optional<DecodedBarcode> zbar = decodeWithZbar(picture);
+                ASSERT_TRUE(zxing && zbar) << file.toStdString();
+                EXPECT_EQ(WithoutGs1Marks(zxing->text), ExpectedData(example, row.data));
+                EXPECT_EQ(WithoutGs1Marks(zbar->text), ExpectedData(example, row.data));
+                const QString second = row.fields.at(1);
+                if (svg)
+                    EXPECT_TRUE(SvgTexts(file).contains(second)) << SvgTexts(file).join(" | ").toStdString();
+                else
+                    EXPECT_TRUE(PdfText(file).contains(second)) << second.toStdString();
+            }
+        }
+    }
+    // One file per row and format, besides the renderings read above.
+    const QStringList written = QDir(dir()).entryList({"*.svg", "*.pdf"}, QDir::Files);
+    EXPECT_EQ(written.size(),
+              qsizetype(2 * (RowsOf(Example("shelf.csv")).size() + RowsOf(Example("shipping.csv")).size())))
+        << written.join(' ').toStdString();
+}
+
 // --printer hands the finished ZPL to lp, its arguments as a list: a queue's name reaches lp whole, never a
 // shell. A fake lp on PATH records what it was given, or fails as lp does for an unknown queue.
 TEST_F(LabelCommandRunTest, APrinterQueueTakesTheZplRaw) {
@@ -219,8 +272,13 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
          "No column \"Price\" in the CSV header"},
         {{"--label", shelf, "--out", path("l.pdf"), path("codes.txt")},
          "--label uses the column \"Product\", which needs a CSV input."},
-        {{"--label", shelf, "--format", "svg", "--out", path("l.svg"), path("short.csv")},
-         "--format with --label must be pdf, zpl or png, not \"svg\"."},
+        {{"--label", shelf, "--format", "eps", "--out", path("l.eps"), path("short.csv")},
+         "--format with --label must be pdf, zpl, png or svg, not \"eps\"."},
+        {{"--label", shelf, "--format", "svg", "--dpi", "300", "--out", path("l.svg"), path("short.csv")},
+         "--dpi with --label applies to --format zpl and png only: an SVG has no resolution."},
+        {{"--label", shelf, "--format", "zpl", "--per-row", "--out", path("l.zpl"), path("short.csv")},
+         "--per-row applies to --format pdf, png and svg: ZPL goes to the printer as one file."},
+        {{"--per-row", "--out", dir(), path("short.csv")}, "--per-row applies only with --label."},
         {{"--label", shelf, "--format", "zpl", "--dpi", "250", "--out", path("l.zpl"), path("short.csv")},
          "--dpi with --format zpl must be 203, 300 or 600, not \"250\"."},
         {{"--label", shelf, "--dpi", "300", "--out", path("l.pdf"), path("short.csv")},

@@ -3,6 +3,7 @@
 #include "datalist/BatchFileNames.h"
 #include "export/FileNames.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/Gs1Cases.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -78,6 +79,34 @@ TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
     EXPECT_EQ(folderWithDelimiter(QString()), QStringLiteral("/"));
     EXPECT_EQ(folderWithDelimiter(QStringLiteral("/tmp/out")), QStringLiteral("/tmp/out/"));
     EXPECT_EQ(folderWithDelimiter(QStringLiteral("/tmp/out/")), QStringLiteral("/tmp/out/"));
+}
+
+// Every GS1 element string of the table as one list: the rows libzint refuses are counted with its message
+// unchanged, in row order, and take no file; the valid ones, in either bracket style, are written.
+TEST_F(BatchRunTest, FailedRowsCarryLibzintsMessage) {
+    generator.setSettings(gs1Settings(BARCODE_GS1_128));
+    QStringList list;
+    QList<FailedRow> refused;
+    QStringList written;
+    for (const Gs1Case& row : kGs1Cases) {
+        list << QString::fromUtf8(row.text);
+        const QString message = libzintMessage(list.last(), generator.settings());
+        if (message.isEmpty())
+            written << QStringLiteral("%1.png").arg(list.size());
+        else
+            refused.append({list.size(), message});
+    }
+    RecordingObserver observer;
+    const BatchCounts counts = runBatchExport(generator, codesFromList(list), batchOptions(), observer);
+    EXPECT_EQ(counts.errors, refused.size());
+    ASSERT_EQ(counts.failedRows.size(), std::min(refused.size(), kListedMismatchRows));
+    for (qsizetype i = 0; i < counts.failedRows.size(); ++i) {
+        EXPECT_EQ(counts.failedRows[i].row, refused[i].row);
+        EXPECT_EQ(counts.failedRows[i].error, refused[i].error);
+    }
+    QStringList names = files();
+    names.sort();
+    EXPECT_EQ(names, written);
 }
 
 TEST_F(BatchRunTest, ProcessesEventsAfterRowsOneElevenTwentyOne) {

@@ -47,4 +47,18 @@ TEST(VerdictNotes, NameTheRowsThatReadBackChangedOrWithWarnings) {
                   "2 files read back as their symbology's rules change the data: rows 3, 5.")});
 }
 
+// libzint's message for each row that failed, unchanged, as many as the summary names.
+TEST(FailedRowNotes, GiveEachNamedRowLibzintsMessage) {
+    EXPECT_TRUE(failedRowNotes(0, {}).isEmpty());
+    const QString invalid = QStringLiteral("Error 204: Invalid character in data (ISO/IEC 8859-1 only)");
+    EXPECT_EQ(failedRowNotes(1, {{2, invalid}}), QStringList{QStringLiteral("row 2: ") + invalid});
+    QList<FailedRow> first;
+    for (qint64 row = 1; row <= kListedMismatchRows; ++row)
+        first.append({row * 10, QStringLiteral("Warning 261: AI (17) position 3: Invalid month '13'")});
+    const QStringList notes = failedRowNotes(6, first);
+    ASSERT_EQ(notes.size(), kListedMismatchRows + 1);
+    EXPECT_EQ(notes.first(), QStringLiteral("row 10: Warning 261: AI (17) position 3: Invalid month '13'"));
+    EXPECT_EQ(notes.last(), QStringLiteral("\u2026"));
+}
+
 } // namespace vantrel

@@ -6,6 +6,7 @@
 // raster leaves out), so widths alone would not tell.
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
+#include "barcode/Verifier.h"
 #include "export/ExportFormats.h"
 #include "export/LabelSheetWriter.h"
 #include "export/PdfWriter.h"
@@ -306,6 +307,14 @@ TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
             << readings(png);
         EXPECT_EQ(decodeWithZbar(png).has_value(), readBy.find("zbar") != std::string::npos) << readings(png);
     }
+    // The verdict the window and --verify give agrees with the decoders on the file: it reads back wherever
+    // ZXing reads the symbol, but for the composites on DataBar, whose linkage flag ZXing reads as a digit of
+    // the GTIN.
+    const bool misread = sample.symbology == BARCODE_DBAR_OMN_CC || sample.symbology == BARCODE_DBAR_STK_CC ||
+                         sample.symbology == BARCODE_DBAR_OMNSTK_CC;
+    const Verification verdict = verifyBarcode(png, sample.data, settings);
+    EXPECT_EQ(verdict.readsBack(), decodeWithZxing(png).has_value() && !misread)
+        << verificationText(verdict).toStdString();
     QString errors;
     const std::pair<const char*, QImage> rendered[] = {
         {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors)},

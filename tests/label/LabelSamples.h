@@ -48,6 +48,22 @@ inline QByteArray SquarePng() {
     return png;
 }
 
+// A black L on a transparent ground as an SVG of 40 x 40 units: a bar down the left quarter and one along
+// the bottom quarter, so that a turned or mirrored drawing shows.
+inline QByteArray LShapeSvg() {
+    return QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">
+  <rect x="0" y="0" width="10" height="40" fill="#000"/>
+  <rect x="0" y="30" width="40" height="10" fill="#000"/>
+</svg>
+)");
+}
+
+// Whether the L of LShapeSvg is dark at the point `x`, `y` of its 40 x 40 units.
+inline bool LShapeIsDarkAt(double x, double y) {
+    return x < 10 || y > 30;
+}
+
 inline LabelDocument BarcodeOnly() {
     LabelDocument document;
     document.sheet = RollSheet(80, 30);

@@ -108,6 +108,22 @@ TEST(LabelDocumentFile, UnknownFieldsAndNewerVersionsAreRefusedByName) {
              root.insert("objects", objects);
          }),
          "objects[7].rotation: must be 0, 90, 180 or 270."},
+        {Edited([](QJsonObject& root) {
+             QJsonArray objects = root.value("objects").toArray();
+             QJsonObject image = objects.at(3).toObject();
+             image.insert("svg", image.value("png"));
+             objects.replace(3, image);
+             root.insert("objects", objects);
+         }),
+         "objects[3].svg: an image has png or svg, not both."},
+        {Edited([](QJsonObject& root) {
+             QJsonArray objects = root.value("objects").toArray();
+             QJsonObject barcode = objects.at(5).toObject();
+             barcode.insert("sizing", "stretch");
+             objects.replace(5, barcode);
+             root.insert("objects", objects);
+         }),
+         "objects[5].sizing: must be one of module, fit, not \"stretch\"."},
         {"[1, 2]", "not a label document: no JSON object."},
     };
     for (const auto& [json, message] : cases)

@@ -6,6 +6,7 @@
 #include "datalist/CsvReader.h"
 #include "datalist/DataListText.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/Gs1Cases.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
@@ -305,7 +306,8 @@ TEST_F(ExportDialogTest, ZoomBetweenWholePixelsIsWrittenAtTheNearestWholePixels)
 
 TEST_F(ExportDialogTest, RowThatFailsToGenerateKeepsItsNumberAndCountsAsError) {
     const QStringList codes = {"FIRST", QStringLiteral("\u0416"), "THIRD"};
-    EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 2 from 3 barcodes.\n1 errors."));
+    EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 2 from 3 barcodes.\n1 errors.\nrow 2: ") +
+                                            libzintMessage(codes[1], generator.settings()));
     EXPECT_EQ(m_dialog->progressLabel->text(), QStringLiteral("2 from 3. 1 errors."));
     EXPECT_EQ(files(), QStringList({"1.png", "3.png"}));
     EXPECT_EQ(decodedFile(path("3.png")), codes[2]);
@@ -786,7 +788,9 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithOneJob) {
             dialog.templateEdit->selectAll();
             QTest::keyClicks(dialog.templateEdit, test.templateText);
         }
-        EXPECT_EQ(run(dialog), QStringLiteral("Was saved 6 from 7 barcodes.\n1 errors.")) << test.label;
+        EXPECT_EQ(run(dialog), QStringLiteral("Was saved 6 from 7 barcodes.\n1 errors.\nrow 5: ") +
+                                   libzintMessage(columns.codes.at(4), generator.settings()))
+            << test.label;
         written[0] = folderContents(dialog.folderEdit->text());
 
         QProcess command;
@@ -863,7 +867,9 @@ TEST_F(ExportDialogTest, CompletesCheckDigitsAndRemembersTheChoice) {
     gs1.options[BARCODE_QRCODE].gs1 = true;
     generator.setSettings(gs1);
     const QStringList codes{QStringLiteral("[00]10614141000000012"), QStringLiteral("(00)00950600013400001")};
-    EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 0 from 2 barcodes.\n2 errors."));
+    EXPECT_EQ(runTo(codes, kFormatPng),
+              QStringLiteral("Was saved 0 from 2 barcodes.\n2 errors.\nrow 1: %1\nrow 2: %2")
+                  .arg(libzintMessage(codes[0], gs1), libzintMessage(codes[1], gs1)));
 
     BatchExportDialog& dialog = open(codes, path(QStringLiteral("completed")));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("completed"))));
@@ -876,6 +882,26 @@ TEST_F(ExportDialogTest, CompletesCheckDigitsAndRemembersTheChoice) {
     ASSERT_TRUE(read) << files(path(QStringLiteral("completed"))).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(read->text, QStringLiteral("00106141410000000125"));
     EXPECT_TRUE(open(codes).completeCheckDigitsCheck->isChecked());
+}
+
+// Each GS1 element string of the table as a list of its own: the summary names the row with libzint's
+// message unchanged, or counts its file written.
+TEST_F(ExportDialogTest, SummaryGivesLibzintsVerdictOnEachElementString) {
+    generator.setSettings(gs1Settings(BARCODE_GS1_128));
+    for (const Gs1Case& row : kGs1Cases) {
+        const QString text = QString::fromUtf8(row.text);
+        const QString message = libzintMessage(text, generator.settings());
+        EXPECT_TRUE(message.contains(QString::fromUtf8(row.error))) << row.name;
+        const QString folder = path(QString::fromLatin1(row.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        BatchExportDialog& dialog = open({text}, folder);
+        dialog.formatBox->setCurrentIndex(kFormatPng);
+        EXPECT_EQ(run(dialog),
+                  message.isEmpty()
+                      ? QStringLiteral("Was saved 1 from 1 barcodes.")
+                      : QStringLiteral("Was saved 0 from 1 barcodes.\n1 errors.\nrow 1: ") + message)
+            << row.name;
+    }
 }
 
 } // namespace vantrel

@@ -1,0 +1,100 @@
+#include "label/LabelImageDrawing.h"
+
+#include "barcode/AppError.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+namespace vantrel {
+
+namespace {
+
+bool hasPngSignature(const QByteArray& data) {
+    return data.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
+}
+
+struct SvgScan {
+    bool wellFormed = false;
+    QString externalImage; // the first <image> that names a file rather than holding its bytes
+};
+
+// Reads `data` as XML whose root is <svg>, before Qt Svg sees it: what is no SVG at all is refused without
+// the parser's warnings.
+SvgScan scanSvg(const QByteArray& data) {
+    SvgScan scan;
+    QXmlStreamReader xml(data);
+    bool root = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (root && xml.name() != QLatin1String("svg"))
+            return scan;
+        root = false;
+        if (xml.name() != QLatin1String("image") || !scan.externalImage.isEmpty())
+            continue;
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            if (attribute.name() == QLatin1String("href") &&
+                !attribute.value().trimmed().startsWith(QLatin1String("data:")))
+                scan.externalImage = attribute.value().toString();
+        }
+    }
+    scan.wellFormed = !root && !xml.hasError();
+    return scan;
+}
+
+} // namespace
+
+LabelImageKind labelImageKind(const QByteArray& data) {
+    if (hasPngSignature(data))
+        return QImage::fromData(data, "PNG").isNull() ? LabelImageKind::Unreadable : LabelImageKind::Png;
+    return scanSvg(data).wellFormed && QSvgRenderer(data).isValid() ? LabelImageKind::Svg
+                                                                    : LabelImageKind::Unreadable;
+}
+
+QString labelImageProblem(const QByteArray& data) {
+    const QString unreadable = QCoreApplication::translate(
+        "LabelDocument", "the image is neither a PNG nor an SVG that can be read.");
+    if (hasPngSignature(data))
+        return QImage::fromData(data, "PNG").isNull() ? unreadable : QString();
+    // Before Qt Svg parses it: the parser would already load the file.
+    const SvgScan scan = scanSvg(data);
+    if (scan.wellFormed && !scan.externalImage.isEmpty())
+        return QCoreApplication::translate("LabelDocument",
+                                           "the SVG draws the file \"%1\", which does not travel with the "
+                                           "document: embed the image in the SVG.")
+            .arg(printableText(scan.externalImage));
+    return scan.wellFormed && QSvgRenderer(data).isValid() ? QString() : unreadable;
+}
+
+LabelImageDrawing::LabelImageDrawing(const QByteArray& data) {
+    if (hasPngSignature(data))
+        m_pixels = QImage::fromData(data, "PNG");
+    else
+        m_vectors = std::make_unique<QSvgRenderer>(data);
+}
+
+LabelImageDrawing::~LabelImageDrawing() = default;
+
+void LabelImageDrawing::paint(QPainter& painter, const QRectF& target) const {
+    if (m_vectors) {
+        m_vectors->render(&painter, target);
+        return;
+    }
+    painter.drawImage(target, m_pixels);
+}
+
+QImage LabelImageDrawing::raster(const QSize& pixels) const {
+    if (!m_vectors)
+        return m_pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_vectors->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    return image;
+}
+
+} // namespace vantrel

@@ -1,0 +1,47 @@
+#pragma once
+
+// An image object's picture, decoded once from the bytes the document holds: a PNG as pixels, an SVG as
+// vectors, which stay vectors in a PDF or SVG and are drawn at the device's own pixels on an image or a
+// printer's dots.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace vantrel {
+
+enum class LabelImageKind { Png, Svg, Unreadable };
+
+// What `data` holds, by its content: a PNG that decodes, XML whose root is <svg>, or neither.
+LabelImageKind labelImageKind(const QByteArray& data);
+
+// Why `data` cannot be an image object: neither a PNG nor an SVG, or an SVG that draws a file from outside
+// the document, which would not travel with it; empty when it can.
+QString labelImageProblem(const QByteArray& data);
+
+class LabelImageDrawing {
+public:
+    explicit LabelImageDrawing(const QByteArray& data);
+    ~LabelImageDrawing();
+    LabelImageDrawing(const LabelImageDrawing&) = delete;
+    LabelImageDrawing& operator=(const LabelImageDrawing&) = delete;
+
+    // Stretches the picture over `target`, in the painter's units.
+    void paint(QPainter& painter, const QRectF& target) const;
+
+    // The picture stretched to `pixels`, transparent where it draws nothing.
+    QImage raster(const QSize& pixels) const;
+
+private:
+    QImage m_pixels;
+    std::unique_ptr<QSvgRenderer> m_vectors;
+};
+
+} // namespace vantrel

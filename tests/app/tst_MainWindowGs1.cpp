@@ -1,0 +1,106 @@
+// GS1 element strings in the window as users meet them: typed into the input, libzint's message in the
+// status bar unchanged, a valid string verified; imported into the data list, each row's comment libzint's
+// message. Controls are found by their object names.
+#include "app/StatusPanel.h"
+#include "datalist/DataListModel.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/Gs1Cases.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kGs1128 = "GS1-128";
+
+class MainWindowGs1 : public MainWindowTest {
+protected:
+    // Types `text` over whatever the input holds, as a user replacing it does.
+    void retype(const QString& text) {
+        QWidget* control = find<QWidget>("inputEditControl");
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(control, Qt::Key_Delete);
+        QTest::keyClicks(control, text);
+    }
+};
+
+class MainWindowGs1Input : public MainWindowGs1, public testing::WithParamInterface<Gs1Case> {};
+
+TEST_P(MainWindowGs1Input, StatusBarShowsLibzintsMessageUnchanged) {
+    const Gs1Case& row = GetParam();
+    chooseSymbology(kGs1128);
+    retype(QString::fromUtf8(row.text));
+    const QString message = libzintMessage(QString::fromUtf8(row.text), gs1Settings(BARCODE_GS1_128));
+    EXPECT_TRUE(message.contains(QString::fromUtf8(row.error))) << message.toStdString();
+    auto* status = find<StatusPanel>("statusMessage");
+    if (!message.isEmpty()) {
+        EXPECT_EQ(status->text(), message);
+        return;
+    }
+    EXPECT_EQ(status->text(), QStringLiteral("Ready"));
+    // The decoder reads the elements back in whichever bracket style they were typed.
+    auto* verdict = find<StatusPanel>("verdictLabel");
+    EXPECT_TRUE(QTest::qWaitFor([verdict] { return verdict->text() == QLatin1String("Verified"); }, 10000))
+        << verdict->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ElementStrings, MainWindowGs1Input, testing::ValuesIn(kGs1Cases),
+                         [](const testing::TestParamInfo<Gs1Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A composite's verdict says that only its linear part was read.
+TEST_F(MainWindowGs1, CompositeVerdictLeavesTheTwoDimensionalPartUnverified) {
+    chooseSymbology("Composite GS1-128");
+    retype(QStringLiteral("[01]12345678901231"));
+    auto* verdict = find<StatusPanel>("verdictLabel");
+    const QString expected = QStringLiteral(
+        "Verified with warnings: 2-D part not verified (the decoder reads the linear part only)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return verdict->text() == expected; }, 10000))
+        << verdict->text().toStdString();
+}
+
+// Every element string of the table imported as a list: each row's comment is libzint's message, or "OK".
+TEST_F(MainWindowGs1, DataListCommentsAreLibzintsMessages) {
+    chooseSymbology(kGs1128);
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("elements.txt"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const Gs1Case& row : kGs1Cases)
+            file.write(QByteArray(row.text) + '\n');
+    }
+    ScriptedPrompts prompts;
+    prompts.fileNames = {list};
+    find<QAction>("importTextFileAction")->trigger();
+    const auto* model = qobject_cast<const DataListModel*>(find<QAbstractItemView>("dataListView")->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), int(std::size(kGs1Cases)));
+    const auto stamped = [model] {
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->info(row).status == DataListStatus::None)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(stamped, 60000));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const Gs1Case& gs1 = kGs1Cases[row];
+        const QString message = libzintMessage(QString::fromUtf8(gs1.text), gs1Settings(BARCODE_GS1_128));
+        EXPECT_EQ(model->info(row).status, message.isEmpty() ? DataListStatus::Ok : DataListStatus::Error)
+            << gs1.name;
+        EXPECT_EQ(model->info(row).message, message.isEmpty() ? QStringLiteral("OK") : message) << gs1.name;
+    }
+}
+
+} // namespace
+
+} // namespace vantrel

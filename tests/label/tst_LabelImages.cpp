@@ -1,0 +1,184 @@
+#include "barcode/AppError.h"
+#include "barcode/PhysicalSize.h"
+#include "label/LabelDocumentFile.h"
+#include "label/LabelOutput.h"
+#include "label/ZplLabel.h"
+#include "tests/export/PdfRendering.h"
+#include "tests/label/LabelSamples.h"
+#include "tests/label/RenderedLabel.h"
+#include "tests/label/ZplReader.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr QRectF kImageBoxMm(10, 5, 30, 20);
+
+LabelDocument SvgImageLabel() {
+    LabelDocument document;
+    document.sheet = RollSheet(50, 30);
+    document.objects = {{kImageBoxMm, LabelImage{LShapeSvg()}}};
+    return document;
+}
+
+LabelRowSource OneRow() {
+    auto given = std::make_shared<bool>(false);
+    return [given]() -> std::optional<LabelRow> {
+        if (std::exchange(*given, true))
+            return std::nullopt;
+        return LabelRow{1, QStringLiteral("1"), {}, {}};
+    };
+}
+
+// An output of a label document and how it is read back: the file's picture at `dpi`.
+struct ImageOutput {
+    const char* name;
+    LabelOutput output;
+    const char* fileName;    // what the run writes to
+    const char* writtenName; // the file it leaves
+    int dpi;
+    QImage (*read)(const QString& file, int dpi);
+};
+
+QImage ReadPdf(const QString& file, int) {
+    return RenderPdfPage(file);
+}
+QImage ReadSvg(const QString& file, int dpi) {
+    return RenderSvgAt(file, dpi);
+}
+QImage ReadPng(const QString& file, int) {
+    return QImage(file);
+}
+QImage ReadZplBitmap(const QString& file, int) {
+    const QList<ZplPage> pages = ReadZpl(readAll(file));
+    return pages.size() == 1 ? pages.front().bitmap : QImage();
+}
+
+LabelOutput PdfPerRow() {
+    LabelOutput output{LabelFormat::Pdf};
+    output.filePerRow = true;
+    return output;
+}
+
+const ImageOutput kOutputs[] = {
+    {"PdfSheets", {LabelFormat::Pdf}, "labels.pdf", "labels.pdf", 300, ReadPdf},
+    {"PdfPerRow", PdfPerRow(), "labels.pdf", "labels-1.pdf", 300, ReadPdf},
+    {"SvgPerRow", {LabelFormat::Svg}, "labels.svg", "labels-1.svg", 300, ReadSvg},
+    {"Png", {LabelFormat::Png}, "labels.png", "labels-1.png", 300, ReadPng},
+    {"Zpl203", {LabelFormat::Zpl, 203}, "labels.zpl", "labels.zpl", 203, ReadZplBitmap},
+    {"Zpl300", {LabelFormat::Zpl, 300}, "labels.zpl", "labels.zpl", 300, ReadZplBitmap},
+};
+
+} // namespace
+
+class LabelImageOutputTest : public TempDirTest, public ::testing::WithParamInterface<ImageOutput> {};
+
+// The SVG is drawn over its box in every output, the right way round, and nothing of it outside.
+TEST_P(LabelImageOutputTest, AnSvgImageIsDrawnOverItsBox) {
+    const ImageOutput& c = GetParam();
+    LabelRunObserver observer;
+    const LabelRunResult result =
+        writeLabels(path(c.fileName), SvgImageLabel(), c.output, OneRow(), observer);
+    ASSERT_EQ(result.labelsPlaced, 1);
+    const QImage picture = c.read(path(c.writtenName), c.dpi);
+    ASSERT_FALSE(picture.isNull());
+    const double perMm = c.dpi / kMmPerInch;
+    const auto pixelAt = [&](double xMm, double yMm) {
+        return qGray(picture.pixel(int(xMm * perMm), int(yMm * perMm)));
+    };
+    // Points of the SVG's 40 x 40 units, each well inside a part of the L or of the empty rest.
+    for (const QPointF unit :
+         {QPointF(5, 5), QPointF(5, 35), QPointF(35, 35), QPointF(25, 15), QPointF(35, 5), QPointF(20, 25)}) {
+        const QPointF mm(kImageBoxMm.x() + unit.x() * kImageBoxMm.width() / 40,
+                         kImageBoxMm.y() + unit.y() * kImageBoxMm.height() / 40);
+        if (LShapeIsDarkAt(unit.x(), unit.y()))
+            EXPECT_LT(pixelAt(mm.x(), mm.y()), 64) << unit.x() << ", " << unit.y();
+        else
+            EXPECT_GT(pixelAt(mm.x(), mm.y()), 192) << unit.x() << ", " << unit.y();
+    }
+    // Just outside the box, beside the L's bars.
+    EXPECT_GT(pixelAt(kImageBoxMm.left() - 0.5, kImageBoxMm.center().y()), 192);
+    EXPECT_GT(pixelAt(kImageBoxMm.center().x(), kImageBoxMm.bottom() + 0.5), 192);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LabelImageOutputTest, ::testing::ValuesIn(kOutputs),
+                         [](const ::testing::TestParamInfo<ImageOutput>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// In a PDF and in an SVG the image stays vectors: no bitmap of it is embedded.
+TEST_F(LabelImageOutputTest, AnSvgImageStaysVectorsInPdfAndSvg) {
+    for (const ImageOutput& c : kOutputs) {
+        if (c.output.format != LabelFormat::Pdf && c.output.format != LabelFormat::Svg)
+            continue;
+        LabelRunObserver observer;
+        ASSERT_EQ(writeLabels(path(c.fileName), SvgImageLabel(), c.output, OneRow(), observer).labelsPlaced,
+                  1);
+        const QByteArray written = readAll(path(c.writtenName));
+        EXPECT_FALSE(written.contains("/Subtype /Image")) << c.name;
+        EXPECT_FALSE(written.contains("<image")) << c.name;
+    }
+    // The same document with the PNG of a square embeds its bitmap: the check above would see one.
+    LabelDocument withPng = SvgImageLabel();
+    withPng.objects[0].content = LabelImage{SquarePng()};
+    LabelRunObserver observer;
+    ASSERT_EQ(writeLabels(path("png.pdf"), withPng, {LabelFormat::Pdf}, OneRow(), observer).labelsPlaced, 1);
+    EXPECT_TRUE(readAll(path("png.pdf")).contains("/Subtype /Image"));
+}
+
+// An image that is neither a PNG nor an SVG, or an SVG that would draw a file from outside the document,
+// is named before anything is written.
+TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
+    const QString unreadable =
+        QStringLiteral("objects[0]: the image is neither a PNG nor an SVG that can be read.");
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\""), unreadable},
+        {QByteArrayLiteral("<html><body>not a picture</body></html>"), unreadable},
+        {QByteArrayLiteral("\x89PNG\r\n\x1a\n truncated"), unreadable},
+        {QByteArrayLiteral("GIF89a"), unreadable},
+        {QByteArray(), unreadable},
+        {QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 4 4\">"
+                           "<image width=\"4\" height=\"4\" xlink:href=\"/etc/ssl/logo.png\"/></svg>"),
+         QStringLiteral(
+             "objects[0]: the SVG draws the file \"/etc/ssl/logo.png\", which does not travel with "
+             "the document: embed the image in the SVG.")},
+    };
+    for (const auto& [bytes, message] : cases) {
+        LabelDocument document = SvgImageLabel();
+        document.objects[0].content = LabelImage{bytes};
+        EXPECT_EQ(labelDocumentProblem(document), message) << bytes.toStdString();
+        for (const LabelFormat format :
+             {LabelFormat::Pdf, LabelFormat::Svg, LabelFormat::Png, LabelFormat::Zpl}) {
+            LabelRunObserver observer;
+            try {
+                writeLabels(path("out"), document, {format}, OneRow(), observer);
+                ADD_FAILURE() << "no error for " << bytes.toStdString();
+            } catch (const AppError& error) {
+                EXPECT_TRUE(error.text().contains(message)) << error.what();
+            }
+        }
+        EXPECT_TRUE(entries(dir()).isEmpty());
+    }
+}
+
+// The .vlabel file keeps an SVG as SVG and a PNG as PNG, each read back as the same bytes.
+TEST(LabelImageFile, SvgAndPngImagesTravelInTheDocument) {
+    LabelDocument document = SvgImageLabel();
+    document.objects.push_back({QRectF(1, 1, 5, 5), LabelImage{SquarePng()}});
+    const QByteArray json = labelDocumentToJson(document);
+    EXPECT_TRUE(json.contains("\"svg\": \"" + LShapeSvg().toBase64() + '"'));
+    EXPECT_TRUE(json.contains("\"png\": \"" + SquarePng().toBase64() + '"'));
+    EXPECT_EQ(labelDocumentFromJson(json), document);
+}
+
+} // namespace vantrel
