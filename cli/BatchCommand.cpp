@@ -497,8 +497,13 @@ void labelDestinationFrom(const QCommandLineParser& parser, BatchCommand& comman
 }
 
 void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
-    for (const OptionSpec& spec : kOptions) {
-        const QString name = QString::fromLatin1(spec.name);
+    QStringList names;
+    for (const OptionSpec& spec : kOptions)
+        names.append(QString::fromLatin1(spec.name));
+    // The document's barcodes carry their own symbology options.
+    for (const SymbologyArgument& argument : symbologyArguments())
+        names.append(QString::fromLatin1(argument.name));
+    for (const QString& name : names) {
         const bool allowed = std::any_of(kLabelOptions.begin(), kLabelOptions.end(),
                                          [&](const char* option) { return name == QLatin1String(option); });
         if (!allowed && parser.isSet(name))

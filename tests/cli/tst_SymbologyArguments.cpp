@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"-s 20 --composite [10]A",
                     {"--composite applies only to ", "Composite EAN", "not to Code 128"}},
         RefusedCase{"-s 130 --composite-column cc", {"--composite-column needs a CSV input"}},
+        RefusedCase{"--label shelf.vlabel --composite [10]A", {"--composite does not apply with --label"}},
+        RefusedCase{"--label shelf.vlabel --ecc H", {"--ecc does not apply with --label"}},
         RefusedCase{"-s 20 --csv --composite-column cc",
                     {"--composite-column applies only to the composite symbologies", "not to Code 128"}},
         RefusedCase{"-s 130 --csv --composite-column cc --composite [10]A",
