@@ -3,6 +3,7 @@
 #include "app/InputEdit.h"
 #include "app/InputPanel.h"
 #include "app/MainWindow.h"
+#include "app/RememberedSettings.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>
@@ -15,7 +16,8 @@ void MainWindow::connectDataList() {
         m_inputPanel->dataListView(), *m_dataListInput,
         DataListHost{[this] { return selectedSymbologyKind(); }, [this] { return charsetText(); },
                      [this] { return m_generator.settings(); },
-                     [this] { return actionNamed("verifyAction")->isChecked(); }});
+                     [this] { return actionNamed("verifyAction")->isChecked(); },
+                     [this] { return actionNamed("completeCheckDigitsAction")->isChecked(); }});
     connect(this, &MainWindow::generated, m_dataList.get(), [this](bool isError, const QString& message) {
         m_dataList->updateDataListStatus(isError, message);
         // Every change of a setting regenerates: the other rows follow in the background.
@@ -26,6 +28,10 @@ void MainWindow::connectDataList() {
     });
 
     DataListController* list = m_dataList.get();
+    connect(actionNamed("completeCheckDigitsAction"), &QAction::toggled, list, [list](bool checked) {
+        SettingsFile().setValue(remembered::kDataListCompleteCheckDigits, checked);
+        list->refreshStatuses();
+    });
     connect(m_inputPanel, &InputPanel::toListClicked, list, &DataListController::addInputToList);
     const std::pair<const char*, void (DataListController::*)()> commands[] = {
         {"addCodeAction", &DataListController::addCode},

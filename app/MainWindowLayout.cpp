@@ -171,6 +171,12 @@ void MainWindow::buildActions() {
                                 themedIcon("vantrel-verify"));
     verify->setCheckable(true);
     verify->setChecked(SettingsFile().value(remembered::kVerify).toBool());
+    QAction* completeCheckDigits = newAction(
+        "completeCheckDigitsAction", tr("&Complete Check Digits"),
+        tr("Generate the rows' GS1 codes with the SSCC or GTIN check digit they are one digit short of."),
+        QIcon());
+    completeCheckDigits->setCheckable(true);
+    completeCheckDigits->setChecked(SettingsFile().value(remembered::kDataListCompleteCheckDigits).toBool());
     QAction* indexedPng = newAction(
         "indexedPngAction", tr("&Indexed colours (smaller files)"),
         tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
@@ -245,6 +251,7 @@ void MainWindow::buildMenus() {
     dataList->addSeparator();
     dataList->addAction(actionNamed("addSequenceAction"));
     dataList->addAction(actionNamed("deleteAllCodesAction"));
+    dataList->addAction(actionNamed("completeCheckDigitsAction"));
     dataList->addSeparator();
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));

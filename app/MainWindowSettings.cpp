@@ -153,6 +153,7 @@ void MainWindow::resetToDefaults() {
     actionNamed("verifyAction")->setChecked(true);
     actionNamed("fillPreviewAction")->setChecked(true);
     actionNamed("indexedPngAction")->setChecked(false);
+    actionNamed("completeCheckDigitsAction")->setChecked(false);
     applyBarcodeSettings(BarcodeSettings());
     applyDefaultGeometry();
     m_saveDialogName.clear();

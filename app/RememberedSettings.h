@@ -55,6 +55,9 @@ inline constexpr RememberedSetting kBatchNameTemplate{"batch/nameTemplate", Stor
 inline constexpr RememberedSetting kCsvDataColumn{"csvImport/dataColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvNameColumn{"csvImport/nameColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvDelimiter{"csvImport/delimiter", StoredKind::Text, nullptr};
+// The data list's rows: GS1 codes one check digit short are generated with it added.
+inline constexpr RememberedSetting kDataListCompleteCheckDigits{"dataList/completeCheckDigits",
+                                                                StoredKind::Bool, "false"};
 // The label designer's sheet for new documents: its start values come from the first preset.
 inline constexpr RememberedSetting kLabelPreset{"labels/preset", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kLabelPageWidth{"labels/pageWidth", StoredKind::Number, nullptr};
@@ -102,6 +105,7 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kCsvDataColumn,
     &remembered::kCsvNameColumn,
     &remembered::kCsvDelimiter,
+    &remembered::kDataListCompleteCheckDigits,
     &remembered::kLabelPreset,
     &remembered::kLabelPageWidth,
     &remembered::kLabelPageHeight,

@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 namespace vantrel {
@@ -62,6 +65,8 @@ void SymbologyOptionsPanel::showOptions(int symbology, const SymbologyOptions& o
         return std::find(offered.begin(), offered.end(), option) != offered.end();
     };
     // GS1 first: beside the symbology it names what the data is.
+    if (has(SymbologyOption::Composite))
+        addComposite();
     if (has(SymbologyOption::Gs1) && !isAlwaysGs1(symbology))
         addFlag("gs1Check", tr("GS1 data ([01]... or (01)...)"), &SymbologyOptions::gs1);
     for (const NumberedOption& option : numberedOptions(symbology))
@@ -77,10 +82,14 @@ void SymbologyOptionsPanel::showOptions(int symbology, const SymbologyOptions& o
     if (has(SymbologyOption::Gs1Separator))
         addFlag("gsSeparatorCheck", tr("GS1 separator GS instead of FNC1"),
                 &SymbologyOptions::gs1GsSeparator);
+    if (has(SymbologyOption::StructuredAppend))
+        addStructuredAppend();
     if (has(SymbologyOption::ReaderInit))
         addFlag("readerInitCheck", tr("Reader initialisation"), &SymbologyOptions::readerInit);
-    if (has(SymbologyOption::Dotty))
+    if (has(SymbologyOption::Dotty)) {
         addFlag("dottyCheck", tr("Dots"), &SymbologyOptions::dotty);
+        addDotSize();
+    }
     if (has(SymbologyOption::CompliantHeight))
         addFlag("compliantHeightCheck", tr("Standard height"), &SymbologyOptions::compliantHeight);
     if (has(SymbologyOption::TextStyle)) {
@@ -151,6 +160,82 @@ void SymbologyOptionsPanel::addPrimary() {
         changed();
     });
     m_form->addRow(tr("Primary:"), edit);
+}
+
+void SymbologyOptionsPanel::addComposite() {
+    auto* edit = new QLineEdit(m_options.composite, this);
+    edit->setObjectName(QStringLiteral("compositeEdit"));
+    // Empty, the catalogue's example is encoded: the placeholder shows it.
+    edit->setPlaceholderText(compositeComponent(m_symbology, SymbologyOptions()));
+    edit->setToolTip(tr("The 2-D part's GS1 data, drawn above the linear part typed in the input."));
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_options.composite = text;
+        changed();
+    });
+    m_form->addRow(tr("2-D component:"), edit);
+}
+
+void SymbologyOptionsPanel::addStructuredAppend() {
+    auto* count = new QSpinBox(this);
+    count->setObjectName(QStringLiteral("appendCountSpin"));
+    // The lowest value stands for no sequence: a sequence has at least two symbols.
+    count->setRange(1, kMaxStructuredAppendCount);
+    count->setSpecialValueText(tr("None"));
+    count->setValue(std::max(1, m_options.structuredAppend.count));
+    auto* index = new QSpinBox(this);
+    index->setObjectName(QStringLiteral("appendIndexSpin"));
+    index->setPrefix(tr("symbol "));
+    auto* id = new QLineEdit(m_options.structuredAppend.id, this);
+    id->setObjectName(QStringLiteral("appendIdEdit"));
+    id->setPlaceholderText(tr("Optional"));
+    id->setToolTip(tr("The same ID in every symbol of the sequence, printable ASCII."));
+    id->setMaxLength(kMaxStructuredAppendId);
+    id->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), id));
+    auto showSequence = [count, index, id] {
+        const bool inSequence = count->value() >= 2;
+        index->setRange(1, std::max(1, count->value()));
+        index->setEnabled(inSequence);
+        id->setEnabled(inSequence);
+    };
+    showSequence();
+    index->setValue(std::max(1, m_options.structuredAppend.index));
+    auto store = [this, count, index, id, showSequence] {
+        showSequence();
+        StructuredAppend& append = m_options.structuredAppend;
+        append = StructuredAppend();
+        if (count->value() >= 2)
+            append = {index->value(), count->value(), id->text()};
+        changed();
+    };
+    connect(count, &QSpinBox::valueChanged, this, store);
+    connect(index, &QSpinBox::valueChanged, this, store);
+    connect(id, &QLineEdit::textEdited, this, store);
+    auto* row = new QHBoxLayout;
+    row->addWidget(index, 1);
+    row->addWidget(new QLabel(tr("of"), this));
+    row->addWidget(count, 1);
+    m_form->addRow(tr("Structured append:"), row);
+    m_form->addRow(tr("Sequence ID:"), id);
+}
+
+void SymbologyOptionsPanel::addDotSize() {
+    auto* spin = new QDoubleSpinBox(this);
+    spin->setObjectName(QStringLiteral("dotSizeSpin"));
+    spin->setDecimals(2);
+    spin->setRange(double(kMinDotSize), double(kMaxDotSize));
+    spin->setSingleStep(0.1);
+    spin->setSuffix(tr(" modules"));
+    spin->setValue(double(m_options.dotSize));
+    spin->setEnabled(isDrawnAsDots(m_symbology, m_options));
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        m_options.dotSize = float(value);
+        changed();
+    });
+    // Only dots have a size: the box follows the dots' check box.
+    if (auto* dotty = findChild<QCheckBox*>(QStringLiteral("dottyCheck")))
+        connect(dotty, &QCheckBox::toggled, spin,
+                [this, spin] { spin->setEnabled(isDrawnAsDots(m_symbology, m_options)); });
+    m_form->addRow(tr("Dot size:"), spin);
 }
 
 void SymbologyOptionsPanel::addFlag(const char* objectName, const QString& text,

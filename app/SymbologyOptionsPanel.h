@@ -28,6 +28,9 @@ private:
     void addDataMatrixShape();
     void addPrimary();
     void addFlag(const char* objectName, const QString& text, bool SymbologyOptions::*field);
+    void addComposite();
+    void addStructuredAppend();
+    void addDotSize();
     void changed();
 
     QFormLayout* m_form = nullptr;

@@ -125,17 +125,17 @@ float guardedScale(float scale) {
 
 // Encodes under the symbology that takes `utf8`, then gives the symbol back the catalogue's, which the
 // raster and the vector writers lay out alike.
-// A composite form takes the text as its linear part, in libzint's primary, over the catalogue's 2-D part.
-bool encode(zint_symbol& symbol, const QByteArray& utf8, int symbology) {
+// A composite form takes the text as its linear part, in libzint's primary, over `composite`, its 2-D part.
+bool encode(zint_symbol& symbol, const QByteArray& utf8, int symbology, const QByteArray& composite) {
     symbol.symbology = encodingSymbology(symbology, utf8);
     QByteArray data = utf8;
-    if (const SymbologyEntry* entry = catalogueEntry(symbology); entry && *entry->compositeExample) {
+    if (isComposite(symbology)) {
         if (utf8.size() >= qsizetype(sizeof symbol.primary)) {
             qstrncpy(symbol.errtxt, "Linear part too long", sizeof symbol.errtxt);
             return false;
         }
         qstrncpy(symbol.primary, utf8.constData(), sizeof symbol.primary);
-        data = entry->compositeExample;
+        data = composite;
     }
     const bool ok =
         ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(data.constData()), 0) == 0;
@@ -153,6 +153,12 @@ int encodingSymbology(int symbology, const QByteArray& utf8) {
     const bool eightDigits = main.size() == 8 && std::all_of(main.begin(), main.end(),
                                                              [](char c) { return c >= '0' && c <= '9'; });
     return eightDigits ? BARCODE_EANX_CHK : symbology;
+}
+
+BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& component) {
+    if (isComposite(settings.symbology))
+        settings.options[settings.symbology].composite = component;
+    return settings;
 }
 
 void SymbolDeleter::operator()(zint_symbol* symbol) const noexcept {
@@ -216,19 +222,22 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     errorText = optionsError(settings.symbology, options);
     if (!errorText.isEmpty())
         return false;
-    applyOptions(s, options, text.startsWith(QLatin1Char('(')));
+    // libzint reads a composite's two parts in one bracket style; the linear part may be plain digits.
+    const QString composite = compositeComponent(settings.symbology, options);
+    applyOptions(s, options, text.startsWith(QLatin1Char('(')) || composite.startsWith(QLatin1Char('(')));
     if (options.compliantHeight)
         s.height = 0; // libzint's standard height for the symbology
 
     const QByteArray utf8 = text.toUtf8();
-    bool ok = encode(s, utf8, settings.symbology);
+    const QByteArray compositeUtf8 = composite.toUtf8();
+    bool ok = encode(s, utf8, settings.symbology, compositeUtf8);
     if (ok && !options.compliantHeight) {
         const int height = safeBarHeight(s, settings);
         if (height != settings.barHeight) {
             // The encoding already laid out the rows at the old height.
             ZBarcode_Clear(&s);
             s.height = float(height);
-            ok = encode(s, utf8, settings.symbology);
+            ok = encode(s, utf8, settings.symbology, compositeUtf8);
         }
     }
 

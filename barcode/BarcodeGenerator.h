@@ -71,6 +71,10 @@ QString colorToHex(ColorValue color);
 QColor colorToQColor(ColorValue color);
 ColorValue colorFromQColor(const QColor& color);
 
+// `settings` with `component` as the 2-D part of their symbology when it is a composite one: how one row
+// of a list, with its own 2-D part, is generated. Other symbologies' settings come back as they are.
+BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& component);
+
 // The libzint symbology that encodes `utf8` for the catalogue's `symbology`. Eight digits in EAN, with or
 // without an add-on, are an EAN-8 with its check digit as printed on a pack; libzint's EAN would pad them
 // to an EAN-13 of other data, so they go to its EAN with check digit, which validates the last digit and

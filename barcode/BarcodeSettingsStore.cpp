@@ -163,6 +163,11 @@ const StoredOption kStoredOptions[] = {
          options.dataMatrixShape = DataMatrixShape(shape);
          return true;
      }},
+    {"composite", [](const SymbologyOptions& options) { return QVariant(options.composite); },
+     [](SymbologyOptions& options, const QVariant& value) {
+         options.composite = value.toString();
+         return true;
+     }},
 };
 
 void saveOptions(QSettings& store, const SymbologyOptionsMap& map) {

@@ -147,7 +147,6 @@ constexpr OptionChoice kEciChoices[] = {
     {"binary", 899}};
 constexpr int kBinaryEci = 899;
 
-constexpr int kMaxStructuredAppendCount = 99999; // PDF417's, the largest libzint takes
 constexpr std::size_t kPrimaryBytes = sizeof(zint_symbol::primary) - 1;
 
 bool isPrintableAscii(const QString& text) {
@@ -215,6 +214,8 @@ std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
         options.push_back(SymbologyOption::DataMatrixShape);
         options.push_back(Gs1Separator);
     }
+    if (isComposite(symbology))
+        options.push_back(Composite);
     return options;
 }
 
@@ -232,6 +233,22 @@ bool isAlwaysGs1(int symbology) {
     default:
         return symbology >= BARCODE_EANX_CC && symbology <= BARCODE_DBAR_EXPSTK_CC;
     }
+}
+
+bool isDrawnAsDots(int symbology, const SymbologyOptions& options) {
+    return symbology == BARCODE_DOTCODE || (options.dotty && hasOption(symbology, Dotty));
+}
+
+bool isComposite(int symbology) {
+    const SymbologyEntry* entry = catalogueEntry(symbology);
+    return entry && *entry->compositeExample;
+}
+
+QString compositeComponent(int symbology, const SymbologyOptions& options) {
+    if (!isComposite(symbology))
+        return {};
+    return options.composite.isEmpty() ? QString::fromLatin1(catalogueEntry(symbology)->compositeExample)
+                                       : options.composite;
 }
 
 std::span<const OptionChoice> eciChoices() {
@@ -302,6 +319,10 @@ QString optionsError(int symbology, const SymbologyOptions& options) {
         return QCoreApplication::translate("SymbologyOptions", "The dot size must be from %1 to %2 modules.")
             .arg(double(kMinDotSize))
             .arg(double(kMaxDotSize));
+    // libzint reads the 2-D part up to its first NUL: the rest would be lost without a word.
+    if (options.composite.contains(QChar(0)))
+        return QCoreApplication::translate("SymbologyOptions",
+                                           "The 2-D component cannot hold a NUL character.");
     if (options.primary.toLatin1().size() > qsizetype(kPrimaryBytes) || !isPrintableAscii(options.primary))
         return QCoreApplication::translate("SymbologyOptions",
                                            "The primary message is at most %1 printable ASCII characters.")
@@ -352,10 +373,10 @@ void applyOptions(zint_symbol& symbol, const SymbologyOptions& options, bool gs1
     }
     if (options.readerInit)
         symbol.output_options |= READER_INIT;
-    if (options.dotty) {
+    if (options.dotty)
         symbol.output_options |= BARCODE_DOTTY_MODE;
+    if (isDrawnAsDots(symbology, options))
         symbol.dot_size = options.dotSize;
-    }
     if (options.compliantHeight)
         symbol.output_options |= COMPLIANT_HEIGHT;
     if (options.boldText)

@@ -35,6 +35,7 @@ enum class SymbologyOption {
     FullMultibyte,
     DataMatrixShape,
     Gs1Separator, // Data Matrix: GS rather than FNC1
+    Composite,    // the composite forms' 2-D part
 };
 
 enum class DataMatrixShape { Automatic, SquareOnly, AllowDmre };
@@ -67,6 +68,7 @@ struct StructuredAppend {
 };
 
 inline constexpr int kMaxStructuredAppendId = 32;
+inline constexpr int kMaxStructuredAppendCount = 99999; // PDF417's, the largest libzint takes
 inline constexpr float kDefaultDotSize = 0.8f;
 inline constexpr float kMinDotSize = 0.01f;
 inline constexpr float kMaxDotSize = 20.0f;
@@ -95,6 +97,7 @@ struct SymbologyOptions {
     bool gs1GsSeparator = false; // Data Matrix: GS rather than FNC1 between GS1 elements
     bool fullMultibyte = false;
     DataMatrixShape dataMatrixShape = DataMatrixShape::Automatic;
+    QString composite; // a composite form's 2-D part (GS1 data); empty: the catalogue's example
 
     bool operator==(const SymbologyOptions&) const = default;
 };
@@ -118,6 +121,16 @@ bool hasOption(int symbology, SymbologyOption option);
 
 // True for the symbologies whose data is always GS1 element strings.
 bool isAlwaysGs1(int symbology);
+
+// True when libzint draws the modules as dots of options.dotSize: DotCode always, others in dotty mode.
+bool isDrawnAsDots(int symbology, const SymbologyOptions& options);
+
+// True for the composite forms, whose data is a linear part over a 2-D part.
+bool isComposite(int symbology);
+
+// The 2-D part a composite form encodes with `options`: their own, or the catalogue's example. Empty for
+// the other symbologies.
+QString compositeComponent(int symbology, const SymbologyOptions& options);
 
 // The ECI numbers offered, with their encodings' names.
 std::span<const OptionChoice> eciChoices();

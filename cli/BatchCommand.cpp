@@ -46,6 +46,9 @@ constexpr std::array kOptions = {
                                  "CSV: what separates the fields (default: detected from the header).")},
     OptionSpec{"data-column", "name",
                QT_TRANSLATE_NOOP("BatchCommand", "CSV: the column with the data (default: the first).")},
+    OptionSpec{"composite-column", "name",
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "CSV, composite symbologies: the column with each row's 2-D part.")},
     OptionSpec{
         "name-column", "name",
         QT_TRANSLATE_NOOP("BatchCommand", "CSV: the column that names the files (implies --names column).")},
@@ -393,6 +396,28 @@ Shard shardFrom(const QString& text) {
     return Shard::fromSlurm([](const char* name) { return qEnvironmentVariable(name); });
 }
 
+// Each row's 2-D part from a CSV column, in place of one for every row.
+void compositeColumnFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    if (!parser.isSet(QStringLiteral("composite-column")))
+        return;
+    const int symbology = command.settings.symbology;
+    if (!isComposite(symbology))
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--composite-column applies only to the composite symbologies "
+                                         "(numbers 130 to 139), not to %1.")
+                 .arg(QString::fromLatin1(catalogueEntry(symbology)->name)));
+    if (!command.csv)
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--composite-column needs a CSV input (a .csv file or --csv)."));
+    if (parser.isSet(QStringLiteral("composite")))
+        fail(QCoreApplication::translate(
+            "BatchCommand", "--composite-column and --composite cannot both be used: give one 2-D part."));
+    command.compositeColumn = parser.value(QStringLiteral("composite-column"));
+    if (command.compositeColumn.trimmed().isEmpty())
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--composite-column is empty: give the name of a CSV column."));
+}
+
 // The options a label run takes; every other one is about files per row and refused beside --label.
 constexpr std::array kLabelOptions = {"label",   "format",    "out",         "dpi",   "csv",
                                       "printer", "delimiter", "data-column", "shard", "jobs",
@@ -472,8 +497,13 @@ void labelDestinationFrom(const QCommandLineParser& parser, BatchCommand& comman
 }
 
 void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
-    for (const OptionSpec& spec : kOptions) {
-        const QString name = QString::fromLatin1(spec.name);
+    QStringList names;
+    for (const OptionSpec& spec : kOptions)
+        names.append(QString::fromLatin1(spec.name));
+    // The document's barcodes carry their own symbology options.
+    for (const SymbologyArgument& argument : symbologyArguments())
+        names.append(QString::fromLatin1(argument.name));
+    for (const QString& name : names) {
         const bool allowed = std::any_of(kLabelOptions.begin(), kLabelOptions.end(),
                                          [&](const char* option) { return name == QLatin1String(option); });
         if (!allowed && parser.isSet(name))
@@ -582,12 +612,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         command.format = formatFor(parser.value(QStringLiteral("format")));
     if (parser.isSet(QStringLiteral("png")))
         command.pngColours = pngColoursFrom(parser, command.format);
-    // The vector writers draw every module as a square.
-    if (command.settings.currentOptions().dotty && formatInfo(command.format).isVector)
-        fail(QCoreApplication::translate("BatchCommand",
-                                         "--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, "
-                                         "not with --format %1.")
-                 .arg(printableText(parser.value(QStringLiteral("format")))));
+    compositeColumnFrom(parser, command);
     command.folder = folderFrom(parser);
     namingFrom(parser, command);
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));

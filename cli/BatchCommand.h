@@ -19,10 +19,11 @@ struct BatchCommand {
     bool listSymbologies = false;
     int listOptionsOf = 0; // --list-options: the symbology whose options to print; 0 for none
 
-    QString input;                                 // a file path, or "-" for standard input
-    bool csv = false;                              // by --csv or the .csv extension
-    QString dataColumn;                            // CSV: the data's column; empty takes the first
-    QString nameColumn;                            // CSV: the column that names the files
+    QString input;           // a file path, or "-" for standard input
+    bool csv = false;        // by --csv or the .csv extension
+    QString dataColumn;      // CSV: the data's column; empty takes the first
+    QString nameColumn;      // CSV: the column that names the files
+    QString compositeColumn; // CSV, composite symbologies: each row's 2-D part; empty: the settings' one
     CsvDelimiter delimiter = CsvDelimiter::Detect; // CSV: --delimiter, or detected from the header line
 
     BarcodeSettings settings;

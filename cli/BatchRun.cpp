@@ -113,6 +113,7 @@ struct RunSetUp {
     std::optional<InputRows> rows;
     std::optional<NameTemplate> naming;
     QHash<QString, int> columns; // the columns the names use, by name
+    std::optional<int> compositeColumn;
     std::unique_ptr<ReportFile> report;
     std::optional<ResumedRows> resumed;
 };
@@ -137,6 +138,10 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
         return false;
     if (!command.dataColumn.isEmpty() && !checked(errors, QStringLiteral("--data-column"),
                                                   [&] { run.rows->useDataColumn(command.dataColumn); }))
+        return false;
+    if (!command.compositeColumn.isEmpty() && !checked(errors, QStringLiteral("--composite-column"), [&] {
+            run.compositeColumn = run.rows->columnIndex(command.compositeColumn);
+        }))
         return false;
     const QString namingOption =
         command.names == NameSource::Column ? QStringLiteral("--name-column") : QStringLiteral("--template");
@@ -208,13 +213,17 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                 break;
             if (!command.shard.takes(row->number))
                 continue;
-            const QString data =
-                command.completeCheckDigits ? withCompletedCheckDigits(row->data) : row->data;
+            auto completed = [&](const QString& gs1) {
+                return command.completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
+            };
+            const QString data = completed(row->data);
             const QString name = run.naming->expand(row->number, data, [&](const QString& column) {
                 return row->fields.at(run.columns.value(column));
             });
             PipelineRow taken{row->number, data, command.folder + name + extensionFor(command.format),
                               row->failure};
+            if (run.compositeColumn)
+                taken.composite = completed(row->fields.at(*run.compositeColumn));
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;
             takenAt.push_back(rows->fraction());

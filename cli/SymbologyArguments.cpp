@@ -35,6 +35,11 @@ constexpr SymbologyArgument kArguments[] = {
     {"mode", "N", QT_TRANSLATE_NOOP("SymbologyArguments", "MaxiCode mode, 2 to 6."), Mode},
     {"primary", "text",
      QT_TRANSLATE_NOOP("SymbologyArguments", "MaxiCode modes 2 and 3: postcode, country and service."), Mode},
+    {"composite", "text",
+     QT_TRANSLATE_NOOP(
+         "SymbologyArguments",
+         "Composite symbologies: the 2-D part, GS1 data, for every row (default: [99]1234-abcd)."),
+     Composite},
     {"eci", "name|number",
      QT_TRANSLATE_NOOP("SymbologyArguments", "Character set of the data, such as UTF-8 or 26."), Eci},
     {"structured-append", "K/N[/ID]",
@@ -44,7 +49,9 @@ constexpr SymbologyArgument kArguments[] = {
      QT_TRANSLATE_NOOP("SymbologyArguments", "Mark the symbol as reader programming."), ReaderInit},
     {"dotty", nullptr, QT_TRANSLATE_NOOP("SymbologyArguments", "Draw the modules as dots."), Dotty},
     {"dot-size", "modules",
-     QT_TRANSLATE_NOOP("SymbologyArguments", "With --dotty: the dots' size (default: 0.8)."), Dotty},
+     QT_TRANSLATE_NOOP("SymbologyArguments",
+                       "With --dotty and for DotCode: the dots' size in modules (default: 0.8)."),
+     Dotty},
     {"compliant-height", nullptr,
      QT_TRANSLATE_NOOP("SymbologyArguments", "The symbology's standard bar height instead of --height."),
      CompliantHeight},
@@ -181,7 +188,12 @@ SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symb
             setNumbered(options, argument, text, symbology);
         else if (name == QLatin1String("primary"))
             options.primary = text;
-        else if (name == QLatin1String("eci"))
+        else if (name == QLatin1String("composite")) {
+            if (text.isEmpty())
+                fail(QCoreApplication::translate("SymbologyArguments",
+                                                 "--composite is empty: give the 2-D part's GS1 data."));
+            options.composite = text;
+        } else if (name == QLatin1String("eci"))
             options.eci = eciFrom(text, symbology);
         else if (name == QLatin1String("structured-append"))
             options.structuredAppend = structuredAppendFrom(text, symbology);
@@ -199,8 +211,9 @@ SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symb
             if (name == QLatin1String(flag.name))
                 options.*flag.field = true;
     }
-    if (parser.isSet(QStringLiteral("dot-size")) && !options.dotty)
-        fail(QCoreApplication::translate("SymbologyArguments", "--dot-size applies only with --dotty."));
+    if (parser.isSet(QStringLiteral("dot-size")) && !isDrawnAsDots(symbology, options))
+        fail(QCoreApplication::translate("SymbologyArguments",
+                                         "--dot-size applies only with --dotty or to DotCode."));
     const QString error = optionsError(symbology, options);
     if (!error.isEmpty())
         fail(error);

@@ -1,5 +1,6 @@
 #include "datalist/BackgroundRowGenerator.h"
 
+#include "barcode/Gs1.h"
 #include "datalist/BatchFileNames.h"
 #include "datalist/BatchPipeline.h"
 
@@ -23,14 +24,15 @@ BackgroundRowGenerator::~BackgroundRowGenerator() {
     cancel();
 }
 
-void BackgroundRowGenerator::start(QStringList codes, const BarcodeSettings& settings, bool verify,
-                                   int jobs) {
+void BackgroundRowGenerator::start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs,
+                                   bool completeCheckDigits) {
     cancel();
     ++m_runs;
     m_stop = false;
     m_ended = false;
-    m_thread = std::thread(
-        [this, codes = std::move(codes), settings, verify, jobs] { run(codes, settings, verify, jobs); });
+    m_thread = std::thread([this, codes = std::move(codes), settings, verify, jobs, completeCheckDigits] {
+        run(codes, settings, verify, jobs, completeCheckDigits);
+    });
     m_delivery.start();
 }
 
@@ -46,18 +48,21 @@ void BackgroundRowGenerator::cancel() {
 }
 
 void BackgroundRowGenerator::run(const QStringList& codes, const BarcodeSettings& settings, bool verify,
-                                 int jobs) {
+                                 int jobs, bool completeCheckDigits) {
     BatchFileNames names(false); // names no file: the rows have none
     qsizetype next = 0;
     auto nextRow = [&]() -> std::optional<PipelineRow> {
         if (m_stop || next >= codes.size())
             return std::nullopt;
         const qsizetype index = next++;
-        return PipelineRow{index + 1, codes.at(index), QString()};
+        const QString& code = codes.at(index);
+        return PipelineRow{index + 1, completeCheckDigits ? withCompletedCheckDigits(code) : code, QString()};
     };
+    // The list knows its rows by the code as listed, which a completed check digit changed.
+    auto listed = [&](const PipelineRow& row) { return codes.at(qsizetype(row.number - 1)); };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         const std::lock_guard lock(m_mutex);
-        m_ready.push_back({row.code, outcome.generated, outcome.error, outcome.verification});
+        m_ready.push_back({listed(row), outcome.generated, outcome.error, outcome.verification});
         return !m_stop;
     };
     try {
@@ -65,7 +70,7 @@ void BackgroundRowGenerator::run(const QStringList& codes, const BarcodeSettings
     } catch (const RowWriteError& error) {
         // Nothing is written, so only a generation that throws lands here: its row shows why.
         const std::lock_guard lock(m_mutex);
-        m_ready.push_back({error.row().code, false, error.text(), std::nullopt});
+        m_ready.push_back({listed(error.row()), false, error.text(), std::nullopt});
     }
     const std::lock_guard lock(m_mutex);
     m_ended = true;

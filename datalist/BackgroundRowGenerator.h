@@ -26,7 +26,10 @@ public:
     ~BackgroundRowGenerator() override;
 
     // Generates `codes` with `settings` on `jobs` threads, decoding every generated code when `verify`.
-    void start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs);
+    // With `completeCheckDigits`, a GS1 code is generated with the SSCC or GTIN check digit it is one digit
+    // short of (withCompletedCheckDigits); its result still names the code as listed.
+    void start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs,
+               bool completeCheckDigits = false);
     // Stops the run and waits for the rows its workers hold (one each at most); none of its results is
     // reported after this returns.
     void cancel();
@@ -40,7 +43,8 @@ signals:
     void finished();
 
 private:
-    void run(const QStringList& codes, const BarcodeSettings& settings, bool verify, int jobs);
+    void run(const QStringList& codes, const BarcodeSettings& settings, bool verify, int jobs,
+             bool completeCheckDigits);
     void deliver();
 
     QTimer m_delivery; // hands results over at a pace the list can repaint at, not row by row

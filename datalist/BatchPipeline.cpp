@@ -35,6 +35,8 @@ Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineR
         return result;
     }
     try {
+        if (result.row.composite)
+            generator.setSettings(withCompositeComponent(generator.settings(), *result.row.composite));
         result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format, verify);
         const bool keepsRaster =
             result.prepared.written || (result.prepared.generated && result.row.file.isEmpty());

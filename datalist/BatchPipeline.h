@@ -20,6 +20,9 @@ struct PipelineRow {
     QString code;
     QString file;
     QString failure = {}; // set when the input already rules the row out: it is not generated and fails so
+    // A composite symbology's 2-D part from the row itself, in place of the settings' one. The generator
+    // keeps it for the rows after: a run gives it to every row or to none.
+    std::optional<QString> composite = std::nullopt;
 };
 
 // A writer's error in a pipeline run, with the row it came from.

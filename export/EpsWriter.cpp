@@ -82,6 +82,9 @@ public:
         m_textBaseline = (bound ? 0.0f : float(m_symbol.border_width)) + kTextLift;
         if (m_symbol.symbology == kMaxicode) {
             writeMaxicode();
+        } else if (drawsDots(m_symbol)) {
+            writeDots();
+            writeBorderBars();
         } else {
             writeRows();
             writeEanUpcText();
@@ -166,6 +169,20 @@ private:
                 });
             base += height;
         }
+    }
+
+    // Each dot a path of its own, so that none joins the next and the stack is left as it was.
+    void writeDots() {
+        newGroup();
+        // forEachDot counts from the top edge of the rows, which lie above the text band.
+        float rowsHeight = 0;
+        for (int row = 0; row < m_symbol.rows; ++row)
+            rowsHeight += rowHeight(m_symbol, m_layout, row);
+        const float bottom = float(m_layout.textOffset) + rowsHeight + 2.0f * float(m_layout.yOffset);
+        forEachDot(m_symbol, m_layout, [&](float x, float y, float radius) {
+            m_out.append("newpath ", Fixed2{x * m_s}, " ", Fixed2{(bottom - y) * m_s}, " ",
+                         Fixed2{radius * m_s}, " 0 360 arc fill\n");
+        });
     }
 
     void writeEanUpcText() {

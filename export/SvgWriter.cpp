@@ -54,6 +54,9 @@ public:
                          (bound ? float(m_symbol.border_width) : 0.0f);
         if (m_symbol.symbology == kMaxicode) {
             writeMaxicode();
+        } else if (drawsDots(m_symbol)) {
+            writeDots();
+            writeBorderBars();
         } else {
             writeRows();
             writeEanUpcText();
@@ -135,6 +138,13 @@ private:
             m_guardTop = top + height;
             top += height;
         }
+    }
+
+    void writeDots() {
+        forEachDot(m_symbol, m_layout, [this](float x, float y, float radius) {
+            m_out.append("\t\t<circle cx=\"", Fixed2{x * m_s}, "\" cy=\"", Fixed2{y * m_s}, "\" r=\"",
+                         Fixed2{radius * m_s}, "\" />\n");
+        });
     }
 
     void writeEanUpcText() {

@@ -40,6 +40,9 @@ public:
                          (bound ? float(m_symbol.border_width) : 0.0f);
         if (m_symbol.symbology == kMaxicode) {
             drawMaxicode();
+        } else if (drawsDots(m_symbol)) {
+            drawDots();
+            drawBorderBars();
         } else {
             drawRows();
             drawEanUpcText();
@@ -87,6 +90,14 @@ private:
             m_guardTop = top + height;
             top += height;
         }
+    }
+
+    void drawDots() {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_ink);
+        forEachDot(m_symbol, m_layout, [this](float x, float y, float radius) {
+            m_painter.drawEllipse(QPointF(x * m_u, y * m_u), radius * m_u, radius * m_u);
+        });
     }
 
     void drawEanUpcText() {

@@ -115,6 +115,27 @@ void forEachBar(const zint_symbol& symbol, const VectorLayout& layout, int row, 
     }
 }
 
+// True when libzint draws the symbol's modules as dots of its dot_size: DotCode always, the symbologies
+// that take dotty mode when it is set.
+inline bool drawsDots(const zint_symbol& symbol) {
+    return symbol.symbology == BARCODE_DOTCODE || ((symbol.output_options & BARCODE_DOTTY_MODE) != 0 &&
+                                                   ZBarcode_Cap(symbol.symbology, ZINT_CAP_DOTTY) != 0);
+}
+
+// Calls onDot(x, y, radius) for every dark module, with the centre of its cell, offsets applied, rows from
+// the top; the radius is half the dot size, all in modules.
+template <class OnDot> void forEachDot(const zint_symbol& symbol, const VectorLayout& layout, OnDot&& onDot) {
+    const float radius = symbol.dot_size / 2.0f;
+    float top = float(layout.yOffset);
+    for (int row = 0; row < symbol.rows; ++row) {
+        const float height = rowHeight(symbol, layout, row);
+        for (int column = 0; column < symbol.width; ++column)
+            if (isModuleDark(symbol, row, column))
+                onDot(float(layout.xOffset + column) + 0.5f, top + height / 2.0f, radius);
+        top += height;
+    }
+}
+
 // One Maxicode hexagon's corners A to F, x then y, offsets applied.
 using Hexagon = std::array<float, 12>;
 Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex);

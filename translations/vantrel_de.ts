@@ -379,8 +379,24 @@
         <translation>GS1: die fehlende Prüfziffer einer SSCC (00) oder GTIN (01, 02) ergänzen.</translation>
     </message>
     <message>
-        <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
-        <translation>--dotty zeichnet Punkte nur in bmp-, jpg-, png-, gif-, tif- und emf-Dateien, nicht mit --format %1.</translation>
+        <source>CSV, composite symbologies: the column with each row&apos;s 2-D part.</source>
+        <translation>CSV, Composite-Symbologien: die Spalte mit dem 2D-Teil jeder Zeile.</translation>
+    </message>
+    <message>
+        <source>--composite-column applies only to the composite symbologies (numbers 130 to 139), not to %1.</source>
+        <translation>--composite-column gilt nur für die Composite-Symbologien (Nummern 130 bis 139), nicht für %1.</translation>
+    </message>
+    <message>
+        <source>--composite-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--composite-column braucht eine CSV-Eingabe (eine .csv-Datei oder --csv).</translation>
+    </message>
+    <message>
+        <source>--composite-column and --composite cannot both be used: give one 2-D part.</source>
+        <translation>--composite-column und --composite können nicht zusammen verwendet werden: einen 2D-Teil angeben.</translation>
+    </message>
+    <message>
+        <source>--composite-column is empty: give the name of a CSV column.</source>
+        <translation>--composite-column ist leer: den Namen einer CSV-Spalte angeben.</translation>
     </message>
     <message>
         <source>Fill this label document from every row: --format pdf or zpl into the file --out, png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
@@ -1087,10 +1103,6 @@ Sind Sie sicher?</translation>
         <translation>Die Module als Punkte zeichnen.</translation>
     </message>
     <message>
-        <source>With --dotty: the dots&apos; size (default: 0.8).</source>
-        <translation>Mit --dotty: die Größe der Punkte (Vorgabe: 0.8).</translation>
-    </message>
-    <message>
         <source>The symbology&apos;s standard bar height instead of --height.</source>
         <translation>Die Standard-Balkenhöhe der Symbologie statt --height.</translation>
     </message>
@@ -1135,12 +1147,24 @@ Sind Sie sicher?</translation>
         <translation>eine Zahl von %1 bis %2</translation>
     </message>
     <message>
-        <source>--dot-size applies only with --dotty.</source>
-        <translation>--dot-size gilt nur mit --dotty.</translation>
-    </message>
-    <message>
         <source>; square or dmre: automatic, square only or with DMRE</source>
         <translation>; square oder dmre: automatisch, nur quadratisch oder mit DMRE</translation>
+    </message>
+    <message>
+        <source>Composite symbologies: the 2-D part, GS1 data, for every row (default: [99]1234-abcd).</source>
+        <translation>Composite-Symbologien: der 2D-Teil, GS1-Daten, für jede Zeile (Vorgabe: [99]1234-abcd).</translation>
+    </message>
+    <message>
+        <source>With --dotty and for DotCode: the dots&apos; size in modules (default: 0.8).</source>
+        <translation>Mit --dotty und für DotCode: die Größe der Punkte in Modulen (Vorgabe: 0.8).</translation>
+    </message>
+    <message>
+        <source>--composite is empty: give the 2-D part&apos;s GS1 data.</source>
+        <translation>--composite ist leer: die GS1-Daten des 2D-Teils angeben.</translation>
+    </message>
+    <message>
+        <source>--dot-size applies only with --dotty or to DotCode.</source>
+        <translation>--dot-size gilt nur mit --dotty oder für DotCode.</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1291,10 @@ Sind Sie sicher?</translation>
     <message>
         <source>The primary message is at most %1 printable ASCII characters.</source>
         <translation>Die Primärnachricht hat höchstens %1 druckbare ASCII-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The 2-D component cannot hold a NUL character.</source>
+        <translation>Die 2D-Komponente kann kein NUL-Zeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1738,14 @@ Anlegen?</translation>
     <message>
         <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
         <translation>GS1: die fehlende Prüfziffer einer SSCC (00) oder GTIN (01, 02) ergänzen.</translation>
+    </message>
+    <message>
+        <source>The 2-D part&apos;s GS1 data, the same for every row.</source>
+        <translation>Die GS1-Daten des 2D-Teils, für jede Zeile dieselben.</translation>
+    </message>
+    <message>
+        <source>2-D component:</source>
+        <translation>2D-Komponente:</translation>
     </message>
 </context>
 <context>
@@ -2817,6 +2853,14 @@ Anlegen?</translation>
         <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
         <translation>PNG-Dateien mit einer Palette der Farben des Barcodes schreiben: dieselben Pixel, weniger Bytes.</translation>
     </message>
+    <message>
+        <source>&amp;Complete Check Digits</source>
+        <translation>Prüfziffern er&amp;gänzen</translation>
+    </message>
+    <message>
+        <source>Generate the rows&apos; GS1 codes with the SSCC or GTIN check digit they are one digit short of.</source>
+        <translation>Die GS1-Codes der Zeilen mit der SSCC- oder GTIN-Prüfziffer erzeugen, die ihnen fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::SymbologyBox</name>
@@ -2930,6 +2974,46 @@ Anlegen?</translation>
     <message>
         <source>Primary:</source>
         <translation>Primär:</translation>
+    </message>
+    <message>
+        <source>The 2-D part&apos;s GS1 data, drawn above the linear part typed in the input.</source>
+        <translation>Die GS1-Daten des 2D-Teils, über dem in der Eingabe getippten linearen Teil gezeichnet.</translation>
+    </message>
+    <message>
+        <source>2-D component:</source>
+        <translation>2D-Komponente:</translation>
+    </message>
+    <message>
+        <source>symbol </source>
+        <translation>Symbol </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Structured append:</source>
+        <translation>Strukturierte Verkettung:</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> Module</translation>
+    </message>
+    <message>
+        <source>Dot size:</source>
+        <translation>Punktgröße:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>The same ID in every symbol of the sequence, printable ASCII.</source>
+        <translation>Dieselbe ID in jedem Symbol der Folge, druckbares ASCII.</translation>
+    </message>
+    <message>
+        <source>Sequence ID:</source>
+        <translation>Folgen-ID:</translation>
     </message>
 </context>
 </TS>

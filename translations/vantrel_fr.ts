@@ -379,8 +379,24 @@
         <translation>GS1 : ajouter le chiffre de contrôle qui manque à un SSCC (00) ou un GTIN (01, 02).</translation>
     </message>
     <message>
-        <source>--dotty draws dots in bmp, jpg, png, gif, tif and emf files only, not with --format %1.</source>
-        <translation>--dotty ne dessine des points que dans les fichiers bmp, jpg, png, gif, tif et emf, pas avec --format %1.</translation>
+        <source>CSV, composite symbologies: the column with each row&apos;s 2-D part.</source>
+        <translation>CSV, symbologies composites : la colonne contenant la partie 2D de chaque ligne.</translation>
+    </message>
+    <message>
+        <source>--composite-column applies only to the composite symbologies (numbers 130 to 139), not to %1.</source>
+        <translation>--composite-column ne s&apos;applique qu&apos;aux symbologies composites (numéros 130 à 139), pas à %1.</translation>
+    </message>
+    <message>
+        <source>--composite-column needs a CSV input (a .csv file or --csv).</source>
+        <translation>--composite-column nécessite une entrée CSV (un fichier .csv ou --csv).</translation>
+    </message>
+    <message>
+        <source>--composite-column and --composite cannot both be used: give one 2-D part.</source>
+        <translation>--composite-column et --composite ne peuvent pas être utilisés ensemble : indiquez une seule partie 2D.</translation>
+    </message>
+    <message>
+        <source>--composite-column is empty: give the name of a CSV column.</source>
+        <translation>--composite-column est vide : indiquez le nom d&apos;une colonne CSV.</translation>
     </message>
     <message>
         <source>Fill this label document from every row: --format pdf or zpl into the file --out, png or svg into one image per row named after it; --dpi for ZPL 203, 300 or 600.</source>
@@ -1087,10 +1103,6 @@ Are you sure?</source>
         <translation>Dessiner les modules en points.</translation>
     </message>
     <message>
-        <source>With --dotty: the dots&apos; size (default: 0.8).</source>
-        <translation>Avec --dotty : la taille des points (par défaut : 0.8).</translation>
-    </message>
-    <message>
         <source>The symbology&apos;s standard bar height instead of --height.</source>
         <translation>La hauteur de barres standard de la symbologie au lieu de --height.</translation>
     </message>
@@ -1135,12 +1147,24 @@ Are you sure?</source>
         <translation>un nombre de %1 à %2</translation>
     </message>
     <message>
-        <source>--dot-size applies only with --dotty.</source>
-        <translation>--dot-size ne s&apos;applique qu&apos;avec --dotty.</translation>
-    </message>
-    <message>
         <source>; square or dmre: automatic, square only or with DMRE</source>
         <translation> ; square ou dmre : automatique, carré seulement ou avec DMRE</translation>
+    </message>
+    <message>
+        <source>Composite symbologies: the 2-D part, GS1 data, for every row (default: [99]1234-abcd).</source>
+        <translation>Symbologies composites : la partie 2D, en données GS1, pour chaque ligne (par défaut : [99]1234-abcd).</translation>
+    </message>
+    <message>
+        <source>With --dotty and for DotCode: the dots&apos; size in modules (default: 0.8).</source>
+        <translation>Avec --dotty et pour DotCode : la taille des points en modules (par défaut : 0.8).</translation>
+    </message>
+    <message>
+        <source>--composite is empty: give the 2-D part&apos;s GS1 data.</source>
+        <translation>--composite est vide : indiquez les données GS1 de la partie 2D.</translation>
+    </message>
+    <message>
+        <source>--dot-size applies only with --dotty or to DotCode.</source>
+        <translation>--dot-size ne s&apos;applique qu&apos;avec --dotty ou à DotCode.</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1291,10 @@ Are you sure?</source>
     <message>
         <source>The primary message is at most %1 printable ASCII characters.</source>
         <translation>Le message primaire a au plus %1 caractères ASCII imprimables.</translation>
+    </message>
+    <message>
+        <source>The 2-D component cannot hold a NUL character.</source>
+        <translation>Le composant 2D ne peut pas contenir de caractère NUL.</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1738,14 @@ Le créer ?</translation>
     <message>
         <source>GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of.</source>
         <translation>GS1 : ajouter le chiffre de contrôle qui manque à un SSCC (00) ou un GTIN (01, 02).</translation>
+    </message>
+    <message>
+        <source>The 2-D part&apos;s GS1 data, the same for every row.</source>
+        <translation>Les données GS1 de la partie 2D, les mêmes pour chaque ligne.</translation>
+    </message>
+    <message>
+        <source>2-D component:</source>
+        <translation>Composant 2D :</translation>
     </message>
 </context>
 <context>
@@ -2817,6 +2853,14 @@ Le créer ?</translation>
         <source>Write PNG files with a palette of the barcode&apos;s colours: the same pixels, fewer bytes.</source>
         <translation>Écrire les fichiers PNG avec une palette des couleurs du code-barres : les mêmes pixels, moins d&apos;octets.</translation>
     </message>
+    <message>
+        <source>&amp;Complete Check Digits</source>
+        <translation>Com&amp;pléter les chiffres de contrôle</translation>
+    </message>
+    <message>
+        <source>Generate the rows&apos; GS1 codes with the SSCC or GTIN check digit they are one digit short of.</source>
+        <translation>Générer les codes GS1 des lignes avec le chiffre de contrôle SSCC ou GTIN qui leur manque.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::SymbologyBox</name>
@@ -2930,6 +2974,46 @@ Le créer ?</translation>
     <message>
         <source>Primary:</source>
         <translation>Primaire :</translation>
+    </message>
+    <message>
+        <source>The 2-D part&apos;s GS1 data, drawn above the linear part typed in the input.</source>
+        <translation>Les données GS1 de la partie 2D, dessinée au-dessus de la partie linéaire saisie dans l&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>2-D component:</source>
+        <translation>Composant 2D :</translation>
+    </message>
+    <message>
+        <source>symbol </source>
+        <translation>symbole </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Structured append:</source>
+        <translation>Ajout structuré :</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> modules</translation>
+    </message>
+    <message>
+        <source>Dot size:</source>
+        <translation>Taille des points :</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>The same ID in every symbol of the sequence, printable ASCII.</source>
+        <translation>Le même ID dans chaque symbole de la séquence, en ASCII imprimable.</translation>
+    </message>
+    <message>
+        <source>Sequence ID:</source>
+        <translation>ID de la séquence :</translation>
     </message>
 </context>
 </TS>

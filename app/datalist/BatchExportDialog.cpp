@@ -96,6 +96,14 @@ void BatchExportDialog::buildControls() {
     completeCheckDigitsCheck =
         named(new QCheckBox(tr("Complete check digits"), this), "completeCheckDigitsCheck",
               QT_TR_NOOP("GS1: add the check digit an SSCC (00) or GTIN (01, 02) is one digit short of."));
+    const BarcodeSettings& settings = m_generator.settings();
+    compositeEdit = named(new QLineEdit(settings.currentOptions().composite, this), "compositeEdit",
+                          QT_TR_NOOP("The 2-D part's GS1 data, the same for every row."));
+    compositeEdit->setPlaceholderText(compositeComponent(settings.symbology, SymbologyOptions()));
+    compositeLabel = named(new QLabel(tr("2-D component:"), this), "compositeLabel");
+    compositeLabel->setBuddy(compositeEdit);
+    compositeLabel->setVisible(isComposite(settings.symbology));
+    compositeEdit->setVisible(isComposite(settings.symbology));
 
     namingGroup = named(new QGroupBox(tr("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
@@ -191,7 +199,11 @@ void BatchExportDialog::layOutControls() {
     layout->addWidget(templateErrorLabel, 3, 0, 1, 3);
     layout->addWidget(progressLabel, 4, 0, 1, 3);
     layout->addWidget(progressBar, 5, 0, 1, 3);
-    layout->addWidget(completeCheckDigitsCheck, 6, 0, 1, 3);
+    auto* gs1Row = new QHBoxLayout;
+    gs1Row->addWidget(completeCheckDigitsCheck);
+    gs1Row->addWidget(compositeLabel);
+    gs1Row->addWidget(compositeEdit, 1);
+    layout->addLayout(gs1Row, 6, 0, 1, 3);
     layout->setRowStretch(7, 1);
     layout->addLayout(buttons, 8, 0, 1, 3);
     layout->setColumnStretch(1, 1);
@@ -217,7 +229,7 @@ void BatchExportDialog::setInitialState() {
 void BatchExportDialog::setBusy(bool busy) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup, overwriteCheck,
-                                         verifyCheck, completeCheckDigitsCheck, okButton})
+                                         verifyCheck, completeCheckDigitsCheck, compositeEdit, okButton})
         control->setEnabled(!busy);
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -383,9 +395,17 @@ void BatchExportDialog::runExport(const QString& folder, ExportFormat format) {
             m_progressTimer->stop();
             showProgress();
         });
-        counts = runBatchExport(m_generator, m_codes, options, *this);
+        counts = runBatchExport(runGenerator(), m_codes, options, *this);
     }
     showSummary(counts, m_cancelRequested, options.verify);
+}
+
+const BarcodeGenerator& BatchExportDialog::runGenerator() {
+    const BarcodeSettings& settings = m_generator.settings();
+    if (!isComposite(settings.symbology))
+        return m_generator;
+    m_compositeGenerator.setSettings(withCompositeComponent(settings, compositeEdit->text()));
+    return m_compositeGenerator;
 }
 
 void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, bool verified) {

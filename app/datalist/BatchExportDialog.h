@@ -45,6 +45,8 @@ public:
     QCheckBox* overwriteCheck;
     QCheckBox* verifyCheck;              // remembered between runs
     QCheckBox* completeCheckDigitsCheck; // remembered between runs
+    QLabel* compositeLabel;
+    QLineEdit* compositeEdit; // composite symbologies only: every row's 2-D part, from the window's
     QLabel* progressLabel;
     QProgressBar* progressBar;
     QPushButton* okButton;
@@ -93,7 +95,12 @@ private:
     void processPendingEvents() override;
     bool cancelRequested() const override;
 
+    // The generator a run takes: the window's, or for a composite symbology its settings with the dialog's
+    // 2-D part.
+    const BarcodeGenerator& runGenerator();
+
     const BarcodeGenerator& m_generator;
+    BarcodeGenerator m_compositeGenerator;
     BatchCodes m_codes;
     BatchCounts m_counts; // of the run going on, for the progress timer
     QTimer* m_progressTimer;

@@ -13,6 +13,7 @@
 #include "app/datalist/InPlaceCodeEditor.h"
 #include "app/datalist/WaitCursor.h"
 #include "barcode/AppError.h"
+#include "barcode/Gs1.h"
 #include "datalist/CsvReader.h"
 #include "datalist/DataListModel.h"
 #include "datalist/DataListText.h"
@@ -227,11 +228,21 @@ void DataListController::addToDataList(const QString& code, bool selectExisting)
 }
 
 void DataListController::updateDataListStatus(bool isError, const QString& errorText) {
-    m_model->stampStatus(m_input.text(), isError, errorText);
+    if (generatesInputAsTyped())
+        m_model->stampStatus(m_input.text(), isError, errorText);
 }
 
 void DataListController::updateDataListVerdict(Verdict verdict) {
-    m_model->stampVerdict(m_input.text(), verdict);
+    if (generatesInputAsTyped())
+        m_model->stampVerdict(m_input.text(), verdict);
+}
+
+bool DataListController::generatesInputAsTyped() {
+    const bool completing = m_host.completingCheckDigits && m_host.completingCheckDigits();
+    if (!completing)
+        return true;
+    const QString text = m_input.text();
+    return withCompletedCheckDigits(text) == text;
 }
 
 void DataListController::clearDataListVerdicts() {
@@ -251,7 +262,8 @@ void DataListController::queueStatusRefresh() {
 void DataListController::refreshStatuses() {
     if (!m_host.settings)
         return;
-    const StatusSettings wanted{m_host.settings(), m_host.verifying && m_host.verifying()};
+    const StatusSettings wanted{m_host.settings(), m_host.verifying && m_host.verifying(),
+                                m_host.completingCheckDigits && m_host.completingCheckDigits()};
     if (wanted != m_statusSettings) {
         // Any setting can change whether a row generates and how it reads back: a mark from the settings
         // before would be stale.
@@ -275,7 +287,7 @@ void DataListController::startStatusRun(bool ungeneratedOnly) {
         return;
     }
     m_statusRun.start(std::move(codes), m_statusSettings->settings, m_statusSettings->verify,
-                      QThread::idealThreadCount());
+                      QThread::idealThreadCount(), m_statusSettings->completeCheckDigits);
 }
 
 int DataListController::addBatch(const QStringList& codes, const CsvRecords& csv, int rowToSelect) {

@@ -47,6 +47,8 @@ struct DataListHost {
     // the window's own generations stamp.
     std::function<BarcodeSettings()> settings = {};
     std::function<bool()> verifying = {};
+    // Whether rows are generated with the SSCC or GTIN check digit they are one digit short of.
+    std::function<bool()> completingCheckDigits = {};
 };
 
 // The data list's behaviour on the main window's behalf: adding codes, stamping generation results,
@@ -129,9 +131,14 @@ private:
     // Runs a command that reads or writes files; a failure is shown in an error box.
     void runReporting(const std::function<void()>& command);
 
+    // False when the rows generate the input's text otherwise than the window does (a check digit
+    // completed): the window's result is then not theirs, and the background run gives them their own.
+    bool generatesInputAsTyped();
+
     struct StatusSettings {
         BarcodeSettings settings;
         bool verify = false;
+        bool completeCheckDigits = false;
         bool operator==(const StatusSettings&) const = default;
     };
     // Starts a background run over the list's codes, or only those of rows not generated yet.

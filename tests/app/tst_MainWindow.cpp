@@ -2,9 +2,11 @@
 #include "app/RememberedSettings.h"
 #include "app/StatusPanel.h"
 #include "app/datalist/DataListController.h"
+#include "barcode/Gs1.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/Decoder.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -1000,6 +1002,52 @@ TEST_F(MainWindowVerifyTest, ChangingASettingMarksEveryRowAnew) {
         ASSERT_TRUE(waitForVerdict());
         EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(3, expected)));
     }
+}
+
+} // namespace vantrel
+
+namespace vantrel {
+
+// The data list's "Complete Check Digits": a list of 17-digit SSCCs gives OK rows whose barcodes read back
+// as the completed SSCCs; the choice is remembered, and off again the rows fail with libzint's message.
+TEST_F(MainWindowVerifyTest, DataListCompletesSsccCheckDigits) {
+    chooseSymbology("GS1-128");
+    QAction* complete = actionNamed("completeCheckDigitsAction");
+    ASSERT_FALSE(complete->isChecked());
+    const QStringList ssccs{QStringLiteral("[00]10614141000000012"), QStringLiteral("(00)00950600013400001")};
+    const QStringList completed{QStringLiteral("[00]106141410000000125"),
+                                QStringLiteral("(00)009506000134000015")};
+    for (const QString& sscc : ssccs)
+        m_internals.dataList().addToDataList(sscc, false);
+    ASSERT_TRUE(waitForRowStatuses());
+    const std::pair<int, int> failed{int(DataListStatus::Error), -1};
+    EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(2, failed)));
+
+    complete->trigger();
+    ASSERT_TRUE(waitForRowStatuses());
+    ASSERT_TRUE(waitForVerdict());
+    const std::pair<int, int> good{int(DataListStatus::Ok), int(Verdict::Verified)};
+    EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(2, good)));
+    EXPECT_TRUE(SettingsFile().value(remembered::kDataListCompleteCheckDigits).toBool());
+    // What the rows generate, read by both decoders.
+    for (qsizetype row = 0; row < ssccs.size(); ++row) {
+        SymbolPtr symbol;
+        QImage image;
+        QString error;
+        ASSERT_TRUE(generateBarcode(symbol, image, withCompletedCheckDigits(ssccs.at(row)),
+                                    m_internals.settings(), error));
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+        ASSERT_TRUE(zxing && zbar);
+        EXPECT_TRUE(sameGs1Data(zxing->text, completed.at(row))) << zxing->text.toStdString();
+        EXPECT_TRUE(sameGs1Data(zbar->text, completed.at(row))) << zbar->text.toStdString();
+    }
+
+    complete->trigger();
+    ASSERT_TRUE(waitForRowStatuses());
+    EXPECT_EQ(rowMarks(), (std::vector<std::pair<int, int>>(2, failed)));
+    EXPECT_TRUE(m_internals.dataList().model().info(0).message.contains(QLatin1String("AI (00)")))
+        << m_internals.dataList().model().info(0).message.toStdString();
 }
 
 } // namespace vantrel

@@ -47,6 +47,7 @@ const StoredCase kStoredCases[] = {
     {remembered::kCsvDataColumn, "csvImport/dataColumn", QStringLiteral("Code")},
     {remembered::kCsvNameColumn, "csvImport/nameColumn", QStringLiteral("Name")},
     {remembered::kCsvDelimiter, "csvImport/delimiter", QStringLiteral("semicolon")},
+    {remembered::kDataListCompleteCheckDigits, "dataList/completeCheckDigits", true},
     {remembered::kLabelPreset, "labels/preset", QStringLiteral("custom")},
     {remembered::kLabelPageWidth, "labels/pageWidth", 210.0},
     {remembered::kLabelPageHeight, "labels/pageHeight", 297.0},

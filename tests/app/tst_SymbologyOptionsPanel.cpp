@@ -1,9 +1,15 @@
 #include "app/SymbologyOptionsPanel.h"
 #include "tests/app/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
 
 #include <zint.h>
 
@@ -54,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                               {"eccBox", "maskBox"}},
                     ShownCase{BARCODE_CODE128, {"readerInitCheck", "boldTextCheck"}, {"eccBox", "gs1Check"}},
                     ShownCase{BARCODE_MAXICODE, {"modeBox", "primaryEdit"}, {"eccBox"}},
-                    ShownCase{BARCODE_CODE39, {"checkDigitBox"}, {"eccBox", "eciBox"}}));
+                    ShownCase{BARCODE_CODE39, {"checkDigitBox"}, {"eccBox", "eciBox"}},
+                    ShownCase{BARCODE_EANX_CC, {"compositeEdit"}, {"appendCountSpin", "dotSizeSpin"}},
+                    ShownCase{BARCODE_AZTEC,
+                              {"appendCountSpin", "appendIndexSpin", "appendIdEdit"},
+                              {"compositeEdit", "primaryEdit"}},
+                    ShownCase{BARCODE_DOTCODE, {"dotSizeSpin", "appendCountSpin"}, {"compositeEdit"}},
+                    ShownCase{BARCODE_CODE128, {}, {"compositeEdit", "appendCountSpin", "dotSizeSpin"}}));
 
 TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     SymbologyOptionsPanel panel;
@@ -77,6 +89,98 @@ TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     child<QCheckBox>(panel, "gs1Check")->setChecked(false);
     EXPECT_FALSE(panel.options().gs1);
     EXPECT_EQ(spy.count(), 3);
+}
+
+// Structured append: a count of two or more makes a sequence, whose index and ID then apply.
+TEST(SymbologyOptionsPanelTest, StructuredAppendTakesIndexCountAndId) {
+    SymbologyOptionsPanel panel;
+    panel.showOptions(BARCODE_QRCODE, {});
+    auto* count = child<QSpinBox>(panel, "appendCountSpin");
+    auto* index = child<QSpinBox>(panel, "appendIndexSpin");
+    auto* id = child<QLineEdit>(panel, "appendIdEdit");
+    ASSERT_TRUE(count && index && id);
+    EXPECT_EQ(count->text(), SymbologyOptionsPanel::tr("None"));
+    EXPECT_FALSE(index->isEnabled());
+    EXPECT_FALSE(id->isEnabled());
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(index, Qt::Key_Up);
+    QTest::keyClicks(id, QStringLiteral("lot/7"));
+    EXPECT_EQ(panel.options().structuredAppend, (StructuredAppend{2, 3, QStringLiteral("lot/7")}));
+    // The index cannot pass the count.
+    QTest::keyClick(index, Qt::Key_Up);
+    QTest::keyClick(index, Qt::Key_Up);
+    EXPECT_EQ(panel.options().structuredAppend.index, 3);
+    QTest::keyClick(count, Qt::Key_Down);
+    EXPECT_EQ(panel.options().structuredAppend, (StructuredAppend{2, 2, QStringLiteral("lot/7")}));
+    // Non-ASCII characters, which libzint's ID cannot hold, are not taken.
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QApplication::sendEvent(id, &accented);
+    EXPECT_EQ(panel.options().structuredAppend.id, QStringLiteral("lot/7"));
+    QTest::keyClick(count, Qt::Key_Down);
+    EXPECT_EQ(panel.options().structuredAppend, StructuredAppend());
+    EXPECT_FALSE(index->isEnabled());
+
+    SymbologyOptions given;
+    given.structuredAppend = {4, 5, QStringLiteral("ID")};
+    panel.showOptions(BARCODE_QRCODE, given);
+    EXPECT_EQ(child<QSpinBox>(panel, "appendCountSpin")->value(), 5);
+    EXPECT_EQ(child<QSpinBox>(panel, "appendIndexSpin")->value(), 4);
+    EXPECT_EQ(child<QLineEdit>(panel, "appendIdEdit")->text(), QStringLiteral("ID"));
+}
+
+// The dot size applies to dots only: in dotty mode, and always to DotCode.
+TEST(SymbologyOptionsPanelTest, DotSizeFollowsTheDots) {
+    SymbologyOptionsPanel panel;
+    panel.showOptions(BARCODE_DATAMATRIX, {});
+    panel.show();
+    auto* size = child<QDoubleSpinBox>(panel, "dotSizeSpin");
+    ASSERT_NE(size, nullptr);
+    EXPECT_FALSE(size->isEnabled());
+    QTest::keyClick(child<QCheckBox>(panel, "dottyCheck"), Qt::Key_Space);
+    EXPECT_TRUE(size->isEnabled());
+    QTest::keyClick(size, Qt::Key_Down);
+    QTest::keyClick(size, Qt::Key_Down);
+    EXPECT_TRUE(panel.options().dotty);
+    EXPECT_FLOAT_EQ(panel.options().dotSize, 0.6f);
+    QTest::keyClick(child<QCheckBox>(panel, "dottyCheck"), Qt::Key_Space);
+    EXPECT_FALSE(size->isEnabled());
+    panel.showOptions(BARCODE_DOTCODE, {});
+    EXPECT_TRUE(child<QDoubleSpinBox>(panel, "dotSizeSpin")->isEnabled());
+}
+
+// In the window: a composite's 2-D part is typed beside the linear part, changes the symbol, stays with its
+// symbology and comes back in the next run.
+TEST_F(MainWindowTest, CompositeTwoDimensionalPartIsASecondInput) {
+    chooseSymbology("Composite EAN");
+    type(QStringLiteral("331234567890"));
+    auto* edit = find<QLineEdit>("compositeEdit");
+    EXPECT_EQ(edit->placeholderText(), QStringLiteral("[99]1234-abcd"));
+    const QImage example = raster(QStringLiteral("331234567890"));
+    QTest::keyClicks(edit, QStringLiteral("[10]LOT-42"));
+    EXPECT_EQ(m_internals.settings().currentOptions().composite, QStringLiteral("[10]LOT-42"));
+    const QImage typed = raster(QStringLiteral("331234567890"));
+    EXPECT_NE(typed, example);
+    BarcodeSettings expected = m_internals.settings();
+    expected.options.clear();
+    QImage engine;
+    SymbolPtr symbol;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, engine, QStringLiteral("331234567890"),
+                                withCompositeComponent(expected, QStringLiteral("[10]LOT-42")), error));
+    EXPECT_EQ(typed, engine);
+
+    chooseSymbology("Code 128 (ISO 15417)");
+    EXPECT_EQ(m_form.findChild<QLineEdit*>(QStringLiteral("compositeEdit")), nullptr);
+    chooseSymbology("Composite EAN");
+    EXPECT_EQ(find<QLineEdit>("compositeEdit")->text(), QStringLiteral("[10]LOT-42"));
+
+    ASSERT_TRUE(m_form.close());
+    MainWindow next;
+    next.show();
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().currentOptions().composite, QStringLiteral("[10]LOT-42"));
+    EXPECT_EQ(next.findChild<QLineEdit*>(QStringLiteral("compositeEdit"))->text(),
+              QStringLiteral("[10]LOT-42"));
 }
 
 // In the window: the options change the symbol, stay with their symbology and come back in the next run.

@@ -92,6 +92,7 @@ TEST_F(BarcodeSettingsStoreTest, EachSymbologysOptionsRoundTrip) {
     changed.options[20].boldText = true;
     changed.options[13].compliantHeight = true;
     changed.options[13].addonGap = 9;
+    changed.options[130].composite = QStringLiteral("[10]LOT/7[21]A");
     changed.options[92] = SymbologyOptions(); // start values: nothing stored
     {
         QSettings store(file(), QSettings::IniFormat);
@@ -99,12 +100,13 @@ TEST_F(BarcodeSettingsStoreTest, EachSymbologysOptionsRoundTrip) {
     }
     const BarcodeSettings read = readBack();
     EXPECT_TRUE(sameStoredSettings(read, changed));
-    EXPECT_EQ(read.options.size(), 5u);
+    EXPECT_EQ(read.options.size(), 6u);
     EXPECT_EQ(optionsOf(read.options, 58), qr);
     EXPECT_EQ(optionsOf(read.options, 71), dataMatrix);
     EXPECT_EQ(optionsOf(read.options, 57), maxiCode);
     EXPECT_EQ(optionsOf(read.options, 20), changed.options[20]);
     EXPECT_EQ(optionsOf(read.options, 13), changed.options[13]);
+    EXPECT_EQ(optionsOf(read.options, 130), changed.options[130]);
 }
 
 TEST_F(BarcodeSettingsStoreTest, ABadOptionCostsOnlyItself) {

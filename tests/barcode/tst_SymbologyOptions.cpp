@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferedCase{BARCODE_HANXIN, SymbologyOption::Mask, true},
                     OfferedCase{BARCODE_DBAR_EXP, SymbologyOption::Gs1, true},
                     OfferedCase{BARCODE_CODE39, SymbologyOption::Gs1, false},
+                    OfferedCase{BARCODE_EANX_CC, SymbologyOption::Composite, true},
+                    OfferedCase{BARCODE_DBAR_EXPSTK_CC, SymbologyOption::Composite, true},
+                    OfferedCase{BARCODE_EANX, SymbologyOption::Composite, false},
+                    OfferedCase{BARCODE_DOTCODE, SymbologyOption::Dotty, true},
                     OfferedCase{12345, SymbologyOption::Eci, false}));
 
 // Each Data Matrix size draws a symbol of exactly its rows and columns.
@@ -185,6 +189,112 @@ TEST(SymbologyOptionsTest, EciEncodesTheTextInItsCharacterSet) {
     const Generated result = generate(BARCODE_QRCODE, options, text);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(decodeWithZxing(result.bitmap)->text, text);
+}
+
+// Each composite form encodes the 2-D part it is given, as libzint does with that part in its data and the
+// linear part in its primary; without one, the catalogue's example.
+struct CompositeCase {
+    int symbology;
+    const char* linear;
+};
+
+// libzint's own raster of a composite: `linear` in primary, `twoD` as the data.
+QImage libzintComposite(int symbology, const QByteArray& linear, const QByteArray& twoD) {
+    SymbolPtr symbol(ZBarcode_Create());
+    symbol->symbology = symbology;
+    symbol->input_mode = GS1_MODE;
+    symbol->height = 50;
+    qstrncpy(symbol->primary, linear.constData(), sizeof symbol->primary);
+    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(twoD.constData()),
+                        int(twoD.size())) != 0 ||
+        ZBarcode_Buffer(symbol.get(), 0) != 0)
+        return {};
+    return QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
+
+class CompositeComponentTest : public testing::TestWithParam<CompositeCase> {};
+
+TEST_P(CompositeComponentTest, EncodesTheTwoDimensionalPartGiven) {
+    const int symbology = GetParam().symbology;
+    const QString linear = QString::fromLatin1(GetParam().linear);
+    SymbologyOptions options;
+    options.composite = QStringLiteral("[10]LOT-42[21]SERIAL7");
+    const Generated given = generate(symbology, options, linear);
+    const Generated example = generate(symbology, {}, linear);
+    ASSERT_TRUE(given.ok && example.ok) << given.error.toStdString() << example.error.toStdString();
+    EXPECT_EQ(given.bitmap, libzintComposite(symbology, linear.toLatin1(), options.composite.toLatin1()));
+    EXPECT_EQ(example.bitmap, libzintComposite(symbology, linear.toLatin1(), "[99]1234-abcd"));
+    EXPECT_NE(given.bitmap, example.bitmap);
+    // Parentheses are read as brackets are, in both parts alike.
+    options.composite = QStringLiteral("(10)LOT-42(21)SERIAL7");
+    QString parenthesisedLinear = linear;
+    if (linear.startsWith(QLatin1Char('[')))
+        parenthesisedLinear.replace(QLatin1Char('['), QLatin1Char('('))
+            .replace(QLatin1Char(']'), QLatin1Char(')'));
+    const Generated parenthesised = generate(symbology, options, parenthesisedLinear);
+    ASSERT_TRUE(parenthesised.ok) << parenthesised.error.toStdString();
+    EXPECT_EQ(parenthesised.bitmap, given.bitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(CompositeForms, CompositeComponentTest,
+                         testing::Values(CompositeCase{BARCODE_EANX_CC, "331234567890"},
+                                         CompositeCase{BARCODE_GS1_128_CC, "[01]12345678901231"},
+                                         CompositeCase{BARCODE_DBAR_OMN_CC, "1234567890123"},
+                                         CompositeCase{BARCODE_DBAR_LTD_CC, "0123456789012"},
+                                         CompositeCase{BARCODE_DBAR_EXP_CC, "[01]12345678901231"},
+                                         CompositeCase{BARCODE_UPCA_CC, "12345678901"},
+                                         CompositeCase{BARCODE_UPCE_CC, "1234567"},
+                                         CompositeCase{BARCODE_DBAR_STK_CC, "1234567890123"},
+                                         CompositeCase{BARCODE_DBAR_OMNSTK_CC, "1234567890123"},
+                                         CompositeCase{BARCODE_DBAR_EXPSTK_CC, "[01]12345678901231"}),
+                         [](const testing::TestParamInfo<CompositeCase>& info) {
+                             return std::to_string(info.param.symbology);
+                         });
+
+TEST(SymbologyOptionsTest, ABadTwoDimensionalPartGetsLibzintsMessage) {
+    SymbologyOptions options;
+    options.composite = QStringLiteral("[01]123"); // a GTIN far too short
+    const Generated result = generate(BARCODE_EANX_CC, options, QStringLiteral("331234567890"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QLatin1String("2-D component")) ||
+                result.error.startsWith(QLatin1String("Error ")))
+        << result.error.toStdString();
+}
+
+// A NUL would end libzint's reading of the 2-D part: what follows it must not be dropped without a word.
+TEST(SymbologyOptionsTest, ATwoDimensionalPartWithANulIsRefused) {
+    SymbologyOptions options;
+    options.composite = QStringLiteral("[10]A") + QChar(0) + QStringLiteral("[21]B");
+    const Generated result = generate(BARCODE_EANX_CC, options, QStringLiteral("331234567890"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, QStringLiteral("The 2-D component cannot hold a NUL character."));
+}
+
+TEST(SymbologyOptionsTest, OneRowsTwoDimensionalPartGoesToCompositeFormsOnly) {
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_EANX_CC;
+    EXPECT_EQ(withCompositeComponent(settings, QStringLiteral("[10]A")).currentOptions().composite,
+              QStringLiteral("[10]A"));
+    settings.symbology = BARCODE_EANX;
+    EXPECT_EQ(withCompositeComponent(settings, QStringLiteral("[10]A")), settings);
+}
+
+// DotCode is always drawn as dots, so its dot size applies without dotty mode.
+TEST(SymbologyOptionsTest, DotCodesDotSizeChangesItsDots) {
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_DOTCODE;
+    settings.scale = 5; // dots of 10 pixels a module, where a smaller dot shows
+    Generated standard;
+    Generated smaller;
+    ASSERT_TRUE(
+        generateBarcode(standard.symbol, standard.bitmap, QStringLiteral("DOTS"), settings, standard.error));
+    settings.options[BARCODE_DOTCODE].dotSize = 0.4f;
+    ASSERT_TRUE(
+        generateBarcode(smaller.symbol, smaller.bitmap, QStringLiteral("DOTS"), settings, smaller.error));
+    EXPECT_EQ(standard.bitmap.size(), smaller.bitmap.size());
+    EXPECT_NE(standard.bitmap, smaller.bitmap);
 }
 
 // Values out of range never reach libzint: the message names the allowed ones.

@@ -761,6 +761,7 @@ struct OptionsCase {
     int symbology;
     QStringList arguments;
     SymbologyOptions options;
+    bool readable = true; // neither decoder reads dots
 };
 
 SymbologyOptions optionsWith(void (*set)(SymbologyOptions&)) {
@@ -798,7 +799,7 @@ TEST_P(BatchRunOptions, WritesWhatTheEngineWrites) {
     const auto written = folderContents(path(QStringLiteral("command")));
     EXPECT_EQ(written.size(), 2u);
     EXPECT_TRUE(written == folderContents(path(QStringLiteral("engine"))));
-    if (format == ExportFormat::PNG) {
+    if (format == ExportFormat::PNG && row.readable) {
         const QString file = path(QStringLiteral("command/Vantrel 1.png"));
         EXPECT_EQ(decoded(file), QStringLiteral("Vantrel 1"));
     }
@@ -827,6 +828,25 @@ const OptionsCase kOptionsCases[] = {
      BARCODE_AZTEC,
      {QStringLiteral("--ecc"), QStringLiteral("50%")},
      optionsWith([](SymbologyOptions& o) { o.errorCorrection = 4; })},
+    {"QrStructuredAppend",
+     BARCODE_QRCODE,
+     {QStringLiteral("--structured-append"), QStringLiteral("2/3/17")},
+     optionsWith([](SymbologyOptions& o) {
+         o.structuredAppend = {2, 3, QStringLiteral("17")};
+     })},
+    {"DataMatrixDots",
+     BARCODE_DATAMATRIX,
+     {QStringLiteral("--dotty"), QStringLiteral("--dot-size"), QStringLiteral("0.6")},
+     optionsWith([](SymbologyOptions& o) {
+         o.dotty = true;
+         o.dotSize = 0.6f;
+     }),
+     false},
+    {"DotCodeDotSize",
+     BARCODE_DOTCODE,
+     {QStringLiteral("--dot-size"), QStringLiteral("0.5")},
+     optionsWith([](SymbologyOptions& o) { o.dotSize = 0.5f; }),
+     false},
     {"Code128BoldReaderInit",
      BARCODE_CODE128,
      {QStringLiteral("--bold-text"), QStringLiteral("--reader-init")},
@@ -877,6 +897,89 @@ TEST_F(BatchRunTest, CompletesSsccCheckDigitsAndReportsLibzintsVerdict) {
         record = report.next();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->fields.at(3), QStringLiteral("Warning 261: AI (17) position 3: Invalid month '13'"));
+}
+
+} // namespace vantrel
+
+namespace vantrel {
+
+// A composite symbology's 2-D part from a CSV column: each row's file is the engine's for that row's 2-D
+// part, byte for byte, in every writer; the linear part reads back with both decoders.
+class BatchRunCompositeColumn : public BatchRunTest, public ::testing::WithParamInterface<ExportFormat> {};
+
+TEST_P(BatchRunCompositeColumn, WritesEachRowsTwoDimensionalPart) {
+    const ExportFormat format = GetParam();
+    const QStringList linear{QStringLiteral("331234567890"), QStringLiteral("950600013435")};
+    const QStringList twoD{QStringLiteral("[10]LOT-1[21]A"), QStringLiteral("[99]Second,row-2")};
+    writeFile(path(QStringLiteral("rows.csv")),
+              "cc,ean\n[10]LOT-1[21]A,331234567890\n\"[99]Second,row-2\",950600013435\n");
+    BarcodeSettings settings;
+    settings.symbology = BARCODE_EANX_CC;
+    QDir(dir()).mkdir(QStringLiteral("engine"));
+    for (int row = 0; row < linear.size(); ++row) {
+        BarcodeGenerator generator;
+        generator.setSettings(withCompositeComponent(settings, twoD.at(row)));
+        BatchObserver observer;
+        const BatchOptions options{folderWithDelimiter(path(QStringLiteral("engine"))), format, true, false};
+        EXPECT_EQ(runBatchExport(generator, codesFromList({linear.at(row)}), options, observer).saved, 1);
+    }
+
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QStringLiteral("130"), QStringLiteral("--data-column"),
+             QStringLiteral("ean"), QStringLiteral("--composite-column"), QStringLiteral("cc"),
+             QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--format"),
+             QString::fromLatin1(formatInfo(format).extension + 1), QStringLiteral("--out"),
+             QStringLiteral("command"), QStringLiteral("rows.csv")});
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    const auto written = folderContents(path(QStringLiteral("command")));
+    EXPECT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written == folderContents(path(QStringLiteral("engine"))));
+    EXPECT_NE(written.begin()->second, std::next(written.begin())->second);
+    if (format == ExportFormat::PNG) {
+        const QImage image(path(QStringLiteral("command/331234567890.png")));
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+        ASSERT_TRUE(zxing && zbar);
+        EXPECT_EQ(zxing->text, QStringLiteral("3312345678903"));
+        EXPECT_EQ(zbar->text, QStringLiteral("3312345678903"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, BatchRunCompositeColumn,
+                         ::testing::Values(ExportFormat::PNG, ExportFormat::SVG, ExportFormat::PS,
+                                           ExportFormat::EMF, ExportFormat::PDF),
+                         [](const ::testing::TestParamInfo<ExportFormat>& info) {
+                             return std::string(formatInfo(info.param).extension + 1);
+                         });
+
+// --complete-check-digits completes the 2-D column's SSCC as it completes the data's; a fixed --composite
+// writes what a column holding that text for every row writes.
+TEST_F(BatchRunTest, CompletesTheTwoDimensionalColumnAndMatchesAFixedPart) {
+    writeFile(path(QStringLiteral("short.csv")), "ean,cc\n331234567890,[00]10614141000000012\n");
+    writeFile(path(QStringLiteral("full.csv")), "ean,cc\n331234567890,[00]106141410000000125\n");
+    auto runInto = [&](const QString& out, const QStringList& options) {
+        const Finished finished = run(
+            QStringList{QStringLiteral("-s"), QStringLiteral("130"), QStringLiteral("-o"), out} + options);
+        EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+        return folderContents(path(out));
+    };
+    const auto completed = runInto(QStringLiteral("completed"),
+                                   {QStringLiteral("--composite-column"), QStringLiteral("cc"),
+                                    QStringLiteral("--complete-check-digits"), QStringLiteral("short.csv")});
+    const auto full = runInto(QStringLiteral("full"), {QStringLiteral("--composite-column"),
+                                                       QStringLiteral("cc"), QStringLiteral("full.csv")});
+    const auto fixed = runInto(QStringLiteral("fixed"),
+                               {QStringLiteral("--composite"), QStringLiteral("[00]106141410000000125"),
+                                QStringLiteral("full.csv")});
+    EXPECT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(completed == full);
+    EXPECT_TRUE(fixed == full);
+    // Without the option the short SSCC is libzint's error, naming the check digit.
+    const Finished refused =
+        run({QStringLiteral("-s"), QStringLiteral("130"), QStringLiteral("-o"), QStringLiteral("refused"),
+             QStringLiteral("--composite-column"), QStringLiteral("cc"), QStringLiteral("short.csv")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.errors.contains(QLatin1String("row 1: "))) << refused.errors.toStdString();
 }
 
 } // namespace vantrel

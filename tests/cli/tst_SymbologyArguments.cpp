@@ -70,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{
             "-s 13 --compliant-height --bold-text --addon-gap 9",
             [](const SymbologyOptions& o) { return o.compliantHeight && o.boldText && o.addonGap == 9; }},
+        TakenCase{"-s 130 --composite [10]LOT-7",
+                  [](const SymbologyOptions& o) { return o.composite == QLatin1String("[10]LOT-7"); }},
+        TakenCase{"-s 115 --dot-size 0.5", [](const SymbologyOptions& o) { return o.dotSize == 0.5f; }},
+        // The vector writers draw dots as the raster does.
+        TakenCase{"-s 71 --dotty -f svg", [](const SymbologyOptions& o) { return o.dotty; }},
+        TakenCase{"-s 71 --dotty --dot-size 0.6 -f eps",
+                  [](const SymbologyOptions& o) { return o.dotty && o.dotSize == 0.6f; }},
+        TakenCase{"-s 58 --dotty -f pdf", [](const SymbologyOptions& o) { return o.dotty; }},
         TakenCase{"-s 20", [](const SymbologyOptions& o) { return o == SymbologyOptions(); }}));
 
 // Options a symbology lacks, and values it does not allow: one line naming the option, and what would do.
@@ -105,9 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"-s qr --eci klingon", {"--eci must be ISO-8859-1 (3)", "UTF-8 (26)", "\"klingon\""}},
         RefusedCase{"-s qr --structured-append 3/2", {"--structured-append must be K/N", "\"3/2\""}},
         RefusedCase{"-s qr --structured-append x", {"--structured-append must be K/N", "\"x\""}},
-        RefusedCase{"-s 71 --dot-size 0.5", {"--dot-size applies only with --dotty."}},
-        RefusedCase{"-s 71 --dotty -f svg", {"--dotty draws dots in", "not with --format svg."}},
-        RefusedCase{"-s 71 --dotty -f eps", {"not with --format eps."}},
+        RefusedCase{"-s 71 --dot-size 0.5", {"--dot-size applies only with --dotty or to DotCode."}},
+        RefusedCase{"-s 20 --composite [10]A",
+                    {"--composite applies only to ", "Composite EAN", "not to Code 128"}},
+        RefusedCase{"-s 130 --composite-column cc", {"--composite-column needs a CSV input"}},
+        RefusedCase{"--label shelf.vlabel --composite [10]A", {"--composite does not apply with --label"}},
+        RefusedCase{"--label shelf.vlabel --ecc H", {"--ecc does not apply with --label"}},
+        RefusedCase{"-s 20 --csv --composite-column cc",
+                    {"--composite-column applies only to the composite symbologies", "not to Code 128"}},
+        RefusedCase{"-s 130 --csv --composite-column cc --composite [10]A",
+                    {"--composite-column and --composite cannot both be used"}},
         RefusedCase{"-s 71 --dotty --dot-size 0", {"--dot-size must be a number from 0.01 to 20"}},
         RefusedCase{"-s qr --ecc L --ecc H", {"--ecc is given 2 times: give it once."}},
         RefusedCase{"-s 8 --check-digit mod10", {"--check-digit must be none or mod43 for Code 39"}}));

@@ -15,7 +15,8 @@ struct Outcome {
 };
 
 // Starts a run and takes its results until it reports its end.
-Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bool verify, int jobs) {
+Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bool verify, int jobs,
+                 int symbology = BARCODE_CODE128, bool completeCheckDigits = false) {
     Outcome run;
     QObject listener; // the connections end with this run
     QObject::connect(&generator, &BackgroundRowGenerator::resultsReady, &listener,
@@ -25,8 +26,8 @@ Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bo
     QObject::connect(&generator, &BackgroundRowGenerator::finished, &listener,
                      [&run] { run.finished = true; });
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
-    generator.start(codes, settings, verify, jobs);
+    settings.symbology = symbology;
+    generator.start(codes, settings, verify, jobs, completeCheckDigits);
     EXPECT_TRUE(QTest::qWaitFor([&run] { return run.finished; }, 60000));
     return run;
 }
@@ -56,6 +57,26 @@ TEST(BackgroundRowGenerator, ReportsEveryCodeInOrderWithItsStatusAndVerdict) {
                 if (result.verification) {
                     EXPECT_EQ(result.verification->verdict, Verdict::Verified) << i;
                 }
+            }
+        }
+    }
+}
+
+// With check digits completed, each SSCC one digit short generates, reads back as the completed SSCC and
+// comes back under the code as listed, on one thread or several.
+TEST(BackgroundRowGenerator, CompletesCheckDigitsAndReportsTheCodesAsListed) {
+    const QStringList codes{QStringLiteral("[00]10614141000000012"), QStringLiteral("[00]106141410000000125"),
+                            QStringLiteral("(00)00950600013400001"), QStringLiteral("[00]123")};
+    for (const int jobs : {1, 2}) {
+        BackgroundRowGenerator generator;
+        const Outcome run = runToEnd(generator, codes, true, jobs, BARCODE_GS1_128, true);
+        ASSERT_EQ(run.results.size(), std::size_t(codes.size()));
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            const GeneratedCode& result = run.results[std::size_t(i)];
+            EXPECT_EQ(result.code, codes[i]);
+            EXPECT_EQ(result.generated, i != 3) << i << result.error.toStdString();
+            if (result.verification) {
+                EXPECT_EQ(result.verification->verdict, Verdict::Verified) << i;
             }
         }
     }

@@ -905,3 +905,59 @@ TEST_F(ExportDialogTest, SummaryGivesLibzintsVerdictOnEachElementString) {
 }
 
 } // namespace vantrel
+
+namespace vantrel {
+
+// A composite symbology: the dialog offers the window's 2-D part for every row, takes an edit of it, and
+// writes what the command writes with that part, in a raster and a vector format.
+TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheTwoDimensionalPart) {
+    const QStringList codes{QStringLiteral("331234567890"), QStringLiteral("950600013435")};
+    QFile list(path(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(codes.join(QLatin1Char('\n')).toUtf8());
+    list.close();
+    BarcodeSettings composite;
+    composite.symbology = BARCODE_EANX_CC;
+    composite.options[BARCODE_EANX_CC].composite = QStringLiteral("[10]WINDOW");
+    generator.setSettings(composite);
+    for (const auto& [format, extension] : {std::pair{kFormatPng, "png"}, std::pair{kFormatSvg, "svg"}}) {
+        const QString folder = path(QStringLiteral("dialog-%1").arg(QLatin1String(extension)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        BatchExportDialog& dialog = open(codes, folder);
+        ASSERT_TRUE(dialog.compositeEdit->isVisible());
+        EXPECT_EQ(dialog.compositeEdit->text(), QStringLiteral("[10]WINDOW"));
+        dialog.compositeEdit->clear();
+        QTest::keyClicks(dialog.compositeEdit, QStringLiteral("[10]LOT-9[21]S1"));
+        dialog.formatBox->setCurrentIndex(format);
+        EXPECT_EQ(run(dialog), QStringLiteral("Was saved 2 from 2 barcodes."));
+
+        QProcess command;
+        command.setWorkingDirectory(dir());
+        command.start(QStringLiteral(VANTREL_BATCH_EXE),
+                      {"--symbology", "130", "--composite", "[10]LOT-9[21]S1", "--format", extension, "--out",
+                       QStringLiteral("command-%1").arg(QLatin1String(extension)), "list.txt"});
+        ASSERT_TRUE(command.waitForFinished(120000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const auto written = folderContents(folder);
+        EXPECT_EQ(written.size(), 2u);
+        EXPECT_TRUE(written ==
+                    folderContents(path(QStringLiteral("command-%1").arg(QLatin1String(extension)))))
+            << extension;
+    }
+    // The window's own part is left as it was.
+    EXPECT_EQ(generator.settings().currentOptions().composite, QStringLiteral("[10]WINDOW"));
+    const std::optional<DecodedBarcode> linear =
+        decodeWithZbar(QImage(path(QStringLiteral("dialog-png/1.png"))));
+    ASSERT_TRUE(linear);
+    EXPECT_EQ(linear->text, QStringLiteral("3312345678903"));
+}
+
+TEST_F(ExportDialogTest, OffersTheTwoDimensionalPartForCompositeSymbologiesOnly) {
+    EXPECT_FALSE(open({QStringLiteral("A")}).compositeEdit->isVisible());
+    generator.set(&BarcodeSettings::symbology, BARCODE_GS1_128_CC);
+    BatchExportDialog& dialog = open({QStringLiteral("[01]12345678901231")});
+    EXPECT_TRUE(dialog.compositeEdit->isVisible());
+    EXPECT_EQ(dialog.compositeEdit->placeholderText(), QStringLiteral("[99]1234-abcd"));
+}
+
+} // namespace vantrel
