@@ -174,7 +174,7 @@ void MainWindow::buildActions() {
     QAction* completeCheckDigits = newAction(
         "completeCheckDigitsAction", tr("&Complete Check Digits"),
         tr("Generate the rows' GS1 codes with the SSCC or GTIN check digit they are one digit short of."),
-        QIcon());
+        themedIcon("vantrel-check-digit"));
     completeCheckDigits->setCheckable(true);
     completeCheckDigits->setChecked(SettingsFile().value(remembered::kDataListCompleteCheckDigits).toBool());
     QAction* indexedPng = newAction(
