@@ -114,6 +114,9 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
                                   "BatchCommand", "No row to fill a label with: no file was written."));
         return int(result.failedRows.empty() ? BatchExit::AllWritten : BatchExit::SomeFailed);
     } catch (const AppError& error) {
+        // A stop before the rows came in cuts the input short: that is the stop, not a bad file.
+        if (stopSignal() != 0)
+            return 128 + stopSignal();
         printLine(errors, error.text());
         return int(BatchExit::BadInvocation);
     }
