@@ -1,6 +1,6 @@
-#include "../export/PdfRendering.h"
 #include "app/BarcodePrinter.h"
 #include "barcode/BarcodeGenerator.h"
+#include "tests/export/PdfRendering.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/TempDir.h"
 

@@ -6,6 +6,7 @@
 #include "tests/label/RenderedLabel.h"
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/FakeLp.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -222,14 +223,7 @@ TEST_F(LabelCommandRunTest, SvgAndPdfPerRowCarryTheRowsBarcodeAndText) {
 // --printer hands the finished ZPL to lp, its arguments as a list: a queue's name reaches lp whole, never a
 // shell. A fake lp on PATH records what it was given, or fails as lp does for an unknown queue.
 TEST_F(LabelCommandRunTest, APrinterQueueTakesTheZplRaw) {
-    QDir(dir()).mkdir(QStringLiteral("bin"));
-    writeBytes(path("bin/lp"),
-               "#!/bin/sh\n"
-               "printf '%s\\n' \"$@\" > \"$LP_RECORD/arguments\"\n"
-               "cp \"$5\" \"$LP_RECORD/printed.zpl\"\n"
-               "[ \"$2\" = unknown ] && { echo 'lp: The printer or class does not exist.'; exit 1; }\n"
-               "exit 0\n");
-    QFile::setPermissions(path("bin/lp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeFakeLp(path("bin"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", path("bin") + u':' + environment.value("PATH"));
     environment.insert("LP_RECORD", dir());

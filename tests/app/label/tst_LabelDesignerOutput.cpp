@@ -1,10 +1,11 @@
-#include "../../cli/BatchProcess.h"
-#include "../../export/PdfRendering.h"
 #include "app/RememberedSettings.h"
 #include "app/label/LabelDesigner.h"
 #include "datalist/DataListModel.h"
 #include "label/LabelDocumentFile.h"
+#include "tests/cli/BatchProcess.h"
+#include "tests/export/PdfRendering.h"
 #include "tests/label/LabelSamples.h"
+#include "tests/support/FakeLp.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 
@@ -130,14 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, LabelDesignerZplTest,
 // The queue takes the finished ZPL raw through lp, its name as one argument, never through a shell; a name
 // lp would take for an option, and lp's own refusal, end in a message. A fake lp on PATH records its call.
 TEST_F(LabelDesignerOutputTest, APrinterQueueTakesTheZplRaw) {
-    QDir(dir()).mkdir(QStringLiteral("bin"));
-    writeBytes(path("bin/lp"),
-               "#!/bin/sh\n"
-               "printf '%s\\n' \"$@\" > \"$LP_RECORD/arguments\"\n"
-               "cp \"$5\" \"$LP_RECORD/printed.zpl\"\n"
-               "[ \"$2\" = unknown ] && { echo 'lp: The printer or class does not exist.'; exit 1; }\n"
-               "exit 0\n");
-    QFile::setPermissions(path("bin/lp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeFakeLp(path("bin"));
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", path("bin").toLocal8Bit() + ':' + oldPath);
     qputenv("LP_RECORD", dir().toLocal8Bit());

@@ -1,7 +1,7 @@
-#include "../../export/PdfRendering.h"
 #include "app/RememberedSettings.h"
 #include "app/label/LabelDesigner.h"
 #include "datalist/DataListModel.h"
+#include "tests/export/PdfRendering.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/LanguageScope.h"
 #include "tests/support/ScriptedPrompts.h"
