@@ -1,5 +1,6 @@
 #include "app/SymbologyOptionsPanel.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ void pick(QComboBox* box, const QString& text) {
 
 // Which controls each symbology shows: only the options it has.
 struct ShownCase {
-    int symbology;
+    Symbology symbology;
     std::vector<const char*> shown;
     std::vector<const char*> hidden;
 };
@@ -45,23 +46,23 @@ TEST_P(PanelControlsTest, ShowOnlyWhatTheSymbologyHas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, PanelControlsTest,
-    testing::Values(ShownCase{BARCODE_QRCODE,
-                              {"eccBox", "sizeBox", "maskBox", "eciBox", "gs1Check", "fullMultibyteCheck"},
-                              {"columnsBox", "readerInitCheck", "shapeBox"}},
-                    ShownCase{BARCODE_DATAMATRIX,
-                              {"sizeBox", "shapeBox", "gsSeparatorCheck", "dottyCheck", "readerInitCheck",
-                               "gs1Check"},
-                              {"eccBox", "maskBox"}},
-                    ShownCase{BARCODE_CODE128, {"readerInitCheck", "boldTextCheck"}, {"eccBox", "gs1Check"}},
-                    ShownCase{BARCODE_MAXICODE, {"modeBox", "primaryEdit"}, {"eccBox"}},
-                    ShownCase{BARCODE_CODE39, {"checkDigitBox"}, {"eccBox", "eciBox"}}));
+    testing::Values(
+        ShownCase{Symbology{BARCODE_QRCODE},
+                  {"eccBox", "sizeBox", "maskBox", "eciBox", "gs1Check", "fullMultibyteCheck"},
+                  {"columnsBox", "readerInitCheck", "shapeBox"}},
+        ShownCase{Symbology{BARCODE_DATAMATRIX},
+                  {"sizeBox", "shapeBox", "gsSeparatorCheck", "dottyCheck", "readerInitCheck", "gs1Check"},
+                  {"eccBox", "maskBox"}},
+        ShownCase{Symbology{BARCODE_CODE128}, {"readerInitCheck", "boldTextCheck"}, {"eccBox", "gs1Check"}},
+        ShownCase{Symbology{BARCODE_MAXICODE}, {"modeBox", "primaryEdit"}, {"eccBox"}},
+        ShownCase{Symbology{BARCODE_CODE39}, {"checkDigitBox"}, {"eccBox", "eciBox"}}));
 
 TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     SymbologyOptionsPanel panel;
     SymbologyOptions given;
     given.mask = 5;
     given.gs1 = true;
-    panel.showOptions(BARCODE_QRCODE, given);
+    panel.showOptions(Symbology{BARCODE_QRCODE}, given);
     EXPECT_EQ(child<QComboBox>(panel, "maskBox")->currentText(), QStringLiteral("5"));
     EXPECT_EQ(child<QComboBox>(panel, "eccBox")->currentText(), SymbologyOptionsPanel::tr("Automatic"));
     EXPECT_TRUE(child<QCheckBox>(panel, "gs1Check")->isChecked());
@@ -69,7 +70,9 @@ TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     QSignalSpy spy(&panel, &SymbologyOptionsPanel::optionsChanged);
     pick(child<QComboBox>(panel, "eccBox"), QStringLiteral("H"));
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), BARCODE_QRCODE);
+    const QVariant reported = spy.at(0).at(0);
+    ASSERT_EQ(reported.metaType(), QMetaType::fromType<Symbology>());
+    EXPECT_EQ(*static_cast<const Symbology*>(reported.constData()), Symbology{BARCODE_QRCODE});
     EXPECT_EQ(panel.options().errorCorrection, 4);
     EXPECT_EQ(panel.options().mask, 5);
     pick(child<QComboBox>(panel, "maskBox"), SymbologyOptionsPanel::tr("Automatic"));
@@ -96,7 +99,7 @@ TEST_F(MainWindowTest, OptionsStayWithTheirSymbologyAndComeBack) {
     ASSERT_TRUE(m_form.close());
     MainWindow next;
     next.show();
-    EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, BARCODE_QRCODE);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, Symbology{BARCODE_QRCODE});
     EXPECT_EQ(MainWindowTestAccess{next}.settings().currentOptions().errorCorrection, 4);
     EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("eccBox"))->currentText(), QStringLiteral("H"));
 }

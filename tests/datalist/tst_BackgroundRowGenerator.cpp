@@ -25,7 +25,7 @@ Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bo
     QObject::connect(&generator, &BackgroundRowGenerator::finished, &listener,
                      [&run] { run.finished = true; });
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     generator.start(codes, settings, verify, jobs);
     EXPECT_TRUE(QTest::qWaitFor([&run] { return run.finished; }, 60000));
     return run;

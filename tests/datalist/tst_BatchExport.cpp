@@ -64,7 +64,7 @@ public:
 
 class BatchRunTest : public TempDirTest {
 protected:
-    void SetUp() override { generator.set(&BarcodeSettings::symbology, BARCODE_CODE128); }
+    void SetUp() override { generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_CODE128}); }
     BatchOptions batchOptions(ExportFormat format = ExportFormat::PNG) const {
         return {folderWithDelimiter(dir()), format, false, false};
     }
@@ -84,7 +84,7 @@ TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
 // Every GS1 element string of the table as one list: the rows libzint refuses are counted with its message
 // unchanged, in row order, and take no file; the valid ones, in either bracket style, are written.
 TEST_F(BatchRunTest, FailedRowsCarryLibzintsMessage) {
-    generator.setSettings(gs1Settings(BARCODE_GS1_128));
+    generator.setSettings(gs1Settings(Symbology{BARCODE_GS1_128}));
     QStringList list;
     QList<FailedRow> refused;
     QStringList written;
@@ -257,7 +257,7 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
 
 // A QR Code prints no text of its own, so only the row's code can name the PDF.
 TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
-    generator.set(&BarcodeSettings::symbology, BARCODE_QRCODE);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_QRCODE});
     RecordingObserver observer;
     const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
     EXPECT_EQ(
@@ -450,7 +450,7 @@ struct RasterUseCase {
     QString code;
 };
 
-BarcodeSettings settingsWith(int symbology, const std::function<void(BarcodeSettings&)>& change) {
+BarcodeSettings settingsWith(Symbology symbology, const std::function<void(BarcodeSettings&)>& change) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     change(settings);
@@ -462,11 +462,12 @@ class BatchRasterUse : public TempDirTest, public ::testing::WithParamInterface<
 TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
     const auto format = ExportFormat(GetParam());
     const std::vector<RasterUseCase> cases = {
-        {"Code 128", settingsWith(BARCODE_CODE128, [](BarcodeSettings&) {}), "ABC-123"},
-        {"QR Code turned 90", settingsWith(BARCODE_QRCODE, [](BarcodeSettings& s) { s.rotation = 90; }),
+        {"Code 128", settingsWith(Symbology{BARCODE_CODE128}, [](BarcodeSettings&) {}), "ABC-123"},
+        {"QR Code turned 90",
+         settingsWith(Symbology{BARCODE_QRCODE}, [](BarcodeSettings& s) { s.rotation = 90; }),
          "https://example.com/42"},
         {"EAN-13 with add-on, bound, low",
-         settingsWith(BARCODE_EANX,
+         settingsWith(Symbology{BARCODE_EANX},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BIND;
                           s.borderWidth = 3;
@@ -474,7 +475,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "501234567890+12"},
         {"Data Matrix boxed, whitespace, colours",
-         settingsWith(BARCODE_DATAMATRIX,
+         settingsWith(Symbology{BARCODE_DATAMATRIX},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BOX;
                           s.whitespace = 4;
@@ -483,7 +484,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "DM-0001"},
         {"PDF417 small, no text, turned 270",
-         settingsWith(BARCODE_PDF417,
+         settingsWith(Symbology{BARCODE_PDF417},
                       [](BarcodeSettings& s) {
                           s.scale = 0.5f;
                           s.showText = false;

@@ -297,10 +297,11 @@ TEST_P(EpsOperandStackTest, LeavesTheOperandStackAsItFoundIt) {
 
 std::vector<VectorRoundTripCase> operandStackCases() {
     std::vector<VectorRoundTripCase> cases = vectorRoundTripCases();
-    cases.push_back({BARCODE_EANX, QStringLiteral("123456789012+12"), {}, true, "ean13Addon2"});
-    cases.push_back({BARCODE_UPCA, QStringLiteral("12345678901+12345"), {}, true, "upcAAddon5"});
-    cases.push_back({BARCODE_UPCE, QStringLiteral("1234567+12"), {}, true, "upcEAddon2"});
-    cases.push_back({BARCODE_CODE16K, QStringLiteral("Korvath Vantrel 0123456789"), {}, true, "code16kRows"});
+    cases.push_back({Symbology{BARCODE_EANX}, QStringLiteral("123456789012+12"), {}, true, "ean13Addon2"});
+    cases.push_back({Symbology{BARCODE_UPCA}, QStringLiteral("12345678901+12345"), {}, true, "upcAAddon5"});
+    cases.push_back({Symbology{BARCODE_UPCE}, QStringLiteral("1234567+12"), {}, true, "upcEAddon2"});
+    cases.push_back(
+        {Symbology{BARCODE_CODE16K}, QStringLiteral("Korvath Vantrel 0123456789"), {}, true, "code16kRows"});
     return cases;
 }
 
@@ -327,7 +328,7 @@ TEST_F(GhostscriptTest, ShowsNonAsciiTextInLatin1) {
         SymbolPtr symbol;
         BarcodeBitmap bitmap;
         BarcodeSettings settings;
-        settings.symbology = BARCODE_CODE128;
+        settings.symbology = Symbology{BARCODE_CODE128};
         QString error;
         ASSERT_TRUE(generateBarcode(symbol, bitmap, c.input, settings, error)) << error.toStdString();
         const QByteArray eps = renderedEps(symbol.get());
@@ -414,7 +415,8 @@ TEST_F(SaveAsPsTest, RefusesAnEmptyDrawingAndKeepsTheFile) {
 
 TEST_P(VectorRoundTripTest, EpsRunsInGhostscriptAndDecodes) {
     run(
-        QStringLiteral(".eps"), [](const QString& file, zint_symbol* symbol, int) { saveAsPs(file, symbol); },
+        QStringLiteral(".eps"),
+        [](const QString& file, zint_symbol* symbol, Symbology) { saveAsPs(file, symbol); },
         [](const QString& file, QString* errors) {
             const QImage image = renderEpsFile(file, errors);
             return errors->contains(QLatin1String("Error")) ? QImage() : image;

@@ -234,9 +234,9 @@ TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
     SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    saveAsSvg(QString(), symbol.get(), BARCODE_CODE128);
-    saveAsSvg(QStringLiteral("code"), symbol.get(), BARCODE_CODE128);
-    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128);
+    saveAsSvg(QString(), symbol.get(), Symbology{BARCODE_CODE128});
+    saveAsSvg(QStringLiteral("code"), symbol.get(), Symbology{BARCODE_CODE128});
+    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), Symbology{BARCODE_CODE128});
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"code.svg", "code.txt", "default.svg"}));
@@ -249,7 +249,7 @@ TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    saveAsSvg(file, symbol.get(), BARCODE_CODE128);
+    saveAsSvg(file, symbol.get(), Symbology{BARCODE_CODE128});
     const QByteArray written = readFile(file);
     EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n"));
     EXPECT_TRUE(written.endsWith("</svg>\n\r\n"));
@@ -263,10 +263,10 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale
     symbol->scale = 3.0f;
     ASSERT_EQ(ZBarcode_Buffer(symbol.get(), 0), 0) << symbol->errtxt;
     ASSERT_EQ(symbol->bitmap_width / symbol->width, 7);
-    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX);
+    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), Symbology{BARCODE_EANX});
     EXPECT_EQ(symbol->scale, 3.0f);
     SymbolPainter(*symbol, 0, 0.33).size();
-    saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), BARCODE_EANX);
+    saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), Symbology{BARCODE_EANX});
     // 115 x 59 modules of 6 pixels at 96 dpi.
     for (const char* name : {"ean.svg", "printed-ean.svg"})
         EXPECT_TRUE(readFile(path(QLatin1String(name)))
@@ -274,7 +274,7 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale
             << name;
 
     SymbolPtr maxicode = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
-    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE);
+    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), Symbology{BARCODE_MAXICODE});
     EXPECT_EQ(maxicode->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
     EXPECT_TRUE(svg.contains("<svg width=\"39.158mm\" height=\"38.100mm\" viewBox=\"0 0 296 288\""));
@@ -286,7 +286,7 @@ TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
     symbol->scale = 0.5f;
     const QString file = path(QStringLiteral("missing/code.svg"));
     try {
-        saveAsSvg(file, symbol.get(), BARCODE_CODE128);
+        saveAsSvg(file, symbol.get(), Symbology{BARCODE_CODE128});
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
@@ -300,9 +300,9 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
     BarcodeBitmap bitmap;
     QString error;
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     ASSERT_FALSE(generateBarcode(symbol, bitmap, QString(), settings, error));
-    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128);
+    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), Symbology{BARCODE_CODE128});
     EXPECT_EQ(symbol->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("failed.svg")));
     EXPECT_TRUE(parse(svg).error.isEmpty());
@@ -332,7 +332,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
         const QString fresh = path(QStringLiteral("fresh.svg"));
         for (const QString& file : {existing, fresh}) {
             try {
-                saveAsSvg(file, symbol.get(), BARCODE_CODE128);
+                saveAsSvg(file, symbol.get(), Symbology{BARCODE_CODE128});
                 ADD_FAILURE() << "no error raised for " << file.toStdString();
             } catch (const AppError& error) {
                 const std::string text = error.text().toStdString();
@@ -349,7 +349,9 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
 TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
     run(
         QStringLiteral(".svg"),
-        [](const QString& file, zint_symbol* symbol, int symbology) { saveAsSvg(file, symbol, symbology); },
+        [](const QString& file, zint_symbol* symbol, Symbology symbology) {
+            saveAsSvg(file, symbol, symbology);
+        },
         [](const QString& file, QString* errors) { return renderSvgFile(file, errors); },
         [](const QString& file) {
             const ParsedSvg parsed = parse(readFile(file));
@@ -366,7 +368,7 @@ TEST(RenderSvg, DrawsEightEanDigitsAsTheEan8OfTheFirstSeven) {
     for (const auto& [typed, shorter] :
          {std::pair{"96385074", "9638507"}, std::pair{"96385074+12", "9638507+12"}}) {
         BarcodeSettings settings;
-        settings.symbology = BARCODE_EANX;
+        settings.symbology = Symbology{BARCODE_EANX};
         QByteArray documents[2];
         for (int i = 0; i < 2; ++i) {
             SymbolPtr symbol;

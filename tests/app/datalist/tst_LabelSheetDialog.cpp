@@ -38,7 +38,8 @@ class LabelSheetDialogTest : public TempDirTest {
 protected:
     LabelSheetDialogTest() : m_store(path(QStringLiteral("labels.ini")), QSettings::IniFormat) {}
 
-    std::unique_ptr<LabelSheetDialog> open(const QStringList& codes, int symbology = BARCODE_CODE128) {
+    std::unique_ptr<LabelSheetDialog> open(const QStringList& codes,
+                                           Symbology symbology = Symbology{BARCODE_CODE128}) {
         m_codes = codes;
         BarcodeSettings settings;
         settings.symbology = symbology;
@@ -277,7 +278,7 @@ TEST_F(LabelSheetDialogTest, LabelsAreDrawnAtTheSettingsModuleWidth) {
     const double fixtureWidth = neededWidth(*fixture);
     const LabelCodes list{1, [this](int index) { return m_codes[index]; }};
     BarcodeSettings settings; // the first start's size: 0.529 mm
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     LabelSheetDialog firstStart(nullptr, settings, list, &m_file);
     EXPECT_NEAR(neededWidth(firstStart) / fixtureWidth, (2 * 25.4 / 96) / (4 * 25.4 / 300), 0.02);
     EXPECT_TRUE(m_prompts.filters.isEmpty()) << "no file name asked";
@@ -287,7 +288,7 @@ TEST_F(LabelSheetDialogTest, LabelsAreDrawnAtTheSettingsModuleWidth) {
 TEST_F(LabelSheetDialogTest, FailingRowsAreReportedInTheSummary) {
     auto dialog = open({QStringLiteral("400638133393"), QStringLiteral("NOT DIGITS"),
                         QStringLiteral("978020137962"), QStringLiteral("ALSO BAD")},
-                       BARCODE_EANX);
+                       Symbology{BARCODE_EANX});
     choosePreset(*dialog, 0);
     m_prompts.fileNames = {std::optional<QString>(path(QStringLiteral("ean.pdf")))};
     dialog->savePdf();
@@ -486,7 +487,7 @@ TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
     constexpr double kToleranceMm = 0.2;
     const LabelSheetPreset& preset = kLabelSheetPresets[static_cast<std::size_t>(GetParam())];
     const LabelSheet& sheet = preset.sheet;
-    auto dialog = open(numbered(sheet.labelsPerPage()), BARCODE_QRCODE);
+    auto dialog = open(numbered(sheet.labelsPerPage()), Symbology{BARCODE_QRCODE});
     choosePreset(*dialog, GetParam());
     dialog->barcodeMarginSpin->setValue(1.0);
     const QString file = path(QStringLiteral("positions.pdf"));
