@@ -19,7 +19,7 @@ double PeakMemoryMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void LabelSheetPdf(benchmark::State& state, int symbology) {
+void LabelSheetPdf(benchmark::State& state, Symbology symbology) {
     const int labels = int(state.range(0));
     BarcodeSettings settings;
     settings.symbology = symbology;
@@ -44,13 +44,13 @@ void LabelSheetPdf(benchmark::State& state, int symbology) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(LabelSheetPdf, Code128, int(BARCODE_CODE128))
+BENCHMARK_CAPTURE(LabelSheetPdf, Code128, Symbology{BARCODE_CODE128})
     ->Arg(1000)
     ->Arg(10000)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LabelSheetPdf, QR, int(BARCODE_QRCODE))
+BENCHMARK_CAPTURE(LabelSheetPdf, QR, Symbology{BARCODE_QRCODE})
     ->Arg(1000)
     ->Arg(10000)
     ->Iterations(1)

@@ -66,7 +66,7 @@ public:
 
 class BatchRunTest : public TempDirTest {
 protected:
-    void SetUp() override { generator.set(&BarcodeSettings::symbology, BARCODE_CODE128); }
+    void SetUp() override { generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_CODE128}); }
     BatchOptions batchOptions(ExportFormat format = ExportFormat::PNG) const {
         return {folderWithDelimiter(dir()), format, false, false};
     }
@@ -86,7 +86,7 @@ TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
 // Every GS1 element string of the table as one list: the rows libzint refuses are counted with its message
 // unchanged, in row order, and take no file; the valid ones, in either bracket style, are written.
 TEST_F(BatchRunTest, FailedRowsCarryLibzintsMessage) {
-    generator.setSettings(gs1Settings(BARCODE_GS1_128));
+    generator.setSettings(gs1Settings(Symbology{BARCODE_GS1_128}));
     QStringList list;
     QList<FailedRow> refused;
     QStringList written;
@@ -259,7 +259,7 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
 
 // A QR Code prints no text of its own, so only the row's code can name the PDF.
 TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
-    generator.set(&BarcodeSettings::symbology, BARCODE_QRCODE);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_QRCODE});
     RecordingObserver observer;
     const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
     EXPECT_EQ(
@@ -449,14 +449,17 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
 TEST_F(BatchRunTest, VerifiesPngRowsBuiltFromTheModuleGrid) {
     const struct {
         const char* label;
-        int symbology;
+        Symbology symbology;
         bool showText;
         int rotation;
         QString code;
     } cases[] = {
-        {"QR Code", BARCODE_QRCODE, true, 0, QStringLiteral("https://shop.example.com/p/ITEM-000001")},
-        {"QR Code turned 90", BARCODE_QRCODE, true, 90, QStringLiteral("https://shop.example.com/p/ITEM-2")},
-        {"Code 128 without text, turned 180", BARCODE_CODE128, false, 180, QStringLiteral("ITEM-000003")},
+        {"QR Code", Symbology{BARCODE_QRCODE}, true, 0,
+         QStringLiteral("https://shop.example.com/p/ITEM-000001")},
+        {"QR Code turned 90", Symbology{BARCODE_QRCODE}, true, 90,
+         QStringLiteral("https://shop.example.com/p/ITEM-2")},
+        {"Code 128 without text, turned 180", Symbology{BARCODE_CODE128}, false, 180,
+         QStringLiteral("ITEM-000003")},
     };
     for (const auto& c : cases) {
         for (const PngColourType colours : {PngColourType::Truecolour, PngColourType::Indexed}) {
@@ -491,7 +494,7 @@ struct RasterUseCase {
     QString code;
 };
 
-BarcodeSettings settingsWith(int symbology, const std::function<void(BarcodeSettings&)>& change) {
+BarcodeSettings settingsWith(Symbology symbology, const std::function<void(BarcodeSettings&)>& change) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     change(settings);
@@ -503,11 +506,12 @@ class BatchRasterUse : public TempDirTest, public ::testing::WithParamInterface<
 TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
     const auto format = ExportFormat(GetParam());
     const std::vector<RasterUseCase> cases = {
-        {"Code 128", settingsWith(BARCODE_CODE128, [](BarcodeSettings&) {}), "ABC-123"},
-        {"QR Code turned 90", settingsWith(BARCODE_QRCODE, [](BarcodeSettings& s) { s.rotation = 90; }),
+        {"Code 128", settingsWith(Symbology{BARCODE_CODE128}, [](BarcodeSettings&) {}), "ABC-123"},
+        {"QR Code turned 90",
+         settingsWith(Symbology{BARCODE_QRCODE}, [](BarcodeSettings& s) { s.rotation = 90; }),
          "https://example.com/42"},
         {"EAN-13 with add-on, bound, low",
-         settingsWith(BARCODE_EANX,
+         settingsWith(Symbology{BARCODE_EANX},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BIND;
                           s.borderWidth = 3;
@@ -515,7 +519,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "501234567890+12"},
         {"Data Matrix boxed, whitespace, colours",
-         settingsWith(BARCODE_DATAMATRIX,
+         settingsWith(Symbology{BARCODE_DATAMATRIX},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BOX;
                           s.whitespace = 4;
@@ -524,7 +528,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "DM-0001"},
         {"PDF417 small, no text, turned 270",
-         settingsWith(BARCODE_PDF417,
+         settingsWith(Symbology{BARCODE_PDF417},
                       [](BarcodeSettings& s) {
                           s.scale = 0.5f;
                           s.showText = false;

@@ -59,7 +59,7 @@ private:
 
 struct SheetCase {
     const char* label;
-    int symbology;
+    Symbology symbology;
     int preset;
     int firstSlot;
     int copies;
@@ -121,13 +121,12 @@ TEST_P(LabelSheetWriterTest, PlacesEveryCodeInListOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, LabelSheetWriterTest,
-                         ::testing::Values(SheetCase{"code128", BARCODE_CODE128, 0, 2, 1, 31, 5},
-                                           SheetCase{"qrCopies", BARCODE_QRCODE, 2, 0, 2, 9, 0},
-                                           SheetCase{"dataMatrixLetter", BARCODE_DATAMATRIX, 1, 29, 1, 3, 2}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) {
-                             return std::string(info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, LabelSheetWriterTest,
+    ::testing::Values(SheetCase{"code128", Symbology{BARCODE_CODE128}, 0, 2, 1, 31, 5},
+                      SheetCase{"qrCopies", Symbology{BARCODE_QRCODE}, 2, 0, 2, 9, 0},
+                      SheetCase{"dataMatrixLetter", Symbology{BARCODE_DATAMATRIX}, 1, 29, 1, 3, 2}),
+    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.label); });
 
 // A cancelled run, and one that placed no label, leave an existing file whole and make no new one.
 TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
@@ -135,7 +134,7 @@ TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
     for (int i = 0; i < 40; ++i)
         list << QStringLiteral("CODE%1").arg(i);
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     LabelLayout fits;
     fits.moduleMm = 0.33;
     fits.sheet = kLabelSheetPresets[0].sheet;
@@ -178,7 +177,7 @@ TEST_F(TempDirTest, CancelledOrEmptyRunsLeaveNoFile) {
 
 TEST_F(TempDirTest, UnusableSheetOrFolderRaisesAClearError) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     LabelLayout good;
     good.moduleMm = 0.33;
     good.sheet = kLabelSheetPresets[0].sheet;
@@ -211,7 +210,7 @@ TEST_F(TempDirTest, UnusableSheetOrFolderRaisesAClearError) {
 // The preview and printing draw the same pages: the first page drawn onto an image holds the labels.
 TEST(LabelPageComposer, DrawsAPageOntoAnyPainter) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_QRCODE;
+    settings.symbology = Symbology{BARCODE_QRCODE};
     LabelLayout layout;
     layout.moduleMm = 0.33;
     layout.sheet = kLabelSheetPresets[4].sheet; // one label a page

@@ -70,7 +70,7 @@ std::optional<Pair> pairFor(const SymbolSample& sample, const BarcodeSettings& s
 // libpng pixel for pixel, truecolour and indexed: over the catalogue, scales, heights, quiet zones, borders,
 // rotations and colours. Where the grid does not build it, the raster is drawn.
 TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
-    std::set<int> covered;
+    std::set<Symbology> covered;
     int compared = 0;
     for (const SymbolSample& sample : symbolSamples()) {
         for (const float scale : kScales) {
@@ -98,8 +98,8 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
         }
     }
     // The symbologies the batch race writes as PNG take the grid; without text, so does Code 128.
-    for (const int symbology : {BARCODE_QRCODE, BARCODE_DATAMATRIX, BARCODE_PDF417, BARCODE_CODE128})
-        EXPECT_TRUE(covered.count(symbology)) << "symbology " << symbology;
+    for (const int number : {BARCODE_QRCODE, BARCODE_DATAMATRIX, BARCODE_PDF417, BARCODE_CODE128})
+        EXPECT_TRUE(covered.count(Symbology{number})) << "symbology " << number;
     EXPECT_GT(compared, 0);
 }
 
@@ -108,18 +108,18 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
 TEST(ModuleGridImage, LeavesToTheRasterWhatTheGridDoesNotHold) {
     struct Case {
         const char* label;
-        int symbology;
+        Symbology symbology;
         const char* data;
         bool showText;
         float scale;
         bool dotty;
     };
     const Case cases[] = {
-        {"Code 128 with its text", BARCODE_CODE128, "ITEM-000001", true, 1.0f, false},
-        {"EAN-13", BARCODE_EANX, "400000000001", false, 1.0f, false},
-        {"Maxicode", BARCODE_MAXICODE, "Korvath Vantrel", false, 1.0f, false},
-        {"QR Code between whole pixels", BARCODE_QRCODE, "Korvath", false, 0.7f, false},
-        {"Data Matrix in dots", BARCODE_DATAMATRIX, "DM-0001", false, 1.0f, true},
+        {"Code 128 with its text", Symbology{BARCODE_CODE128}, "ITEM-000001", true, 1.0f, false},
+        {"EAN-13", Symbology{BARCODE_EANX}, "400000000001", false, 1.0f, false},
+        {"Maxicode", Symbology{BARCODE_MAXICODE}, "Korvath Vantrel", false, 1.0f, false},
+        {"QR Code between whole pixels", Symbology{BARCODE_QRCODE}, "Korvath", false, 0.7f, false},
+        {"Data Matrix in dots", Symbology{BARCODE_DATAMATRIX}, "DM-0001", false, 1.0f, true},
     };
     for (const Case& c : cases) {
         BarcodeSettings settings;
