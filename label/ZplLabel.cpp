@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace vantrel {
 
@@ -82,35 +84,98 @@ int dotsFromMm(double mm, int dpi) {
 
 namespace {
 
+// The byte counts are the field's unpacked size, as the printer expects whatever the data's compression.
 QByteArray graphicFieldHeader(int bytesPerRow, int height) {
     const int total = bytesPerRow * height;
     return "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
            QByteArray::number(bytesPerRow) + ',';
 }
 
-// Packs the dots of `width` x `height` eight to a byte as two hex digits each, in place after `header`: one
-// call of `dark(line, x)` a dot, `line` from `scanLine(y)`.
-template <typename ScanLine, typename Dark>
-QByteArray packedGraphicField(int width, int height, ScanLine scanLine, Dark dark) {
+// Zebra's repeat count before a hex digit: 'g'..'z' for 20..400 in twenties, then 'G'..'Y' for 1..19.
+char* appendRun(char digit, int count, char* out) {
+    for (; count > 400; count -= 400) {
+        *out++ = 'z';
+        *out++ = digit;
+    }
+    if (count > 2) {
+        if (count >= 20)
+            *out++ = char('g' + count / 20 - 1);
+        if (count % 20 != 0)
+            *out++ = char('G' + count % 20 - 1);
+        *out++ = digit;
+    } else {
+        for (; count > 0; --count)
+            *out++ = digit;
+    }
+    return out;
+}
+
+// `row` in ZPL's ASCII compression: runs of a hex digit as a count and the digit, and trailing white (',')
+// or black ('!') bytes as one character that fills the row. Never longer than the row's plain hex.
+char* appendCompressedRow(const uchar* row, int bytesPerRow, char* out) {
+    int end = bytesPerRow;
+    while (end > 0 && row[end - 1] == 0x00)
+        --end;
+    char fill = end < bytesPerRow ? ',' : '\0';
+    if (fill == '\0') {
+        while (end > 0 && row[end - 1] == 0xFF)
+            --end;
+        if (end < bytesPerRow)
+            fill = '!';
+    }
+    char digit = 0;
+    int count = 0;
+    for (int i = 0; i < 2 * end; ++i) {
+        const unsigned nibble = i % 2 == 0 ? row[i / 2] >> 4 : row[i / 2] & 0xFu;
+        const char next = kHexDigits[nibble];
+        if (next != digit) {
+            out = appendRun(digit, count, out);
+            digit = next;
+            count = 0;
+        }
+        ++count;
+    }
+    out = appendRun(digit, count, out);
+    if (fill != '\0')
+        *out++ = fill;
+    return out;
+}
+
+// Packs the dots of `image` eight to a byte, set where `dark(line, x)` holds for the pixel x of a scan line,
+// and writes them compressed after the ^GFA header. A row that repeats the one above is one ':', and the
+// rows of a linear barcode all do: comparing the pixels first spares packing them.
+template <typename Dark> QByteArray packedGraphicField(const QImage& image, Dark dark) {
+    const int width = image.width();
+    const int height = image.height();
     const int bytesPerRow = (width + 7) / 8;
+    const std::size_t lineBytes = (std::size_t(image.depth()) * std::size_t(width) + 7) / 8;
     QByteArray field = graphicFieldHeader(bytesPerRow, height);
     const qsizetype header = field.size();
-    // Two hex digits a byte, written in place: appending them one by one cost a fifth of a ZPL label.
     field.resize(header + 2 * qsizetype(bytesPerRow) * height);
     char* out = field.data() + header;
+    std::vector<uchar> row(static_cast<std::size_t>(bytesPerRow));
+    std::vector<uchar> above(static_cast<std::size_t>(bytesPerRow));
+    const uchar* lineAbove = nullptr;
     for (int y = 0; y < height; ++y) {
-        const uchar* line = scanLine(y);
-        for (int byteIndex = 0; byteIndex < bytesPerRow; ++byteIndex) {
-            unsigned bits = 0;
-            const int first = byteIndex * 8;
-            const int last = std::min(first + 8, width);
-            for (int x = first; x < last; ++x)
-                if (dark(line, x))
-                    bits |= 0x80u >> (x - first);
-            *out++ = kHexDigits[bits >> 4];
-            *out++ = kHexDigits[bits & 0xF];
+        const uchar* line = image.constScanLine(y);
+        if (lineAbove && std::memcmp(line, lineAbove, lineBytes) == 0) {
+            *out++ = ':';
+            continue;
         }
+        std::fill(row.begin(), row.end(), uchar(0));
+        for (int x = 0; x < width; ++x)
+            if (dark(line, x))
+                row[std::size_t(x / 8)] |= uchar(0x80u >> (x % 8));
+        // The first row has none above: a field starting with ':' would not be ASCII hex to the printer.
+        if (lineAbove && row == above) {
+            *out++ = ':';
+        } else {
+            out = appendCompressedRow(row.data(), bytesPerRow, out);
+            std::swap(row, above);
+        }
+        lineAbove = line;
     }
+    field.resize(out - field.data());
     return field + "^FS";
 }
 
@@ -118,14 +183,18 @@ QByteArray packedGraphicField(int width, int height, ScanLine scanLine, Dark dar
 // colours: its dots are then the black pixels, without a conversion to grey.
 bool blackAndWhiteOnly(const QImage& image) {
     const int height = image.height();
-    const int lineBytes = image.width() * 3;
+    const std::size_t lineBytes = std::size_t(image.width()) * 3;
+    const uchar* lineAbove = nullptr;
     for (int y = 0; y < height; ++y) {
         const uchar* line = image.constScanLine(y);
-        for (int i = 0; i < lineBytes; i += 3) {
+        if (lineAbove && std::memcmp(line, lineAbove, lineBytes) == 0)
+            continue;
+        for (std::size_t i = 0; i < lineBytes; i += 3) {
             const uchar red = line[i];
             if ((red != 0 && red != 0xFF) || line[i + 1] != red || line[i + 2] != red)
                 return false;
         }
+        lineAbove = line;
     }
     return true;
 }
@@ -134,13 +203,8 @@ bool blackAndWhiteOnly(const QImage& image) {
 
 QByteArray zplGraphicField(const QImage& image) {
     if (image.format() == QImage::Format_RGB888 && blackAndWhiteOnly(image))
-        return packedGraphicField(
-            image.width(), image.height(), [&image](int y) { return image.constScanLine(y); },
-            [](const uchar* line, int x) { return line[3 * x] == 0; });
-    const QImage grey = onWhite(image);
-    return packedGraphicField(
-        grey.width(), grey.height(), [&grey](int y) { return grey.constScanLine(y); },
-        [](const uchar* line, int x) { return line[x] < 128; });
+        return packedGraphicField(image, [](const uchar* line, int x) { return line[3 * x] == 0; });
+    return packedGraphicField(onWhite(image), [](const uchar* line, int x) { return line[x] < 128; });
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
