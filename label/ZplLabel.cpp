@@ -76,6 +76,15 @@ QByteArray fieldOrigin(int x, int y) {
     return "^FO" + QByteArray::number(x) + ',' + QByteArray::number(y);
 }
 
+// The symbol the barcodes of this thread's labels are generated into. One a thread, not one a label: the
+// next barcode frees it and takes its memory back at once on the thread that allocated it, where symbols
+// kept with the labels were freed by whichever thread prepared the label next, piling up in its heap to be
+// trimmed and faulted in again.
+SymbolPtr& threadSymbol() {
+    thread_local SymbolPtr symbol;
+    return symbol;
+}
+
 } // namespace
 
 int dotsFromMm(double mm, int dpi) {
@@ -208,8 +217,8 @@ QByteArray zplGraphicField(const QImage& image) {
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
-    : m_filler(filler), m_dpi(dpi), m_text(text), m_symbols(filler.document().objects.size()),
-      m_images(filler.document().objects.size()), m_measure(1, 1, QImage::Format_Mono) {
+    : m_filler(filler), m_dpi(dpi), m_text(text), m_images(filler.document().objects.size()),
+      m_measure(1, 1, QImage::Format_Mono) {
     m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     const LabelDocument& document = filler.document();
@@ -241,7 +250,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
             settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
             const QRect box = boxInDots(object.rect, m_dpi);
             BarcodeBitmap raster;
-            if (!generateRaster(i, *barcode, settings, box.size(), raster, error))
+            if (!generateRaster(i, *barcode, settings, box.size(), threadSymbol(), raster, error))
                 return false;
             // A barcode sized to fit starts on the box's first whole dot, so that it stays inside.
             const QPoint origin = barcode->sizing == BarcodeSizing::FitBox ? box.topLeft() : QPoint(x, y);
@@ -273,14 +282,13 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
 }
 
 bool ZplLabel::generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
-                              const QSize& boxDots, BarcodeBitmap& raster, QString& error) {
+                              const QSize& boxDots, SymbolPtr& symbol, BarcodeBitmap& raster,
+                              QString& error) {
     if (barcode.sizing == BarcodeSizing::ModuleWidth)
-        return generateBarcode(m_symbols[index], raster, m_filler.text(index), settings, error, 0,
-                               RasterUse::Shared);
+        return generateBarcode(symbol, raster, m_filler.text(index), settings, error, 0, RasterUse::Shared);
     const auto generateAt = [&](int dots) {
         settings.scale = scaleForDots(dots);
-        return generateBarcode(m_symbols[index], raster, m_filler.text(index), settings, error, 0,
-                               RasterUse::Shared);
+        return generateBarcode(symbol, raster, m_filler.text(index), settings, error, 0, RasterUse::Shared);
     };
     const auto fits = [&boxDots](const BarcodeBitmap& image) {
         return image.width() <= boxDots.width() && image.height() <= boxDots.height();
