@@ -564,6 +564,33 @@ TEST_F(LabelOutputTest, JobsCountRowsInOrderAndStopOnACancel) {
     }
 }
 
+// The rows are asked for until the source has none left, and never after: a source that reads a file may
+// not be asked past its end. Row counts that fill a window exactly and that leave part of one, on any jobs.
+TEST_F(LabelOutputTest, RowsAreAskedForUntilTheirEndAndNeverAgain) {
+    for (const int jobs : {1, 2, 4}) {
+        for (const int rowCount : {0, 1, 64, 65, 200}) {
+            SCOPED_TRACE(testing::Message() << jobs << " jobs, " << rowCount << " rows");
+            int next = 0;
+            int askedAfterTheEnd = 0;
+            const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+                if (next == rowCount) {
+                    ++askedAfterTheEnd;
+                    return std::nullopt;
+                }
+                ++next;
+                return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
+            };
+            LabelOutput output{LabelFormat::Zpl};
+            output.jobs = jobs;
+            LabelRunObserver observer;
+            const LabelRunResult result =
+                writeLabels(path("rows.zpl"), BarcodeOnly(), output, rows, observer);
+            EXPECT_EQ(result.labelsPlaced, rowCount);
+            EXPECT_EQ(askedAfterTheEnd, 1);
+        }
+    }
+}
+
 // A file that cannot be written stops a run on any number of jobs with the reason, naming the path; the
 // images before it stay, each whole.
 TEST_F(LabelOutputTest, AnImageThatCannotBeWrittenStopsTheRunOnAnyJobs) {
