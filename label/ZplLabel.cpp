@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -150,10 +151,11 @@ char* appendCompressedRow(const uchar* row, int bytesPerRow, char* out) {
     return out;
 }
 
-// Packs the dots of `image` eight to a byte, set where `dark(line, x)` holds for the pixel x of a scan line,
-// and writes them compressed after the ^GFA header. A row that repeats the one above is one ':', and the
-// rows of a linear barcode all do: comparing the pixels first spares packing them.
-template <typename Dark> QByteArray packedGraphicField(const QImage& image, Dark dark) {
+// Packs the rows of `image` with `packRow(line, width, row)`, eight dots to a byte, and writes them
+// compressed after the ^GFA header; nothing when `packRow` refuses a row. A row that repeats the one above
+// is one ':', and the rows of a linear barcode all do: comparing the pixels first spares packing them.
+template <typename PackRow>
+std::optional<QByteArray> packedGraphicField(const QImage& image, PackRow packRow) {
     const int width = image.width();
     const int height = image.height();
     const int bytesPerRow = (width + 7) / 8;
@@ -171,10 +173,8 @@ template <typename Dark> QByteArray packedGraphicField(const QImage& image, Dark
             *out++ = ':';
             continue;
         }
-        std::fill(row.begin(), row.end(), uchar(0));
-        for (int x = 0; x < width; ++x)
-            if (dark(line, x))
-                row[std::size_t(x / 8)] |= uchar(0x80u >> (x % 8));
+        if (!packRow(line, width, row.data()))
+            return std::nullopt;
         // The first row has none above: a field starting with ':' would not be ASCII hex to the printer.
         if (lineAbove && row == above) {
             *out++ = ':';
@@ -188,32 +188,47 @@ template <typename Dark> QByteArray packedGraphicField(const QImage& image, Dark
     return field + "^FS";
 }
 
-// Whether every pixel of an RGB888 image is black or white, as libzint draws a barcode in its default
-// colours: its dots are then the black pixels, without a conversion to grey.
-bool blackAndWhiteOnly(const QImage& image) {
-    const int height = image.height();
-    const std::size_t lineBytes = std::size_t(image.width()) * 3;
-    const uchar* lineAbove = nullptr;
-    for (int y = 0; y < height; ++y) {
-        const uchar* line = image.constScanLine(y);
-        if (lineAbove && std::memcmp(line, lineAbove, lineBytes) == 0)
-            continue;
-        for (std::size_t i = 0; i < lineBytes; i += 3) {
-            const uchar red = line[i];
-            if ((red != 0 && red != 0xFF) || line[i + 1] != red || line[i + 2] != red)
+// Packs `width` pixels of `line`, `step` bytes apart, eight to a byte into `row`, the first in the high bit:
+// a dot where `dark(pixel)` is 1; false as soon as it is -1, a pixel the packing refuses.
+template <int step, typename Dark> bool packRowWith(const uchar* line, int width, uchar* row, Dark dark) {
+    for (int x = 0; x < width; x += 8) {
+        const int count = std::min(8, width - x);
+        const uchar* pixel = line + std::size_t(step) * std::size_t(x);
+        unsigned bits = 0;
+        for (int i = 0; i < count; ++i, pixel += step) {
+            const int set = dark(pixel);
+            if (set < 0)
                 return false;
+            bits = bits << 1 | unsigned(set);
         }
-        lineAbove = line;
+        row[x / 8] = uchar(bits << (8 - count));
     }
     return true;
+}
+
+// A row of an RGB888 raster in libzint's default black and white: its dots are the black pixels, without a
+// conversion to grey. False at the first pixel of any other colour.
+bool packBlackAndWhiteRow(const uchar* line, int width, uchar* row) {
+    return packRowWith<3>(line, width, row, [](const uchar* pixel) {
+        const uchar red = pixel[0];
+        const bool blackOrWhite = uchar(red + 1) <= 1 && pixel[1] == red && pixel[2] == red;
+        return blackOrWhite ? int(red == 0) : -1;
+    });
+}
+
+// A row of a grey image: a dot where the pixel is darker than middle grey.
+bool packGreyRow(const uchar* line, int width, uchar* row) {
+    return packRowWith<1>(line, width, row, [](const uchar* pixel) { return int(*pixel < 128); });
 }
 
 } // namespace
 
 QByteArray zplGraphicField(const QImage& image) {
-    if (image.format() == QImage::Format_RGB888 && blackAndWhiteOnly(image))
-        return packedGraphicField(image, [](const uchar* line, int x) { return line[3 * x] == 0; });
-    return packedGraphicField(onWhite(image), [](const uchar* line, int x) { return line[x] < 128; });
+    if (image.format() == QImage::Format_RGB888) {
+        if (std::optional<QByteArray> field = packedGraphicField(image, packBlackAndWhiteRow))
+            return *std::move(field);
+    }
+    return *packedGraphicField(onWhite(image), packGreyRow);
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)

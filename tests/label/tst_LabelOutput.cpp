@@ -432,6 +432,13 @@ TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
         EXPECT_EQ(zplGraphicField(raster), zplGraphicField(raster.convertToFormat(QImage::Format_Grayscale8)))
             << c.label;
     }
+    // Black and white up to one grey pixel in the last row, after rows that took the shortcut.
+    QImage almost(13, 5, QImage::Format_RGB888);
+    almost.fill(Qt::white);
+    for (int y = 0; y < almost.height(); ++y)
+        almost.setPixelColor(y * 2, y, Qt::black);
+    almost.setPixelColor(12, 4, QColor(90, 90, 90));
+    EXPECT_EQ(zplGraphicField(almost), zplGraphicField(almost.convertToFormat(QImage::Format_Grayscale8)));
     QImage stripes(9, 1, QImage::Format_RGB888);
     stripes.fill(Qt::white);
     stripes.setPixelColor(0, 0, Qt::black);
