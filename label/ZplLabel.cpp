@@ -120,19 +120,14 @@ char* appendRun(char digit, int count, char* out) {
     return out;
 }
 
-// `row` in ZPL's ASCII compression: runs of a hex digit as a count and the digit, and trailing white (',')
-// or black ('!') bytes as one character that fills the row. Never longer than the row's plain hex.
+// `row` in ZPL's ASCII compression: runs of a hex digit as a count and the digit, and trailing white bytes
+// as one ',' that fills the row with zeros. Black to the end stays a run of F: the reference's '!' fills the
+// row "with ones", which readers take as bits set or as the digit 1 (zpl-renderer-js prints stripes).
+// Never longer than the row's plain hex.
 char* appendCompressedRow(const uchar* row, int bytesPerRow, char* out) {
     int end = bytesPerRow;
     while (end > 0 && row[end - 1] == 0x00)
         --end;
-    char fill = end < bytesPerRow ? ',' : '\0';
-    if (fill == '\0') {
-        while (end > 0 && row[end - 1] == 0xFF)
-            --end;
-        if (end < bytesPerRow)
-            fill = '!';
-    }
     char digit = 0;
     int count = 0;
     for (int i = 0; i < 2 * end; ++i) {
@@ -146,8 +141,8 @@ char* appendCompressedRow(const uchar* row, int bytesPerRow, char* out) {
         ++count;
     }
     out = appendRun(digit, count, out);
-    if (fill != '\0')
-        *out++ = fill;
+    if (end < bytesPerRow)
+        *out++ = ',';
     return out;
 }
 

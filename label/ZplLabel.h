@@ -25,7 +25,7 @@ enum class ZplTextMode { Font, Graphics };
 // `mm` in whole dots at `dpi`, rounded to the nearest.
 int dotsFromMm(double mm, int dpi);
 
-// `image` as a ^GFA graphic field in ZPL's ASCII compression (repeat counts, ',' '!' and ':'), which every
+// `image` as a ^GFA graphic field in ZPL's ASCII compression (repeat counts, ',' and ':'), which every
 // ZPL II printer reads: one bit a dot, set (printed) where the pixel is dark.
 QByteArray zplGraphicField(const QImage& image);
 

@@ -42,8 +42,8 @@ inline QString ZplFieldText(const QByteArray& data) {
 }
 
 // The bytes of a ^GFA field's ASCII `data` in rows of `bytesPerRow`, its compression undone: a count
-// ('G'..'Y' = 1..19, 'g'..'z' = 20..400, added up) repeats the hex digit after it, ',' and '!' fill the rest
-// of the row with 0 or F, ':' repeats the row above.
+// ('G'..'Y' = 1..19, 'g'..'z' = 20..400, added up) repeats the hex digit after it, ',' fills the rest of the
+// row with 0, ':' repeats the row above. '!', whose fill readers disagree on, must not occur.
 inline QByteArray ZplGraphicBytes(const QByteArray& data, int bytesPerRow) {
     const qsizetype rowDigits = 2 * qsizetype(bytesPerRow);
     QByteArray hex;
@@ -62,8 +62,8 @@ inline QByteArray ZplGraphicBytes(const QByteArray& data, int bytesPerRow) {
         } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) {
             row += QByteArray(std::max(count, 1), c);
             count = 0;
-        } else if (c == ',' || c == '!') {
-            row = row.leftJustified(rowDigits, c == ',' ? '0' : 'F');
+        } else if (c == ',') {
+            row = row.leftJustified(rowDigits, '0');
         } else if (c == ':') {
             EXPECT_TRUE(row.isEmpty() && hex.size() >= rowDigits)
                 << "':' not at the start of a row after one";

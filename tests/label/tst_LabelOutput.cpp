@@ -511,14 +511,14 @@ struct CompressedBytesCase {
     QByteArray field;
 };
 
-// The exact bytes of the compression's forms: a count before a digit, ',' and '!' to the row's end, ':'
-// for a row like the one above, and never ':' first.
+// The exact bytes of the compression's forms: a count before a digit, ',' for white to the row's end, ':'
+// for a row like the one above; never ':' first, and black to the row's end as a run of F, not '!'.
 TEST(ZplGraphicField, CompressionUsesZebrasRepeatCodes) {
     const CompressedBytesCase cases[] = {
         {"white rows", Raster(16, 2, [](int, int) { return false; }), "^GFA,4,4,2,,:^FS"},
-        {"a black row", Raster(16, 1, [](int, int) { return true; }), "^GFA,2,2,2,!^FS"},
+        {"a black row", Raster(16, 1, [](int, int) { return true; }), "^GFA,2,2,2,JF^FS"},
         {"six F then white", Raster(48, 1, [](int x, int) { return x < 24; }), "^GFA,6,6,6,LF,^FS"},
-        {"22 zeros then black", Raster(96, 1, [](int x, int) { return x >= 88; }), "^GFA,12,12,12,gH0!^FS"},
+        {"22 zeros then black", Raster(96, 1, [](int x, int) { return x >= 88; }), "^GFA,12,12,12,gH0FF^FS"},
         {"a partial byte", Raster(9, 2, [](int x, int) { return x == 0 || x == 8; }), "^GFA,4,4,2,8080:^FS"},
         {"white after an odd digit", Raster(24, 1, [](int x, int) { return x < 4; }), "^GFA,3,3,3,F0,^FS"},
     };
