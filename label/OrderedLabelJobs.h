@@ -5,8 +5,8 @@
 // the rows of the one after, so memory holds two windows whatever the number of rows, and the output is the
 // same for any number of jobs.
 
-#include "export/LabelSheetWriter.h"
 #include "label/LabelFill.h"
+#include "label/LabelRun.h"
 
 #include <QFuture>
 #include <QScopeGuard>
