@@ -798,18 +798,6 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <translation>Die Etiketten reichen bis %1 x %2 mm, über die Seite von %3 x %4 mm hinaus.</translation>
     </message>
     <message>
-        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
-        <translation>Der Barcode braucht mit seinem Rand von %3 mm %1 x %2 mm, ein Etikett ist aber nur %4 x %5 mm groß: Er würde abgeschnitten.</translation>
-    </message>
-    <message>
-        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
-        <translation> Nicht einmal 1 px je Modul bei %1 dpi passt: Nehmen Sie ein größeres Etikett oder einen kleineren Rand.</translation>
-    </message>
-    <message>
-        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
-        <translation> Eine Modulbreite von %1 mm (%2 px bei %3 dpi) oder weniger würde passen.</translation>
-    </message>
-    <message>
         <source>A4, 3 x 8 labels, 70 x 37 mm</source>
         <translation>A4, 3 x 8 Etiketten, 70 x 37 mm</translation>
     </message>

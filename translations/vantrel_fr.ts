@@ -798,18 +798,6 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <translation>Les étiquettes atteignent %1 x %2 mm, au-delà de la page de %3 x %4 mm.</translation>
     </message>
     <message>
-        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
-        <translation>Le code-barres demande %1 x %2 mm avec sa marge de %3 mm, mais une étiquette ne fait que %4 x %5 mm : il serait coupé.</translation>
-    </message>
-    <message>
-        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
-        <translation> Même 1 px par module à %1 ppp ne tient pas : prenez une étiquette plus grande ou une marge plus petite.</translation>
-    </message>
-    <message>
-        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
-        <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
-    </message>
-    <message>
         <source>A4, 3 x 8 labels, 70 x 37 mm</source>
         <translation>A4, 3 x 8 étiquettes, 70 x 37 mm</translation>
     </message>
