@@ -404,7 +404,11 @@ const BarcodeGenerator& BatchExportDialog::runGenerator() {
     const BarcodeSettings& settings = m_generator.settings();
     if (!isComposite(settings.symbology))
         return m_generator;
-    m_compositeGenerator.setSettings(withCompositeComponent(settings, compositeEdit->text()));
+    // The dialog's part reads as the window's does: left empty, the catalogue's example.
+    BarcodeSettings fixedPart = settings;
+    fixedPart.options[settings.symbology].composite = compositeEdit->text();
+    fixedPart.options[settings.symbology].compositeFromRow = false;
+    m_compositeGenerator.setSettings(fixedPart);
     return m_compositeGenerator;
 }
 
