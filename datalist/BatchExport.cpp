@@ -88,12 +88,16 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
         if (next >= counts.total || observer.cancelRequested())
             return std::nullopt;
         const int index = next++;
-        QString code = codes.codeAt(index);
-        if (options.completeCheckDigits)
-            code = withCompletedCheckDigits(code);
+        auto completed = [&](const QString& gs1) {
+            return options.completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
+        };
+        QString code = completed(codes.codeAt(index));
         const QString name = naming.expand(
             index + 1, code, [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); });
-        return PipelineRow{index + 1, std::move(code), options.folder + name + extension};
+        PipelineRow row{index + 1, std::move(code), options.folder + name + extension};
+        if (codes.compositeAt)
+            row.composite = completed(codes.compositeAt(index));
+        return row;
     };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         if (!outcome.generated) {
