@@ -5,8 +5,10 @@
 #include "app/datalist/CsvImportDialog.h"
 #include "app/datalist/DataListController.h"
 #include "datalist/CsvReader.h"
+#include "export/ExportFormats.h"
 #include "tests/app/datalist/DataListFixture.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 
@@ -35,7 +37,7 @@ namespace vantrel {
 
 namespace {
 
-// The input box as the window's: the code a row loads, and the 2-D parts it was sent before.
+// The input box as the window's: it holds the code a row loads.
 class RecordedInput : public CodeInput {
 public:
     QString text() override { return m_text; }
@@ -51,8 +53,7 @@ struct CompositeListCase {
     int symbology;
     QStringList codes;
     QStringList parts;
-    QStringList linearRead; // the first and third rows' linear parts as the decoders read them
-    bool zbarReads;         // zbar reads the linear part under this 2-D part
+    QStringList linearRead; // the first and third rows' linear parts as both decoders read them
 };
 
 const CompositeListCase kCases[] = {
@@ -60,20 +61,17 @@ const CompositeListCase kCases[] = {
      BARCODE_EANX_CC,
      {"331234567890", "950600013435", "501234567890"},
      {"[10]LOT-1[21]A", "", "[99]Second,row-3"},
-     {"3312345678903", "5012345678900"},
-     true},
+     {"3312345678903", "5012345678900"}},
     {"gs1_128_cc_a",
      BARCODE_GS1_128_CC,
      {"[01]12345678901231", "[01]95060001343523", "[01]05012345678900"},
      {"[10]A1", "", "[21]S7"},
-     {"0112345678901231", "0105012345678900"},
-     true},
+     {"0112345678901231", "0105012345678900"}},
     {"gs1_128_cc_b",
      BARCODE_GS1_128_CC,
      {"[01]12345678901231", "[01]95060001343523", "[01]05012345678900"},
-     {"[10]ABCDEFGHIJKLMNOPQRST[21]12345678901234567890", "", "[91]" + QString(90, QLatin1Char('A'))},
-     {"0112345678901231", "0105012345678900"},
-     true},
+     {"[10]ABCDEFGHIJKLMNOPQRST[21]12345678901234567890", "", "[91]ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
+     {"0112345678901231", "0105012345678900"}},
 };
 
 void PrintTo(const CompositeListCase& test, std::ostream* out) {
@@ -91,21 +89,32 @@ QByteArray csvOf(const CompositeListCase& test) {
 
 std::map<QString, QByteArray> folderContents(const QString& folder) {
     std::map<QString, QByteArray> contents;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-        QFile file(QDir(folder).filePath(name));
-        contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        contents[name] = withoutPdfCreationTime(readAll(QDir(folder).filePath(name)));
     return contents;
 }
 
-QImage imageOf(const QString& file) {
-    return file.endsWith(QLatin1String(".svg")) ? renderSvgFile(file) : QImage(file);
+// The file drawn as an image for the decoders; nothing for the formats no reader here draws (their bytes are
+// the command's, whose own tests read them back).
+std::optional<QImage> imageOf(const QString& file, ExportFormat format) {
+    switch (format) {
+    case ExportFormat::SVG:
+        return renderSvgFile(file);
+    case ExportFormat::PS:
+        return renderEpsFile(file);
+    case ExportFormat::PNG:
+    case ExportFormat::GIF:
+        return QImage(file);
+    default:
+        return std::nullopt;
+    }
 }
 
-class DataListCompositeColumn
-    : public TempDirTest,
-      public ::testing::WithParamInterface<std::tuple<CompositeListCase, std::string>> {
+// A list view with its controller, whose host generates with the case's composite symbology.
+class CompositeListFixture : public TempDirTest {
 protected:
+    virtual const CompositeListCase& test() const = 0;
+
     void SetUp() override {
         QSettings().clear();
         settings.symbology = test().symbology;
@@ -118,9 +127,6 @@ protected:
         view.resize(600, 300);
         view.show();
     }
-
-    static const CompositeListCase& test() { return std::get<0>(GetParam()); }
-    static QString extension() { return QString::fromStdString(std::get<1>(GetParam())); }
 
     // Imports the case's CSV file through the dialog, picking its columns as a user does.
     void importThroughDialog() {
@@ -144,15 +150,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->isRefreshingStatuses(); }, 60000));
     }
 
-    // Writes the list through the export dialog into `folder`, in the case's format; returns the summary.
-    QString exportThroughDialog(const QString& folder) {
+    // Writes the list through the export dialog into `folder` in `format`; returns the summary.
+    QString exportThroughDialog(const QString& folder, ExportFormat format) {
         BarcodeGenerator generator;
         generator.setSettings(settings);
         BatchExportDialog dialog(nullptr, generator, listCodes(controller->model(), settings.symbology));
         EXPECT_FALSE(dialog.compositeEdit->isEnabled());
         EXPECT_TRUE(dialog.compositeEdit->toolTip().contains(QLatin1String("\"2-D part\"")));
         dialog.folderEdit->setText(folder);
-        dialog.formatBox->setCurrentText(extension().toUpper());
+        dialog.formatBox->setCurrentText(QString::fromLatin1(formatInfo(format).batchItem));
         dialog.show();
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         return prompts.messages.isEmpty() ? QString() : prompts.messages.last();
@@ -166,9 +172,25 @@ protected:
     QStringList loadedParts;
 };
 
+class DataListCompositeColumn : public CompositeListFixture,
+                                public ::testing::WithParamInterface<CompositeListCase> {
+protected:
+    const CompositeListCase& test() const override { return GetParam(); }
+};
+
+class DataListCompositeExport
+    : public CompositeListFixture,
+      public ::testing::WithParamInterface<std::tuple<CompositeListCase, ExportFormat>> {
+protected:
+    const CompositeListCase& test() const override { return std::get<0>(GetParam()); }
+    static ExportFormat format() { return std::get<1>(GetParam()); }
+    // The files' extension without its dot, as --format takes it.
+    static QString extension() { return QString::fromLatin1(formatInfo(format()).extension + 1); }
+};
+
 } // namespace
 
-TEST_P(DataListCompositeColumn, EveryRowTakesItsOwnTwoDimensionalPart) {
+TEST_P(DataListCompositeExport, EveryRowTakesItsOwnTwoDimensionalPart) {
     importThroughDialog();
     const DataListModel& model = controller->model();
     ASSERT_EQ(model.codes(), test().codes);
@@ -188,7 +210,7 @@ TEST_P(DataListCompositeColumn, EveryRowTakesItsOwnTwoDimensionalPart) {
 
     const QString folder = path(QStringLiteral("dialog"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString summary = exportThroughDialog(folder);
+    const QString summary = exportThroughDialog(folder, format());
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Was saved 2 from 3 barcodes."))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QLatin1String("No composite data in 2D component")))
         << summary.toStdString();
@@ -208,15 +230,15 @@ TEST_P(DataListCompositeColumn, EveryRowTakesItsOwnTwoDimensionalPart) {
     for (int index = 0; index < 2; ++index) {
         const QString file =
             QDir(folder).filePath(QStringLiteral("%1.%2").arg(index * 2 + 1).arg(extension()));
-        const QImage image = imageOf(file);
-        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+        const std::optional<QImage> image = imageOf(file, format());
+        if (!image)
+            continue;
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(*image);
         ASSERT_TRUE(zxing) << file.toStdString();
         EXPECT_EQ(zxing->text, test().linearRead.at(index));
-        if (test().zbarReads) {
-            const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
-            ASSERT_TRUE(zbar) << file.toStdString();
-            EXPECT_EQ(zbar->text, test().linearRead.at(index));
-        }
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(*image);
+        ASSERT_TRUE(zbar) << file.toStdString();
+        EXPECT_EQ(zbar->text, test().linearRead.at(index));
     }
 }
 
@@ -236,12 +258,18 @@ TEST_P(DataListCompositeColumn, SavedListKeepsTheTwoDimensionalParts) {
     EXPECT_EQ(parts, test().parts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, DataListCompositeColumn,
+INSTANTIATE_TEST_SUITE_P(Symbologies, DataListCompositeColumn, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(SymbologiesAndWriters, DataListCompositeExport,
                          ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(std::string("png"), std::string("svg"))),
+                                            ::testing::Values(ExportFormat::PNG, ExportFormat::GIF,
+                                                              ExportFormat::TIFF, ExportFormat::SVG,
+                                                              ExportFormat::PS, ExportFormat::EMF,
+                                                              ExportFormat::PDF)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).label) + "_" +
-                                    std::get<1>(info.param);
+                                    (formatInfo(std::get<1>(info.param)).extension + 1);
                          });
 
 } // namespace vantrel
