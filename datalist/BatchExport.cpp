@@ -84,13 +84,13 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
     const QString extension = extensionFor(options.format);
     BatchFileNames names(options.overwriteExisting);
     int next = 0;
+    auto completed = [&](const QString& gs1) {
+        return options.completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
+    };
     auto nextRow = [&]() -> std::optional<PipelineRow> {
         if (next >= counts.total || observer.cancelRequested())
             return std::nullopt;
         const int index = next++;
-        auto completed = [&](const QString& gs1) {
-            return options.completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
-        };
         QString code = completed(codes.codeAt(index));
         const QString name = naming.expand(
             index + 1, code, [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); });
