@@ -247,8 +247,9 @@ bool isComposite(int symbology) {
 QString compositeComponent(int symbology, const SymbologyOptions& options) {
     if (!isComposite(symbology))
         return {};
-    return options.composite.isEmpty() ? QString::fromLatin1(catalogueEntry(symbology)->compositeExample)
-                                       : options.composite;
+    return options.composite.isEmpty() && !options.compositeFromRow
+               ? QString::fromLatin1(catalogueEntry(symbology)->compositeExample)
+               : options.composite;
 }
 
 std::span<const OptionChoice> eciChoices() {

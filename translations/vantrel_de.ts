@@ -1735,6 +1735,10 @@ Anlegen?</translation>
         <source>2-D component:</source>
         <translation>2D-Komponente:</translation>
     </message>
+    <message>
+        <source>Each row&apos;s 2-D part comes from the column &quot;%1&quot;.</source>
+        <translation>Die 2D-Komponente jeder Zeile kommt aus der Spalte „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>
@@ -1805,6 +1809,18 @@ Anlegen?</translation>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Composite part column:</source>
+        <translation>Spalte der 2D-Komponente:</translation>
+    </message>
+    <message>
+        <source>The column with each row&apos;s 2-D part, drawn above the code as its composite component.</source>
+        <translation>Die Spalte mit der 2D-Komponente jeder Zeile, die über dem Code als dessen Composite-Anteil gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>Only a composite symbology takes a 2-D part from a column.</source>
+        <translation>Nur eine Composite-Symbologie nimmt eine 2D-Komponente aus einer Spalte.</translation>
     </message>
 </context>
 <context>

@@ -1735,6 +1735,10 @@ Le créer ?</translation>
         <source>2-D component:</source>
         <translation>Composant 2D :</translation>
     </message>
+    <message>
+        <source>Each row&apos;s 2-D part comes from the column &quot;%1&quot;.</source>
+        <translation>La partie 2D de chaque ligne vient de la colonne « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>
@@ -1805,6 +1809,18 @@ Le créer ?</translation>
     <message>
         <source>(none)</source>
         <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Composite part column:</source>
+        <translation>Colonne de la partie composite :</translation>
+    </message>
+    <message>
+        <source>The column with each row&apos;s 2-D part, drawn above the code as its composite component.</source>
+        <translation>La colonne contenant la partie 2D de chaque ligne, dessinée au-dessus du code comme son composant composite.</translation>
+    </message>
+    <message>
+        <source>Only a composite symbology takes a 2-D part from a column.</source>
+        <translation>Seule une symbologie composite prend une partie 2D dans une colonne.</translation>
     </message>
 </context>
 <context>
