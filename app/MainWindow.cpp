@@ -503,7 +503,8 @@ void MainWindow::showDataList() {
 }
 
 void MainWindow::exportAll() {
-    exportAllCodes(this, m_generator, listCodes(m_dataList->model()), [this] { showDataList(); });
+    exportAllCodes(this, m_generator, listCodes(m_dataList->model(), m_generator.settings().symbology),
+                   [this] { showDataList(); });
 }
 
 void MainWindow::visitWebsite() {

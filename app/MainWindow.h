@@ -149,6 +149,9 @@ private:
     // The data list's controller takes over the list view, its actions and "To List"
     // (MainWindowDataList.cpp).
     void connectDataList();
+    // A list row with its own 2-D part was loaded: a composite symbology shows it in its 2-D component and
+    // generates with it.
+    void useRowCompositePart(const QString& part);
     void fillSymbologyList();
     // Verification of the generated barcode (MainWindow.cpp): starts the background decode, or clears the
     // verdict after a failed generation or while "Verify barcodes" is off.

@@ -1,10 +1,12 @@
 // The main window's hookup of the data list: the controller owns the list's behaviour; the window hands
 // it the list view, the input editor, its generation results and the data list commands.
+#include "app/BarcodePanel.h"
 #include "app/InputEdit.h"
 #include "app/InputPanel.h"
 #include "app/MainWindow.h"
 #include "app/RememberedSettings.h"
 #include "app/datalist/DataListController.h"
+#include "barcode/SymbologyOptions.h"
 
 #include <QAction>
 
@@ -32,6 +34,7 @@ void MainWindow::connectDataList() {
         SettingsFile().setValue(remembered::kDataListCompleteCheckDigits, checked);
         list->refreshStatuses();
     });
+    connect(list, &DataListController::compositePartLoaded, this, &MainWindow::useRowCompositePart);
     connect(m_inputPanel, &InputPanel::toListClicked, list, &DataListController::addInputToList);
     const std::pair<const char*, void (DataListController::*)()> commands[] = {
         {"addCodeAction", &DataListController::addCode},
@@ -44,6 +47,18 @@ void MainWindow::connectDataList() {
     };
     for (const auto& [name, command] : commands)
         connect(actionNamed(name), &QAction::triggered, list, command);
+}
+
+void MainWindow::useRowCompositePart(const QString& part) {
+    const BarcodeSettings& settings = m_generator.settings();
+    if (!isComposite(settings.symbology))
+        return;
+    const BarcodeSettings rowSettings = withCompositeComponent(settings, part);
+    if (rowSettings == settings)
+        return;
+    m_generator.setSettings(rowSettings);
+    m_barcodePanel->showOptions(rowSettings.symbology, rowSettings.currentOptions());
+    regenerateBarcode();
 }
 
 } // namespace vantrel

@@ -54,6 +54,8 @@ inline constexpr RememberedSetting kBatchNameTemplate{"batch/nameTemplate", Stor
 // The CSV import dialog.
 inline constexpr RememberedSetting kCsvDataColumn{"csvImport/dataColumn", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kCsvNameColumn{"csvImport/nameColumn", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kCsvCompositeColumn{"csvImport/compositeColumn", StoredKind::Text,
+                                                       nullptr};
 inline constexpr RememberedSetting kCsvDelimiter{"csvImport/delimiter", StoredKind::Text, nullptr};
 // The data list's rows: GS1 codes one check digit short are generated with it added.
 inline constexpr RememberedSetting kDataListCompleteCheckDigits{"dataList/completeCheckDigits",
@@ -104,6 +106,7 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kBatchNameTemplate,
     &remembered::kCsvDataColumn,
     &remembered::kCsvNameColumn,
+    &remembered::kCsvCompositeColumn,
     &remembered::kCsvDelimiter,
     &remembered::kDataListCompleteCheckDigits,
     &remembered::kLabelPreset,

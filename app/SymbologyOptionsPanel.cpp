@@ -170,6 +170,7 @@ void SymbologyOptionsPanel::addComposite() {
     edit->setToolTip(tr("The 2-D part's GS1 data, drawn above the linear part typed in the input."));
     connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_options.composite = text;
+        m_options.compositeFromRow = false; // typed, it is the user's own again, empty for the example
         changed();
     });
     m_form->addRow(tr("2-D component:"), edit);

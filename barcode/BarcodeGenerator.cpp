@@ -156,8 +156,11 @@ Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8) {
 }
 
 BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& component) {
-    if (isComposite(settings.symbology))
-        settings.options[settings.symbology].composite = component;
+    if (isComposite(settings.symbology)) {
+        SymbologyOptions& options = settings.options[settings.symbology];
+        options.composite = component;
+        options.compositeFromRow = true;
+    }
     return settings;
 }
 

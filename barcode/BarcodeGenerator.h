@@ -72,7 +72,8 @@ QColor colorToQColor(ColorValue color);
 ColorValue colorFromQColor(const QColor& color);
 
 // `settings` with `component` as the 2-D part of their symbology when it is a composite one: how one row
-// of a list, with its own 2-D part, is generated. Other symbologies' settings come back as they are.
+// of a list, with its own 2-D part, is generated. An empty `component` is encoded as it is, for libzint to
+// refuse, not replaced by the catalogue's example. Other symbologies' settings come back as they are.
 BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& component);
 
 // The libzint symbology that encodes `utf8` for the catalogue's `symbology`. Eight digits in EAN, with or

@@ -250,8 +250,9 @@ bool isComposite(Symbology symbology) {
 QString compositeComponent(Symbology symbology, const SymbologyOptions& options) {
     if (!isComposite(symbology))
         return {};
-    return options.composite.isEmpty() ? QString::fromLatin1(catalogueEntry(symbology)->compositeExample)
-                                       : options.composite;
+    return options.composite.isEmpty() && !options.compositeFromRow
+               ? QString::fromLatin1(catalogueEntry(symbology)->compositeExample)
+               : options.composite;
 }
 
 std::span<const OptionChoice> eciChoices() {

@@ -100,6 +100,9 @@ struct SymbologyOptions {
     bool fullMultibyte = false;
     DataMatrixShape dataMatrixShape = DataMatrixShape::Automatic;
     QString composite; // a composite form's 2-D part (GS1 data); empty: the catalogue's example
+    // Set for a list row's own 2-D part (withCompositeComponent): empty stays empty, which libzint refuses,
+    // rather than taking the example. Not stored with the settings.
+    bool compositeFromRow = false;
 
     bool operator==(const SymbologyOptions&) const = default;
 };
@@ -130,8 +133,8 @@ bool isDrawnAsDots(Symbology symbology, const SymbologyOptions& options);
 // True for the composite forms, whose data is a linear part over a 2-D part.
 bool isComposite(Symbology symbology);
 
-// The 2-D part a composite form encodes with `options`: their own, or the catalogue's example. Empty for
-// the other symbologies.
+// The 2-D part a composite form encodes with `options`: their own, or the catalogue's example when theirs is
+// empty and not a row's. Empty for the other symbologies.
 QString compositeComponent(Symbology symbology, const SymbologyOptions& options);
 
 // The ECI numbers offered, with their encodings' names.

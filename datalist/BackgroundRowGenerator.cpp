@@ -25,14 +25,14 @@ BackgroundRowGenerator::~BackgroundRowGenerator() {
 }
 
 void BackgroundRowGenerator::start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs,
-                                   bool completeCheckDigits) {
+                                   bool completeCheckDigits, QStringList composites) {
     cancel();
     ++m_runs;
     m_stop = false;
     m_ended = false;
-    m_thread = std::thread([this, codes = std::move(codes), settings, verify, jobs, completeCheckDigits] {
-        run(codes, settings, verify, jobs, completeCheckDigits);
-    });
+    m_thread = std::thread(
+        [this, codes = std::move(codes), composites = std::move(composites), settings, verify, jobs,
+         completeCheckDigits] { run(codes, composites, settings, verify, jobs, completeCheckDigits); });
     m_delivery.start();
 }
 
@@ -47,16 +47,22 @@ void BackgroundRowGenerator::cancel() {
     m_ready.clear();
 }
 
-void BackgroundRowGenerator::run(const QStringList& codes, const BarcodeSettings& settings, bool verify,
-                                 int jobs, bool completeCheckDigits) {
+void BackgroundRowGenerator::run(const QStringList& codes, const QStringList& composites,
+                                 const BarcodeSettings& settings, bool verify, int jobs,
+                                 bool completeCheckDigits) {
     BatchFileNames names(false); // names no file: the rows have none
     qsizetype next = 0;
+    auto completed = [&](const QString& gs1) {
+        return completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
+    };
     auto nextRow = [&]() -> std::optional<PipelineRow> {
         if (m_stop || next >= codes.size())
             return std::nullopt;
         const qsizetype index = next++;
-        const QString& code = codes.at(index);
-        return PipelineRow{index + 1, completeCheckDigits ? withCompletedCheckDigits(code) : code, QString()};
+        PipelineRow row{index + 1, completed(codes.at(index)), QString()};
+        if (!composites.isEmpty())
+            row.composite = completed(composites.at(index));
+        return row;
     };
     // The list knows its rows by the code as listed, which a completed check digit changed.
     auto listed = [&](const PipelineRow& row) { return codes.at(qsizetype(row.number - 1)); };

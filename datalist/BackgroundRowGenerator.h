@@ -27,9 +27,11 @@ public:
 
     // Generates `codes` with `settings` on `jobs` threads, decoding every generated code when `verify`.
     // With `completeCheckDigits`, a GS1 code is generated with the SSCC or GTIN check digit it is one digit
-    // short of (withCompletedCheckDigits); its result still names the code as listed.
+    // short of (withCompletedCheckDigits); its result still names the code as listed. `composites`, when
+    // not empty, holds each code's own 2-D part of a composite symbology (withCompositeComponent), at the
+    // code's position; a 2-D part's check digit is completed as the code's.
     void start(QStringList codes, const BarcodeSettings& settings, bool verify, int jobs,
-               bool completeCheckDigits = false);
+               bool completeCheckDigits = false, QStringList composites = {});
     // Stops the run and waits for the rows its workers hold (one each at most); none of its results is
     // reported after this returns.
     void cancel();
@@ -43,8 +45,8 @@ signals:
     void finished();
 
 private:
-    void run(const QStringList& codes, const BarcodeSettings& settings, bool verify, int jobs,
-             bool completeCheckDigits);
+    void run(const QStringList& codes, const QStringList& composites, const BarcodeSettings& settings,
+             bool verify, int jobs, bool completeCheckDigits);
     void deliver();
 
     QTimer m_delivery; // hands results over at a pace the list can repaint at, not row by row

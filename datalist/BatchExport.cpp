@@ -84,16 +84,20 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
     const QString extension = extensionFor(options.format);
     BatchFileNames names(options.overwriteExisting);
     int next = 0;
+    auto completed = [&](const QString& gs1) {
+        return options.completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
+    };
     auto nextRow = [&]() -> std::optional<PipelineRow> {
         if (next >= counts.total || observer.cancelRequested())
             return std::nullopt;
         const int index = next++;
-        QString code = codes.codeAt(index);
-        if (options.completeCheckDigits)
-            code = withCompletedCheckDigits(code);
+        QString code = completed(codes.codeAt(index));
         const QString name = naming.expand(
             index + 1, code, [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); });
-        return PipelineRow{index + 1, std::move(code), options.folder + name + extension};
+        PipelineRow row{index + 1, std::move(code), options.folder + name + extension};
+        if (codes.compositeAt)
+            row.composite = completed(codes.compositeAt(index));
+        return row;
     };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         if (!outcome.generated) {

@@ -30,6 +30,9 @@ struct BatchCodes {
     std::function<QString(int index)> nameAt =
         {};                  // the row's value of nameColumn; empty or unset without one
     QString nameColumn = {}; // the header of the CSV column the list's names came from; empty without one
+    // The row's own 2-D part of a composite symbology, in place of the settings' one; unset without one.
+    std::function<QString(int index)> compositeAt = {};
+    QString compositeColumn = {}; // the header of the CSV column the 2-D parts come from; empty without one
 };
 BatchCodes codesFromList(const QStringList& codes);
 

@@ -1,11 +1,8 @@
 #include "export/LabelSheet.h"
 
-#include "barcode/PhysicalSize.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
-#include <cmath>
 
 namespace vantrel {
 
@@ -14,23 +11,11 @@ namespace {
 // Published sheet sizes are rounded to 0.05 mm, so a grid may reach that far past its page.
 constexpr double kTolerance = 0.05;
 
-// The messages' numbers as the user's locale writes them (0,5 in German), without thousands separators.
-QString readable(double value, char format = 'g', int precision = 6) {
+// Millimetres in a message as the user's locale writes them (0,5 in German), without thousands separators.
+QString Millimetres(double value) {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, format, precision);
-}
-
-QString Millimetres(double value) {
-    return readable(value);
-}
-
-// To 0.1 mm: what something needs up, what is there down, so that neither reads as the other.
-QString TenthsUp(double value) {
-    return readable(std::ceil(value * 10 - 1e-9) / 10);
-}
-QString TenthsDown(double value) {
-    return readable(std::floor(value * 10 + 1e-9) / 10);
+    return locale.toString(value, 'g', 6);
 }
 
 // A sheet without labels still places nothing out of range rather than dividing by zero.
@@ -89,41 +74,6 @@ int pageCount(const LabelSheet& sheet, int firstSlot, int labelCount) {
     if (labelCount <= 0)
         return 0;
     return placeLabel(sheet, firstSlot, labelCount - 1).page + 1;
-}
-
-QPointF barcodeTopLeft(const QRectF& label, const QSizeF& barcodeSize) {
-    return {label.x() + (label.width() - barcodeSize.width()) / 2,
-            label.y() + (label.height() - barcodeSize.height()) / 2};
-}
-
-QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, double margin, double moduleMm,
-                        int dpi) {
-    const double width = barcodeSize.width() + 2 * margin;
-    const double height = barcodeSize.height() + 2 * margin;
-    if (width <= labelSize.width() + 1e-9 && height <= labelSize.height() + 1e-9)
-        return {};
-    const QString problem =
-        QCoreApplication::translate(
-            "LabelSheet",
-            "The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: "
-            "it would be clipped.")
-            .arg(TenthsUp(width), TenthsUp(height), Millimetres(margin), TenthsDown(labelSize.width()),
-                 TenthsDown(labelSize.height()));
-    // Every length of the drawing scales with the module.
-    const double room = std::min((labelSize.width() - 2 * margin) / barcodeSize.width(),
-                                 (labelSize.height() - 2 * margin) / barcodeSize.height());
-    const int dots = int(std::floor(room * moduleMm * dpi / kMmPerInch + 1e-9));
-    if (dots < 1)
-        return problem + QCoreApplication::translate(
-                             "LabelSheet",
-                             " Not even 1 px per module at %1 dpi fits: take a larger label or a smaller "
-                             "margin.")
-                             .arg(dpi);
-    return problem + QCoreApplication::translate(
-                         "LabelSheet", " A module width of %1 mm (%2 px at %3 dpi) or less would fit.")
-                         .arg(readable(dots * kMmPerInch / dpi, 'f', 3))
-                         .arg(dots)
-                         .arg(dpi);
 }
 
 } // namespace vantrel

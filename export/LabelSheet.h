@@ -69,14 +69,4 @@ LabelPlacement placeLabel(const LabelSheet& sheet, int firstSlot, int labelIndex
 // Pages that `labelCount` labels from `firstSlot` take; 0 for no labels.
 int pageCount(const LabelSheet& sheet, int firstSlot, int labelCount);
 
-// Top-left corner of a barcode of `barcodeSize` centred on `label`.
-QPointF barcodeTopLeft(const QRectF& label, const QSizeF& barcodeSize);
-
-// Why a barcode of `barcodeSize`, drawn at `moduleMm` per module, does not fit on a label of `labelSize`
-// with `margin` on every side, as a message for the user, with the widest module of whole pixels at `dpi`
-// that would fit; empty when it fits. Sizes are stated to 0.1 mm, what the barcode needs rounded up and
-// what the label offers rounded down. A label is never allowed to clip a code.
-QString labelFitProblem(const QSizeF& labelSize, const QSizeF& barcodeSize, double margin, double moduleMm,
-                        int dpi);
-
 } // namespace vantrel

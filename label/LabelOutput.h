@@ -5,9 +5,9 @@
 // memory stays flat in the number of labels; a row whose barcode cannot be generated takes no label and is
 // reported in the result.
 
-#include "export/LabelSheetWriter.h"
 #include "label/LabelDocument.h"
 #include "label/LabelFill.h"
+#include "label/LabelRun.h"
 #include "label/ZplLabel.h"
 
 #include <QString>

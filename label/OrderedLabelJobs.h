@@ -1,11 +1,12 @@
 #pragma once
 
 // Prepares labels on several threads and places them in row order on the calling thread. Rows go out a
-// window at a time: the workers prepare the next window while the caller places the current one, so memory
-// holds two windows whatever the number of rows, and the output is the same for any number of jobs.
+// window at a time: the workers prepare the next window while the caller places the current one and reads
+// the rows of the one after, so memory holds two windows whatever the number of rows, and the output is the
+// same for any number of jobs.
 
-#include "export/LabelSheetWriter.h"
 #include "label/LabelFill.h"
+#include "label/LabelRun.h"
 
 #include <QFuture>
 #include <QScopeGuard>
@@ -50,33 +51,23 @@ public:
         const std::size_t window = m_jobs == 1 ? 1 : std::size_t(m_jobs) * kLabelRowsPerJob;
         std::vector<Entry> current(window);
         std::vector<Entry> next(window);
-        int done = 0;
-        std::size_t count = read(current, nextRow, observer, result);
+        Progress progress{observer, total, result};
+        bool rowsLeft = true;
+        std::size_t count = read(current, nextRow, rowsLeft, progress);
         QFuture<void> preparing = start(current, count, prepare);
+        // The workers use the window they prepare until they finish, also when reading or placing throws.
+        const auto finishPreparing = qScopeGuard([&preparing] { preparing.waitForFinished(); });
+        // The rows of the window after are read while the workers prepare one, so that they never wait for
+        // the rows: the next window starts the moment the current one is prepared.
+        std::size_t nextCount = read(next, nextRow, rowsLeft, progress);
         while (count > 0) {
             preparing.waitForFinished();
-            const std::size_t nextCount = read(next, nextRow, observer, result);
-            QFuture<void> preparingNext = start(next, nextCount, prepare);
-            // The workers use `next` until they finish, also when placing a label throws.
-            const auto finishNext = qScopeGuard([&preparingNext] { preparingNext.waitForFinished(); });
-            for (std::size_t i = 0; i < count; ++i) {
-                if (observer.cancelRequested()) {
-                    result.cancelled = true;
-                    return;
-                }
-                Entry& entry = current[i];
-                observer.codeDone(++done, total);
-                if (entry.failure)
-                    std::rethrow_exception(entry.failure);
-                if (entry.ok)
-                    place(*entry.slot, *entry.row);
-                else
-                    result.failedRows.push_back({int(entry.row->number), entry.error});
-            }
-            preparingNext.waitForFinished();
+            preparing = start(next, nextCount, prepare);
+            if (!placeAll(current, count, progress, place))
+                return;
+            count = read(current, nextRow, rowsLeft, progress);
             std::swap(current, next);
-            count = nextCount;
-            preparing = preparingNext;
+            std::swap(count, nextCount);
         }
     }
 
@@ -89,18 +80,28 @@ private:
         std::exception_ptr failure;
     };
 
-    // Fills `entries` from the front with the next rows; the number read.
-    std::size_t read(std::vector<Entry>& entries, const LabelRowSource& nextRow, LabelRunObserver& observer,
-                     LabelRunResult& result) {
+    struct Progress {
+        LabelRunObserver& observer;
+        int total;
+        LabelRunResult& result;
+        int done = 0;
+    };
+
+    // Fills `entries` from the front with the next rows, until a cancel or the end of the rows (after which
+    // `rowsLeft` is false and the source is not asked again); the number read.
+    std::size_t read(std::vector<Entry>& entries, const LabelRowSource& nextRow, bool& rowsLeft,
+                     Progress& progress) {
         std::size_t count = 0;
-        while (count < entries.size()) {
-            if (observer.cancelRequested()) {
-                result.cancelled = true;
+        while (rowsLeft && count < entries.size()) {
+            if (progress.observer.cancelRequested()) {
+                progress.result.cancelled = true;
                 break;
             }
             std::optional<LabelRow> row = nextRow();
-            if (!row)
+            if (!row) {
+                rowsLeft = false;
                 break;
+            }
             Entry& entry = entries[count++];
             if (!entry.slot)
                 entry.slot = m_makeSlot();
@@ -109,6 +110,25 @@ private:
             entry.failure = nullptr;
         }
         return count;
+    }
+
+    // Places the first `count` prepared `entries` in row order; false when a cancel stopped the run.
+    bool placeAll(std::vector<Entry>& entries, std::size_t count, Progress& progress, const Place& place) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (progress.observer.cancelRequested()) {
+                progress.result.cancelled = true;
+                return false;
+            }
+            Entry& entry = entries[i];
+            progress.observer.codeDone(++progress.done, progress.total);
+            if (entry.failure)
+                std::rethrow_exception(entry.failure);
+            if (entry.ok)
+                place(*entry.slot, *entry.row);
+            else
+                progress.result.failedRows.push_back({int(entry.row->number), entry.error});
+        }
+        return true;
     }
 
     QFuture<void> start(std::vector<Entry>& entries, std::size_t count, const Prepare& prepare) {

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -74,6 +77,15 @@ QByteArray fieldOrigin(int x, int y) {
     return "^FO" + QByteArray::number(x) + ',' + QByteArray::number(y);
 }
 
+// The symbol the barcodes of this thread's labels are generated into. One a thread, not one a label: the
+// next barcode frees it and takes its memory back at once on the thread that allocated it, where symbols
+// kept with the labels were freed by whichever thread prepared the label next, piling up in its heap to be
+// trimmed and faulted in again.
+SymbolPtr& threadSymbol() {
+    thread_local SymbolPtr symbol;
+    return symbol;
+}
+
 } // namespace
 
 int dotsFromMm(double mm, int dpi) {
@@ -82,70 +94,141 @@ int dotsFromMm(double mm, int dpi) {
 
 namespace {
 
+// The byte counts are the field's unpacked size, as the printer expects whatever the data's compression.
 QByteArray graphicFieldHeader(int bytesPerRow, int height) {
     const int total = bytesPerRow * height;
     return "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
            QByteArray::number(bytesPerRow) + ',';
 }
 
-// Packs the dots of `width` x `height` eight to a byte as two hex digits each, in place after `header`: one
-// call of `dark(line, x)` a dot, `line` from `scanLine(y)`.
-template <typename ScanLine, typename Dark>
-QByteArray packedGraphicField(int width, int height, ScanLine scanLine, Dark dark) {
+// Zebra's repeat count before a hex digit: 'g'..'z' for 20..400 in twenties, then 'G'..'Y' for 1..19.
+char* appendRun(char digit, int count, char* out) {
+    for (; count > 400; count -= 400) {
+        *out++ = 'z';
+        *out++ = digit;
+    }
+    if (count > 2) {
+        if (count >= 20)
+            *out++ = char('g' + count / 20 - 1);
+        if (count % 20 != 0)
+            *out++ = char('G' + count % 20 - 1);
+        *out++ = digit;
+    } else {
+        for (; count > 0; --count)
+            *out++ = digit;
+    }
+    return out;
+}
+
+// `row` in ZPL's ASCII compression: runs of a hex digit as a count and the digit, and trailing white bytes
+// as one ',' that fills the row with zeros. Black to the end stays a run of F: the reference's '!' fills the
+// row "with ones", which readers take as bits set or as the digit 1 (zpl-renderer-js prints stripes).
+// Never longer than the row's plain hex.
+char* appendCompressedRow(const uchar* row, int bytesPerRow, char* out) {
+    int end = bytesPerRow;
+    while (end > 0 && row[end - 1] == 0x00)
+        --end;
+    char digit = 0;
+    int count = 0;
+    for (int i = 0; i < 2 * end; ++i) {
+        const unsigned nibble = i % 2 == 0 ? row[i / 2] >> 4 : row[i / 2] & 0xFu;
+        const char next = kHexDigits[nibble];
+        if (next != digit) {
+            out = appendRun(digit, count, out);
+            digit = next;
+            count = 0;
+        }
+        ++count;
+    }
+    out = appendRun(digit, count, out);
+    if (end < bytesPerRow)
+        *out++ = ',';
+    return out;
+}
+
+// Packs the rows of `image` with `packRow(line, width, row)`, eight dots to a byte, and writes them
+// compressed after the ^GFA header; nothing when `packRow` refuses a row. A row that repeats the one above
+// is one ':', and the rows of a linear barcode all do: comparing the pixels first spares packing them.
+template <typename PackRow>
+std::optional<QByteArray> packedGraphicField(const QImage& image, PackRow packRow) {
+    const int width = image.width();
+    const int height = image.height();
     const int bytesPerRow = (width + 7) / 8;
+    const std::size_t lineBytes = (std::size_t(image.depth()) * std::size_t(width) + 7) / 8;
     QByteArray field = graphicFieldHeader(bytesPerRow, height);
     const qsizetype header = field.size();
-    // Two hex digits a byte, written in place: appending them one by one cost a fifth of a ZPL label.
     field.resize(header + 2 * qsizetype(bytesPerRow) * height);
     char* out = field.data() + header;
+    std::vector<uchar> row(static_cast<std::size_t>(bytesPerRow));
+    std::vector<uchar> above(static_cast<std::size_t>(bytesPerRow));
+    const uchar* lineAbove = nullptr;
     for (int y = 0; y < height; ++y) {
-        const uchar* line = scanLine(y);
-        for (int byteIndex = 0; byteIndex < bytesPerRow; ++byteIndex) {
-            unsigned bits = 0;
-            const int first = byteIndex * 8;
-            const int last = std::min(first + 8, width);
-            for (int x = first; x < last; ++x)
-                if (dark(line, x))
-                    bits |= 0x80u >> (x - first);
-            *out++ = kHexDigits[bits >> 4];
-            *out++ = kHexDigits[bits & 0xF];
+        const uchar* line = image.constScanLine(y);
+        if (lineAbove && std::memcmp(line, lineAbove, lineBytes) == 0) {
+            *out++ = ':';
+            continue;
         }
+        if (!packRow(line, width, row.data()))
+            return std::nullopt;
+        // The first row has none above: a field starting with ':' would not be ASCII hex to the printer.
+        if (lineAbove && row == above) {
+            *out++ = ':';
+        } else {
+            out = appendCompressedRow(row.data(), bytesPerRow, out);
+            std::swap(row, above);
+        }
+        lineAbove = line;
     }
+    field.resize(out - field.data());
     return field + "^FS";
 }
 
-// Whether every pixel of an RGB888 image is black or white, as libzint draws a barcode in its default
-// colours: its dots are then the black pixels, without a conversion to grey.
-bool blackAndWhiteOnly(const QImage& image) {
-    const int height = image.height();
-    const int lineBytes = image.width() * 3;
-    for (int y = 0; y < height; ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int i = 0; i < lineBytes; i += 3) {
-            const uchar red = line[i];
-            if ((red != 0 && red != 0xFF) || line[i + 1] != red || line[i + 2] != red)
+// Packs `width` pixels of `line`, `step` bytes apart, eight to a byte into `row`, the first in the high bit:
+// a dot where `dark(pixel)` is 1; false as soon as it is -1, a pixel the packing refuses.
+template <int step, typename Dark> bool packRowWith(const uchar* line, int width, uchar* row, Dark dark) {
+    for (int x = 0; x < width; x += 8) {
+        const int count = std::min(8, width - x);
+        const uchar* pixel = line + std::size_t(step) * std::size_t(x);
+        unsigned bits = 0;
+        for (int i = 0; i < count; ++i, pixel += step) {
+            const int set = dark(pixel);
+            if (set < 0)
                 return false;
+            bits = bits << 1 | unsigned(set);
         }
+        row[x / 8] = uchar(bits << (8 - count));
     }
     return true;
+}
+
+// A row of an RGB888 raster in libzint's default black and white: its dots are the black pixels, without a
+// conversion to grey. False at the first pixel of any other colour.
+bool packBlackAndWhiteRow(const uchar* line, int width, uchar* row) {
+    return packRowWith<3>(line, width, row, [](const uchar* pixel) {
+        const uchar red = pixel[0];
+        const bool blackOrWhite = uchar(red + 1) <= 1 && pixel[1] == red && pixel[2] == red;
+        return blackOrWhite ? int(red == 0) : -1;
+    });
+}
+
+// A row of a grey image: a dot where the pixel is darker than middle grey.
+bool packGreyRow(const uchar* line, int width, uchar* row) {
+    return packRowWith<1>(line, width, row, [](const uchar* pixel) { return int(*pixel < 128); });
 }
 
 } // namespace
 
 QByteArray zplGraphicField(const QImage& image) {
-    if (image.format() == QImage::Format_RGB888 && blackAndWhiteOnly(image))
-        return packedGraphicField(
-            image.width(), image.height(), [&image](int y) { return image.constScanLine(y); },
-            [](const uchar* line, int x) { return line[3 * x] == 0; });
-    const QImage grey = onWhite(image);
-    return packedGraphicField(
-        grey.width(), grey.height(), [&grey](int y) { return grey.constScanLine(y); },
-        [](const uchar* line, int x) { return line[x] < 128; });
+    if (image.format() == QImage::Format_RGB888) {
+        if (std::optional<QByteArray> field = packedGraphicField(image, packBlackAndWhiteRow))
+            return *std::move(field);
+    }
+    return *packedGraphicField(onWhite(image), packGreyRow);
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
-    : m_filler(filler), m_dpi(dpi), m_text(text), m_symbols(filler.document().objects.size()),
-      m_images(filler.document().objects.size()), m_measure(1, 1, QImage::Format_Mono) {
+    : m_filler(filler), m_dpi(dpi), m_text(text), m_images(filler.document().objects.size()),
+      m_measure(1, 1, QImage::Format_Mono) {
     m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     const LabelDocument& document = filler.document();
@@ -177,7 +260,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
             settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
             const QRect box = boxInDots(object.rect, m_dpi);
             BarcodeBitmap raster;
-            if (!generateRaster(i, *barcode, settings, box.size(), raster, error))
+            if (!generateRaster(i, *barcode, settings, box.size(), threadSymbol(), raster, error))
                 return false;
             // A barcode sized to fit starts on the box's first whole dot, so that it stays inside.
             const QPoint origin = barcode->sizing == BarcodeSizing::FitBox ? box.topLeft() : QPoint(x, y);
@@ -209,14 +292,13 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
 }
 
 bool ZplLabel::generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
-                              const QSize& boxDots, BarcodeBitmap& raster, QString& error) {
+                              const QSize& boxDots, SymbolPtr& symbol, BarcodeBitmap& raster,
+                              QString& error) {
     if (barcode.sizing == BarcodeSizing::ModuleWidth)
-        return generateBarcode(m_symbols[index], raster, m_filler.text(index), settings, error, 0,
-                               RasterUse::Shared);
+        return generateBarcode(symbol, raster, m_filler.text(index), settings, error, 0, RasterUse::Shared);
     const auto generateAt = [&](int dots) {
         settings.scale = scaleForDots(dots);
-        return generateBarcode(m_symbols[index], raster, m_filler.text(index), settings, error, 0,
-                               RasterUse::Shared);
+        return generateBarcode(symbol, raster, m_filler.text(index), settings, error, 0, RasterUse::Shared);
     };
     const auto fits = [&boxDots](const BarcodeBitmap& image) {
         return image.width() <= boxDots.width() && image.height() <= boxDots.height();

@@ -25,7 +25,8 @@ enum class ZplTextMode { Font, Graphics };
 // `mm` in whole dots at `dpi`, rounded to the nearest.
 int dotsFromMm(double mm, int dpi);
 
-// `image` as a ^GFA graphic field: one bit a dot, set (printed) where the pixel is dark.
+// `image` as a ^GFA graphic field in ZPL's ASCII compression (repeat counts, ',' and ':'), which every
+// ZPL II printer reads: one bit a dot, set (printed) where the pixel is dark.
 QByteArray zplGraphicField(const QImage& image);
 
 class ZplLabel {
@@ -37,10 +38,10 @@ public:
     bool append(const LabelRow& row, QByteArray& zpl, QString& error);
 
 private:
-    // Generates object `index`'s barcode into `raster` at the dots per module `settings` asks for, or for a
-    // barcode sized to fit at the most whole dots per module whose raster fits `boxDots`.
+    // Generates object `index`'s barcode into `symbol` and its `raster` at the dots per module `settings`
+    // asks for, or for a barcode sized to fit at the most whole dots per module whose raster fits `boxDots`.
     bool generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
-                        const QSize& boxDots, BarcodeBitmap& raster, QString& error);
+                        const QSize& boxDots, SymbolPtr& symbol, BarcodeBitmap& raster, QString& error);
 
     LabelFiller& m_filler;
     QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;
@@ -48,7 +49,6 @@ private:
 
     int m_dpi;
     ZplTextMode m_text;
-    std::vector<SymbolPtr> m_symbols;
     std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
     QImage m_measure;                 // text is measured at the printer's resolution, as the PDF's at its own
 };

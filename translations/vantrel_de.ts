@@ -798,18 +798,6 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <translation>Die Etiketten reichen bis %1 x %2 mm, über die Seite von %3 x %4 mm hinaus.</translation>
     </message>
     <message>
-        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
-        <translation>Der Barcode braucht mit seinem Rand von %3 mm %1 x %2 mm, ein Etikett ist aber nur %4 x %5 mm groß: Er würde abgeschnitten.</translation>
-    </message>
-    <message>
-        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
-        <translation> Nicht einmal 1 px je Modul bei %1 dpi passt: Nehmen Sie ein größeres Etikett oder einen kleineren Rand.</translation>
-    </message>
-    <message>
-        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
-        <translation> Eine Modulbreite von %1 mm (%2 px bei %3 dpi) oder weniger würde passen.</translation>
-    </message>
-    <message>
         <source>A4, 3 x 8 labels, 70 x 37 mm</source>
         <translation>A4, 3 x 8 Etiketten, 70 x 37 mm</translation>
     </message>
@@ -1747,6 +1735,10 @@ Anlegen?</translation>
         <source>2-D component:</source>
         <translation>2D-Komponente:</translation>
     </message>
+    <message>
+        <source>Each row&apos;s 2-D part comes from the column &quot;%1&quot;.</source>
+        <translation>Die 2D-Komponente jeder Zeile kommt aus der Spalte „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>
@@ -1817,6 +1809,18 @@ Anlegen?</translation>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Composite part column:</source>
+        <translation>Spalte der 2D-Komponente:</translation>
+    </message>
+    <message>
+        <source>The column with each row&apos;s 2-D part, drawn above the code as its composite component.</source>
+        <translation>Die Spalte mit der 2D-Komponente jeder Zeile, die über dem Code als dessen Composite-Anteil gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>Only a composite symbology takes a 2-D part from a column.</source>
+        <translation>Nur eine Composite-Symbologie nimmt eine 2D-Komponente aus einer Spalte.</translation>
     </message>
 </context>
 <context>

@@ -798,18 +798,6 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <translation>Les étiquettes atteignent %1 x %2 mm, au-delà de la page de %3 x %4 mm.</translation>
     </message>
     <message>
-        <source>The barcode needs %1 x %2 mm with its margin of %3 mm, but a label is only %4 x %5 mm: it would be clipped.</source>
-        <translation>Le code-barres demande %1 x %2 mm avec sa marge de %3 mm, mais une étiquette ne fait que %4 x %5 mm : il serait coupé.</translation>
-    </message>
-    <message>
-        <source> Not even 1 px per module at %1 dpi fits: take a larger label or a smaller margin.</source>
-        <translation> Même 1 px par module à %1 ppp ne tient pas : prenez une étiquette plus grande ou une marge plus petite.</translation>
-    </message>
-    <message>
-        <source> A module width of %1 mm (%2 px at %3 dpi) or less would fit.</source>
-        <translation> Une largeur de module de %1 mm (%2 px à %3 ppp) ou moins tiendrait.</translation>
-    </message>
-    <message>
         <source>A4, 3 x 8 labels, 70 x 37 mm</source>
         <translation>A4, 3 x 8 étiquettes, 70 x 37 mm</translation>
     </message>
@@ -1747,6 +1735,10 @@ Le créer ?</translation>
         <source>2-D component:</source>
         <translation>Composant 2D :</translation>
     </message>
+    <message>
+        <source>Each row&apos;s 2-D part comes from the column &quot;%1&quot;.</source>
+        <translation>La partie 2D de chaque ligne vient de la colonne « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>
@@ -1817,6 +1809,18 @@ Le créer ?</translation>
     <message>
         <source>(none)</source>
         <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Composite part column:</source>
+        <translation>Colonne de la partie composite :</translation>
+    </message>
+    <message>
+        <source>The column with each row&apos;s 2-D part, drawn above the code as its composite component.</source>
+        <translation>La colonne contenant la partie 2D de chaque ligne, dessinée au-dessus du code comme son composant composite.</translation>
+    </message>
+    <message>
+        <source>Only a composite symbology takes a 2-D part from a column.</source>
+        <translation>Seule une symbologie composite prend une partie 2D dans une colonne.</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,14 @@ void BatchExportDialog::buildControls() {
     compositeLabel->setBuddy(compositeEdit);
     compositeLabel->setVisible(isComposite(settings.symbology));
     compositeEdit->setVisible(isComposite(settings.symbology));
+    if (!m_codes.compositeColumn.isEmpty()) {
+        // Each row brings its own 2-D part; a run takes the dialog's for none of them.
+        compositeEdit->clear();
+        compositeEdit->setPlaceholderText(
+            tr("Each row's 2-D part comes from the column \"%1\".").arg(m_codes.compositeColumn));
+        compositeEdit->setToolTip(compositeEdit->placeholderText());
+        compositeEdit->setEnabled(false);
+    }
 
     namingGroup = named(new QGroupBox(tr("Filenames"), this), "namingGroup");
     QFont boldTitle = namingGroup->font();
@@ -229,8 +237,9 @@ void BatchExportDialog::setInitialState() {
 void BatchExportDialog::setBusy(bool busy) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{folderEdit, browseButton, formatBox, namingGroup, overwriteCheck,
-                                         verifyCheck, completeCheckDigitsCheck, compositeEdit, okButton})
+                                         verifyCheck, completeCheckDigitsCheck, okButton})
         control->setEnabled(!busy);
+    compositeEdit->setEnabled(!busy && m_codes.compositeColumn.isEmpty());
     if (busy && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (!busy && m_busy)
@@ -404,7 +413,11 @@ const BarcodeGenerator& BatchExportDialog::runGenerator() {
     const BarcodeSettings& settings = m_generator.settings();
     if (!isComposite(settings.symbology))
         return m_generator;
-    m_compositeGenerator.setSettings(withCompositeComponent(settings, compositeEdit->text()));
+    // The dialog's part reads as the window's does: left empty, the catalogue's example.
+    BarcodeSettings fixedPart = settings;
+    fixedPart.options[settings.symbology].composite = compositeEdit->text();
+    fixedPart.options[settings.symbology].compositeFromRow = false;
+    m_compositeGenerator.setSettings(fixedPart);
     return m_compositeGenerator;
 }
 
@@ -470,9 +483,17 @@ void BatchExportDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-BatchCodes listCodes(const DataListModel& list) {
-    return {list.rowCount(), [&list](int row) { return list.code(row); },
-            [&list](int row) { return list.name(row); }, list.nameColumn()};
+BatchCodes listCodes(const DataListModel& list, Symbology symbology) {
+    BatchCodes codes{list.rowCount(), [&list](int row) { return list.code(row); },
+                     [&list](int row) { return list.name(row); }, list.nameColumn()};
+    const QString& compositeColumn = list.columnForRole(DataListColumnRole::CompositePart);
+    if (isComposite(symbology) && !compositeColumn.isEmpty()) {
+        codes.compositeAt = [&list](int row) {
+            return list.roleValue(row, DataListColumnRole::CompositePart);
+        };
+        codes.compositeColumn = compositeColumn;
+    }
+    return codes;
 }
 
 void exportAllCodes(QWidget* owner, BarcodeGenerator& generator, const BatchCodes& codes,

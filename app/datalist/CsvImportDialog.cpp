@@ -58,6 +58,9 @@ CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
     nameColumnBox = new QComboBox(this);
     nameColumnBox->setObjectName(QStringLiteral("nameColumnBox"));
     nameColumnBox->setToolTip(tr("The column whose values can name the exported files."));
+    compositeColumnBox = new QComboBox(this);
+    compositeColumnBox->setObjectName(QStringLiteral("compositeColumnBox"));
+    offerCompositeColumn(false);
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
     problemLabel->setWordWrap(true);
@@ -69,6 +72,7 @@ CsvImportDialog::CsvImportDialog(QWidget* parent, const QStringList& header,
     layout->addRow(tr("Delimiter:"), delimiterBox);
     layout->addRow(tr("Data column:"), dataColumnBox);
     layout->addRow(tr("Name column:"), nameColumnBox);
+    layout->addRow(tr("Composite part column:"), compositeColumnBox);
     layout->addRow(problemLabel);
     layout->addRow(buttons);
     layout->setRowVisible(delimiterBox, bool(m_readHeader));
@@ -96,6 +100,17 @@ int CsvImportDialog::dataColumn() const {
 
 int CsvImportDialog::nameColumn() const {
     return nameColumnBox->currentIndex() - 1;
+}
+
+void CsvImportDialog::offerCompositeColumn(bool offered) {
+    compositeColumnBox->setEnabled(offered);
+    compositeColumnBox->setToolTip(
+        offered ? tr("The column with each row's 2-D part, drawn above the code as its composite component.")
+                : tr("Only a composite symbology takes a 2-D part from a column."));
+}
+
+int CsvImportDialog::compositeColumn() const {
+    return compositeColumnBox->isEnabled() ? compositeColumnBox->currentIndex() - 1 : -1;
 }
 
 CsvDelimiter CsvImportDialog::rememberedDelimiter() {
@@ -157,9 +172,12 @@ void CsvImportDialog::fillColumns() {
     dataColumnBox->clear();
     nameColumnBox->clear();
     nameColumnBox->addItem(tr("(none)"));
+    compositeColumnBox->clear();
+    compositeColumnBox->addItem(tr("(none)"));
     for (int i = 0; i < m_header.size(); ++i) {
         dataColumnBox->addItem(columnLabel(m_header, i));
         nameColumnBox->addItem(columnLabel(m_header, i));
+        compositeColumnBox->addItem(columnLabel(m_header, i));
     }
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_header.isEmpty());
 }
@@ -172,6 +190,7 @@ void CsvImportDialog::restoreChoices() {
     };
     dataColumnBox->setCurrentIndex(std::max(rememberedColumn(remembered::kCsvDataColumn), 0));
     nameColumnBox->setCurrentIndex(rememberedColumn(remembered::kCsvNameColumn) + 1);
+    compositeColumnBox->setCurrentIndex(rememberedColumn(remembered::kCsvCompositeColumn) + 1);
 }
 
 void CsvImportDialog::rememberChoices() {
@@ -181,6 +200,13 @@ void CsvImportDialog::rememberChoices() {
         settings.remove(remembered::kCsvNameColumn);
     else
         settings.setValue(remembered::kCsvNameColumn, m_header.at(nameColumn()));
+    // A choice not offered was not made: the one of the last composite import stays.
+    if (compositeColumnBox->isEnabled()) {
+        if (compositeColumn() < 0)
+            settings.remove(remembered::kCsvCompositeColumn);
+        else
+            settings.setValue(remembered::kCsvCompositeColumn, m_header.at(compositeColumn()));
+    }
     if (m_readHeader)
         settings.setValue(remembered::kCsvDelimiter,
                           delimiterName(CsvDelimiter(delimiterBox->currentData().toInt())));

@@ -23,10 +23,10 @@ struct CsvHeader {
 using CsvHeaderReader = std::function<CsvHeader(CsvDelimiter delimiter)>;
 
 // "Import CSV": picks the column of a CSV file's header that holds the codes and, optionally, the one that
-// names their files. Both choices are remembered by the columns' names and taken again when a later
-// header has them. Given a CsvHeaderReader, it also shows the delimiter: "Detect" with the one detected
-// from the header line, or comma, semicolon or tab chosen by hand; the choice is remembered and the
-// columns follow it.
+// names their files and, for a composite symbology, the one with each row's 2-D part. The choices are
+// remembered by the columns' names and taken again when a later header has them. Given a CsvHeaderReader, it
+// also shows the delimiter: "Detect" with the one detected from the header line, or comma, semicolon or tab
+// chosen by hand; the choice is remembered and the columns follow it.
 class CsvImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +36,10 @@ public:
     int dataColumn() const;
     // The chosen name column's index in the header; -1 for none.
     int nameColumn() const;
+    // Enables the 2-D part column's choice, for a composite symbology; it starts disabled.
+    void offerCompositeColumn(bool offered);
+    // The chosen 2-D part column's index in the header; -1 for none or while not offered.
+    int compositeColumn() const;
     // The delimiter the columns were read with (never Detect).
     CsvDelimiter delimiter() const { return m_delimiter; }
 
@@ -44,8 +48,9 @@ public:
 
     QComboBox* delimiterBox; // "Detect (…)", "Comma", "Semicolon", "Tab"; hidden without a CsvHeaderReader
     QComboBox* dataColumnBox;
-    QComboBox* nameColumnBox; // "(none)" first, then the header's columns
-    QLabel* problemLabel;     // why the header cannot be read with the chosen delimiter; hidden when it can
+    QComboBox* nameColumnBox;      // "(none)" first, then the header's columns
+    QComboBox* compositeColumnBox; // as nameColumnBox; enabled by offerCompositeColumn
+    QLabel* problemLabel; // why the header cannot be read with the chosen delimiter; hidden when it can
     QDialogButtonBox* buttons;
 
 private:

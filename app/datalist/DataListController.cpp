@@ -14,6 +14,7 @@
 #include "app/datalist/WaitCursor.h"
 #include "barcode/AppError.h"
 #include "barcode/Gs1.h"
+#include "barcode/SymbologyOptions.h"
 #include "datalist/CsvReader.h"
 #include "datalist/DataListModel.h"
 #include "datalist/DataListText.h"
@@ -127,8 +128,8 @@ public:
                                        QItemSelectionModel::NoUpdate);
         if (selection->currentIndex().isValid())
             m_owner.m_view->scrollTo(selection->currentIndex());
-        if (const std::optional<QString> code = std::exchange(m_owner.m_pendingLoad, std::nullopt))
-            m_owner.m_input.setText(*code);
+        if (const std::optional<LoadedRow> row = std::exchange(m_owner.m_pendingLoad, std::nullopt))
+            m_owner.load(*row);
     }
     BulkUpdate(const BulkUpdate&) = delete;
     BulkUpdate& operator=(const BulkUpdate&) = delete;
@@ -196,11 +197,45 @@ void DataListController::onSelectionChanged(const QItemSelection& selected,
             if (row >= m_model->rowCount())
                 continue;
             if (m_bulk)
-                m_pendingLoad = m_model->code(row);
+                m_pendingLoad = loadedRow(row);
             else
-                m_input.setText(m_model->code(row));
+                load(loadedRow(row));
         }
     }
+}
+
+DataListController::LoadedRow DataListController::loadedRow(int row) const {
+    return {m_model->code(row),
+            m_model->columnForRole(DataListColumnRole::CompositePart).isEmpty()
+                ? std::nullopt
+                : std::optional(m_model->roleValue(row, DataListColumnRole::CompositePart))};
+}
+
+void DataListController::load(const LoadedRow& row) {
+    if (row.compositePart)
+        emit compositePartLoaded(*row.compositePart);
+    m_input.setText(row.code);
+}
+
+bool DataListController::rowsHaveCompositeParts() const {
+    return !m_model->columnForRole(DataListColumnRole::CompositePart).isEmpty() && m_host.settings &&
+           isComposite(m_host.settings().symbology);
+}
+
+std::optional<QString> DataListController::rowCompositePart(int row) const {
+    if (!rowsHaveCompositeParts())
+        return std::nullopt;
+    return m_model->roleValue(row, DataListColumnRole::CompositePart);
+}
+
+QStringList DataListController::compositePartsOf(const QStringList& codes) const {
+    QStringList parts;
+    if (!rowsHaveCompositeParts())
+        return parts;
+    parts.reserve(codes.size());
+    for (const QString& code : codes)
+        parts.append(m_model->roleValue(m_model->findCode(code), DataListColumnRole::CompositePart));
+    return parts;
 }
 
 void DataListController::selectRow(int row) {
@@ -238,11 +273,15 @@ void DataListController::updateDataListVerdict(Verdict verdict) {
 }
 
 bool DataListController::generatesInputAsTyped() {
-    const bool completing = m_host.completingCheckDigits && m_host.completingCheckDigits();
-    if (!completing)
-        return true;
     const QString text = m_input.text();
-    return withCompletedCheckDigits(text) == text;
+    const int row = m_model->findCode(text);
+    if (const std::optional<QString> part = row < 0 ? std::nullopt : rowCompositePart(row)) {
+        const BarcodeSettings settings = m_host.settings();
+        if (settings != withCompositeComponent(settings, *part))
+            return false;
+    }
+    const bool completing = m_host.completingCheckDigits && m_host.completingCheckDigits();
+    return !completing || withCompletedCheckDigits(text) == text;
 }
 
 void DataListController::clearDataListVerdicts() {
@@ -262,8 +301,13 @@ void DataListController::queueStatusRefresh() {
 void DataListController::refreshStatuses() {
     if (!m_host.settings)
         return;
-    const StatusSettings wanted{m_host.settings(), m_host.verifying && m_host.verifying(),
-                                m_host.completingCheckDigits && m_host.completingCheckDigits()};
+    StatusSettings wanted{m_host.settings(), m_host.verifying && m_host.verifying(),
+                          m_host.completingCheckDigits && m_host.completingCheckDigits(), QString()};
+    if (rowsHaveCompositeParts()) {
+        // The rows take their own 2-D parts: the window's, which follows the row selected, is not theirs.
+        wanted.settings = withCompositeComponent(wanted.settings, QString());
+        wanted.compositeColumn = m_model->columnForRole(DataListColumnRole::CompositePart);
+    }
     if (wanted != m_statusSettings) {
         // Any setting can change whether a row generates and how it reads back: a mark from the settings
         // before would be stale.
@@ -286,8 +330,10 @@ void DataListController::startStatusRun(bool ungeneratedOnly) {
         m_statusRun.cancel();
         return;
     }
+    QStringList compositeParts = compositePartsOf(codes);
     m_statusRun.start(std::move(codes), m_statusSettings->settings, m_statusSettings->verify,
-                      QThread::idealThreadCount(), m_statusSettings->completeCheckDigits);
+                      QThread::idealThreadCount(), m_statusSettings->completeCheckDigits,
+                      std::move(compositeParts));
 }
 
 int DataListController::addBatch(const QStringList& codes, const CsvRecords& csv, int rowToSelect) {
@@ -304,7 +350,7 @@ int DataListController::addBatch(const QStringList& codes, const CsvRecords& csv
     const int added =
         csv.header.isEmpty() ? m_model->appendNewCodes(codes) : m_model->appendNewRows(codes, csv);
     if (added > 0)
-        m_pendingLoad = m_model->code(m_model->rowCount() - 1); // selected when added, deselected after
+        m_pendingLoad = loadedRow(m_model->rowCount() - 1); // selected when added, deselected after
     return lastIsNew ? m_model->rowCount() - 1 : -1;
 }
 
@@ -516,6 +562,7 @@ bool DataListController::importCsvFile(const QString& fileName) {
         std::optional<CsvReader> reader(std::in_place, file, TextStreamDecoder::kChunkBytes, remembered);
         int dataColumn = 0;
         int nameColumn = -1;
+        int compositeColumn = -1;
         // A single column leaves nothing to choose, unless the user chose a delimiter by hand before.
         if (reader->header().size() > 1 || remembered != CsvDelimiter::Detect) {
             const CsvHeaderReader readHeader = [&fileName, this](CsvDelimiter delimiter) {
@@ -525,10 +572,12 @@ bool DataListController::importCsvFile(const QString& fileName) {
                 return CsvHeader{header.header(), header.delimiter()};
             };
             CsvImportDialog dialog(window(), reader->header(), readHeader);
+            dialog.offerCompositeColumn(m_host.settings && isComposite(m_host.settings().symbology));
             if (dialog.exec() != QDialog::Accepted)
                 return false;
             dataColumn = dialog.dataColumn();
             nameColumn = dialog.nameColumn();
+            compositeColumn = dialog.compositeColumn();
             if (dialog.delimiter() != reader->delimiter()) {
                 reader.reset();
                 if (!file.seek(0))
@@ -546,6 +595,14 @@ bool DataListController::importCsvFile(const QString& fileName) {
         addAll(columns.codes, csv);
         if (nameColumn >= 0)
             m_model->setNameColumn(reader->header().at(nameColumn));
+        if (compositeColumn >= 0) {
+            m_model->setColumnForRole(DataListColumnRole::CompositePart,
+                                      reader->header().at(compositeColumn));
+            // The row selected by the import was loaded before its column took the role.
+            if (const QList<int> selected = selectedRows(); !selected.isEmpty())
+                load(loadedRow(selected.constLast()));
+            queueStatusRefresh();
+        }
         return true;
     } catch (const AppError& error) {
         // The reader's messages name the line; the file is named here.

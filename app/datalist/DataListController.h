@@ -100,11 +100,31 @@ public:
     // Imports and its folder is remembered.
     void importTextFileFrom(const QString& path);
 
+signals:
+    // A row was loaded into the input while the list has a 2-D part column: `part` is that row's 2-D part,
+    // sent before its code is loaded, for the window to generate a composite symbology with.
+    void compositePartLoaded(const QString& part);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class BulkUpdate;
+
+    // A row's code and, with a 2-D part column, its 2-D part, as the input gets them.
+    struct LoadedRow {
+        QString code;
+        std::optional<QString> compositePart;
+    };
+    LoadedRow loadedRow(int row) const;
+    void load(const LoadedRow& row);
+    // True when the list has a 2-D part column and the host's symbology is a composite one.
+    bool rowsHaveCompositeParts() const;
+    // Row `row`'s 2-D part when rowsHaveCompositeParts(); nothing otherwise.
+    std::optional<QString> rowCompositePart(int row) const;
+    // The 2-D parts of `codes` (each from the first row holding it) for a background run; empty when the
+    // rows have none.
+    QStringList compositePartsOf(const QStringList& codes) const;
 
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void selectRow(int row);
@@ -118,7 +138,8 @@ private:
     // Imports a text list line by line as its pieces are read, with progress and cancel from the start.
     // Throws AppError when the file cannot be read; the rows added until then stay.
     void importTextList(const QString& path);
-    // Imports a CSV file: its data column and optional name column picked in a dialog when it has several.
+    // Imports a CSV file: its data column and optional name and 2-D part columns picked in a dialog when it
+    // has several.
     // False when that dialog was cancelled and nothing was read.
     bool importCsvFile(const QString& fileName);
     // Puts an imported file at the top of Recent Imports and keeps its folder for the next import.
@@ -132,13 +153,15 @@ private:
     void runReporting(const std::function<void()>& command);
 
     // False when the rows generate the input's text otherwise than the window does (a check digit
-    // completed): the window's result is then not theirs, and the background run gives them their own.
+    // completed, a 2-D part of their own the window does not hold): the window's result is then not theirs,
+    // and the background run gives them their own.
     bool generatesInputAsTyped();
 
     struct StatusSettings {
         BarcodeSettings settings;
         bool verify = false;
         bool completeCheckDigits = false;
+        QString compositeColumn; // the rows' own 2-D parts replace the settings' one
         bool operator==(const StatusSettings&) const = default;
     };
     // Starts a background run over the list's codes, or only those of rows not generated yet.
@@ -152,7 +175,7 @@ private:
     InPlaceCodeEditor* m_inPlace;
     bool m_ignoreSelection = false;
     bool m_bulk = false;
-    std::optional<QString> m_pendingLoad; // in a bulk change: the code to load into the input at its end
+    std::optional<LoadedRow> m_pendingLoad; // in a bulk change: the row to load into the input at its end
     BackgroundRowGenerator m_statusRun;
     std::optional<StatusSettings> m_statusSettings; // of the statuses the rows show or are getting
     bool m_ungeneratedRows = false;                 // rows came in since the last run was started

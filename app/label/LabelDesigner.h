@@ -1,10 +1,10 @@
 #pragma once
 
 #include "barcode/BarcodeGenerator.h"
-#include "export/LabelSheetWriter.h"
 #include "label/LabelDocument.h"
 #include "label/LabelFill.h"
 #include "label/LabelOutput.h"
+#include "label/LabelRun.h"
 
 #include <QDialog>
 #include <QString>

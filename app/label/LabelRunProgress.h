@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/LabelSheetWriter.h"
+#include "label/LabelRun.h"
 
 #include <QProgressDialog>
 #include <QString>

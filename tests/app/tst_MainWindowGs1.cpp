@@ -2,6 +2,8 @@
 // status bar unchanged, a valid string verified; imported into the data list, each row's comment libzint's
 // message. Controls are found by their object names.
 #include "app/StatusPanel.h"
+#include "app/datalist/CsvImportDialog.h"
+#include "app/datalist/DataListController.h"
 #include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/Gs1Cases.h"
@@ -9,8 +11,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -101,6 +108,58 @@ TEST_F(MainWindowGs1, DataListCommentsAreLibzintsMessages) {
             << gs1.name;
         EXPECT_EQ(model->info(row).message, message.isEmpty() ? QStringLiteral("OK") : message) << gs1.name;
     }
+}
+
+// A list whose CSV file holds each row's 2-D part: a selected row shows its part in the 2-D component and
+// previews its own symbol, and the window stamps its result only into the row whose part it holds.
+TEST_F(MainWindowGs1, SelectedRowPreviewsItsOwnTwoDimensionalPart) {
+    chooseSymbology("Composite EAN");
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("rows.csv"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ean,cc\n331234567890,[10]LOT-1\n950600013435,[21]S2\n");
+    }
+    ScriptedPrompts prompts;
+    prompts.fileNames = {list};
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CsvImportDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->compositeColumnBox->setCurrentText(QStringLiteral("cc"));
+        QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    find<QAction>("importTextFileAction")->trigger();
+    auto* view = find<QAbstractItemView>("dataListView");
+    const auto* model = qobject_cast<const DataListModel*>(view->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_internals.dataList().isRefreshingStatuses(); }, 60000));
+
+    BarcodeSettings engine = m_internals.settings();
+    engine.options.clear();
+    for (const int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        const QString code = model->code(row);
+        const QString part = model->roleValue(row, DataListColumnRole::CompositePart);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(model->index(row, DataListModel::Column::Code)).center());
+        EXPECT_EQ(m_internals.inputEdit().text(), code);
+        EXPECT_EQ(find<QLineEdit>("compositeEdit")->text(), part);
+        QImage expected;
+        SymbolPtr symbol;
+        QString error;
+        ASSERT_TRUE(generateBarcode(symbol, expected, code, withCompositeComponent(engine, part), error));
+        EXPECT_EQ(raster(code), expected);
+        EXPECT_EQ(model->info(row).message, QStringLiteral("OK"));
+    }
+    // A 2-D part typed in the window is not the row's: its error stays out of the row's comment.
+    auto* edit = find<QLineEdit>("compositeEdit");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("[99"));
+    EXPECT_TRUE(m_internals.hasError());
+    EXPECT_EQ(model->info(0).status, DataListStatus::Ok);
+    EXPECT_EQ(model->info(0).message, QStringLiteral("OK"));
 }
 
 } // namespace

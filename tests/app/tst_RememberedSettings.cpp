@@ -46,6 +46,7 @@ const StoredCase kStoredCases[] = {
     {remembered::kBatchNameTemplate, "batch/nameTemplate", QStringLiteral("{row:03}_{data}")},
     {remembered::kCsvDataColumn, "csvImport/dataColumn", QStringLiteral("Code")},
     {remembered::kCsvNameColumn, "csvImport/nameColumn", QStringLiteral("Name")},
+    {remembered::kCsvCompositeColumn, "csvImport/compositeColumn", QStringLiteral("2-D part")},
     {remembered::kCsvDelimiter, "csvImport/delimiter", QStringLiteral("semicolon")},
     {remembered::kDataListCompleteCheckDigits, "dataList/completeCheckDigits", true},
     {remembered::kLabelPreset, "labels/preset", QStringLiteral("custom")},

@@ -1,4 +1,5 @@
 #include "barcode/BarcodeGenerator.h"
+#include "barcode/SymbologyCatalogue.h"
 #include "barcode/SymbologyOptions.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/SymbologyPrinter.h"
@@ -286,6 +287,36 @@ TEST(SymbologyOptionsTest, OneRowsTwoDimensionalPartGoesToCompositeFormsOnly) {
               QStringLiteral("[10]A"));
     settings.symbology = Symbology{BARCODE_EANX};
     EXPECT_EQ(withCompositeComponent(settings, QStringLiteral("[10]A")), settings);
+}
+
+// A row's empty 2-D part is refused with libzint's own message, as any invalid row is; the window's own
+// empty part stays the catalogue's example.
+TEST(SymbologyOptionsTest, ARowsEmptyTwoDimensionalPartIsLibzintsError) {
+    const struct {
+        Symbology symbology;
+        const char* linear;
+    } cases[] = {
+        {Symbology{BARCODE_EANX_CC}, "331234567890"},
+        {Symbology{BARCODE_GS1_128_CC}, "[01]12345678901231"},
+        {Symbology{BARCODE_DBAR_OMN_CC}, "1234567890123"},
+    };
+    for (const auto& [symbology, linear] : cases) {
+        SCOPED_TRACE(symbology);
+        BarcodeSettings settings;
+        settings.symbology = symbology;
+        const BarcodeSettings row = withCompositeComponent(settings, QString());
+        Generated refused;
+        refused.ok =
+            generateBarcode(refused.symbol, refused.bitmap, QString::fromLatin1(linear), row, refused.error);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.error, QStringLiteral("Error 779: No composite data in 2D component"));
+        EXPECT_EQ(compositeComponent(symbology, row.currentOptions()), QString());
+
+        const Generated example = generate(symbology, SymbologyOptions(), QString::fromLatin1(linear));
+        EXPECT_TRUE(example.ok) << example.error.toStdString();
+        EXPECT_EQ(compositeComponent(symbology, SymbologyOptions()),
+                  QString::fromLatin1(catalogueEntry(symbology)->compositeExample));
+    }
 }
 
 // DotCode is always drawn as dots, so its dot size applies without dotty mode.

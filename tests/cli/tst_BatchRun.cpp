@@ -983,4 +983,21 @@ TEST_F(BatchRunTest, CompletesTheTwoDimensionalColumnAndMatchesAFixedPart) {
     EXPECT_TRUE(refused.errors.contains(QLatin1String("row 1: "))) << refused.errors.toStdString();
 }
 
+// A row whose 2-D cell is empty fails with libzint's message, as any invalid row does, rather than taking
+// the example's 2-D part; the rows around it are written.
+TEST_F(BatchRunTest, AnEmptyTwoDimensionalCellFailsItsRowOnly) {
+    writeFile(path(QStringLiteral("rows.csv")),
+              "ean,cc\n331234567890,[10]A\n950600013435,\n123456789012,[21]B\n");
+    const Finished finished =
+        run({QStringLiteral("-s"), QStringLiteral("130"), QStringLiteral("--composite-column"),
+             QStringLiteral("cc"), QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("-o"),
+             QStringLiteral("out"), QStringLiteral("rows.csv")});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_TRUE(
+        finished.errors.contains(QLatin1String("row 2: Error 779: No composite data in 2D component")))
+        << finished.errors.toStdString();
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              QStringList({QStringLiteral("123456789012.png"), QStringLiteral("331234567890.png")}));
+}
+
 } // namespace vantrel

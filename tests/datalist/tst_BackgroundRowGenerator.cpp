@@ -16,7 +16,8 @@ struct Outcome {
 
 // Starts a run and takes its results until it reports its end.
 Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bool verify, int jobs,
-                 Symbology symbology = Symbology{BARCODE_CODE128}, bool completeCheckDigits = false) {
+                 Symbology symbology = Symbology{BARCODE_CODE128}, bool completeCheckDigits = false,
+                 const QStringList& composites = {}) {
     Outcome run;
     QObject listener; // the connections end with this run
     QObject::connect(&generator, &BackgroundRowGenerator::resultsReady, &listener,
@@ -27,7 +28,7 @@ Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bo
                      [&run] { run.finished = true; });
     BarcodeSettings settings;
     settings.symbology = symbology;
-    generator.start(codes, settings, verify, jobs, completeCheckDigits);
+    generator.start(codes, settings, verify, jobs, completeCheckDigits, composites);
     EXPECT_TRUE(QTest::qWaitFor([&run] { return run.finished; }, 60000));
     return run;
 }
@@ -79,6 +80,28 @@ TEST(BackgroundRowGenerator, CompletesCheckDigitsAndReportsTheCodesAsListed) {
                 EXPECT_EQ(result.verification->verdict, Verdict::Verified) << i;
             }
         }
+    }
+}
+
+// Each code of a composite symbology takes its own 2-D part, whose SSCC is completed as the code's would be;
+// an empty one is libzint's error, not the example's part.
+TEST(BackgroundRowGenerator, GeneratesEachCodeWithItsOwnTwoDimensionalPart) {
+    const QStringList codes{QStringLiteral("331234567890"), QStringLiteral("950600013435"),
+                            QStringLiteral("501234567890"), QStringLiteral("401234567890")};
+    const QStringList parts{QStringLiteral("[10]LOT-1"), QString(), QStringLiteral("[00]10614141000000012"),
+                            QStringLiteral("[10]A[99")};
+    for (const int jobs : {1, 2}) {
+        BackgroundRowGenerator generator;
+        const Outcome run = runToEnd(generator, codes, true, jobs, Symbology{BARCODE_EANX_CC}, true, parts);
+        ASSERT_EQ(run.results.size(), std::size_t(codes.size()));
+        EXPECT_TRUE(run.results[0].generated) << run.results[0].error.toStdString();
+        EXPECT_EQ(run.results[1].error, QStringLiteral("Error 779: No composite data in 2D component"));
+        EXPECT_TRUE(run.results[2].generated) << run.results[2].error.toStdString();
+        EXPECT_FALSE(run.results[3].generated);
+        EXPECT_TRUE(run.results[3].error.contains(QLatin1String("2D component")))
+            << run.results[3].error.toStdString();
+        for (std::size_t i = 0; i < run.results.size(); ++i)
+            EXPECT_EQ(run.results[i].code, codes[qsizetype(i)]);
     }
 }
 

@@ -1,15 +1,14 @@
-// One module, one width: every vector format and the label sheets print a module as wide as the PNG of the
-// same settings, over the catalogue, quiet zones (EAN/UPC add-ons bring their own margins) and resolutions.
-// The PNG's module is measured on its pixels at the resolution its pHYs chunk carries; a vector document's
-// is its width, read from its own size field (the label sheet's from its page painted at the resolution),
-// over the modules its drawing spans. The drawing may span a module or two more than the raster (text the
-// raster leaves out), so widths alone would not tell.
+// One module, one width: every vector format prints a module as wide as the PNG of the same settings, over
+// the catalogue, quiet zones (EAN/UPC add-ons bring their own margins) and resolutions. The PNG's module is
+// measured on its pixels at the resolution its pHYs chunk carries; a vector document's is its width, read
+// from its own size field, over the modules its drawing spans. The drawing may span a module or two more than
+// the raster (text the raster leaves out), so widths alone would not tell.
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
 #include "export/ExportFormats.h"
-#include "export/LabelSheetWriter.h"
 #include "export/PdfWriter.h"
+#include "export/SymbolPainter.h"
 #include "tests/export/EmfRecords.h"
 #include "tests/export/PdfRendering.h"
 #include "tests/support/Decoder.h"
@@ -18,7 +17,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -47,10 +45,6 @@ struct Resolution {
 };
 constexpr Resolution kResolutions[] = {{96, 0.33}, {203, 0.33}, {300, 0.25}, {600, 0.25}};
 constexpr int kQuietZones[] = {0, 3, 10};
-
-// Not white: the drawing's extent on a white page includes its quiet zone.
-constexpr ColorValue kPaper = 0xE0E0E0;
-constexpr QRgb kPaperRgb = 0xFFE0E0E0;
 
 bool isInk(QRgb pixel) {
     return qGray(pixel) < 128;
@@ -124,47 +118,6 @@ double emfFrameWidthMm(const QString& fileName) {
     return records.empty() ? 0 : records[0].rect(24)[2] / 100.0; // hundredths of a mm
 }
 
-// One label as large as the page, room for `drawingMm` and some more, the code painted on it at the module
-// the label dialog takes from the window's settings; the width of its background (kPaper on a white page),
-// in mm.
-double labelWidthMm(const BarcodeSettings& settings, const QString& data, const QSizeF& drawingMm) {
-    LabelLayout layout;
-    const QSizeF label = drawingMm.grownBy(QMarginsF(1, 1, 1, 1) * (layout.marginMm + 5));
-    layout.sheet = {label.width(), label.height(), 1, 1, label.width(), label.height(), 0, 0,
-                    label.width(), label.height()};
-    layout.moduleMm = moduleMmAt(settings.scale, settings.dpi);
-    LabelRunObserver observer;
-    LabelPageComposer composer(settings, {1, [&data](int) { return data; }}, layout, observer);
-    if (!composer.hasNextPage()) {
-        ADD_FAILURE() << (composer.result().failedRows.empty()
-                              ? std::string("no label placed")
-                              : composer.result().failedRows.front().error.toStdString());
-        return 0;
-    }
-    const double perMm = settings.dpi / kMmPerInch;
-    QImage page(int(std::ceil(label.width() * perMm)), int(std::ceil(label.height() * perMm)),
-                QImage::Format_RGB32);
-    page.setDotsPerMeterX(dotsPerMetre(settings.dpi));
-    page.setDotsPerMeterY(dotsPerMetre(settings.dpi));
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        composer.paintNextPage(painter);
-    }
-    // Columns that hold the background exactly in a few pixels: the smoothed edges of text that reaches
-    // past the drawing are never that colour that often.
-    std::vector<int> paperPixels(std::size_t(page.width()), 0);
-    for (int y = 0; y < page.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-        for (int x = 0; x < page.width(); ++x)
-            paperPixels[std::size_t(x)] += line[x] == kPaperRgb ? 1 : 0;
-    }
-    const auto isPaper = [](int count) { return count >= 3; };
-    const auto left = std::find_if(paperPixels.begin(), paperPixels.end(), isPaper);
-    const auto right = std::find_if(paperPixels.rbegin(), paperPixels.rend(), isPaper);
-    return double(paperPixels.rend() - right - (left - paperPixels.begin())) / perMm;
-}
-
 // How far the whole dots per metre a file states for `dpi` miss it, as a share.
 double dotsPerMetreRounding(int dpi) {
     const double exact = dpi * 1000.0 / kMmPerInch;
@@ -188,7 +141,6 @@ TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
             BarcodeSettings settings;
             settings.symbology = sample.symbology;
             settings.whitespace = whitespace;
-            settings.backgroundColor = kPaper;
             settings.dpi = resolution.dpi;
             settings.moduleMm = resolution.moduleMm;
             settings.scale = fitModule(resolution.moduleMm, resolution.dpi).scale;
@@ -218,8 +170,6 @@ TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
                 // The EMF holds the raster, its frame in whole hundredths of a mm from whole dots per metre.
                 {"EMF frame", emfFrameWidthMm(write(ExportFormat::EMF)), png.modulesAcross(),
                  0.011 + pngWidthMm * dotsPerMetreRounding(resolution.dpi)},
-                {"label sheet", labelWidthMm(settings, sample.data, drawingInModules * png.moduleMm()),
-                 drawingModules, 2 * kMmPerInch / resolution.dpi},
             };
             for (const VectorWidth& document : documents) {
                 EXPECT_NEAR(document.widthMm / document.modules, png.moduleMm(),

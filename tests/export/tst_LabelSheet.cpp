@@ -1,10 +1,7 @@
 #include "export/LabelSheet.h"
-#include "tests/support/LanguageScope.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace vantrel {
 
@@ -103,97 +100,6 @@ TEST(LabelSheetProblem, NamesWhatMakesASheetUnusable) {
         SCOPED_TRACE(c.label);
         EXPECT_TRUE(labelSheetProblem(c.sheet).contains(QLatin1String(c.expected)))
             << labelSheetProblem(c.sheet).toStdString();
-    }
-}
-
-TEST(LabelFit, CentresTheBarcodeAndReportsALabelTooSmall) {
-    const QRectF label(10, 20, 70, 37);
-    EXPECT_EQ(barcodeTopLeft(label, QSizeF(50, 17)), QPointF(20, 30));
-    const struct {
-        QSizeF barcode;
-        double margin;
-        bool fits;
-    } cases[] = {
-        {{50, 17}, 2, true},    {{66, 33}, 2, true}, {{66.1, 33}, 2, false},
-        {{66, 33.1}, 2, false}, {{70, 37}, 0, true}, {{80, 10}, 0, false},
-    };
-    for (const auto& c : cases) {
-        const QString problem = labelFitProblem(label.size(), c.barcode, c.margin, 0.33, 300);
-        EXPECT_EQ(problem.isEmpty(), c.fits) << c.barcode.width() << " x " << c.barcode.height();
-        if (!c.fits) {
-            EXPECT_TRUE(problem.contains(QLatin1String("70 x 37 mm"))) << problem.toStdString();
-        }
-    }
-}
-
-// The figures a user reads, to 0.1 mm, and the module width that would make the barcode fit, in whole pixels
-// at the resolution the files are written at.
-TEST(LabelFit, StatesTenthsOfAMillimetreAndTheModuleWidthThatFits) {
-    const struct {
-        QSizeF label;
-        QSizeF barcode;
-        double margin;
-        double moduleMm;
-        int dpi;
-        const char* message;
-    } cases[] = {
-        {{48.5, 25.4},
-         {60.325, 32.2792},
-         2,
-         0.529,
-         96,
-         "The barcode needs 64.4 x 36.3 mm with its margin of 2 mm, but a label is only 48.5 x 25.4 mm: it "
-         "would be "
-         "clipped. A module width of 0.265 mm (1 px at 96 dpi) or less would fit."},
-        {{70, 37},
-         {66.1, 33},
-         2,
-         0.33,
-         300,
-         "The barcode needs 70.1 x 37 mm with its margin of 2 mm, but a label is only 70 x 37 mm: it would "
-         "be "
-         "clipped. A module width of 0.254 mm (3 px at 300 dpi) or less would fit."},
-        {{66.74, 25.4},
-         {66.7, 20},
-         0.5,
-         0.25,
-         600,
-         "The barcode needs 67.7 x 21 mm with its margin of 0.5 mm, but a label is only 66.7 x 25.4 mm: it "
-         "would be "
-         "clipped. A module width of 0.212 mm (5 px at 600 dpi) or less would fit."},
-        {{70, 37},
-         {40, 20},
-         20,
-         0.33,
-         300,
-         "The barcode needs 80 x 60 mm with its margin of 20 mm, but a label is only 70 x 37 mm: it would be "
-         "clipped. "
-         "Not even 1 px per module at 300 dpi fits: take a larger label or a smaller margin."},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(labelFitProblem(c.label, c.barcode, c.margin, c.moduleMm, c.dpi),
-                  QString::fromLatin1(c.message));
-}
-
-// The message speaks the user's language and writes its numbers as the user's locale does.
-TEST(LabelFit, TheMessageFollowsTheUsersLanguageAndNumbers) {
-    const struct {
-        const char* locale;
-        const char* message;
-    } cases[] = {
-        {"de_DE",
-         "Der Barcode braucht mit seinem Rand von 0,5 mm 67,7 x 21 mm, ein Etikett ist aber nur 66,7 x 25,4 "
-         "mm gro\u00DF: Er w\u00FCrde abgeschnitten. Eine Modulbreite von 0,212 mm (5 px bei 600 dpi) oder "
-         "weniger w\u00FCrde passen."},
-        {"fr_FR",
-         "Le code-barres demande 67,7 x 21 mm avec sa marge de 0,5 mm, mais une \u00E9tiquette ne fait que "
-         "66,7 x 25,4 mm : il serait coup\u00E9. Une largeur de module de 0,212 mm (5 px \u00E0 600 ppp) ou "
-         "moins tiendrait."},
-    };
-    for (const auto& c : cases) {
-        const LanguageScope scope{QLocale(QString::fromLatin1(c.locale))};
-        EXPECT_EQ(labelFitProblem({66.74, 25.4}, {66.7, 20}, 0.5, 0.25, 600), QString::fromUtf8(c.message))
-            << c.locale;
     }
 }
 

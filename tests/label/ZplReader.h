@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vantrel {
 
 struct ZplText {
@@ -37,6 +39,45 @@ inline QString ZplFieldText(const QByteArray& data) {
         }
     }
     return QString::fromUtf8(bytes);
+}
+
+// The bytes of a ^GFA field's ASCII `data` in rows of `bytesPerRow`, its compression undone: a count
+// ('G'..'Y' = 1..19, 'g'..'z' = 20..400, added up) repeats the hex digit after it, ',' fills the rest of the
+// row with 0, ':' repeats the row above. '!', whose fill readers disagree on, must not occur.
+inline QByteArray ZplGraphicBytes(const QByteArray& data, int bytesPerRow) {
+    const qsizetype rowDigits = 2 * qsizetype(bytesPerRow);
+    QByteArray hex;
+    QByteArray row;
+    int count = 0;
+    const auto endRow = [&] {
+        EXPECT_EQ(row.size(), rowDigits) << "a row of the wrong length in " << data.constData();
+        hex += row;
+        row.clear();
+    };
+    for (const char c : data) {
+        if (c >= 'G' && c <= 'Y') {
+            count += c - 'G' + 1;
+        } else if (c >= 'g' && c <= 'z') {
+            count += 20 * (c - 'g' + 1);
+        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) {
+            row += QByteArray(std::max(count, 1), c);
+            count = 0;
+        } else if (c == ',') {
+            row = row.leftJustified(rowDigits, '0');
+        } else if (c == ':') {
+            EXPECT_TRUE(row.isEmpty() && hex.size() >= rowDigits)
+                << "':' not at the start of a row after one";
+            row = hex.right(rowDigits);
+        } else {
+            ADD_FAILURE() << "'" << c << "' in a ^GFA field";
+        }
+        if (rowDigits > 0 && row.size() >= rowDigits)
+            endRow();
+    }
+    EXPECT_EQ(count, 0) << "a count without its digit";
+    if (!row.isEmpty())
+        endRow();
+    return QByteArray::fromHex(hex);
 }
 
 // The labels of `zpl`, each ^XA ... ^XZ as one page.
@@ -65,10 +106,13 @@ inline QList<ZplPage> ReadZpl(const QByteArray& zpl) {
         } else if (command.startsWith("FD")) {
             page.texts.append({origin, ZplFieldText(command.mid(2)), fontHeight});
         } else if (command.startsWith("GFA")) {
+            // Three counts, then the data, whose compression uses commas too.
             const QList<QByteArray> parts = command.mid(4).split(',');
             const int bytesPerRow = parts.value(2).toInt();
-            const QByteArray bits = QByteArray::fromHex(parts.value(3));
+            const QByteArray data = parts.mid(3).join(',');
+            const QByteArray bits = ZplGraphicBytes(data, bytesPerRow);
             EXPECT_EQ(bits.size(), parts.value(0).toInt());
+            EXPECT_EQ(bits.size(), parts.value(1).toInt());
             const int rows = bytesPerRow > 0 ? int(bits.size()) / bytesPerRow : 0;
             page.graphics.append(QRect(origin, QSize(bytesPerRow * 8, rows)));
             for (int y = 0; y < rows; ++y) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The example labels as ZPL at every printer resolution, rendered by an independent renderer (zpl-renderer-js,
-# installed into the build folder by npm on the first run) and read back by zbarimg: every label's barcode
-# decodes to its row's data. Skipped (77) when node or the package cannot be had.
+# The example labels, and a QR Code label with its text in the printer's font and as graphics, as ZPL at
+# every printer resolution, rendered by an independent renderer (zpl-renderer-js, installed into the build
+# folder by npm on the first run) and read back by zbarimg: every label's barcode decodes to its row's data,
+# and every label renders to the same dots as the same file with its graphic fields in plain hex.
+# Skipped (77) when node or the package cannot be had.
 # usage: check_zpl_renderer.sh SOURCE_DIR BUILD_DIR VANTREL_BATCH
 set -uo pipefail
 
@@ -23,30 +25,43 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# check NAME WIDTH_MM HEIGHT_MM EXPECTED_PREFIX: the example NAME's labels at each resolution.
+# check DIR NAME WIDTH_MM HEIGHT_MM EXPECTED_PREFIX [OPTION...]: the labels of DIR/NAME.vlabel and
+# DIR/NAME.csv at each resolution, written with the OPTIONs.
 check() {
-  local name="$1" width="$2" height="$3" prefix="$4"
+  local dir="$1" name="$2" width="$3" height="$4" prefix="$5"
+  shift 5
+  local case="$name${1:+-${1#--}-$2}"
   local -a codes
-  mapfile -t codes < <(tail -n +2 "$SOURCE/examples/labels/$name.csv" | cut -d, -f1)
+  mapfile -t codes < <(tail -n +2 "$dir/$name.csv" | cut -d, -f1)
   for dpi in 203 300 600; do
-    local zpl="$work/$name-$dpi.zpl"
-    "$BATCH" --label "$SOURCE/examples/labels/$name.vlabel" --format zpl --dpi "$dpi" --out "$zpl" \
-      "$SOURCE/examples/labels/$name.csv" || { fail "$name at $dpi dpi: vantrel-batch failed"; continue; }
+    local zpl="$work/$case-$dpi.zpl"
+    "$BATCH" --label "$dir/$name.vlabel" --format zpl --dpi "$dpi" --out "$zpl" "$@" "$dir/$name.csv" ||
+      { fail "$case at $dpi dpi: vantrel-batch failed"; continue; }
     local dpmm
     dpmm=$(awk -v dpi="$dpi" 'BEGIN { printf "%.4f", dpi / 25.4 }')
-    NODE_PATH="$modules/node_modules" node "$SOURCE/tests/label/zpl_render.cjs" "$zpl" "$width" "$height" "$dpmm" \
-      "$work/$name-$dpi-" || { fail "$name at $dpi dpi: the renderer failed"; continue; }
+    render() {
+      NODE_PATH="$modules/node_modules" node "$SOURCE/tests/label/zpl_render.cjs" "$1" "$width" "$height" "$dpmm" "$2"
+    }
+    render "$zpl" "$work/$case-$dpi-" || { fail "$case at $dpi dpi: the renderer failed"; continue; }
+    node "$SOURCE/tests/label/zpl_plain_hex.cjs" "$zpl" "$work/$case-$dpi-plain.zpl" &&
+      render "$work/$case-$dpi-plain.zpl" "$work/$case-$dpi-plain-" ||
+      { fail "$case at $dpi dpi: the plain hex copy could not be rendered"; continue; }
     for i in "${!codes[@]}"; do
-      local png="$work/$name-$dpi-$((i + 1)).png"
+      local png="$work/$case-$dpi-$((i + 1)).png"
       local read
       read=$(zbarimg -q --raw "$png" 2> /dev/null)
-      [ "$read" = "$prefix${codes[$i]}" ] || fail "$name at $dpi dpi, label $((i + 1)): read \"$read\", not \"$prefix${codes[$i]}\""
+      [ "$read" = "$prefix${codes[$i]}" ] || fail "$case at $dpi dpi, label $((i + 1)): read \"$read\", not \"$prefix${codes[$i]}\""
+      # The renderer's PNG of the same dots is the same bytes.
+      cmp -s "$png" "$work/$case-$dpi-plain-$((i + 1)).png" ||
+        fail "$case at $dpi dpi, label $((i + 1)): renders otherwise than with its graphic fields in plain hex"
     done
   done
 }
 
-check shelf 70 37 ""
-check shipping 100 70 "00"
+check "$SOURCE/examples/labels" shelf 70 37 ""
+check "$SOURCE/examples/labels" shipping 100 70 "00"
+check "$SOURCE/tests/label/renderer" qr 50 30 ""
+check "$SOURCE/tests/label/renderer" qr 50 30 "" --zpl-text graphics
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed" >&2; exit 1; }
-echo "zpl-renderer-js draws every example label's barcode so that it reads back"
+echo "zpl-renderer-js draws every label's barcode so that it reads back, to the dots of plain hex"

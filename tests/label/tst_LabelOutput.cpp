@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -432,11 +433,98 @@ TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
         EXPECT_EQ(zplGraphicField(raster), zplGraphicField(raster.convertToFormat(QImage::Format_Grayscale8)))
             << c.label;
     }
+    // Black and white up to one grey pixel in the last row, after rows that took the shortcut.
+    QImage almost(13, 5, QImage::Format_RGB888);
+    almost.fill(Qt::white);
+    for (int y = 0; y < almost.height(); ++y)
+        almost.setPixelColor(y * 2, y, Qt::black);
+    almost.setPixelColor(12, 4, QColor(90, 90, 90));
+    EXPECT_EQ(zplGraphicField(almost), zplGraphicField(almost.convertToFormat(QImage::Format_Grayscale8)));
     QImage stripes(9, 1, QImage::Format_RGB888);
     stripes.fill(Qt::white);
     stripes.setPixelColor(0, 0, Qt::black);
     stripes.setPixelColor(8, 0, Qt::black);
     EXPECT_EQ(zplGraphicField(stripes), QByteArray("^GFA,2,2,2,8080^FS"));
+}
+
+// `dark(x, y)` as a black-on-white raster of `width` x `height`, as libzint draws one.
+template <typename Dark> QImage Raster(int width, int height, Dark dark) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (dark(x, y))
+                image.setPixelColor(x, y, Qt::black);
+    return image;
+}
+
+// The field's dots as the tests' reader prints them: one label of the field's size with the field at 0,0.
+QImage PrintedField(const QByteArray& field, const QSize& size) {
+    const QList<ZplPage> pages = ReadZpl("^XA^PW" + QByteArray::number(size.width()) + "^LL" +
+                                         QByteArray::number(size.height()) + "^FO0,0" + field + "^XZ");
+    return pages.size() == 1 ? pages[0].bitmap : QImage();
+}
+
+struct CompressionCase {
+    const char* name;
+    QImage raster;
+};
+
+// The fields are compressed: each reads back to the raster's dots, in fewer bytes than plain hex when the
+// rows repeat or hold runs.
+TEST(ZplGraphicField, CompressedFieldsPrintTheRastersDots) {
+    std::uint32_t seed = 12345;
+    const auto noise = [&seed](int, int) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 16) % 3 == 0;
+    };
+    const CompressionCase cases[] = {
+        {"bars down every row", Raster(203, 40, [](int x, int) { return (x / 3) % 2 == 0 || x % 7 == 0; })},
+        {"bars over a line of text",
+         Raster(101, 30, [](int x, int y) { return y < 20 ? x % 4 < 2 : (x + y) % 5 == 0; })},
+        {"all white", Raster(64, 5, [](int, int) { return false; })},
+        {"all black", Raster(64, 5, [](int, int) { return true; })},
+        {"black to the right edge", Raster(70, 3, [](int x, int y) { return x > 20 + y; })},
+        {"white from the middle of a byte", Raster(40, 3, [](int x, int y) { return x < 12 + y; })},
+        {"runs longer than 400 digits",
+         Raster(3400, 2, [](int x, int y) { return x < 1700 || x == 3399 - y; })},
+        {"a checkerboard", Raster(33, 9, [](int x, int y) { return (x + y) % 2 == 0; })},
+        {"noise", Raster(77, 21, noise)},
+        {"one dot", Raster(1, 1, [](int, int) { return true; })},
+    };
+    for (const CompressionCase& c : cases) {
+        const QByteArray field = zplGraphicField(c.raster);
+        const QImage printed = PrintedField(field, c.raster.size());
+        ASSERT_EQ(printed.size(), c.raster.size()) << c.name;
+        EXPECT_EQ(printed, c.raster.convertToFormat(QImage::Format_Grayscale8))
+            << c.name << ": " << field.constData();
+        const int bytesPerRow = (c.raster.width() + 7) / 8;
+        const int total = bytesPerRow * c.raster.height();
+        const QByteArray plain = "^GFA," + QByteArray::number(total) + ',' + QByteArray::number(total) + ',' +
+                                 QByteArray::number(bytesPerRow) + ',' + QByteArray(2 * total, '0') + "^FS";
+        EXPECT_LE(field.size(), plain.size()) << c.name;
+    }
+}
+
+struct CompressedBytesCase {
+    const char* name;
+    QImage raster;
+    QByteArray field;
+};
+
+// The exact bytes of the compression's forms: a count before a digit, ',' for white to the row's end, ':'
+// for a row like the one above; never ':' first, and black to the row's end as a run of F, not '!'.
+TEST(ZplGraphicField, CompressionUsesZebrasRepeatCodes) {
+    const CompressedBytesCase cases[] = {
+        {"white rows", Raster(16, 2, [](int, int) { return false; }), "^GFA,4,4,2,,:^FS"},
+        {"a black row", Raster(16, 1, [](int, int) { return true; }), "^GFA,2,2,2,JF^FS"},
+        {"six F then white", Raster(48, 1, [](int x, int) { return x < 24; }), "^GFA,6,6,6,LF,^FS"},
+        {"22 zeros then black", Raster(96, 1, [](int x, int) { return x >= 88; }), "^GFA,12,12,12,gH0FF^FS"},
+        {"a partial byte", Raster(9, 2, [](int x, int) { return x == 0 || x == 8; }), "^GFA,4,4,2,8080:^FS"},
+        {"white after an odd digit", Raster(24, 1, [](int x, int) { return x < 4; }), "^GFA,3,3,3,F0,^FS"},
+    };
+    for (const CompressedBytesCase& c : cases)
+        EXPECT_EQ(zplGraphicField(c.raster), c.field) << c.name;
 }
 
 // Cancels once `limit` rows were counted, and records every count it was told.
@@ -480,6 +568,33 @@ TEST_F(LabelOutputTest, JobsCountRowsInOrderAndStopOnACancel) {
                 ASSERT_EQ(observer.counts()[i], int(i) + 1);
             const qsizetype images = format == LabelFormat::Png ? 150 : 0;
             EXPECT_EQ(entries(folder).size(), images) << entries(folder).join(' ').toStdString();
+        }
+    }
+}
+
+// The rows are asked for until the source has none left, and never after: a source that reads a file may
+// not be asked past its end. Row counts that fill a window exactly and that leave part of one, on any jobs.
+TEST_F(LabelOutputTest, RowsAreAskedForUntilTheirEndAndNeverAgain) {
+    for (const int jobs : {1, 2, 4}) {
+        for (const int rowCount : {0, 1, 64, 65, 200}) {
+            SCOPED_TRACE(testing::Message() << jobs << " jobs, " << rowCount << " rows");
+            int next = 0;
+            int askedAfterTheEnd = 0;
+            const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+                if (next == rowCount) {
+                    ++askedAfterTheEnd;
+                    return std::nullopt;
+                }
+                ++next;
+                return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
+            };
+            LabelOutput output{LabelFormat::Zpl};
+            output.jobs = jobs;
+            LabelRunObserver observer;
+            const LabelRunResult result =
+                writeLabels(path("rows.zpl"), BarcodeOnly(), output, rows, observer);
+            EXPECT_EQ(result.labelsPlaced, rowCount);
+            EXPECT_EQ(askedAfterTheEnd, 1);
         }
     }
 }

@@ -75,6 +75,53 @@ TEST_F(CsvImportDialogTest, RemembersTheChosenColumnsByName) {
     EXPECT_EQ(later.nameColumn(), -1);
 }
 
+// The 2-D part column is offered for a composite symbology only, with none chosen at first; the choice is
+// remembered by the column's name, and a dialog that did not offer it leaves the remembered one alone.
+TEST_F(CsvImportDialogTest, OffersTheCompositePartColumnForCompositeSymbologiesAndRemembersIt) {
+    const QStringList header{"ean", "2-D part", "name"};
+    CsvImportDialog plain(nullptr, header);
+    EXPECT_FALSE(plain.compositeColumnBox->isEnabled());
+    EXPECT_EQ(items(plain.compositeColumnBox), QStringList({"(none)", "ean", "2-D part", "name"}));
+    plain.compositeColumnBox->setCurrentIndex(2);
+    EXPECT_EQ(plain.compositeColumn(), -1);
+
+    CsvImportDialog first(nullptr, header);
+    first.offerCompositeColumn(true);
+    EXPECT_TRUE(first.compositeColumnBox->isEnabled());
+    EXPECT_EQ(first.compositeColumn(), -1);
+    first.compositeColumnBox->setCurrentIndex(2);
+    confirm(first, 0, -1);
+    EXPECT_EQ(first.compositeColumn(), 1);
+
+    const struct {
+        const char* label;
+        QStringList header;
+        bool offered;
+        int composite;
+    } cases[] = {
+        {"reopened", header, true, 1},
+        {"other order", {"2-D part", "ean"}, true, 0},
+        {"column missing", {"ean", "name"}, true, -1},
+        {"not offered", header, false, -1},
+    };
+    for (const auto& test : cases) {
+        CsvImportDialog dialog(nullptr, test.header);
+        dialog.offerCompositeColumn(test.offered);
+        EXPECT_EQ(dialog.compositeColumn(), test.composite) << test.label;
+        dialog.buttons->button(QDialogButtonBox::Cancel)->click();
+    }
+    CsvImportDialog notOffered(nullptr, header);
+    confirm(notOffered, 0, -1);
+    CsvImportDialog again(nullptr, header);
+    again.offerCompositeColumn(true);
+    EXPECT_EQ(again.compositeColumn(), 1);
+    again.compositeColumnBox->setCurrentIndex(0);
+    confirm(again, 0, -1);
+    CsvImportDialog forgotten(nullptr, header);
+    forgotten.offerCompositeColumn(true);
+    EXPECT_EQ(forgotten.compositeColumn(), -1);
+}
+
 namespace {
 
 // A header read as CsvReader reads it, from the bytes of a file's first line.
