@@ -313,6 +313,21 @@ private:
     bool m_ready = false;
 };
 
+// Packs the indices (0 or 1) of whole bytes of pixels, eight to a byte with the leftmost in the high bit, a
+// byte's pixels at once: the multiplication moves index i of a little-endian word to bit 63 - i, and no two
+// of its partial products meet. Returns the pixels packed.
+int packTwoColourPixels(const std::uint8_t* indices, int width, unsigned char* out) {
+    constexpr std::uint64_t kGather = 0x8040201008040201ULL;
+    const int bytes = width / 8;
+    for (int i = 0; i < bytes; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, indices + 8 * i, sizeof word);
+        word = qFromLittleEndian(word);
+        out[i] = static_cast<unsigned char>((word * kGather) >> 56);
+    }
+    return bytes * 8;
+}
+
 // Indices packed `bits` to a pixel, the leftmost pixel in the high bits, each row starting a byte,
 // unfiltered, and deflated by zlib: a packed row is a few bytes, so zlib's repeated-row matches and Huffman
 // codes fitted to the image make the file small at little cost. `indicesAt(y)` gives row y's indices.
@@ -331,7 +346,8 @@ template <typename IndicesAt> QByteArray indexedRows(int width, int height, int 
             std::memcpy(row + 1, row - rowBytes, std::size_t(rowBytes));
             continue;
         }
-        for (int x = 0; x < width; ++x) {
+        const int packed = bits == 1 ? packTwoColourPixels(index, width, row + 1) : 0;
+        for (int x = packed; x < width; ++x) {
             const int bit = x * bits;
             row[1 + bit / 8] |= static_cast<unsigned char>(index[x] << (8 - bits - bit % 8));
         }
