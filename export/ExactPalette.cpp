@@ -1,7 +1,10 @@
 #include "export/ExactPalette.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vantrel {
 
@@ -14,52 +17,54 @@ public:
         : m_colours(colours), m_maxColours(maxColours) {}
 
     // Writes the indices of `width` RGB888 pixels to `target`; false once there are more than maxColours.
-    // A barcode's runs are a few pixels long and alternate between two colours: pixels go two at a time
-    // while they are the current colour or the one before it, and only a third colour looks in the palette.
+    // A barcode's runs alternate between two colours: a pixel is compared with the current colour as one
+    // word, then with the one before it, and only a third colour looks in the palette.
     bool indexRow(const uchar* row, int width, std::uint8_t* target) {
-        Recent recent[2] = {m_current, m_other}; // locals: stores through `target` may alias the members
-        int current = 0;
-        const std::uint64_t mask = twoPixelsMask();
-        for (int x = 0; x < width;) {
-            // Eight bytes from pixel x stay in the row while a third pixel follows.
-            if (x + 3 <= width) {
-                std::uint64_t word;
-                std::memcpy(&word, row + 3 * x, sizeof word);
-                word &= mask;
-                if (word != recent[current].pair && word == recent[current ^ 1].pair)
-                    current ^= 1;
-                if (word == recent[current].pair) {
-                    target[x] = recent[current].index;
-                    target[x + 1] = recent[current].index;
-                    x += 2;
-                    continue;
-                }
+        if (width <= 0)
+            return true;
+        // Locals: stores through `target` may alias the members.
+        std::uint32_t samples = m_current.samples;
+        std::uint8_t index = m_current.index;
+        const auto put = [&](std::uint32_t pixel, const uchar* at) {
+            if (pixel != samples) {
+                if (!makeCurrent(pixel, at))
+                    return false;
+                samples = m_current.samples;
+                index = m_current.index;
             }
-            const uchar* pixel = row + 3 * x;
-            const QRgb colour = qRgb(pixel[0], pixel[1], pixel[2]);
-            if (colour != recent[current].colour) {
-                current ^= 1;
-                if (colour != recent[current].colour) {
-                    const int index = indexOf(colour);
-                    if (index < 0)
-                        return false;
-                    recent[current] = {colour, std::uint8_t(index), twoPixelsOf(colour)};
-                }
-            }
-            target[x++] = recent[current].index;
+            *target++ = index;
+            return true;
+        };
+        // Four bytes from any pixel but the last stay in the row.
+        const uchar* const last = row + 3 * qsizetype(width - 1);
+        for (; row != last; row += 3) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row, sizeof pixel);
+            if (!put(qFromLittleEndian(pixel) & 0xFFFFFF, row))
+                return false;
         }
-        m_current = recent[current];
-        m_other = recent[current ^ 1];
-        return true;
+        return put(row[0] | std::uint32_t(row[1]) << 8 | std::uint32_t(row[2]) << 16, row);
     }
 
 private:
-    // A colour recently met, with its index and two pixels of it as twoPixelsOf gives them.
+    // A colour recently met, as its three samples in one word (red lowest), with its index.
     struct Recent {
-        QRgb colour = 0; // qRgb() never gives this transparent black
+        std::uint32_t samples = ~0U; // no pixel's samples are this
         std::uint8_t index = 0;
-        std::uint64_t pair = ~0ULL; // no masked word is this
     };
+
+    // Makes the pixel's colour the current one, the current one the one before; false when it is a new colour
+    // and the palette is full.
+    bool makeCurrent(std::uint32_t samples, const uchar* pixel) {
+        std::swap(m_current, m_other);
+        if (m_current.samples == samples)
+            return true;
+        const int index = indexOf(qRgb(pixel[0], pixel[1], pixel[2]));
+        if (index < 0)
+            return false;
+        m_current = {samples, std::uint8_t(index)};
+        return true;
+    }
 
     // The colour's index, added to the palette when new; -1 when the palette is full.
     int indexOf(QRgb colour) {
@@ -71,18 +76,6 @@ private:
         m_colours.push_back(colour);
         return int(m_colours.size()) - 1;
     }
-
-    // Two pixels of `colour` as the first six of eight bytes read from a row.
-    static std::uint64_t twoPixelsOf(QRgb colour) {
-        const auto red = static_cast<unsigned char>(qRed(colour));
-        const auto green = static_cast<unsigned char>(qGreen(colour));
-        const auto blue = static_cast<unsigned char>(qBlue(colour));
-        const unsigned char bytes[8] = {red, green, blue, red, green, blue, 0, 0};
-        std::uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }
-    static std::uint64_t twoPixelsMask() { return twoPixelsOf(qRgb(0xFF, 0xFF, 0xFF)); }
 
     std::vector<QRgb>& m_colours;
     int m_maxColours;
