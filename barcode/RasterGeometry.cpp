@@ -109,8 +109,9 @@ bool rowsOfWholePixels(const zint_symbol& symbol) {
     return true;
 }
 
-// Bars lower than these draw the text, an add-on's digits above its bars or the guard bars elsewhere
-// (measured as rasterGeometryKnown was; libzint aborts below 4 modules with an add-on).
+// The lowest bars, in modules, that libzint draws with their text as it draws higher ones but for repeats of
+// the bar row; lower ones move the text, an add-on's digits above its bars or the guard bars (measured as
+// rasterGeometryKnown was; libzint aborts below 4 modules with an add-on).
 constexpr float kShortBarModules = 5;
 constexpr float kShortBarModulesWithAddon = 10;
 
@@ -130,9 +131,6 @@ bool rasterIsModuleGrid(const zint_symbol& symbol) {
 float shortBarHeight(const zint_symbol& symbol) {
     if (!rasterGeometryKnown(symbol) || symbol.rows != 1 || symbol.row_height[0] != 0 ||
         symbol.whitespace_height != 0 || (symbol.output_options & BARCODE_DOTTY_MODE) != 0)
-        return 0;
-    const double barPixels = double(symbol.height) * pixelsPerModule(symbol);
-    if (std::abs(barPixels - std::round(barPixels)) > kWholePixelTolerance)
         return 0;
     const bool eanUpc = symbol.symbology == BARCODE_EANX || symbol.symbology == BARCODE_ISBNX ||
                         symbol.symbology == BARCODE_UPCA || symbol.symbology == BARCODE_UPCE;

@@ -110,22 +110,24 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
 // The text-bearing linear symbols, drawn upright with short bars and their bar row repeated, give the files
 // of libzint's raster at their own height, byte for byte and by libpng pixel for pixel: every sample of one
 // row of bars, at each scale, height (below, at and above the short bars) and colour, with the text shown,
-// hidden, bold and small, without a border, bound or boxed.
+// hidden, bold and small, without a border, bound or boxed, and at the standard's height.
 TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
     struct Look {
         const char* label;
         bool showText;
         bool boldText;
         bool smallText;
+        bool compliantHeight;
         int borderFlags;
         int borderWidth;
         int whitespace;
     };
     const Look looks[] = {
-        {"text", true, false, false, 0, 1, 0},
-        {"bold text, bound", true, true, false, BARCODE_BIND, 3, 20},
-        {"small text, boxed", true, false, true, BARCODE_BOX, 10, 5},
-        {"no text, boxed", false, false, false, BARCODE_BOX, 1, 0},
+        {"text", true, false, false, false, 0, 1, 0},
+        {"bold text, bound", true, true, false, false, BARCODE_BIND, 3, 20},
+        {"small text, boxed", true, false, true, false, BARCODE_BOX, 10, 5},
+        {"no text, boxed", false, false, false, false, BARCODE_BOX, 1, 0},
+        {"text, the standard's height", true, false, false, true, 0, 1, 0},
     };
     constexpr int kTextBarHeights[] = {1, 4, 5, 6, 9, 10, 11, 50, 150};
     std::set<int> covered;
@@ -140,6 +142,7 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
                             {look.showText, 0, look.borderFlags, look.borderWidth, look.whitespace});
                         settings.options[sample.symbology].boldText = look.boldText;
                         settings.options[sample.symbology].smallText = look.smallText;
+                        settings.options[sample.symbology].compliantHeight = look.compliantHeight;
                         settings.foregroundColor = colours.foreground;
                         settings.backgroundColor = colours.background;
                         const std::string label =
