@@ -109,10 +109,10 @@ bool rowsOfWholePixels(const zint_symbol& symbol) {
     return true;
 }
 
-// The lowest bars, in modules, that libzint draws with their text as it draws higher ones but for repeats of
-// the bar row; lower ones move the text, an add-on's digits above its bars or the guard bars (measured as
+// The bars, in modules, that libzint draws with their text as it draws higher ones but for repeats of the
+// bar row: one for most symbols, 10 under an EAN/UPC add-on, whose digits lower bars move (measured as
 // rasterGeometryKnown was; libzint aborts below 4 modules with an add-on).
-constexpr float kShortBarModules = 5;
+constexpr float kShortBarModules = 1;
 constexpr float kShortBarModulesWithAddon = 10;
 
 } // namespace

@@ -129,7 +129,7 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
         {"no text, boxed", false, false, false, false, BARCODE_BOX, 1, 0},
         {"text, the standard's height", true, false, false, true, 0, 1, 0},
     };
-    constexpr int kTextBarHeights[] = {1, 4, 5, 6, 9, 10, 11, 50, 150};
+    constexpr int kTextBarHeights[] = {1, 2, 5, 9, 10, 11, 50, 150};
     std::set<int> covered;
     int compared = 0;
     for (const SymbolSample& sample : symbolSamples()) {
@@ -191,7 +191,7 @@ TEST(ModuleGridImage, LeavesToTheRasterWhatTheGridDoesNotHold) {
     };
     const Case cases[] = {
         {"Code 128 with its text, turned", BARCODE_CODE128, "ITEM-000001", true, 1.0f, false, 90, 50},
-        {"Code 128 with its text, short bars", BARCODE_CODE128, "ITEM-000001", true, 1.0f, false, 0, 5},
+        {"Code 128 with its text, short bars", BARCODE_CODE128, "ITEM-000001", true, 1.0f, false, 0, 1},
         {"EAN-13 between whole pixels", BARCODE_EANX, "400000000001", false, 0.7f, false, 0, 50},
         {"EAN-13 with an add-on, short bars", BARCODE_EANX, "400000000001+12", true, 1.0f, false, 0, 10},
         {"Maxicode", BARCODE_MAXICODE, "Korvath Vantrel", false, 1.0f, false, 0, 50},
