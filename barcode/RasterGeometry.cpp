@@ -110,7 +110,7 @@ bool rowsOfWholePixels(const zint_symbol& symbol) {
 }
 
 // The bars, in modules, that libzint draws with their text as it draws higher ones but for repeats of the
-// bar row: one for most symbols, 10 under an EAN/UPC add-on, whose digits lower bars move (measured as
+// bar row: one for most symbols, 10 for an EAN/UPC with an add-on, whose digits lower bars move (measured as
 // rasterGeometryKnown was; libzint aborts below 4 modules with an add-on).
 constexpr float kShortBarModules = 1;
 constexpr float kShortBarModulesWithAddon = 10;
