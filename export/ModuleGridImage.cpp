@@ -195,7 +195,8 @@ std::optional<RepeatedRowRaster> shortBarRaster(zint_symbol& symbol, int rotatio
     const bool drawn = ZBarcode_Buffer(&symbol, 0) == 0;
     symbol.height = height;
     const int barRow = repeatedBarRow(symbol, shortHeight);
-    if (!drawn || barRow < 0 || barRow >= symbol.bitmap_height)
+    const int fullBarRow = repeatedBarRow(symbol, height);
+    if (!drawn || barRow < 0 || barRow >= symbol.bitmap_height || fullBarRow < barRow)
         return std::nullopt;
 
     // The short raster's rows, each run of equal ones copied once.
@@ -218,7 +219,7 @@ std::optional<RepeatedRowRaster> shortBarRaster(zint_symbol& symbol, int rotatio
         std::memcpy(target + qsizetype(i) * raster.rows.bytesPerLine(), source + firstOfRun[i] * rowBytes,
                     std::size_t(rowBytes));
 
-    const std::size_t added = std::size_t(repeatedBarRow(symbol, height) - barRow);
+    const std::size_t added = std::size_t(fullBarRow - barRow);
     const std::uint32_t repeated = raster.rowOrder[std::size_t(barRow)];
     raster.rowOrder.insert(raster.rowOrder.begin() + barRow + 1, added, repeated);
     return raster;
