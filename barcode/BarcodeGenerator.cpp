@@ -244,9 +244,11 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
         }
     }
 
-    const bool undrawn = raster == RasterUse::None         ? rasterGeometryKnown(s)
-                         : raster == RasterUse::ModuleGrid ? rasterIsModuleGrid(s)
-                                                           : false;
+    // An upright symbol that draws alike with short bars is drawn by the writer, at that height.
+    const bool undrawn = raster == RasterUse::None ? rasterGeometryKnown(s)
+                         : raster == RasterUse::ModuleGrid
+                             ? rasterIsModuleGrid(s) || (settings.rotation == 0 && shortBarHeight(s) > 0)
+                             : false;
     if (ok && undrawn) {
         settleRowHeights(s);
     } else if (ok) {

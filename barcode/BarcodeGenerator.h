@@ -89,8 +89,9 @@ enum class RasterUse {
     None,   // no raster, for the vector writers: the symbol's heights are settled as rasterising would leave
             // them, and where that cannot be known without drawing (RasterGeometry.h), the raster is drawn
             // all the same and left in the symbol
-    ModuleGrid, // no raster where it is the module grid scaled (rasterIsModuleGrid), the heights settled as
-                // for None, for a writer that builds its rows from the grid; elsewhere as Shared
+    ModuleGrid, // no raster where it is the module grid scaled (rasterIsModuleGrid) or, upright, drawn with
+                // short bars (shortBarHeight), the heights settled as for None, for a writer that builds its
+                // rows from the grid or from short bars; elsewhere as Shared
 };
 
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before

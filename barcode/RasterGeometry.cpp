@@ -109,6 +109,12 @@ bool rowsOfWholePixels(const zint_symbol& symbol) {
     return true;
 }
 
+// The bars, in modules, that libzint draws with their text as it draws higher ones but for repeats of the
+// bar row: one for most symbols, 10 for an EAN/UPC with an add-on, whose digits lower bars move (measured as
+// rasterGeometryKnown was; libzint aborts below 4 modules with an add-on).
+constexpr float kShortBarModules = 1;
+constexpr float kShortBarModulesWithAddon = 10;
+
 } // namespace
 
 bool rasterGeometryKnown(const zint_symbol& symbol) {
@@ -120,6 +126,23 @@ bool rasterIsModuleGrid(const zint_symbol& symbol) {
     return rasterGeometryKnown(symbol) && addedQuietModules(symbol) == 0 && !textDrawn &&
            (symbol.output_options & BARCODE_DOTTY_MODE) == 0 && symbol.whitespace_height == 0 &&
            rowsOfWholePixels(symbol) && opaqueColour(symbol.fgcolour) && opaqueColour(symbol.bgcolour);
+}
+
+float shortBarHeight(const zint_symbol& symbol) {
+    if (!rasterGeometryKnown(symbol) || symbol.rows != 1 || symbol.row_height[0] != 0 ||
+        symbol.whitespace_height != 0 || (symbol.output_options & BARCODE_DOTTY_MODE) != 0)
+        return 0;
+    const bool eanUpc = symbol.symbology == BARCODE_EANX || symbol.symbology == BARCODE_ISBNX ||
+                        symbol.symbology == BARCODE_UPCA || symbol.symbology == BARCODE_UPCE;
+    const float shortHeight =
+        eanUpc && eanUpcText(symbol).addon ? kShortBarModulesWithAddon : kShortBarModules;
+    return symbol.height > shortHeight ? shortHeight : 0;
+}
+
+int repeatedBarRow(const zint_symbol& symbol, float barHeight) {
+    const bool bars = (symbol.output_options & (BARCODE_BIND | BARCODE_BOX)) != 0;
+    const int top = bars ? symbol.border_width * pixelsPerModule(symbol) : 0;
+    return top + int(std::lround(barHeight * float(pixelsPerModule(symbol)))) - 1;
 }
 
 void settleRowHeights(zint_symbol& symbol) {

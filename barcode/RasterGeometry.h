@@ -19,6 +19,17 @@ bool rasterGeometryKnown(const zint_symbol& symbol);
 // raster can be built from the grid (encoded_data and the settled row heights) instead of drawn.
 bool rasterIsModuleGrid(const zint_symbol& symbol);
 
+// The bar height in modules at which libzint draws a single row of bars the same as at the symbol's own
+// height once settleRowHeights has settled it, text included, less some repeats of the last bar row above
+// the text: drawing there and repeating that row builds the raster in a fraction of the time, however high
+// the bars. 0 where that is not known to hold (more rows, dots, a vertical quiet zone) or the bars are no
+// higher.
+float shortBarHeight(const zint_symbol& symbol);
+
+// The upright raster's row that repeats as the bars grow: the last bar row above the text at `barHeight`
+// (modules, rounded to whole pixels as rasterising does).
+int repeatedBarRow(const zint_symbol& symbol, float barHeight);
+
 // Rounds the height that rows without their own height share to whole pixels, as rasterising does: the
 // heights of stacked symbols such as PDF417 change, single rows of whole modules keep theirs.
 void settleRowHeights(zint_symbol& symbol);

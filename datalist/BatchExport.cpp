@@ -56,19 +56,25 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
     const BarcodeSettings& settings = generator.settings();
     PreparedRow prepared;
     prepared.generated = generator.generateBarcode(bitmap, code, settings, prepared.error, 0, raster);
+    // A linear symbol with its text is drawn with short bars instead, its bar row repeated.
     std::optional<RepeatedRowImage> grid;
+    std::optional<RepeatedRowRaster> shortBars;
     if (prepared.generated && raster == RasterUse::ModuleGrid && bitmap.isNull()) {
         grid = moduleGridImage(*generator.symbol(), settings.rotation);
-        if (!grid) // what the grid cannot build is drawn as before
+        if (!grid)
+            shortBars = shortBarRaster(*generator.symbol(), settings.rotation);
+        if (!grid && !shortBars) // what neither builds is drawn as before
             prepared.generated =
                 generator.generateBarcode(bitmap, code, settings, prepared.error, 0, RasterUse::Shared);
         else if (verify)
-            bitmap = rgbImageOf(*grid);
+            bitmap = grid ? rgbImageOf(*grid) : rgbImageOf(*shortBars);
     }
     if (prepared.generated && writes)
         prepared.written = writeUnnamed([&] {
             if (grid)
                 saveAsPng(file, *grid, settings.dpi, format.pngColours);
+            else if (shortBars)
+                saveAsPng(file, *shortBars, settings.dpi, format.pngColours);
             else
                 writeRowFile(bitmap, file, format, generator, code);
         });

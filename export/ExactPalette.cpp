@@ -1,9 +1,10 @@
 #include "export/ExactPalette.h"
 
-#include "export/RepeatedBytes.h"
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vantrel {
 
@@ -16,39 +17,70 @@ public:
         : m_colours(colours), m_maxColours(maxColours) {}
 
     // Writes the indices of `width` RGB888 pixels to `target`; false once there are more than maxColours.
+    // A barcode's runs alternate between two colours: a pixel is compared with the current colour as one
+    // word, then with the one before it, and only a third colour looks in the palette.
     bool indexRow(const uchar* row, int width, std::uint8_t* target) {
-        for (int x = 0; x < width;) {
-            const uchar* pixel = row + 3 * x;
-            if (!index(qRgb(pixel[0], pixel[1], pixel[2])))
+        if (width <= 0)
+            return true;
+        // Locals: stores through `target` may alias the members.
+        std::uint32_t samples = m_current.samples;
+        std::uint8_t index = m_current.index;
+        const auto put = [&](std::uint32_t pixel, const uchar* at) {
+            if (pixel != samples) {
+                if (!makeCurrent(pixel, at))
+                    return false;
+                samples = m_current.samples;
+                index = m_current.index;
+            }
+            *target++ = index;
+            return true;
+        };
+        // Four bytes from any pixel but the last stay in the row.
+        const uchar* const last = row + 3 * qsizetype(width - 1);
+        for (; row != last; row += 3) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row, sizeof pixel);
+            if (!put(qFromLittleEndian(pixel) & 0xFFFFFF, row))
                 return false;
-            // Barcode rows are runs of one colour: the pixels like this one take its index at once.
-            const int run = 1 + repeatedRunLength(row, 3 * (x + 1), 3 * width, 3) / 3;
-            std::memset(target + x, m_index, std::size_t(run));
-            x += run;
         }
-        return true;
+        return put(row[0] | std::uint32_t(row[1]) << 8 | std::uint32_t(row[2]) << 16, row);
     }
 
 private:
-    // Makes m_index the colour's, adding it to the palette; false when the palette is full.
-    bool index(QRgb colour) {
-        if (!m_colours.empty() && m_colours[m_index] == colour)
+    // A colour recently met, as its three samples in one word (red lowest), with its index.
+    struct Recent {
+        std::uint32_t samples = ~0U; // no pixel's samples are this
+        std::uint8_t index = 0;
+    };
+
+    // Makes the pixel's colour the current one, the current one the one before; false when it is a new colour
+    // and the palette is full.
+    bool makeCurrent(std::uint32_t samples, const uchar* pixel) {
+        std::swap(m_current, m_other);
+        if (m_current.samples == samples)
             return true;
-        const auto found = std::find(m_colours.begin(), m_colours.end(), colour);
-        if (found != m_colours.end()) {
-            m_index = std::uint8_t(found - m_colours.begin());
-            return true;
-        }
-        if (m_colours.size() == std::size_t(m_maxColours))
+        const int index = indexOf(qRgb(pixel[0], pixel[1], pixel[2]));
+        if (index < 0)
             return false;
-        m_index = std::uint8_t(m_colours.size());
-        m_colours.push_back(colour);
+        m_current = {samples, std::uint8_t(index)};
         return true;
+    }
+
+    // The colour's index, added to the palette when new; -1 when the palette is full.
+    int indexOf(QRgb colour) {
+        const auto found = std::find(m_colours.begin(), m_colours.end(), colour);
+        if (found != m_colours.end())
+            return int(found - m_colours.begin());
+        if (m_colours.size() == std::size_t(m_maxColours))
+            return -1;
+        m_colours.push_back(colour);
+        return int(m_colours.size()) - 1;
     }
 
     std::vector<QRgb>& m_colours;
     int m_maxColours;
-    std::uint8_t m_index = 0;
+    Recent m_current;
+    Recent m_other;
 };
 
 // Barcodes repeat whole rows: row y is like the one above it.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace vantrel {
@@ -185,6 +186,45 @@ std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int r
     return image;
 }
 
+std::optional<RepeatedRowRaster> shortBarRaster(zint_symbol& symbol, int rotation) {
+    const float shortHeight = rotation == 0 ? shortBarHeight(symbol) : 0;
+    if (shortHeight <= 0)
+        return std::nullopt;
+    const float height = symbol.height;
+    symbol.height = shortHeight;
+    const bool drawn = ZBarcode_Buffer(&symbol, 0) == 0;
+    symbol.height = height;
+    const int barRow = repeatedBarRow(symbol, shortHeight);
+    const int fullBarRow = repeatedBarRow(symbol, height);
+    if (!drawn || barRow < 0 || barRow >= symbol.bitmap_height || fullBarRow < barRow)
+        return std::nullopt;
+
+    // The short raster's rows, each run of equal ones copied once.
+    const qsizetype rowBytes = qsizetype(symbol.bitmap_width) * 3;
+    const auto* source = static_cast<const uchar*>(symbol.bitmap);
+    std::vector<int> firstOfRun;
+    RepeatedRowRaster raster;
+    raster.rowOrder.reserve(std::size_t(symbol.bitmap_height));
+    for (int y = 0; y < symbol.bitmap_height; ++y) {
+        const uchar* row = source + y * rowBytes;
+        if (y == 0 || std::memcmp(row, row - rowBytes, std::size_t(rowBytes)) != 0)
+            firstOfRun.push_back(y);
+        raster.rowOrder.push_back(std::uint32_t(firstOfRun.size() - 1));
+    }
+    raster.rows = QImage(symbol.bitmap_width, int(firstOfRun.size()), QImage::Format_RGB888);
+    if (raster.rows.isNull())
+        throw std::bad_alloc();
+    uchar* target = raster.rows.bits();
+    for (std::size_t i = 0; i < firstOfRun.size(); ++i)
+        std::memcpy(target + qsizetype(i) * raster.rows.bytesPerLine(), source + firstOfRun[i] * rowBytes,
+                    std::size_t(rowBytes));
+
+    const std::size_t added = std::size_t(fullBarRow - barRow);
+    const std::uint32_t repeated = raster.rowOrder[std::size_t(barRow)];
+    raster.rowOrder.insert(raster.rowOrder.begin() + barRow + 1, added, repeated);
+    return raster;
+}
+
 QImage rgbImageOf(const RepeatedRowImage& image) {
     QImage rgb(image.width, int(image.rowOrder.size()), QImage::Format_RGB888);
     for (int y = 0; y < rgb.height(); ++y) {
@@ -197,6 +237,13 @@ QImage rgbImageOf(const RepeatedRowImage& image) {
             *pixel++ = static_cast<uchar>(qBlue(colour));
         }
     }
+    return rgb;
+}
+
+QImage rgbImageOf(const RepeatedRowRaster& image) {
+    QImage rgb(image.rows.width(), int(image.rowOrder.size()), QImage::Format_RGB888);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(rgb.scanLine(y), image.row(image.rowOrder[std::size_t(y)]), std::size_t(rgb.width()) * 3);
     return rgb;
 }
 

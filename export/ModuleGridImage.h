@@ -15,7 +15,14 @@ namespace vantrel {
 // the caller then draws the raster.
 std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int rotation);
 
+// The raster libzint would draw for an encoded symbol upright (rotation 0) with a shortBarHeight, drawn by
+// libzint at that height, which draws the text, with its bar row then repeated up to the symbol's height:
+// each distinct row once. The symbol holds the short raster afterwards. Nothing for another rotation,
+// another symbol or when libzint fails: the caller then draws the raster.
+std::optional<RepeatedRowRaster> shortBarRaster(zint_symbol& symbol, int rotation);
+
 // The image's pixels as an RGB888 raster of its own, for a decoder.
 QImage rgbImageOf(const RepeatedRowImage& image);
+QImage rgbImageOf(const RepeatedRowRaster& image);
 
 } // namespace vantrel

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -312,6 +313,21 @@ private:
     bool m_ready = false;
 };
 
+// Packs the indices (0 or 1) of whole bytes of pixels, eight to a byte with the leftmost in the high bit, a
+// byte's pixels at once: the multiplication moves index i of a little-endian word to bit 63 - i, and no two
+// of its partial products meet. Returns the pixels packed.
+int packTwoColourPixels(const std::uint8_t* indices, int width, unsigned char* out) {
+    constexpr std::uint64_t kGather = 0x8040201008040201ULL;
+    const int bytes = width / 8;
+    for (int i = 0; i < bytes; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, indices + 8 * i, sizeof word);
+        word = qFromLittleEndian(word);
+        out[i] = static_cast<unsigned char>((word * kGather) >> 56);
+    }
+    return bytes * 8;
+}
+
 // Indices packed `bits` to a pixel, the leftmost pixel in the high bits, each row starting a byte,
 // unfiltered, and deflated by zlib: a packed row is a few bytes, so zlib's repeated-row matches and Huffman
 // codes fitted to the image make the file small at little cost. `indicesAt(y)` gives row y's indices.
@@ -330,7 +346,8 @@ template <typename IndicesAt> QByteArray indexedRows(int width, int height, int 
             std::memcpy(row + 1, row - rowBytes, std::size_t(rowBytes));
             continue;
         }
-        for (int x = 0; x < width; ++x) {
+        const int packed = bits == 1 ? packTwoColourPixels(index, width, row + 1) : 0;
+        for (int x = packed; x < width; ++x) {
             const int bit = x * bits;
             row[1 + bit / 8] |= static_cast<unsigned char>(index[x] << (8 - bits - bit % 8));
         }
@@ -395,12 +412,16 @@ QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre) {
 QByteArray encodePngRgb(const RepeatedRowImage& image, int dotsPerMetre) {
     // Each distinct row in RGB once; the image's rows point at them.
     const std::size_t rowBytes = std::size_t(image.width) * 3;
+    std::array<std::array<unsigned char, 3>, 256> samples{};
+    for (std::size_t i = 0; i < image.colours.size() && i < samples.size(); ++i)
+        samples[i] = {static_cast<unsigned char>(qRed(image.colours[i])),
+                      static_cast<unsigned char>(qGreen(image.colours[i])),
+                      static_cast<unsigned char>(qBlue(image.colours[i]))};
     std::vector<unsigned char> rgbRows(image.rows.size() * 3);
-    for (std::size_t i = 0; i < image.rows.size(); ++i) {
-        const QRgb colour = image.colours[image.rows[i]];
-        rgbRows[i * 3] = static_cast<unsigned char>(qRed(colour));
-        rgbRows[i * 3 + 1] = static_cast<unsigned char>(qGreen(colour));
-        rgbRows[i * 3 + 2] = static_cast<unsigned char>(qBlue(colour));
+    unsigned char* sample = rgbRows.data();
+    for (const std::uint8_t index : image.rows) {
+        std::memcpy(sample, samples[index].data(), 3);
+        sample += 3;
     }
     const int height = int(image.rowOrder.size());
     QByteArray png = pngHead(image.width, height, 8, ColourType::Truecolour, {});
@@ -420,6 +441,29 @@ QByteArray encodePngIndexed(const RepeatedRowImage& image, int dotsPerMetre) {
                                    return image.row(image.rowOrder[std::size_t(y)]);
                                }));
     return png;
+}
+
+QByteArray encodePngRgb(const RepeatedRowRaster& raster, int dotsPerMetre) {
+    const int width = raster.rows.width();
+    const int height = int(raster.rowOrder.size());
+    QByteArray png = pngHead(width, height, 8, ColourType::Truecolour, {});
+    appendResolutionDataAndEnd(png, dotsPerMetre, compressedRows(width, height, [&](int y) {
+                                   return raster.row(raster.rowOrder[std::size_t(y)]);
+                               }));
+    return png;
+}
+
+QByteArray encodePngIndexed(const RepeatedRowRaster& raster, int dotsPerMetre) {
+    std::optional<RepeatedRowImage> distinct = exactRepeatedRows(raster.rows);
+    if (!distinct || distinct->colours.empty())
+        return encodePngRgb(raster, dotsPerMetre);
+    // The raster's rows are distinct already; the image's rows follow the raster's order.
+    std::vector<std::uint32_t> rowOrder;
+    rowOrder.reserve(raster.rowOrder.size());
+    for (const std::uint32_t row : raster.rowOrder)
+        rowOrder.push_back(distinct->rowOrder[row]);
+    distinct->rowOrder = std::move(rowOrder);
+    return encodePngIndexed(*distinct, dotsPerMetre);
 }
 
 } // namespace vantrel

@@ -25,5 +25,7 @@ QByteArray encodePngIndexed(const QImage& rgb, int dotsPerMetre = 0);
 // The files the QImage forms write for the same pixels, byte for byte, without a raster of every pixel.
 QByteArray encodePngRgb(const RepeatedRowImage& image, int dotsPerMetre = 0);
 QByteArray encodePngIndexed(const RepeatedRowImage& image, int dotsPerMetre = 0);
+QByteArray encodePngRgb(const RepeatedRowRaster& raster, int dotsPerMetre = 0);
+QByteArray encodePngIndexed(const RepeatedRowRaster& raster, int dotsPerMetre = 0);
 
 } // namespace vantrel

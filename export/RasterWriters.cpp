@@ -240,6 +240,15 @@ void saveAsPng(const QString& fileName, const RepeatedRowImage& image, int dpi, 
                                   : encodePngRgb(image, dotsPerMetre(dpi)));
 }
 
+void saveAsPng(const QString& fileName, const RepeatedRowRaster& raster, int dpi, PngColourType colourType) {
+    const QString name = resolveFileName(fileName, QStringLiteral("default.png"), QStringLiteral(".png"));
+    if (raster.rows.width() <= 0 || raster.rowOrder.empty())
+        raiseFileError(name, QCoreApplication::translate("RasterWriters", "The image is empty."));
+    writeFileAtomically(name, colourType == PngColourType::Indexed
+                                  ? encodePngIndexed(raster, dotsPerMetre(dpi))
+                                  : encodePngRgb(raster, dotsPerMetre(dpi)));
+}
+
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
     saveEncoded(fileName, bitmap, "default.gif", ".gif", encodeGif);
 }

@@ -19,8 +19,10 @@ void saveAsJpg(const QString& fileName, const BarcodeBitmap& bitmap,
 // "default.png", ".png", RGB 8-bit; indexed, the same pixels with a palette (encodePngIndexed)
 void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi,
                PngColourType colourType = PngColourType::Truecolour);
-// The same file from an image given by its distinct rows (moduleGridImage), without a raster of every pixel.
+// The same file from an image given by its distinct rows (moduleGridImage, shortBarRaster), without a raster
+// of every pixel.
 void saveAsPng(const QString& fileName, const RepeatedRowImage& image, int dpi, PngColourType colourType);
+void saveAsPng(const QString& fileName, const RepeatedRowRaster& raster, int dpi, PngColourType colourType);
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap);          // "default.gif", ".gif"
 void saveAsEmf(const QString& fileName, const BarcodeBitmap& bitmap, int dpi); // "default.emf", ".emf"
 inline void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRgb>
 
 #include <cstdint>
@@ -18,6 +19,17 @@ struct RepeatedRowImage {
 
     const std::uint8_t* row(std::uint32_t distinct) const {
         return rows.data() + std::size_t(distinct) * width;
+    }
+};
+
+// The same for an RGB888 raster, as libzint draws it: its distinct rows as an image of their own, and which
+// of them each row of the image is, top first.
+struct RepeatedRowRaster {
+    QImage rows;                         // RGB888
+    std::vector<std::uint32_t> rowOrder; // one a row of the image
+
+    const uchar* row(std::uint32_t distinct) const {
+        return rows.constBits() + qsizetype(distinct) * rows.bytesPerLine();
     }
 };
 

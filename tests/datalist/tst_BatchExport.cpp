@@ -444,8 +444,9 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
             << cancelAfter;
     }
 }
-// PNG rows of symbols drawn as their module grid are built from the grid; verified, they are decoded from the
-// same pixels, and every file reads back by ZXing and zbar, truecolour and indexed.
+// PNG rows of symbols drawn as their module grid are built from the grid, and upright linear ones with their
+// text from short bars; verified, they are decoded from the same pixels, and every file reads back by ZXing
+// and zbar, truecolour and indexed.
 TEST_F(BatchRunTest, VerifiesPngRowsBuiltFromTheModuleGrid) {
     const struct {
         const char* label;
@@ -453,13 +454,30 @@ TEST_F(BatchRunTest, VerifiesPngRowsBuiltFromTheModuleGrid) {
         bool showText;
         int rotation;
         QString code;
+        QString read; // what the decoders give, where it differs from the code
     } cases[] = {
-        {"QR Code", Symbology{BARCODE_QRCODE}, true, 0,
-         QStringLiteral("https://shop.example.com/p/ITEM-000001")},
-        {"QR Code turned 90", Symbology{BARCODE_QRCODE}, true, 90,
-         QStringLiteral("https://shop.example.com/p/ITEM-2")},
-        {"Code 128 without text, turned 180", Symbology{BARCODE_CODE128}, false, 180,
-         QStringLiteral("ITEM-000003")},
+        {"QR Code",
+         Symbology{BARCODE_QRCODE},
+         true,
+         0,
+         QStringLiteral("https://shop.example.com/p/ITEM-000001"),
+         {}},
+        {"QR Code turned 90",
+         Symbology{BARCODE_QRCODE},
+         true,
+         90,
+         QStringLiteral("https://shop.example.com/p/ITEM-2"),
+         {}},
+        {"Code 128 without text, turned 180",
+         Symbology{BARCODE_CODE128},
+         false,
+         180,
+         QStringLiteral("ITEM-000003"),
+         {}},
+        {"Code 128 with its text", Symbology{BARCODE_CODE128}, true, 0, QStringLiteral("ITEM-000004"), {}},
+        {"Code 39 with its text", Symbology{BARCODE_CODE39}, true, 0, QStringLiteral("ITEM-6"), {}},
+        {"GS1-128 with its text", Symbology{BARCODE_GS1_128}, true, 0,
+         QStringLiteral("[01]09506000134352[21]00000005"), QStringLiteral("01095060001343522100000005")},
     };
     for (const auto& c : cases) {
         for (const PngColourType colours : {PngColourType::Truecolour, PngColourType::Indexed}) {
@@ -481,7 +499,7 @@ TEST_F(BatchRunTest, VerifiesPngRowsBuiltFromTheModuleGrid) {
             EXPECT_EQ(observer.verdicts, expected) << label;
             const QByteArray png = readAll(folder.filePath(QStringLiteral("1.png")));
             EXPECT_EQ(pngColourType(png), colours == PngColourType::Indexed ? 3 : 2) << label;
-            expectDecodersRead(png, c.code, true, label);
+            expectDecodersRead(png, c.read.isEmpty() ? c.code : c.read, true, label);
         }
     }
 }
@@ -510,6 +528,20 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
         {"QR Code turned 90",
          settingsWith(Symbology{BARCODE_QRCODE}, [](BarcodeSettings& s) { s.rotation = 90; }),
          "https://example.com/42"},
+        {"GS1-128 boxed, colours",
+         settingsWith(Symbology{BARCODE_GS1_128},
+                      [](BarcodeSettings& s) {
+                          s.borderFlags = BARCODE_BOX;
+                          s.whitespace = 2;
+                          s.foregroundColor = 0x402010;
+                          s.backgroundColor = 0xE0F0FF;
+                      }),
+         "[01]09506000134352[21]00000001"},
+        {"DataBar Expanded, scale 2",
+         settingsWith(Symbology{BARCODE_DBAR_EXP}, [](BarcodeSettings& s) { s.scale = 2.0f; }),
+         "[01]09506000134352[21]00000002"},
+        {"UPC-A with add-on", settingsWith(Symbology{BARCODE_UPCA}, [](BarcodeSettings&) {}),
+         "12345678901+12345"},
         {"EAN-13 with add-on, bound, low",
          settingsWith(Symbology{BARCODE_EANX},
                       [](BarcodeSettings& s) {
@@ -536,30 +568,42 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "PDF417 row"},
     };
+    // PNG both ways: truecolour and indexed.
+    const std::vector<PngColourType> pngKinds =
+        format == ExportFormat::PNG ? std::vector{PngColourType::Truecolour, PngColourType::Indexed}
+                                    : std::vector{PngColourType::Truecolour};
     for (const RasterUseCase& c : cases) {
-        BarcodeGenerator reference;
-        reference.setSettings(c.settings);
-        BarcodeBitmap copied;
-        QString error;
-        ASSERT_TRUE(reference.generateBarcode(copied, c.code, c.settings, error)) << c.label;
-        const QString expectedFile = path(QStringLiteral("expected") + extensionFor(format));
-        writeRowFile(copied, expectedFile, {format}, reference, c.code);
-        const QByteArray expected = withoutPdfCreationTime(readAll(expectedFile));
-        ASSERT_FALSE(expected.isEmpty()) << c.label;
+        for (const PngColourType pngColours : pngKinds) {
+            const std::string label =
+                std::string(c.label) + (pngColours == PngColourType::Indexed ? " indexed" : "");
+            BarcodeGenerator reference;
+            reference.setSettings(c.settings);
+            BarcodeBitmap copied;
+            QString error;
+            ASSERT_TRUE(reference.generateBarcode(copied, c.code, c.settings, error)) << label;
+            const QString expectedFile = path(QStringLiteral("expected") + extensionFor(format));
+            writeRowFile(copied, expectedFile, {format, pngColours}, reference, c.code);
+            const QByteArray expected = withoutPdfCreationTime(readAll(expectedFile));
+            ASSERT_FALSE(expected.isEmpty()) << label;
 
-        for (const bool verify : {false, true}) {
-            const QString folder = path(QStringLiteral("%1-%2").arg(c.label).arg(verify));
-            ASSERT_TRUE(QDir().mkpath(folder));
-            BarcodeGenerator generator;
-            generator.setSettings(c.settings);
-            BatchOptions options{folderWithDelimiter(folder), format, false, false};
-            options.verify = verify;
-            BatchObserver silent;
-            const BatchCounts counts = runBatchExport(generator, codesFromList({c.code}), options, silent);
-            EXPECT_EQ(counts.saved, 1) << c.label << " verify " << verify;
-            EXPECT_EQ(withoutPdfCreationTime(readAll(folder + QStringLiteral("/1") + extensionFor(format))),
-                      expected)
-                << c.label << " verify " << verify;
+            for (const bool verify : {false, true}) {
+                const QString folder =
+                    path(QStringLiteral("%1-%2").arg(QString::fromStdString(label)).arg(verify));
+                ASSERT_TRUE(QDir().mkpath(folder));
+                BarcodeGenerator generator;
+                generator.setSettings(c.settings);
+                BatchOptions options{folderWithDelimiter(folder), format, false, false};
+                options.verify = verify;
+                options.pngColours = pngColours;
+                BatchObserver silent;
+                const BatchCounts counts =
+                    runBatchExport(generator, codesFromList({c.code}), options, silent);
+                EXPECT_EQ(counts.saved, 1) << label << " verify " << verify;
+                EXPECT_EQ(
+                    withoutPdfCreationTime(readAll(folder + QStringLiteral("/1") + extensionFor(format))),
+                    expected)
+                    << label << " verify " << verify;
+            }
         }
     }
 }

@@ -67,6 +67,12 @@ std::vector<Case> sampleImages() {
          filled(301, 2, [](int x, int) { return x < 290 ? 0x102030u : 0u; })},
         {"runs of every length up to 40",
          filled(860, 2, [](int x, int y) { return (x * 7 + y) % 41 < x % 37 ? 0xFFFFFFu : 0x0000FFu; })},
+        {"runs of two and three pixels in three colours",
+         filled(203, 4,
+                [](int x, int y) {
+                    constexpr QRgb kThree[] = {0x000000u, 0xFFFFFFu, 0x0000FFu};
+                    return kThree[std::size_t(x / (2 + y % 2) % 3)];
+                })},
         {"rows alike but for the last byte",
          filled(29, 6, [](int x, int y) { return x == 28 ? qRgb(0, 0, y) : qRgb(9, 9, 9); })},
         {"Code 128", generateBitmap(Symbology{20}, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f)},
@@ -178,6 +184,7 @@ TEST(EncodePngRgb, CompressesEachSampleToTheSameBytesAsEver) {
         {"long runs past the longest match", {60, "8d0e01e2031a8cbb9cc0f877faa83e39"}},
         {"pixel runs past the longest match", {30, "0542d4f564ff6156720483c33fbcedc9"}},
         {"runs of every length up to 40", {866, "b758294a84200f36dd8b845a2b1bda89"}},
+        {"runs of two and three pixels in three colours", {1441, "4e6f2dd35efed748a226190202b58a8c"}},
         {"rows alike but for the last byte", {40, "8eebe7bee685c4698eabcd599d44266b"}},
         {"Code 128", {1541, "1c2d1790501b68a8ca40eb57b93b650c"}},
         {"EAN-13 with its digits", {3037, "8f1f52a378cdac4688296ae093dadc58"}},
