@@ -231,11 +231,11 @@ const SymbologyEntry* BarcodePanel::symbologyEntry() const {
     return m_symbologyBox->entry();
 }
 
-bool BarcodePanel::selectSymbology(int symbology) {
+bool BarcodePanel::selectSymbology(Symbology symbology) {
     return m_symbologyBox->selectSymbology(symbology);
 }
 
-void BarcodePanel::showOptions(int symbology, const SymbologyOptions& options) {
+void BarcodePanel::showOptions(Symbology symbology, const SymbologyOptions& options) {
     m_optionsPanel->showOptions(symbology, options);
 }
 

@@ -30,9 +30,9 @@ public:
     const SymbologyEntry* symbologyEntry() const;
     // Makes libzint's `symbology` current without emitting symbologyActivated(); false, with the selection
     // kept, when the catalogue has no such entry.
-    bool selectSymbology(int symbology);
+    bool selectSymbology(Symbology symbology);
     // Shows the option controls of `symbology`, set to `options`, without emitting optionsChanged().
-    void showOptions(int symbology, const SymbologyOptions& options);
+    void showOptions(Symbology symbology, const SymbologyOptions& options);
 
     // The following show a value without emitting the signal its control sends.
     void showNumbers(int barHeight, int whitespace, int borderWidth);
@@ -53,7 +53,7 @@ public:
 
 signals:
     void symbologyActivated();
-    void optionsChanged(int symbology, const vantrel::SymbologyOptions& options);
+    void optionsChanged(vantrel::Symbology symbology, const vantrel::SymbologyOptions& options);
     // The spin boxes' numbers as typed, clamped into their ranges; none while a number is being deleted.
     void barHeightChanged(int barHeight);
     void whitespaceChanged(int whitespace);

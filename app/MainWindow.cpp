@@ -176,7 +176,7 @@ void MainWindow::connectActions() {
 void MainWindow::connectBarcodePanel() {
     connect(m_barcodePanel, &BarcodePanel::symbologyActivated, this, &MainWindow::onSymbologyActivated);
     connect(m_barcodePanel, &BarcodePanel::optionsChanged, this,
-            [this](int symbology, const SymbologyOptions& options) {
+            [this](Symbology symbology, const SymbologyOptions& options) {
                 BarcodeSettings settings = m_generator.settings();
                 settings.options[symbology] = options;
                 m_generator.setSettings(settings);

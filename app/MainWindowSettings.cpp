@@ -101,7 +101,7 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     if (!m_barcodePanel->selectSymbology(settings.symbology))
         m_barcodePanel->selectSymbology(BarcodeSettings{}.symbology);
     onSymbologyActivated();
-    const int symbology = m_generator.settings().symbology;
+    const Symbology symbology = m_generator.settings().symbology;
     m_generator.setSettings(settings);
     m_generator.set(&BarcodeSettings::symbology, symbology);
     m_barcodePanel->showOptions(symbology, m_generator.settings().currentOptions());

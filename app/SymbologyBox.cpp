@@ -28,7 +28,7 @@ SymbologyBox::SymbologyBox(QWidget* parent) : QComboBox(parent) {
         if (i == 0 || kSymbologyCatalogue[i - 1].family != row.family)
             rows->appendRow(familyHeading(row.family));
         auto* item = new QStandardItem(QString::fromLatin1(row.name));
-        item->setData(row.symbology, Qt::UserRole);
+        item->setData(row.symbology.number(), Qt::UserRole);
         item->setToolTip(QCoreApplication::translate("SymbologyCatalogue", familyName(row.family)));
         rows->appendRow(item);
     }
@@ -46,11 +46,11 @@ SymbologyBox::SymbologyBox(QWidget* parent) : QComboBox(parent) {
 
 const SymbologyEntry* SymbologyBox::entry() const {
     const QVariant number = currentData(Qt::UserRole);
-    return number.isValid() ? catalogueEntry(number.toInt()) : nullptr;
+    return number.isValid() ? catalogueEntry(Symbology{number.toInt()}) : nullptr;
 }
 
-bool SymbologyBox::selectSymbology(int symbology) {
-    const int index = findData(symbology, Qt::UserRole);
+bool SymbologyBox::selectSymbology(Symbology symbology) {
+    const int index = findData(symbology.number(), Qt::UserRole);
     if (index < 0)
         return false;
     setCurrentIndex(index);

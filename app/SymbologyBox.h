@@ -18,7 +18,7 @@ public:
     const SymbologyEntry* entry() const;
     // Makes libzint's `symbology` current without emitting activated(); false, with the selection kept,
     // when the catalogue has no such entry.
-    bool selectSymbology(int symbology);
+    bool selectSymbology(Symbology symbology);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

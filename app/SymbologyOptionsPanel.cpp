@@ -55,7 +55,7 @@ SymbologyOptionsPanel::SymbologyOptionsPanel(QWidget* parent) : QWidget(parent) 
     m_form->setSpacing(2);
 }
 
-void SymbologyOptionsPanel::showOptions(int symbology, const SymbologyOptions& options) {
+void SymbologyOptionsPanel::showOptions(Symbology symbology, const SymbologyOptions& options) {
     m_symbology = symbology;
     m_options = options;
     while (m_form->rowCount() > 0)

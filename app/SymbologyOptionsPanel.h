@@ -16,11 +16,11 @@ public:
     explicit SymbologyOptionsPanel(QWidget* parent = nullptr);
 
     // Shows the controls of `symbology`, set to `options`, without sending optionsChanged.
-    void showOptions(int symbology, const SymbologyOptions& options);
+    void showOptions(Symbology symbology, const SymbologyOptions& options);
     const SymbologyOptions& options() const { return m_options; }
 
 signals:
-    void optionsChanged(int symbology, const vantrel::SymbologyOptions& options);
+    void optionsChanged(vantrel::Symbology symbology, const vantrel::SymbologyOptions& options);
 
 private:
     void addNumbered(const NumberedOption& option);
@@ -34,7 +34,7 @@ private:
     void changed();
 
     QFormLayout* m_form = nullptr;
-    int m_symbology = 0;
+    Symbology m_symbology{0};
     SymbologyOptions m_options;
 };
 

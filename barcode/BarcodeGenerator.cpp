@@ -17,8 +17,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kQrCode = BARCODE_QRCODE;
-constexpr int kMicroQrCode = BARCODE_MICROQR;
+constexpr Symbology kQrCode{BARCODE_QRCODE};
+constexpr Symbology kMicroQrCode{BARCODE_MICROQR};
 
 // Writes six hexadecimal digits and a terminator; generation runs on every keystroke, so no QString here.
 void writeHex(char* out, ColorValue color) {
@@ -68,8 +68,8 @@ void copyRaster(const zint_symbol& symbol, BarcodeBitmap& target, int margin, Co
     }
 }
 
-bool isEanUpc(int symbology) {
-    switch (symbology) {
+bool isEanUpc(Symbology symbology) {
+    switch (symbology.number()) {
     case BARCODE_EANX:
     case BARCODE_EANX_CHK:
     case BARCODE_UPCA:
@@ -85,7 +85,7 @@ bool isEanUpc(int symbology) {
 
 // libzint puts the add-on after a "+" in the text of the symbol it encoded.
 bool hasAddon(const zint_symbol& symbol) {
-    return isEanUpc(symbol.symbology) &&
+    return isEanUpc(Symbology{symbol.symbology}) &&
            std::strchr(reinterpret_cast<const char*>(symbol.text), '+') != nullptr;
 }
 
@@ -126,8 +126,8 @@ float guardedScale(float scale) {
 // Encodes under the symbology that takes `utf8`, then gives the symbol back the catalogue's, which the
 // raster and the vector writers lay out alike.
 // A composite form takes the text as its linear part, in libzint's primary, over `composite`, its 2-D part.
-bool encode(zint_symbol& symbol, const QByteArray& utf8, int symbology, const QByteArray& composite) {
-    symbol.symbology = encodingSymbology(symbology, utf8);
+bool encode(zint_symbol& symbol, const QByteArray& utf8, Symbology symbology, const QByteArray& composite) {
+    symbol.symbology = encodingSymbology(symbology, utf8).number();
     QByteArray data = utf8;
     if (isComposite(symbology)) {
         if (utf8.size() >= qsizetype(sizeof symbol.primary)) {
@@ -139,20 +139,20 @@ bool encode(zint_symbol& symbol, const QByteArray& utf8, int symbology, const QB
     }
     const bool ok =
         ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(data.constData()), 0) == 0;
-    symbol.symbology = symbology;
+    symbol.symbology = symbology.number();
     return ok;
 }
 
 } // namespace
 
-int encodingSymbology(int symbology, const QByteArray& utf8) {
-    if (symbology != BARCODE_EANX)
+Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8) {
+    if (symbology != Symbology{BARCODE_EANX})
         return symbology;
     const qsizetype plus = utf8.indexOf('+');
     const QByteArrayView main = QByteArrayView(utf8).first(plus < 0 ? utf8.size() : plus);
     const bool eightDigits = main.size() == 8 && std::all_of(main.begin(), main.end(),
                                                              [](char c) { return c >= '0' && c <= '9'; });
-    return eightDigits ? BARCODE_EANX_CHK : symbology;
+    return eightDigits ? Symbology{BARCODE_EANX_CHK} : symbology;
 }
 
 BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& component) {
@@ -204,7 +204,7 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
         throw std::bad_alloc();
     zint_symbol& s = *symbol;
 
-    s.symbology = settings.symbology;
+    s.symbology = settings.symbology.number();
     writeHex(s.bgcolour, settings.backgroundColor);
     writeHex(s.fgcolour, settings.foregroundColor);
     s.whitespace_width = settings.whitespace;

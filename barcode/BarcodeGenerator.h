@@ -37,7 +37,7 @@ struct BarcodeSettings {
     static constexpr float kMinScale = kMinRasterScale;
     static constexpr float kMaxScale = kMaxRasterScale;
 
-    int symbology = 92;
+    Symbology symbology{92};
     int rotation = 0;                    // degrees: 0, 90, 180, 270
     int whitespace = 0;                  // modules
     int barHeight = 50;                  // modules
@@ -80,7 +80,7 @@ BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& 
 // without an add-on, are an EAN-8 with its check digit as printed on a pack; libzint's EAN would pad them
 // to an EAN-13 of other data, so they go to its EAN with check digit, which validates the last digit and
 // draws the EAN-8. Every other input keeps `symbology`.
-int encodingSymbology(int symbology, const QByteArray& utf8);
+Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8);
 
 // What a generation leaves in its target besides the symbol it encodes.
 enum class RasterUse {

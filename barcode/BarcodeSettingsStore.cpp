@@ -63,6 +63,13 @@ template <typename T> void loadField(T& field, const QVariant& value, bool (*isA
     }
 }
 
+// A symbology is stored as libzint's number.
+void loadField(Symbology& field, const QVariant& value, bool (*isAllowed)(double)) {
+    int number = field.number();
+    loadField(number, value, isAllowed);
+    field = Symbology{number};
+}
+
 const QString kOptionsGroup = QStringLiteral("barcode/options/");
 
 // One stored option: how it is read from and written to a settings value.
@@ -176,7 +183,7 @@ void saveOptions(QSettings& store, const SymbologyOptionsMap& map) {
     for (const auto& [symbology, options] : map) {
         if (options == startValues)
             continue;
-        const QString group = kOptionsGroup + QString::number(symbology) + QLatin1Char('/');
+        const QString group = kOptionsGroup + QString::number(symbology.number()) + QLatin1Char('/');
         for (const StoredOption& row : kStoredOptions) {
             const QVariant value = row.get(options);
             if (value.isValid() && value != row.get(startValues))
@@ -193,7 +200,7 @@ SymbologyOptionsMap loadOptions(const QSettings& store) {
         if (!key.startsWith(kOptionsGroup))
             continue;
         bool isNumber = false;
-        const int symbology = key.section(QLatin1Char('/'), 2, 2).toInt(&isNumber);
+        const Symbology symbology{key.section(QLatin1Char('/'), 2, 2).toInt(&isNumber)};
         const QString name = key.section(QLatin1Char('/'), 3);
         const auto row =
             std::find_if(std::begin(kStoredOptions), std::end(kStoredOptions),
@@ -211,7 +218,7 @@ SymbologyOptionsMap loadOptions(const QSettings& store) {
 
 bool isOfferedSymbology(double value) {
     return std::any_of(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
-                       [value](const SymbologyEntry& entry) { return entry.symbology == value; });
+                       [value](const SymbologyEntry& entry) { return entry.symbology.number() == value; });
 }
 
 bool isRightAngle(double value) {
@@ -240,8 +247,11 @@ void saveBarcodeSettings(QSettings& store, const BarcodeSettings& settings) {
             [&](auto field) {
                 // Numbers with a fraction as their shortest text ("1.03"): QSettings writes a float as binary
                 // data, and a double of it as "1.0299999713897705", neither easy to edit by hand.
-                if constexpr (std::is_floating_point_v<std::remove_reference_t<decltype(settings.*field)>>)
+                using Field = std::remove_cvref_t<decltype(settings.*field)>;
+                if constexpr (std::is_floating_point_v<Field>)
                     store.setValue(storedKey(row), shortestText(settings.*field));
+                else if constexpr (std::is_same_v<Field, Symbology>)
+                    store.setValue(storedKey(row), (settings.*field).number());
                 else
                     store.setValue(storedKey(row), settings.*field);
             },

@@ -12,8 +12,9 @@ class QSettings;
 
 namespace vantrel {
 
-using StoredField = std::variant<int BarcodeSettings::*, float BarcodeSettings::*, double BarcodeSettings::*,
-                                 bool BarcodeSettings::*, ColorValue BarcodeSettings::*>;
+using StoredField =
+    std::variant<Symbology BarcodeSettings::*, int BarcodeSettings::*, float BarcodeSettings::*,
+                 double BarcodeSettings::*, bool BarcodeSettings::*, ColorValue BarcodeSettings::*>;
 
 struct StoredBarcodeSetting {
     const char* key;

@@ -6,20 +6,20 @@
 
 namespace vantrel {
 
-const SymbologyEntry* catalogueEntry(int symbology) {
+const SymbologyEntry* catalogueEntry(Symbology symbology) {
     const auto row =
         std::find_if(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
                      [symbology](const SymbologyEntry& entry) { return entry.symbology == symbology; });
     return row == kSymbologyCatalogue.end() ? nullptr : &*row;
 }
 
-SymbologyCapabilities symbologyCapabilities(int symbology) {
+SymbologyCapabilities symbologyCapabilities(Symbology symbology) {
     const unsigned all = ZINT_CAP_HRT | ZINT_CAP_GS1 | ZINT_CAP_ECI | ZINT_CAP_QUIET_ZONES |
                          ZINT_CAP_FIXED_RATIO | ZINT_CAP_STACKABLE | ZINT_CAP_COMPOSITE |
                          ZINT_CAP_READER_INIT | ZINT_CAP_MASK | ZINT_CAP_STRUCTAPP | ZINT_CAP_DOTTY |
                          ZINT_CAP_COMPLIANT_HEIGHT | ZINT_CAP_FULL_MULTIBYTE;
     // libzint answers 0 for a number it does not know.
-    const unsigned flags = ZBarcode_Cap(symbology, all);
+    const unsigned flags = ZBarcode_Cap(symbology.number(), all);
     const auto has = [flags](unsigned flag) { return (flags & flag) != 0; };
     SymbologyCapabilities caps;
     caps.humanReadableText = has(ZINT_CAP_HRT);

@@ -85,37 +85,40 @@ constexpr NumberedOption kEanAddonOptions[] = {{AddonGap, Option2, 7, 12, {}}};
 constexpr NumberedOption kUpcAAddonOptions[] = {{AddonGap, Option2, 9, 12, {}}};
 
 struct Family {
-    std::initializer_list<int> symbologies;
+    std::initializer_list<Symbology> symbologies;
     std::span<const NumberedOption> options;
 };
 
 const Family kFamilies[] = {
-    {{BARCODE_QRCODE}, kQrOptions},
-    {{BARCODE_MICROQR}, kMicroQrOptions},
-    {{BARCODE_RMQR}, kRmqrOptions},
-    {{BARCODE_HANXIN}, kHanXinOptions},
-    {{BARCODE_GRIDMATRIX}, kGridMatrixOptions},
-    {{BARCODE_DATAMATRIX}, kDataMatrixOptions},
-    {{BARCODE_AZTEC}, kAztecOptions},
-    {{BARCODE_PDF417, BARCODE_PDF417COMP}, kPdf417Options},
-    {{BARCODE_MICROPDF417}, kMicroPdf417Options},
-    {{BARCODE_CODABLOCKF}, kCodablockOptions},
-    {{BARCODE_CODE16K}, kCode16kOptions},
-    {{BARCODE_CODE49}, kCode49Options},
-    {{BARCODE_DOTCODE}, kDotCodeOptions},
-    {{BARCODE_ULTRA}, kUltracodeOptions},
-    {{BARCODE_CODEONE}, kCodeOneOptions},
-    {{BARCODE_MAXICODE}, kMaxiCodeOptions},
-    {{BARCODE_CODE39, BARCODE_EXCODE39, BARCODE_LOGMARS}, kCode39Options},
-    {{BARCODE_CODE93}, kCode93Options},
-    {{BARCODE_CODE11}, kCode11Options},
-    {{BARCODE_C25STANDARD, BARCODE_C25INTER, BARCODE_C25IATA, BARCODE_C25LOGIC, BARCODE_C25IND},
+    {{Symbology{BARCODE_QRCODE}}, kQrOptions},
+    {{Symbology{BARCODE_MICROQR}}, kMicroQrOptions},
+    {{Symbology{BARCODE_RMQR}}, kRmqrOptions},
+    {{Symbology{BARCODE_HANXIN}}, kHanXinOptions},
+    {{Symbology{BARCODE_GRIDMATRIX}}, kGridMatrixOptions},
+    {{Symbology{BARCODE_DATAMATRIX}}, kDataMatrixOptions},
+    {{Symbology{BARCODE_AZTEC}}, kAztecOptions},
+    {{Symbology{BARCODE_PDF417}, Symbology{BARCODE_PDF417COMP}}, kPdf417Options},
+    {{Symbology{BARCODE_MICROPDF417}}, kMicroPdf417Options},
+    {{Symbology{BARCODE_CODABLOCKF}}, kCodablockOptions},
+    {{Symbology{BARCODE_CODE16K}}, kCode16kOptions},
+    {{Symbology{BARCODE_CODE49}}, kCode49Options},
+    {{Symbology{BARCODE_DOTCODE}}, kDotCodeOptions},
+    {{Symbology{BARCODE_ULTRA}}, kUltracodeOptions},
+    {{Symbology{BARCODE_CODEONE}}, kCodeOneOptions},
+    {{Symbology{BARCODE_MAXICODE}}, kMaxiCodeOptions},
+    {{Symbology{BARCODE_CODE39}, Symbology{BARCODE_EXCODE39}, Symbology{BARCODE_LOGMARS}}, kCode39Options},
+    {{Symbology{BARCODE_CODE93}}, kCode93Options},
+    {{Symbology{BARCODE_CODE11}}, kCode11Options},
+    {{Symbology{BARCODE_C25STANDARD}, Symbology{BARCODE_C25INTER}, Symbology{BARCODE_C25IATA},
+      Symbology{BARCODE_C25LOGIC}, Symbology{BARCODE_C25IND}},
      kTwoOfFiveOptions},
-    {{BARCODE_MSI_PLESSEY}, kMsiOptions},
-    {{BARCODE_CODABAR}, kCodabarOptions},
-    {{BARCODE_CHANNEL}, kChannelOptions},
-    {{BARCODE_EANX, BARCODE_EANX_CHK, BARCODE_UPCE, BARCODE_UPCE_CHK, BARCODE_ISBNX}, kEanAddonOptions},
-    {{BARCODE_UPCA, BARCODE_UPCA_CHK}, kUpcAAddonOptions},
+    {{Symbology{BARCODE_MSI_PLESSEY}}, kMsiOptions},
+    {{Symbology{BARCODE_CODABAR}}, kCodabarOptions},
+    {{Symbology{BARCODE_CHANNEL}}, kChannelOptions},
+    {{Symbology{BARCODE_EANX}, Symbology{BARCODE_EANX_CHK}, Symbology{BARCODE_UPCE},
+      Symbology{BARCODE_UPCE_CHK}, Symbology{BARCODE_ISBNX}},
+     kEanAddonOptions},
+    {{Symbology{BARCODE_UPCA}, Symbology{BARCODE_UPCA_CHK}}, kUpcAAddonOptions},
 };
 
 // The options libzint reports itself, with the capability that says so.
@@ -181,13 +184,13 @@ std::optional<int> SymbologyOptions::*numberedMember(SymbologyOption option) {
     }
 }
 
-const SymbologyOptions& optionsOf(const SymbologyOptionsMap& map, int symbology) {
+const SymbologyOptions& optionsOf(const SymbologyOptionsMap& map, Symbology symbology) {
     static const SymbologyOptions kStartValues;
     const auto found = map.find(symbology);
     return found == map.end() ? kStartValues : found->second;
 }
 
-std::span<const NumberedOption> numberedOptions(int symbology) {
+std::span<const NumberedOption> numberedOptions(Symbology symbology) {
     for (const Family& family : kFamilies)
         if (std::find(family.symbologies.begin(), family.symbologies.end(), symbology) !=
             family.symbologies.end())
@@ -195,14 +198,14 @@ std::span<const NumberedOption> numberedOptions(int symbology) {
     return {};
 }
 
-const NumberedOption* numberedOption(int symbology, SymbologyOption option) {
+const NumberedOption* numberedOption(Symbology symbology, SymbologyOption option) {
     for (const NumberedOption& row : numberedOptions(symbology))
         if (row.option == option)
             return &row;
     return nullptr;
 }
 
-std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
+std::vector<SymbologyOption> optionsOfSymbology(Symbology symbology) {
     std::vector<SymbologyOption> options;
     for (const NumberedOption& row : numberedOptions(symbology))
         options.push_back(row.option);
@@ -210,7 +213,7 @@ std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
     for (const CapabilityOption& row : kCapabilityOptions)
         if (capabilities.*row.capable)
             options.push_back(row.option);
-    if (symbology == BARCODE_DATAMATRIX) {
+    if (symbology == Symbology{BARCODE_DATAMATRIX}) {
         options.push_back(SymbologyOption::DataMatrixShape);
         options.push_back(Gs1Separator);
     }
@@ -219,32 +222,32 @@ std::vector<SymbologyOption> optionsOfSymbology(int symbology) {
     return options;
 }
 
-bool hasOption(int symbology, SymbologyOption option) {
+bool hasOption(Symbology symbology, SymbologyOption option) {
     const std::vector<SymbologyOption> options = optionsOfSymbology(symbology);
     return std::find(options.begin(), options.end(), option) != options.end();
 }
 
-bool isAlwaysGs1(int symbology) {
-    switch (symbology) {
+bool isAlwaysGs1(Symbology symbology) {
+    switch (symbology.number()) {
     case BARCODE_GS1_128:
     case BARCODE_DBAR_EXP:
     case BARCODE_DBAR_EXPSTK:
         return true;
     default:
-        return symbology >= BARCODE_EANX_CC && symbology <= BARCODE_DBAR_EXPSTK_CC;
+        return symbology.number() >= BARCODE_EANX_CC && symbology.number() <= BARCODE_DBAR_EXPSTK_CC;
     }
 }
 
-bool isDrawnAsDots(int symbology, const SymbologyOptions& options) {
-    return symbology == BARCODE_DOTCODE || (options.dotty && hasOption(symbology, Dotty));
+bool isDrawnAsDots(Symbology symbology, const SymbologyOptions& options) {
+    return symbology == Symbology{BARCODE_DOTCODE} || (options.dotty && hasOption(symbology, Dotty));
 }
 
-bool isComposite(int symbology) {
+bool isComposite(Symbology symbology) {
     const SymbologyEntry* entry = catalogueEntry(symbology);
     return entry && *entry->compositeExample;
 }
 
-QString compositeComponent(int symbology, const SymbologyOptions& options) {
+QString compositeComponent(Symbology symbology, const SymbologyOptions& options) {
     if (!isComposite(symbology))
         return {};
     return options.composite.isEmpty() && !options.compositeFromRow
@@ -293,7 +296,7 @@ QString allowedValues(const NumberedOption& option) {
                                  .arg(names.join(QLatin1String(", ")), last);
 }
 
-QString optionsError(int symbology, const SymbologyOptions& options) {
+QString optionsError(Symbology symbology, const SymbologyOptions& options) {
     for (const NumberedOption& row : numberedOptions(symbology)) {
         const std::optional<int>& value = options.*numberedMember(row.option);
         if (value && !choiceValue(row, QString::number(*value)))
@@ -332,7 +335,7 @@ QString optionsError(int symbology, const SymbologyOptions& options) {
 }
 
 void applyOptions(zint_symbol& symbol, const SymbologyOptions& options, bool gs1Parentheses) {
-    const int symbology = symbol.symbology;
+    const Symbology symbology{symbol.symbology};
     int option3 = 0;
     for (const NumberedOption& row : numberedOptions(symbology)) {
         const std::optional<int>& value = options.*numberedMember(row.option);
@@ -353,7 +356,7 @@ void applyOptions(zint_symbol& symbol, const SymbologyOptions& options, bool gs1
     }
     if (options.fullMultibyte && hasOption(symbology, FullMultibyte))
         option3 |= ZINT_FULL_MULTIBYTE;
-    if (symbology == BARCODE_DATAMATRIX && options.dataMatrixShape != DataMatrixShape::Automatic)
+    if (symbology == Symbology{BARCODE_DATAMATRIX} && options.dataMatrixShape != DataMatrixShape::Automatic)
         option3 = options.dataMatrixShape == DataMatrixShape::SquareOnly ? DM_SQUARE : DM_DMRE;
     if (option3 != 0)
         symbol.option_3 = option3;
@@ -384,9 +387,9 @@ void applyOptions(zint_symbol& symbol, const SymbologyOptions& options, bool gs1
         symbol.output_options |= BOLD_TEXT;
     if (options.smallText)
         symbol.output_options |= SMALL_TEXT;
-    if (options.gs1GsSeparator && symbology == BARCODE_DATAMATRIX)
+    if (options.gs1GsSeparator && symbology == Symbology{BARCODE_DATAMATRIX})
         symbol.output_options |= GS1_GS_SEPARATOR;
-    if (!options.primary.isEmpty() && symbology == BARCODE_MAXICODE) {
+    if (!options.primary.isEmpty() && symbology == Symbology{BARCODE_MAXICODE}) {
         const QByteArray primary = options.primary.toLatin1();
         std::memcpy(symbol.primary, primary.constData(), std::size_t(primary.size()) + 1);
     }

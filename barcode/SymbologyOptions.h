@@ -4,6 +4,8 @@
 // check digits, ECI, structured append and the rest. Which symbology has which comes from libzint
 // (ZBarcode_Cap) and from a hand table of what each family's option_1, option_2 and option_3 mean.
 
+#include "barcode/Symbology.h"
+
 #include <QString>
 
 #include <map>
@@ -109,31 +111,31 @@ struct SymbologyOptions {
 std::optional<int> SymbologyOptions::*numberedMember(SymbologyOption option);
 
 // The options of each symbology the user changed, by libzint number; a missing entry has the start values.
-using SymbologyOptionsMap = std::map<int, SymbologyOptions>;
+using SymbologyOptionsMap = std::map<Symbology, SymbologyOptions>;
 
 // The options of `symbology` in `map`, or the start values.
-const SymbologyOptions& optionsOf(const SymbologyOptionsMap& map, int symbology);
+const SymbologyOptions& optionsOf(const SymbologyOptionsMap& map, Symbology symbology);
 
 // The numbered options `symbology` takes, in the order the panel and --list-options show them.
-std::span<const NumberedOption> numberedOptions(int symbology);
-const NumberedOption* numberedOption(int symbology, SymbologyOption option);
+std::span<const NumberedOption> numberedOptions(Symbology symbology);
+const NumberedOption* numberedOption(Symbology symbology, SymbologyOption option);
 
 // Every option `symbology` takes, numbered ones first.
-std::vector<SymbologyOption> optionsOfSymbology(int symbology);
-bool hasOption(int symbology, SymbologyOption option);
+std::vector<SymbologyOption> optionsOfSymbology(Symbology symbology);
+bool hasOption(Symbology symbology, SymbologyOption option);
 
 // True for the symbologies whose data is always GS1 element strings.
-bool isAlwaysGs1(int symbology);
+bool isAlwaysGs1(Symbology symbology);
 
 // True when libzint draws the modules as dots of options.dotSize: DotCode always, others in dotty mode.
-bool isDrawnAsDots(int symbology, const SymbologyOptions& options);
+bool isDrawnAsDots(Symbology symbology, const SymbologyOptions& options);
 
 // True for the composite forms, whose data is a linear part over a 2-D part.
-bool isComposite(int symbology);
+bool isComposite(Symbology symbology);
 
 // The 2-D part a composite form encodes with `options`: their own, or the catalogue's example when theirs is
 // empty and not a row's. Empty for the other symbologies.
-QString compositeComponent(int symbology, const SymbologyOptions& options);
+QString compositeComponent(Symbology symbology, const SymbologyOptions& options);
 
 // The ECI numbers offered, with their encodings' names.
 std::span<const OptionChoice> eciChoices();
@@ -147,7 +149,7 @@ QString allowedValues(const NumberedOption& option);
 
 // Checks `options` for `symbology` against the ranges libzint handles safely. Returns the message for the
 // first value out of range, or an empty text.
-QString optionsError(int symbology, const SymbologyOptions& options);
+QString optionsError(Symbology symbology, const SymbologyOptions& options);
 
 // Sets the fields of `symbol` (whose symbology is set) that `options` give. Call only after
 // optionsError() returned empty. `gs1Parentheses`: the GS1 data's AIs are in parentheses.

@@ -56,90 +56,96 @@ enum class DataRule {
 };
 
 struct VerifyRule {
-    int symbology;
+    Symbology symbology;
     ZXing::BarcodeFormats formats; // none: ZXing 1.4 does not read the symbology
     ReadForm readForm;
     DataRule dataRule;
     int shortestPrinted;      // shorter printed texts are not verifiable
     const char* characterSet; // the bytes' encoding when generateBarcode gives no ECI; null: the standard's
     // A composite form's linear symbology, whose rules its linear part follows; the decoder reads that part
-    // alone. 0 for the others.
-    int linearPart = 0;
+    // alone. None for the others.
+    std::optional<Symbology> linearPart = std::nullopt;
 };
 
 // Every catalogue entry. Shortest printed lengths: ZXing's ITF reader wants 6 digits, and an EAN-2 or EAN-5
 // add-on alone (EAN input of 1-5 digits) is nothing ZXing reads without its main symbol.
 const VerifyRule kVerifyRules[] = {
-    {BARCODE_AZTEC, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_CODABAR, BarcodeFormat::Codabar, ReadForm::AsIs, DataRule::CodabarStartStopUpper, 0, nullptr},
-    {BARCODE_CODE11, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_CODE128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_CODE128B, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_CODE16K, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_C25LOGIC, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_C25IATA, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_C25IND, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_C25INTER, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::EvenLength, 6, nullptr},
-    {BARCODE_C25STANDARD, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_CODE32, BarcodeFormat::Code39, ReadForm::Code32, DataRule::Code32Check, 0, nullptr},
-    {BARCODE_CODE39, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
-    {BARCODE_EXCODE39, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_CODE49, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    // Code 93's check characters are not part of what ZXing returns.
-    {BARCODE_CODE93, BarcodeFormat::Code93, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_DBAR_OMN, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr}, // GTIN alone
-    {BARCODE_DATAMATRIX, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_DBAR_EXP, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_EAN14, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Ean14, 0, nullptr},
-    // ITF-14 carries a GTIN-14: 13 digits zero-padded and its check digit added.
-    {BARCODE_ITF14, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
-    {BARCODE_GS1_128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_EANX, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus, DataRule::Ean, 6,
+    {Symbology{BARCODE_AZTEC}, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_CODABAR}, BarcodeFormat::Codabar, ReadForm::AsIs, DataRule::CodabarStartStopUpper, 0,
      nullptr},
-    {BARCODE_ISBNX, BarcodeFormat::EAN13, ReadForm::AddOnAfterPlus, DataRule::Isbn, 0, nullptr},
-    {BARCODE_MAXICODE, BarcodeFormat::MaxiCode, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_MICROPDF417, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_MICROQR, BarcodeFormat::MicroQRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
-    {BARCODE_PDF417, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_QRCODE, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
-    {BARCODE_UPCA, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr},
-    {BARCODE_UPCE, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr},
-    {BARCODE_VIN, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_HIBC_128, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
-    {BARCODE_HIBC_39, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
-    {BARCODE_HIBC_DM, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
-    {BARCODE_HIBC_QR, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
-    {BARCODE_HIBC_PDF, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
-    {BARCODE_HIBC_AZTEC, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
-    {BARCODE_LOGMARS, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
+    {Symbology{BARCODE_CODE11}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_CODE128}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_CODE128B}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_CODE16K}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_C25LOGIC}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_C25IATA}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_C25IND}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_C25INTER}, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::EvenLength, 6, nullptr},
+    {Symbology{BARCODE_C25STANDARD}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_CODE32}, BarcodeFormat::Code39, ReadForm::Code32, DataRule::Code32Check, 0, nullptr},
+    {Symbology{BARCODE_CODE39}, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
+    {Symbology{BARCODE_EXCODE39}, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_CODE49}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    // Code 93's check characters are not part of what ZXing returns.
+    {Symbology{BARCODE_CODE93}, BarcodeFormat::Code93, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_DBAR_OMN}, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0,
+     nullptr}, // GTIN alone
+    {Symbology{BARCODE_DATAMATRIX}, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_DBAR_EXP}, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_EAN14}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Ean14, 0, nullptr},
+    // ITF-14 carries a GTIN-14: 13 digits zero-padded and its check digit added.
+    {Symbology{BARCODE_ITF14}, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
+    {Symbology{BARCODE_GS1_128}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_EANX}, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus,
+     DataRule::Ean, 6, nullptr},
+    {Symbology{BARCODE_ISBNX}, BarcodeFormat::EAN13, ReadForm::AddOnAfterPlus, DataRule::Isbn, 0, nullptr},
+    {Symbology{BARCODE_MAXICODE}, BarcodeFormat::MaxiCode, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_MICROPDF417}, {}, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_MICROQR}, BarcodeFormat::MicroQRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
+    {Symbology{BARCODE_PDF417}, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_QRCODE}, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, "UTF-8"},
+    {Symbology{BARCODE_UPCA}, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr},
+    {Symbology{BARCODE_UPCE}, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr},
+    {Symbology{BARCODE_VIN}, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_HIBC_128}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {Symbology{BARCODE_HIBC_39}, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {Symbology{BARCODE_HIBC_DM}, BarcodeFormat::DataMatrix, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {Symbology{BARCODE_HIBC_QR}, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {Symbology{BARCODE_HIBC_PDF}, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {Symbology{BARCODE_HIBC_AZTEC}, BarcodeFormat::Aztec, ReadForm::AsIs, DataRule::Hibc, 0, nullptr},
+    {Symbology{BARCODE_LOGMARS}, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
     // DPD's letters are upper case.
-    {BARCODE_DPD, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
-    {BARCODE_NVE18, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Sscc, 0, nullptr},
-    {BARCODE_DPLEIT, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::DeutschePost14, 0, nullptr},
-    {BARCODE_DPIDENT, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::DeutschePost12, 0, nullptr},
-    {BARCODE_PZN, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::Pzn, 0, nullptr},
-    {BARCODE_EANX_CHK, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus,
+    {Symbology{BARCODE_DPD}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::UpperCase, 0, nullptr},
+    {Symbology{BARCODE_NVE18}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::Sscc, 0, nullptr},
+    {Symbology{BARCODE_DPLEIT}, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::DeutschePost14, 0, nullptr},
+    {Symbology{BARCODE_DPIDENT}, BarcodeFormat::ITF, ReadForm::AsIs, DataRule::DeutschePost12, 0, nullptr},
+    {Symbology{BARCODE_PZN}, BarcodeFormat::Code39, ReadForm::AsIs, DataRule::Pzn, 0, nullptr},
+    {Symbology{BARCODE_EANX_CHK}, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus,
      DataRule::EanAsTyped, 6, nullptr},
-    {BARCODE_UPCA_CHK, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcAAsTyped, 0, nullptr},
-    {BARCODE_UPCE_CHK, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcEAsTyped, 0, nullptr},
-    {BARCODE_DBAR_STK, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
-    {BARCODE_DBAR_OMNSTK, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
-    {BARCODE_DBAR_EXPSTK, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0, nullptr},
-    {BARCODE_PDF417COMP, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_UPCA_CHK}, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcAAsTyped, 0,
+     nullptr},
+    {Symbology{BARCODE_UPCE_CHK}, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcEAsTyped, 0,
+     nullptr},
+    {Symbology{BARCODE_DBAR_STK}, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
+    {Symbology{BARCODE_DBAR_OMNSTK}, BarcodeFormat::DataBar, ReadForm::AsIs, DataRule::Gtin14, 0, nullptr},
+    {Symbology{BARCODE_DBAR_EXPSTK}, BarcodeFormat::DataBarExpanded, ReadForm::AsIs, DataRule::None, 0,
+     nullptr},
+    {Symbology{BARCODE_PDF417COMP}, BarcodeFormat::PDF417, ReadForm::AsIs, DataRule::None, 0, nullptr},
     // Always ECI 4 (ISO 8859-2), which the decoder follows.
-    {BARCODE_UPNQR, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, nullptr},
+    {Symbology{BARCODE_UPNQR}, BarcodeFormat::QRCode, ReadForm::AsIs, DataRule::None, 0, nullptr},
     // ZXing 1.4 reads the linear part of a composite and leaves the 2-D part; it reads the DataBar forms'
     // linkage flag as a digit of the GTIN, so those, and the forms it does not read, stay unverifiable.
-    {BARCODE_EANX_CC, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus, DataRule::Ean, 0,
-     nullptr, BARCODE_EANX},
-    {BARCODE_GS1_128_CC, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr, BARCODE_GS1_128},
-    {BARCODE_UPCA_CC, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr,
-     BARCODE_UPCA},
-    {BARCODE_UPCE_CC, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr,
-     BARCODE_UPCE},
+    {Symbology{BARCODE_EANX_CC}, BarcodeFormat::EAN13 | BarcodeFormat::EAN8, ReadForm::AddOnAfterPlus,
+     DataRule::Ean, 0, nullptr, Symbology{BARCODE_EANX}},
+    {Symbology{BARCODE_GS1_128_CC}, BarcodeFormat::Code128, ReadForm::AsIs, DataRule::None, 0, nullptr,
+     Symbology{BARCODE_GS1_128}},
+    {Symbology{BARCODE_UPCA_CC}, BarcodeFormat::UPCA, ReadForm::AddOnAfterPlus, DataRule::UpcA, 0, nullptr,
+     Symbology{BARCODE_UPCA}},
+    {Symbology{BARCODE_UPCE_CC}, BarcodeFormat::UPCE, ReadForm::AddOnAfterPlus, DataRule::UpcE, 0, nullptr,
+     Symbology{BARCODE_UPCE}},
 };
 
-const VerifyRule* ruleFor(int symbology) {
+const VerifyRule* ruleFor(Symbology symbology) {
     for (const VerifyRule& rule : kVerifyRules)
         if (rule.symbology == symbology)
             return rule.formats.empty() ? nullptr : &rule;
@@ -261,12 +267,12 @@ struct Printed {
 
 // libzint's printed text for `text`, encoded as generateBarcode encodes symbologies other than QR Code.
 // With the text's length, where the generator stops at a NUL: a symbol cut short must not match.
-Printed printedText(const QString& text, int symbology) {
+Printed printedText(const QString& text, Symbology symbology) {
     SymbolPtr symbol(ZBarcode_Create());
     if (!symbol)
         throw std::bad_alloc();
     const QByteArray utf8 = text.toUtf8();
-    symbol->symbology = encodingSymbology(symbology, utf8);
+    symbol->symbology = encodingSymbology(symbology, utf8).number();
     symbol->input_mode = UNICODE_MODE;
     if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                         int(utf8.size())) >= ZINT_ERROR)
@@ -429,8 +435,8 @@ std::optional<QString> withCodabarCheck(const QString& form) {
 // `form` with the check character the symbology's check digit option adds, which the decoder returns as
 // data: Code 39's modulo 43 at the end, Codabar's modulo 16 before the stop character, and Interleaved 2 of
 // 5's GS1 check digit after the typed digits, a leading zero making the whole even in length.
-std::optional<QString> withCheckCharacter(const QString& typed, const QString& form, int symbology) {
-    switch (symbology) {
+std::optional<QString> withCheckCharacter(const QString& typed, const QString& form, Symbology symbology) {
+    switch (symbology.number()) {
     case BARCODE_CODE39:
     case BARCODE_LOGMARS:
         if (const std::optional<QChar> check = code39Check(form))
@@ -628,7 +634,7 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
         bitmap.format() == QImage::Format_RGB888 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB888);
     ZXing::DecodeHints hints;
     hints.setFormats(rule.formats);
-    hints.setTryCode39ExtendedMode(rule.symbology == BARCODE_EXCODE39);
+    hints.setTryCode39ExtendedMode(rule.symbology == Symbology{BARCODE_EXCODE39});
     hints.setReturnCodabarStartEnd(true);
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     if (rule.characterSet)
@@ -649,8 +655,8 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
 
 // The bar height the symbology's standard sets, in modules: GS1's nominal 22.85 mm for EAN-13, UPC-A and
 // UPC-E and 18.23 mm for EAN-8, at their nominal module of 0.33 mm; none for other symbologies.
-double standardBarModules(int symbology, const std::optional<QString>& read) {
-    switch (symbology) {
+double standardBarModules(Symbology symbology, const std::optional<QString>& read) {
+    switch (symbology.number()) {
     case BARCODE_EANX:
         return read && read->section(QLatin1Char('+'), 0, 0).size() == 8 ? 18.23 / 0.33 : 22.85 / 0.33;
     case BARCODE_ISBNX:
@@ -705,7 +711,7 @@ bool Verification::readsBack() const {
            verdict == Verdict::VerifiedWithWarnings;
 }
 
-bool canVerify(int symbology) {
+bool canVerify(Symbology symbology) {
     return ruleFor(symbology) != nullptr;
 }
 
@@ -717,12 +723,13 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         return verification;
     // Code 39 Extended's check character is taken over the shifted characters, which the decoder turns back
     // into data as no rule here follows.
-    if (rule->symbology == BARCODE_EXCODE39 && settings.currentOptions().checkDigit.value_or(0) > 0)
+    if (rule->symbology == Symbology{BARCODE_EXCODE39} &&
+        settings.currentOptions().checkDigit.value_or(0) > 0)
         return verification;
 
     std::optional<QString> documented;
     if (rule->dataRule != DataRule::None) {
-        const Printed printed = printedText(text, rule->linearPart ? rule->linearPart : rule->symbology);
+        const Printed printed = printedText(text, rule->linearPart.value_or(rule->symbology));
         if (!printed.accepted) {
             verification.verdict = Verdict::DoesNotReadBack;
             verification.failure = ReadBackFailure::InputRejected;

@@ -62,7 +62,7 @@ inline constexpr double kMinBarHeightMm = 6.35;
 inline constexpr double kMinModuleMmToPrint = 0.1;
 
 // True when the decoder reads `symbology` (a libzint number) at all.
-bool canVerify(int symbology);
+bool canVerify(Symbology symbology);
 
 // Decodes `bitmap`, as generateBarcode made it from `text` with `settings`, and compares what it reads with
 // `text` as typed: the same text is Verified; the text as the symbology's documented rules change it

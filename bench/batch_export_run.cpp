@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     }
     try {
         BarcodeGenerator generator;
-        generator.set(&BarcodeSettings::symbology, QString::fromLocal8Bit(argv[1]).toInt());
+        generator.set(&BarcodeSettings::symbology, Symbology{QString::fromLocal8Bit(argv[1]).toInt()});
         const BatchOptions options{folderWithDelimiter(QString::fromLocal8Bit(argv[4])), ExportFormat(format),
                                    namesFromData, false};
         LineReader lines(QString::fromLocal8Bit(argv[3]));

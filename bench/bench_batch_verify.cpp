@@ -17,15 +17,15 @@ namespace {
 
 constexpr int kRows = 100;
 
-struct Symbology {
+struct NamedSymbology {
     const char* name;
-    int symbology;
+    Symbology symbology;
 };
 
-const Symbology kSymbologies[] = {
-    {"Code 128", BARCODE_CODE128},
-    {"QR Code", BARCODE_QRCODE},
-    {"Data Matrix", BARCODE_DATAMATRIX},
+const NamedSymbology kSymbologies[] = {
+    {"Code 128", Symbology{BARCODE_CODE128}},
+    {"QR Code", Symbology{BARCODE_QRCODE}},
+    {"Data Matrix", Symbology{BARCODE_DATAMATRIX}},
 };
 
 QStringList rowCodes() {
@@ -37,7 +37,7 @@ QStringList rowCodes() {
 
 // Each iteration exports into a new empty folder keeping existing files, as a user's run does; replacing the
 // last iteration's files would add the same cost to both sides and shrink the ratio.
-void run(benchmark::State& state, const Symbology* symbology, bool verify) {
+void run(benchmark::State& state, const NamedSymbology* symbology, bool verify) {
     BarcodeGenerator generator;
     generator.set(&BarcodeSettings::symbology, symbology->symbology);
     const BatchCodes codes = codesFromList(rowCodes());
@@ -61,7 +61,7 @@ void run(benchmark::State& state, const Symbology* symbology, bool verify) {
 }
 
 const bool registered = [] {
-    for (const Symbology& symbology : kSymbologies) {
+    for (const NamedSymbology& symbology : kSymbologies) {
         for (const bool verify : {false, true})
             benchmark::RegisterBenchmark(
                 (std::string(verify ? "BatchRowVerified/" : "BatchRow/") + symbology.name).c_str(), run,

@@ -246,7 +246,7 @@ void batchRows(benchmark::State& state) {
     const int count = int(state.range(0));
     const QStringList codes = sequenceOf(count);
     BarcodeGenerator generator;
-    generator.set(&BarcodeSettings::symbology, 20);
+    generator.set(&BarcodeSettings::symbology, Symbology{20});
     for (auto _ : state) {
         QTemporaryDir dir;
         BatchOptions options;
@@ -298,7 +298,7 @@ void generation(benchmark::State& state) {
     const int count = int(state.range(0));
     const QStringList codes = sequenceOf(count);
     BarcodeGenerator generator;
-    generator.set(&BarcodeSettings::symbology, 20);
+    generator.set(&BarcodeSettings::symbology, Symbology{20});
     for (auto _ : state) {
         const double start = cpuSeconds();
         for (const QString& code : codes) {

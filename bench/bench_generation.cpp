@@ -22,10 +22,11 @@ const bool heapKept = mallopt(M_TRIM_THRESHOLD, 256 << 20) == 1 && mallopt(M_MMA
 
 // The same symbol as generateBarcode makes with the start settings, without our conversions and copy.
 void bareLibzint(benchmark::State& state, const SymbologyEntry* row) {
-    const bool bytesAsGiven = row->symbology == BARCODE_QRCODE || row->symbology == BARCODE_MICROQR;
+    const bool bytesAsGiven =
+        row->symbology == Symbology{BARCODE_QRCODE} || row->symbology == Symbology{BARCODE_MICROQR};
     for (auto _ : state) {
         zint_symbol* symbol = ZBarcode_Create();
-        symbol->symbology = row->symbology;
+        symbol->symbology = row->symbology.number();
         std::strcpy(symbol->bgcolour, "FFFFFF");
         std::strcpy(symbol->fgcolour, "000000");
         symbol->whitespace_width = 0;

@@ -31,7 +31,7 @@ LabelDocument ShelfLabel() {
     LabelDocument document;
     document.sheet = kLabelSheetPresets[0].sheet;
     LabelBarcode barcode;
-    barcode.settings.symbology = BARCODE_CODE128;
+    barcode.settings.symbology = Symbology{BARCODE_CODE128};
     barcode.settings.moduleMm = 0.25;
     barcode.settings.barHeight = 40;
     document.objects = {Text(QRectF(3, 2, 64, 6), QStringLiteral("{column:Product}")),

@@ -164,7 +164,7 @@ void keystrokeToVerdict(benchmark::State& state, const Case* c) {
 void generation(benchmark::State& state, const Case* c) {
     BarcodeGenerator generator;
     generator.set(&BarcodeSettings::symbology,
-                  QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20);
+                  Symbology{QString::fromLatin1(c->symbology).startsWith(QLatin1String("QR")) ? 58 : 20});
     const QString text = inputText(c);
     BarcodeBitmap bitmap;
     QString error;

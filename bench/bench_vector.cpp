@@ -15,15 +15,15 @@ namespace {
 
 struct BenchCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     int option2;
     std::string data;
 };
 
 const std::vector<BenchCase>& cases() {
     static const std::vector<BenchCase> cases = {
-        {"QR Code version 40", BARCODE_QRCODE, 40, std::string(1000, 'K')},
-        {"Code 128, 80 characters", BARCODE_CODE128, 0,
+        {"QR Code version 40", Symbology{BARCODE_QRCODE}, 40, std::string(1000, 'K')},
+        {"Code 128, 80 characters", Symbology{BARCODE_CODE128}, 0,
          std::string("01234567890123456789012345678901234567890123456789012345678901234567890123456789")},
     };
     return cases;
@@ -31,7 +31,7 @@ const std::vector<BenchCase>& cases() {
 
 SymbolPtr encoded(const BenchCase& c) {
     SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = c.symbology;
+    symbol->symbology = c.symbology.number();
     symbol->option_2 = c.option2;
     symbol->height = 50;
     symbol->input_mode = UNICODE_MODE;

@@ -15,15 +15,15 @@ namespace {
 
 struct RowCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* data;
 };
 
 constexpr RowCase kCases[] = {
-    {"Code 128", BARCODE_CODE128, "VANTREL-000042"},
-    {"EAN-13", BARCODE_EANX, "400000000042"},
-    {"QR Code", BARCODE_QRCODE, "VANTREL-000042"},
-    {"PDF417", BARCODE_PDF417, "VANTREL-000042"},
+    {"Code 128", Symbology{BARCODE_CODE128}, "VANTREL-000042"},
+    {"EAN-13", Symbology{BARCODE_EANX}, "400000000042"},
+    {"QR Code", Symbology{BARCODE_QRCODE}, "VANTREL-000042"},
+    {"PDF417", Symbology{BARCODE_PDF417}, "VANTREL-000042"},
 };
 
 template <int (*Render)(zint_symbol*, QByteArray&)>

@@ -12,15 +12,15 @@ namespace {
 
 struct Row {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* text;
 };
 
 const Row kRows[] = {
-    {"Code 128", BARCODE_CODE128, "Korvath-000123"},
-    {"QR Code", BARCODE_QRCODE, "Korvath Vantrel 000123"},
-    {"Data Matrix", BARCODE_DATAMATRIX, "Korvath Vantrel 000123"},
-    {"QR Code 100 characters", BARCODE_QRCODE,
+    {"Code 128", Symbology{BARCODE_CODE128}, "Korvath-000123"},
+    {"QR Code", Symbology{BARCODE_QRCODE}, "Korvath Vantrel 000123"},
+    {"Data Matrix", Symbology{BARCODE_DATAMATRIX}, "Korvath Vantrel 000123"},
+    {"QR Code 100 characters", Symbology{BARCODE_QRCODE},
      "Korvath Vantrel, Quay 12, 4810 Harrowgate. Order 000123 of 2026-12-12, 3 parcels, fragile: handle w"},
 };
 

@@ -20,7 +20,7 @@ namespace vantrel {
 
 namespace {
 
-QImage generate(int symbology, const char* text) {
+QImage generate(Symbology symbology, const char* text) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     SymbolPtr symbol;
@@ -40,8 +40,8 @@ struct RasterCase {
 
 const std::vector<RasterCase>& cases() {
     static const std::vector<RasterCase> cases = {
-        {"Code128_268x116", generate(BARCODE_CODE128, "Korvath-7")},
-        {"QR_2000x2000", generate(BARCODE_QRCODE, "https://vantrel.example/korvath?batch=2000")
+        {"Code128_268x116", generate(Symbology{BARCODE_CODE128}, "Korvath-7")},
+        {"QR_2000x2000", generate(Symbology{BARCODE_QRCODE}, "https://vantrel.example/korvath?batch=2000")
                              .scaled(2000, 2000, Qt::IgnoreAspectRatio, Qt::FastTransformation)},
     };
     return cases;

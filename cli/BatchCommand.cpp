@@ -400,7 +400,7 @@ Shard shardFrom(const QString& text) {
 void compositeColumnFrom(const QCommandLineParser& parser, BatchCommand& command) {
     if (!parser.isSet(QStringLiteral("composite-column")))
         return;
-    const int symbology = command.settings.symbology;
+    const Symbology symbology = command.settings.symbology;
     if (!isComposite(symbology))
         fail(QCoreApplication::translate("BatchCommand",
                                          "--composite-column applies only to the composite symbologies "
@@ -551,7 +551,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.listSymbologies = parser.isSet(QStringLiteral("list-symbologies"));
     if (parser.isSet(QStringLiteral("list-options")))
         command.listOptionsOf = symbologyFor(parser.value(QStringLiteral("list-options")));
-    if (command.showHelp || command.showVersion || command.listSymbologies || command.listOptionsOf != 0)
+    if (command.showHelp || command.showVersion || command.listSymbologies || command.listOptionsOf)
         return command;
     // A second value would silently win over the first: a script's mistake is said, not guessed.
     auto checkGivenOnce = [&](const char* option, const char* valueName) {
@@ -661,14 +661,14 @@ QString symbologyListing() {
     QString listing;
     // The family last, so that the name stays the second field for the shell completions.
     for (const SymbologyEntry& entry : kSymbologyCatalogue)
-        listing += QString::number(entry.symbology) + QLatin1Char('\t') + QLatin1String(entry.name) +
+        listing += QString::number(entry.symbology.number()) + QLatin1Char('\t') + QLatin1String(entry.name) +
                    QLatin1Char('\t') +
                    QCoreApplication::translate("SymbologyCatalogue", familyName(entry.family)) +
                    QLatin1Char('\n');
     return listing;
 }
 
-int symbologyFor(const QString& text) {
+Symbology symbologyFor(const QString& text) {
     const QString wanted = text.simplified();
     bool isNumber = false;
     const int number = wanted.toInt(&isNumber);
@@ -689,12 +689,16 @@ int symbologyFor(const QString& text) {
         return bracket < 0 ? name : name.left(bracket);
     };
     for (const auto& found : {
-             pick([&](QLatin1String, int symbology) { return isNumber && symbology == number; }),
-             pick([&](QLatin1String name, int) { return name.compare(wanted, Qt::CaseInsensitive) == 0; }),
-             pick([&](QLatin1String name, int) {
+             pick([&](QLatin1String, Symbology symbology) {
+                 return isNumber && symbology.number() == number;
+             }),
+             pick([&](QLatin1String name, Symbology) {
+                 return name.compare(wanted, Qt::CaseInsensitive) == 0;
+             }),
+             pick([&](QLatin1String name, Symbology) {
                  return shortName(name).compare(wanted, Qt::CaseInsensitive) == 0;
              }),
-             pick([&](QLatin1String name, int) {
+             pick([&](QLatin1String name, Symbology) {
                  return !wanted.isEmpty() && name.startsWith(wanted, Qt::CaseInsensitive);
              }),
          }) {

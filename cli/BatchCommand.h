@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vantrel {
 
 // The options of vantrel-batch, parsed and checked, so that a run only reads rows and writes files.
@@ -17,7 +19,7 @@ struct BatchCommand {
     bool showHelp = false;
     bool showVersion = false;
     bool listSymbologies = false;
-    int listOptionsOf = 0; // --list-options: the symbology whose options to print; 0 for none
+    std::optional<Symbology> listOptionsOf; // --list-options: the symbology whose options to print
 
     QString input;           // a file path, or "-" for standard input
     bool csv = false;        // by --csv or the .csv extension
@@ -66,7 +68,7 @@ QString symbologyListing();
 // The libzint number of the catalogue entry that `text` names: its number, its full name, its name before
 // the bracket ("Code 39" for "Code 39 (ISO 16388)"), or a prefix of its name that only it has, all ignoring
 // case. Throws AppError naming --symbology and the candidates.
-int symbologyFor(const QString& text);
+Symbology symbologyFor(const QString& text);
 
 // The export format named by `text`, by name or extension, ignoring case ("jpeg", "tif", "eps", ...).
 // Throws AppError naming --format.

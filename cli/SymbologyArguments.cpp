@@ -90,13 +90,13 @@ constexpr FlagField kFlags[] = {
     throw AppError(text);
 }
 
-QString symbologyName(int symbology) {
+QString symbologyName(Symbology symbology) {
     const SymbologyEntry* entry = catalogueEntry(symbology);
-    return entry ? QString::fromLatin1(entry->name) : QString::number(symbology);
+    return entry ? QString::fromLatin1(entry->name) : QString::number(symbology.number());
 }
 
 // "--ecc applies only to Aztec Code, QR Code, ..., not to Code 128."
-[[noreturn]] void failNotTaken(const SymbologyArgument& argument, int symbology) {
+[[noreturn]] void failNotTaken(const SymbologyArgument& argument, Symbology symbology) {
     QStringList names;
     for (const SymbologyEntry& entry : kSymbologyCatalogue)
         if (hasOption(entry.symbology, argument.option))
@@ -109,7 +109,8 @@ QString symbologyName(int symbology) {
                   symbologyName(symbology)));
 }
 
-[[noreturn]] void failValue(const char* name, const QString& allowed, int symbology, const QString& text) {
+[[noreturn]] void failValue(const char* name, const QString& allowed, Symbology symbology,
+                            const QString& text) {
     fail(QCoreApplication::translate("SymbologyArguments", "--%1 must be %2 for %3, not \"%4\".")
              .arg(QLatin1String(name), allowed, symbologyName(symbology), text));
 }
@@ -121,7 +122,7 @@ QString eciNames() {
     return names.join(QLatin1String(", "));
 }
 
-int eciFrom(const QString& text, int symbology) {
+int eciFrom(const QString& text, Symbology symbology) {
     for (const OptionChoice& choice : eciChoices())
         if (text.compare(QLatin1String(choice.name), Qt::CaseInsensitive) == 0 ||
             text == QString::number(choice.value))
@@ -129,7 +130,7 @@ int eciFrom(const QString& text, int symbology) {
     failValue("eci", eciNames(), symbology, text);
 }
 
-vantrel::StructuredAppend structuredAppendFrom(const QString& text, int symbology) {
+vantrel::StructuredAppend structuredAppendFrom(const QString& text, Symbology symbology) {
     const QStringList parts = text.split(QLatin1Char('/'));
     vantrel::StructuredAppend append;
     bool indexOk = false;
@@ -151,8 +152,8 @@ vantrel::StructuredAppend structuredAppendFrom(const QString& text, int symbolog
 }
 
 void setNumbered(SymbologyOptions& options, const SymbologyArgument& argument, const QString& text,
-                 int symbology) {
-    if (argument.option == Size && symbology == BARCODE_DATAMATRIX) {
+                 Symbology symbology) {
+    if (argument.option == Size && symbology == Symbology{BARCODE_DATAMATRIX}) {
         if (text.compare(QLatin1String("square"), Qt::CaseInsensitive) == 0) {
             options.dataMatrixShape = DataMatrixShape::SquareOnly;
             return;
@@ -175,7 +176,7 @@ std::span<const SymbologyArgument> symbologyArguments() {
     return kArguments;
 }
 
-SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symbology) {
+SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, Symbology symbology) {
     SymbologyOptions options;
     for (const SymbologyArgument& argument : kArguments) {
         const QString name = QString::fromLatin1(argument.name);
@@ -220,7 +221,7 @@ SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symb
     return options;
 }
 
-QString optionListing(int symbology) {
+QString optionListing(Symbology symbology) {
     QString listing;
     for (const SymbologyArgument& argument : kArguments) {
         if (!hasOption(symbology, argument.option))
@@ -229,7 +230,7 @@ QString optionListing(int symbology) {
         if (const NumberedOption* option = numberedOption(symbology, argument.option);
             option && argument.option != Mode) {
             values = allowedValues(*option);
-            if (argument.option == Size && symbology == BARCODE_DATAMATRIX)
+            if (argument.option == Size && symbology == Symbology{BARCODE_DATAMATRIX})
                 values += QCoreApplication::translate(
                     "SymbologyArguments", "; square or dmre: automatic, square only or with DMRE");
         } else if (argument.option == Mode && QLatin1String(argument.name) == QLatin1String("mode")) {

@@ -24,9 +24,9 @@ std::span<const SymbologyArgument> symbologyArguments();
 // The options the parser holds for `symbology`. Throws AppError naming the option at fault: one the
 // symbology does not have (with the symbologies that have it), or a value it does not allow (with the
 // allowed ones).
-SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, int symbology);
+SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, Symbology symbology);
 
 // What --list-options prints for `symbology`: one line per option it takes, with the allowed values.
-QString optionListing(int symbology);
+QString optionListing(Symbology symbology);
 
 } // namespace vantrel

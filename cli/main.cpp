@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
         std::puts(versionText().toLocal8Bit().constData());
         return int(BatchExit::AllWritten);
     }
-    if (command.listOptionsOf != 0) {
-        std::fputs(optionListing(command.listOptionsOf).toLocal8Bit().constData(), stdout);
+    if (command.listOptionsOf) {
+        std::fputs(optionListing(*command.listOptionsOf).toLocal8Bit().constData(), stdout);
         return int(BatchExit::AllWritten);
     }
     if (command.listSymbologies) {

@@ -9,8 +9,8 @@
 namespace vantrel {
 
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data, int dpi,
-                    PngColourType pngColours) {
+                    zint_symbol* symbol, Symbology currentSymbology, int rotation, const QString& data,
+                    int dpi, PngColourType pngColours) {
     switch (format) {
     case ExportFormat::BMP:
         return saveAsBmp(fileName, bitmap, dpi);

@@ -72,7 +72,8 @@ inline QString filterText(ExportFormat format) {
 // text when empty). Every format but GIF carries `dpi`: raster files as their resolution, SVG, EPS and PDF as
 // the physical size the raster prints at; PNG alone takes `pngColours`. Throws AppError as the writers do.
 void writeImageFile(ExportFormat format, const QString& fileName, const BarcodeBitmap& bitmap,
-                    zint_symbol* symbol, int currentSymbology, int rotation, const QString& data = QString(),
-                    int dpi = kDefaultDpi, PngColourType pngColours = PngColourType::Truecolour);
+                    zint_symbol* symbol, Symbology currentSymbology, int rotation,
+                    const QString& data = QString(), int dpi = kDefaultDpi,
+                    PngColourType pngColours = PngColourType::Truecolour);
 
 } // namespace vantrel

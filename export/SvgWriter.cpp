@@ -224,14 +224,14 @@ int renderSvg(zint_symbol* symbol, QByteArray& output, double unitMm) {
     return 0;
 }
 
-void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int dpi) {
+void saveAsSvg(const QString& fileName, zint_symbol* symbol, Symbology currentSymbology, int dpi) {
     const QString name = resolveFileName(fileName, QStringLiteral("default.svg"), QStringLiteral(".svg"));
     QByteArray document;
     {
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
         // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's fixed
         // drawing scale stands for the module of the symbol's own scale.
-        const bool maxicode = currentSymbology == kMaxicode;
+        const bool maxicode = currentSymbology == Symbology{kMaxicode};
         const double unitMm =
             maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
         symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "barcode/PhysicalSize.h"
+#include "barcode/Symbology.h"
 
 struct zint_symbol;
 
@@ -23,6 +24,7 @@ inline int renderSvg(zint_symbol* symbol, QByteArray& output) {
 // and sized in mm as the raster prints at `dpi`. The symbol's scale is restored afterwards. Throws AppError
 // naming the path and the reason when the file cannot be written, or when the drawing would be 0 units wide
 // or high (nothing is written then).
-void saveAsSvg(const QString& fileName, zint_symbol* symbol, int currentSymbology, int dpi = kDefaultDpi);
+void saveAsSvg(const QString& fileName, zint_symbol* symbol, Symbology currentSymbology,
+               int dpi = kDefaultDpi);
 
 } // namespace vantrel

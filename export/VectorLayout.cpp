@@ -124,7 +124,7 @@ void fixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
 }
 
 QByteArray addonText(const zint_symbol& symbol) {
-    if (!isExtendable(symbol.symbology))
+    if (!isExtendable(Symbology{symbol.symbology}))
         return {};
     const QByteArray text = symbolText(symbol);
     const qsizetype plus = text.indexOf('+');
@@ -186,8 +186,8 @@ void appendGuardRuns(const zint_symbol& symbol, const VectorLayout& layout, int 
 
 } // namespace
 
-bool isExtendable(int symbology) {
-    switch (symbology) {
+bool isExtendable(Symbology symbology) {
+    switch (symbology.number()) {
     case BARCODE_EANX:
     case BARCODE_UPCA:
     case BARCODE_UPCE:
@@ -201,10 +201,10 @@ bool isExtendable(int symbology) {
     }
 }
 
-bool isStackable(int symbology) {
-    if (symbology >= 1 && symbology <= 54)
+bool isStackable(Symbology symbology) {
+    if (symbology.number() >= 1 && symbology.number() <= 54)
         return true;
-    switch (symbology) {
+    switch (symbology.number()) {
     case 60:
     case 69:
     case 72:
@@ -294,7 +294,7 @@ BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
     bars.outerWidth = drawingWidth(symbol, layout);
     bars.rightX = bars.outerWidth - bars.thickness;
     bars.verticalLength = (maxicode ? kMaxicodeHeight : symbol.height) + 2.0f * bars.thickness;
-    if (!maxicode && bind && symbol.rows > 1 && isStackable(symbol.symbology))
+    if (!maxicode && bind && symbol.rows > 1 && isStackable(Symbology{symbol.symbology}))
         bars.separators = symbol.rows - 1;
     bars.separatorX = float(layout.xOffset);
     bars.separatorWidth = float(symbol.width);

@@ -3,6 +3,7 @@
 // Geometry shared by the SVG and EPS writers. Every length is in modules; a writer multiplies by the
 // symbol's scale just before writing, and decides its own vertical direction, colours and syntax.
 
+#include "barcode/Symbology.h"
 #include "export/VectorConstants.h"
 
 #include <QByteArray>
@@ -31,8 +32,8 @@ struct VectorLayout {
     bool textDone = false; // an EAN/UPC layout has drawn the text, so the default text is not drawn
 };
 
-bool isExtendable(int symbology);
-bool isStackable(int symbology);
+bool isExtendable(Symbology symbology);
+bool isStackable(Symbology symbology);
 
 // Checks the colours (upper-casing them in place) and fixes the height, quiet zone and offsets, which
 // stay changed in the symbol. Returns 0, or kLayoutColourError with the message in the symbol's errtxt;

@@ -147,7 +147,7 @@ struct ContentToJson {
     void operator()(const LabelBarcode& barcode) const {
         json.insert(QStringLiteral("type"), QStringLiteral("barcode"));
         json.insert(QStringLiteral("data"), barcode.data);
-        json.insert(QStringLiteral("symbology"), barcode.settings.symbology);
+        json.insert(QStringLiteral("symbology"), barcode.settings.symbology.number());
         json.insert(QStringLiteral("moduleMm"), barcode.settings.moduleMm);
         json.insert(QStringLiteral("barHeight"), barcode.settings.barHeight);
         json.insert(QStringLiteral("whitespace"), barcode.settings.whitespace);
@@ -214,7 +214,8 @@ LabelContent contentFromJson(Fields& fields) {
         LabelBarcode barcode;
         barcode.data = fields.text(QStringLiteral("data"), barcode.data);
         BarcodeSettings& settings = barcode.settings;
-        settings.symbology = fields.whole(QStringLiteral("symbology"), settings.symbology);
+        settings.symbology =
+            Symbology{fields.whole(QStringLiteral("symbology"), settings.symbology.number())};
         settings.moduleMm = fields.number(QStringLiteral("moduleMm"), settings.moduleMm);
         settings.barHeight = fields.whole(QStringLiteral("barHeight"), settings.barHeight);
         settings.whitespace = fields.whole(QStringLiteral("whitespace"), settings.whitespace);

@@ -483,7 +483,7 @@ void BatchExportDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-BatchCodes listCodes(const DataListModel& list, int symbology) {
+BatchCodes listCodes(const DataListModel& list, Symbology symbology) {
     BatchCodes codes{list.rowCount(), [&list](int row) { return list.code(row); },
                      [&list](int row) { return list.name(row); }, list.nameColumn()};
     const QString& compositeColumn = list.columnForRole(DataListColumnRole::CompositePart);

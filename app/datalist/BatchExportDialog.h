@@ -112,7 +112,7 @@ private:
 // The rows of `list` as a batch run reads them, with their names and the list's name column, and for a
 // composite `symbology` their 2-D parts when the list has a column for them. Reads the list as it is when
 // called upon, so it must not change during a run.
-BatchCodes listCodes(const DataListModel& list, int symbology);
+BatchCodes listCodes(const DataListModel& list, Symbology symbology);
 
 // The "Export All" command: with no codes, `showDataList` runs and "Data List is empty." is shown; else
 // the dialog runs modally over `owner` and is destroyed afterwards.

@@ -77,8 +77,10 @@ const std::vector<PropertyRow>& propertyRows() {
          [](LabelObject& o, const QVariant& v) { o.rect.setHeight(v.toDouble()); }},
         {"symbology", QT_TRANSLATE_NOOP("vantrel::LabelPropertyPanel", "Symbology:"),
          PropertyEditor::Symbology, isKind<LabelBarcode>,
-         [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).settings.symbology); },
-         [](LabelObject& o, const QVariant& v) { as<LabelBarcode>(o).settings.symbology = v.toInt(); }},
+         [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).settings.symbology.number()); },
+         [](LabelObject& o, const QVariant& v) {
+             as<LabelBarcode>(o).settings.symbology = Symbology{v.toInt()};
+         }},
         {"data", QT_TRANSLATE_NOOP("vantrel::LabelPropertyPanel", "Data:"), PropertyEditor::Text,
          isKind<LabelBarcode>, [](const LabelObject& o) { return QVariant(as<LabelBarcode>(o).data); },
          [](LabelObject& o, const QVariant& v) { as<LabelBarcode>(o).data = v.toString(); }},
@@ -273,7 +275,7 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
         box->setMinimumContentsLength(12);
         connect(box, &QComboBox::activated, this, [box, changed](int) {
             if (box->entry())
-                changed(box->entry()->symbology);
+                changed(box->entry()->symbology.number());
         });
         return box;
     }
@@ -295,7 +297,7 @@ void LabelPropertyPanel::refresh() {
         else if (auto* fonts = qobject_cast<QFontComboBox*>(widget))
             fonts->setCurrentFont(QFont(value.toString()));
         else if (auto* symbology = qobject_cast<SymbologyBox*>(widget))
-            symbology->selectSymbology(value.toInt());
+            symbology->selectSymbology(Symbology{value.toInt()});
         else if (auto* choice = qobject_cast<QComboBox*>(widget))
             choice->setCurrentIndex(choice->findData(value));
         else if (auto* line = qobject_cast<QLineEdit*>(widget)) {

@@ -34,7 +34,7 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
 
 // A light grey paper shows where the drawing's own rectangle lies; black marks where the ink is.
 SymbolPtr generate(const QString& input, int rotation = 0, int borderFlags = 0,
-                   int symbology = BARCODE_CODE128) {
+                   Symbology symbology = Symbology{BARCODE_CODE128}) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.rotation = rotation;
@@ -139,7 +139,7 @@ TEST_F(PdfPrinterTest, ABarcodeLargerThanThePageIsRefused) {
 // The symbol a failed generation leaves has nothing to print.
 TEST_F(PdfPrinterTest, AFailedGenerationPrintsNothing) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_EANX;
+    settings.symbology = Symbology{BARCODE_EANX};
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;

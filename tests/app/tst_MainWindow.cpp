@@ -8,6 +8,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ TEST_F(MainWindowTest, StartsWithAztecAndAFailedGenerationOnTheEmptyInput) {
     EXPECT_EQ(find<QComboBox>("symbologyBox")->currentText(), QStringLiteral("Aztec Code (ISO 24778)"));
     // The whole catalogue under one heading for each of its nine families.
     EXPECT_EQ(find<QComboBox>("symbologyBox")->count(), int(kSymbologyCatalogue.size()) + 9);
-    EXPECT_EQ(m_internals.settings().symbology, 92);
+    EXPECT_EQ(m_internals.settings().symbology, Symbology{92});
     EXPECT_EQ(m_internals.selectedSymbologyKind(), SymbologyKind::TwoDimensional);
     EXPECT_EQ(m_internals.inputEdit().type(), SymbologyKind::TwoDimensional);
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(m_internals.inputEdit().control()), nullptr);
@@ -149,16 +150,16 @@ TEST_F(MainWindowTest, PreviewIsTheImageWithCornerMarks) {
 TEST_F(MainWindowTest, SymbologyChangeShapesTheEditorAndResetsRotation) {
     struct Case {
         const char* name;
-        int symbology;
+        Symbology symbology;
         SymbologyKind kind;
         int panelHeight;
         bool loadShown;
     };
     using enum SymbologyKind;
-    const Case cases[] = {{"Code 128 (ISO 15417)", 20, Linear, 40, false},
-                          {"QR Code (ISO 18004)", 58, TwoDimensional, 101, true},
-                          {"Databar", 29, Linear, 40, false},
-                          {"Code 49", 24, Linear, 40, false}};
+    const Case cases[] = {{"Code 128 (ISO 15417)", Symbology{20}, Linear, 40, false},
+                          {"QR Code (ISO 18004)", Symbology{58}, TwoDimensional, 101, true},
+                          {"Databar", Symbology{29}, Linear, 40, false},
+                          {"Code 49", Symbology{24}, Linear, 40, false}};
     for (const Case& c : cases) {
         actionNamed("rotateRightAction")->trigger();
         chooseSymbology(c.name);

@@ -45,7 +45,8 @@ TEST_P(MainWindowGs1Input, StatusBarShowsLibzintsMessageUnchanged) {
     const Gs1Case& row = GetParam();
     chooseSymbology(kGs1128);
     retype(QString::fromUtf8(row.text));
-    const QString message = libzintMessage(QString::fromUtf8(row.text), gs1Settings(BARCODE_GS1_128));
+    const QString message =
+        libzintMessage(QString::fromUtf8(row.text), gs1Settings(Symbology{BARCODE_GS1_128}));
     EXPECT_TRUE(message.contains(QString::fromUtf8(row.error))) << message.toStdString();
     auto* status = find<StatusPanel>("statusMessage");
     if (!message.isEmpty()) {
@@ -101,7 +102,8 @@ TEST_F(MainWindowGs1, DataListCommentsAreLibzintsMessages) {
     ASSERT_TRUE(QTest::qWaitFor(stamped, 60000));
     for (int row = 0; row < model->rowCount(); ++row) {
         const Gs1Case& gs1 = kGs1Cases[row];
-        const QString message = libzintMessage(QString::fromUtf8(gs1.text), gs1Settings(BARCODE_GS1_128));
+        const QString message =
+            libzintMessage(QString::fromUtf8(gs1.text), gs1Settings(Symbology{BARCODE_GS1_128}));
         EXPECT_EQ(model->info(row).status, message.isEmpty() ? DataListStatus::Ok : DataListStatus::Error)
             << gs1.name;
         EXPECT_EQ(model->info(row).message, message.isEmpty() ? QStringLiteral("OK") : message) << gs1.name;

@@ -4,6 +4,7 @@
 #include "datalist/DataListModel.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,7 @@ void PrintTo(const WindowState& state, std::ostream* out) {
 
 QByteArray settingsText(const BarcodeSettings& settings) {
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
-        .arg(settings.symbology)
+        .arg(settings.symbology.number())
         .arg(settings.rotation)
         .arg(settings.whitespace)
         .arg(settings.barHeight)
@@ -264,7 +265,7 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreIgnored) {
 TEST_F(WindowSettingsTest, EveryOfferedSymbologyComesBackWithItsRotation) {
     for (const SymbologyEntry& entry : kSymbologyCatalogue) {
         QSettings store;
-        store.setValue(QStringLiteral("barcode/symbology"), entry.symbology);
+        store.setValue(QStringLiteral("barcode/symbology"), entry.symbology.number());
         store.setValue(QStringLiteral("barcode/rotation"), 180);
         store.sync();
         MainWindow next;

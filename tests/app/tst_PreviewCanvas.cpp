@@ -13,7 +13,7 @@ const bool kScaledScreen = qputenv("QT_SCALE_FACTOR", "2");
 
 QImage qrPicture() {
     BarcodeGenerator generator;
-    generator.set(&BarcodeSettings::symbology, 58); // QR Code
+    generator.set(&BarcodeSettings::symbology, Symbology{58}); // QR Code
     QImage picture;
     QString error;
     EXPECT_TRUE(generator.generateBarcode(picture, QStringLiteral("Vantrel"), generator.settings(), error, 2))

@@ -91,7 +91,7 @@ TEST_F(RememberedSettingsTest, EveryRowHasAKeyOfItsOwnAndATestCase) {
 // What an earlier run wrote under its keys reads back, row by row.
 TEST_F(RememberedSettingsTest, ReadsAFileWrittenUnderTheKeysTheProgramAlwaysUsed) {
     BarcodeSettings barcode;
-    barcode.symbology = 58;
+    barcode.symbology = Symbology{58};
     barcode.scale = 1.5f;
     barcode.foregroundColor = 0x3C2A1F;
     {

@@ -1,4 +1,5 @@
 #include "app/SymbologyBox.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,7 +58,7 @@ TEST_F(SymbologyBoxTest, ListsTheWholeCatalogueUnderAHeadingPerFamily) {
             continue;
         }
         ASSERT_LT(entries, kSymbologyCatalogue.size());
-        EXPECT_EQ(number.toInt(), kSymbologyCatalogue[entries].symbology);
+        EXPECT_EQ(number.toInt(), kSymbologyCatalogue[entries].symbology.number());
         EXPECT_EQ(m_box.itemText(row), QLatin1String(kSymbologyCatalogue[entries].name));
         ++entries;
     }
@@ -67,11 +68,11 @@ TEST_F(SymbologyBoxTest, ListsTheWholeCatalogueUnderAHeadingPerFamily) {
 }
 
 TEST_F(SymbologyBoxTest, SelectsByLibzintNumberAndKeepsTheSelectionForAnUnknownOne) {
-    ASSERT_TRUE(m_box.selectSymbology(BARCODE_RMQR));
-    EXPECT_EQ(m_box.entry()->symbology, BARCODE_RMQR);
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_RMQR}));
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_RMQR});
     EXPECT_EQ(m_box.currentText(), QStringLiteral("Rectangular Micro QR"));
-    EXPECT_FALSE(m_box.selectSymbology(5));
-    EXPECT_EQ(m_box.entry()->symbology, BARCODE_RMQR);
+    EXPECT_FALSE(m_box.selectSymbology(Symbology{5}));
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_RMQR});
     EXPECT_EQ(m_activated.count(), 0);
 }
 
@@ -82,7 +83,7 @@ TEST_F(SymbologyBoxTest, TypingPartOfANameListsTheEntriesThatHoldIt) {
 }
 
 TEST_F(SymbologyBoxTest, ArrowsAndReturnChooseAFilteredEntryWithTheKeyboardOnly) {
-    ASSERT_TRUE(m_box.selectSymbology(BARCODE_AZTEC));
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_AZTEC}));
     type(QStringLiteral("dataBAR exp"));
     QAbstractItemView* popup = m_box.completer()->popup();
     ASSERT_TRUE(popup->isVisible());
@@ -90,20 +91,20 @@ TEST_F(SymbologyBoxTest, ArrowsAndReturnChooseAFilteredEntryWithTheKeyboardOnly)
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
     ASSERT_EQ(m_activated.count(), 1);
-    EXPECT_EQ(m_box.entry()->symbology, BARCODE_DBAR_EXPSTK);
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_DBAR_EXPSTK});
     EXPECT_EQ(m_box.currentText(), QStringLiteral("GS1 DataBar Expanded Stacked"));
 }
 
 TEST_F(SymbologyBoxTest, ArrowKeysPassOverTheFamilyHeadings) {
-    ASSERT_TRUE(m_box.selectSymbology(BARCODE_DPIDENT)); // the last linear entry
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_DPIDENT})); // the last linear entry
     QTest::keyClick(&m_box, Qt::Key_Down);
-    EXPECT_EQ(m_box.entry()->symbology, BARCODE_EANX);
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_EANX});
     QTest::keyClick(&m_box, Qt::Key_Up);
-    EXPECT_EQ(m_box.entry()->symbology, BARCODE_DPIDENT);
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_DPIDENT});
 }
 
 TEST_F(SymbologyBoxTest, TextThatNamesNoEntryGivesWayToTheCurrentNameOnLeaving) {
-    ASSERT_TRUE(m_box.selectSymbology(BARCODE_QRCODE));
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_QRCODE}));
     type(QStringLiteral("zebra"));
     QTest::keyClick(m_box.lineEdit(), Qt::Key_Return);
     QWidget other;
@@ -113,7 +114,7 @@ TEST_F(SymbologyBoxTest, TextThatNamesNoEntryGivesWayToTheCurrentNameOnLeaving) 
     QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&m_box, &leaving);
     EXPECT_EQ(m_box.lineEdit()->text(), QStringLiteral("QR Code (ISO 18004)"));
-    EXPECT_EQ(m_box.entry()->symbology, BARCODE_QRCODE);
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_QRCODE});
     EXPECT_EQ(m_activated.count(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/SymbologyOptionsPanel.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,7 @@ void pick(QComboBox* box, const QString& text) {
 
 // Which controls each symbology shows: only the options it has.
 struct ShownCase {
-    int symbology;
+    Symbology symbology;
     std::vector<const char*> shown;
     std::vector<const char*> hidden;
 };
@@ -51,29 +52,29 @@ TEST_P(PanelControlsTest, ShowOnlyWhatTheSymbologyHas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, PanelControlsTest,
-    testing::Values(ShownCase{BARCODE_QRCODE,
-                              {"eccBox", "sizeBox", "maskBox", "eciBox", "gs1Check", "fullMultibyteCheck"},
-                              {"columnsBox", "readerInitCheck", "shapeBox"}},
-                    ShownCase{BARCODE_DATAMATRIX,
-                              {"sizeBox", "shapeBox", "gsSeparatorCheck", "dottyCheck", "readerInitCheck",
-                               "gs1Check"},
-                              {"eccBox", "maskBox"}},
-                    ShownCase{BARCODE_CODE128, {"readerInitCheck", "boldTextCheck"}, {"eccBox", "gs1Check"}},
-                    ShownCase{BARCODE_MAXICODE, {"modeBox", "primaryEdit"}, {"eccBox"}},
-                    ShownCase{BARCODE_CODE39, {"checkDigitBox"}, {"eccBox", "eciBox"}},
-                    ShownCase{BARCODE_EANX_CC, {"compositeEdit"}, {"appendCountSpin", "dotSizeSpin"}},
-                    ShownCase{BARCODE_AZTEC,
-                              {"appendCountSpin", "appendIndexSpin", "appendIdEdit"},
-                              {"compositeEdit", "primaryEdit"}},
-                    ShownCase{BARCODE_DOTCODE, {"dotSizeSpin", "appendCountSpin"}, {"compositeEdit"}},
-                    ShownCase{BARCODE_CODE128, {}, {"compositeEdit", "appendCountSpin", "dotSizeSpin"}}));
+    testing::Values(
+        ShownCase{Symbology{BARCODE_QRCODE},
+                  {"eccBox", "sizeBox", "maskBox", "eciBox", "gs1Check", "fullMultibyteCheck"},
+                  {"columnsBox", "readerInitCheck", "shapeBox"}},
+        ShownCase{Symbology{BARCODE_DATAMATRIX},
+                  {"sizeBox", "shapeBox", "gsSeparatorCheck", "dottyCheck", "readerInitCheck", "gs1Check"},
+                  {"eccBox", "maskBox"}},
+        ShownCase{Symbology{BARCODE_CODE128}, {"readerInitCheck", "boldTextCheck"}, {"eccBox", "gs1Check"}},
+        ShownCase{Symbology{BARCODE_MAXICODE}, {"modeBox", "primaryEdit"}, {"eccBox"}},
+        ShownCase{Symbology{BARCODE_CODE39}, {"checkDigitBox"}, {"eccBox", "eciBox"}},
+        ShownCase{Symbology{BARCODE_EANX_CC}, {"compositeEdit"}, {"appendCountSpin", "dotSizeSpin"}},
+        ShownCase{Symbology{BARCODE_AZTEC},
+                  {"appendCountSpin", "appendIndexSpin", "appendIdEdit"},
+                  {"compositeEdit", "primaryEdit"}},
+        ShownCase{Symbology{BARCODE_DOTCODE}, {"dotSizeSpin", "appendCountSpin"}, {"compositeEdit"}},
+        ShownCase{Symbology{BARCODE_CODE128}, {}, {"compositeEdit", "appendCountSpin", "dotSizeSpin"}}));
 
 TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     SymbologyOptionsPanel panel;
     SymbologyOptions given;
     given.mask = 5;
     given.gs1 = true;
-    panel.showOptions(BARCODE_QRCODE, given);
+    panel.showOptions(Symbology{BARCODE_QRCODE}, given);
     EXPECT_EQ(child<QComboBox>(panel, "maskBox")->currentText(), QStringLiteral("5"));
     EXPECT_EQ(child<QComboBox>(panel, "eccBox")->currentText(), SymbologyOptionsPanel::tr("Automatic"));
     EXPECT_TRUE(child<QCheckBox>(panel, "gs1Check")->isChecked());
@@ -81,7 +82,9 @@ TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     QSignalSpy spy(&panel, &SymbologyOptionsPanel::optionsChanged);
     pick(child<QComboBox>(panel, "eccBox"), QStringLiteral("H"));
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), BARCODE_QRCODE);
+    const QVariant reported = spy.at(0).at(0);
+    ASSERT_EQ(reported.metaType(), QMetaType::fromType<Symbology>());
+    EXPECT_EQ(*static_cast<const Symbology*>(reported.constData()), Symbology{BARCODE_QRCODE});
     EXPECT_EQ(panel.options().errorCorrection, 4);
     EXPECT_EQ(panel.options().mask, 5);
     pick(child<QComboBox>(panel, "maskBox"), SymbologyOptionsPanel::tr("Automatic"));
@@ -94,7 +97,7 @@ TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
 // Structured append: a count of two or more makes a sequence, whose index and ID then apply.
 TEST(SymbologyOptionsPanelTest, StructuredAppendTakesIndexCountAndId) {
     SymbologyOptionsPanel panel;
-    panel.showOptions(BARCODE_QRCODE, {});
+    panel.showOptions(Symbology{BARCODE_QRCODE}, {});
     auto* count = child<QSpinBox>(panel, "appendCountSpin");
     auto* index = child<QSpinBox>(panel, "appendIndexSpin");
     auto* id = child<QLineEdit>(panel, "appendIdEdit");
@@ -123,7 +126,7 @@ TEST(SymbologyOptionsPanelTest, StructuredAppendTakesIndexCountAndId) {
 
     SymbologyOptions given;
     given.structuredAppend = {4, 5, QStringLiteral("ID")};
-    panel.showOptions(BARCODE_QRCODE, given);
+    panel.showOptions(Symbology{BARCODE_QRCODE}, given);
     EXPECT_EQ(child<QSpinBox>(panel, "appendCountSpin")->value(), 5);
     EXPECT_EQ(child<QSpinBox>(panel, "appendIndexSpin")->value(), 4);
     EXPECT_EQ(child<QLineEdit>(panel, "appendIdEdit")->text(), QStringLiteral("ID"));
@@ -132,7 +135,7 @@ TEST(SymbologyOptionsPanelTest, StructuredAppendTakesIndexCountAndId) {
 // The dot size applies to dots only: in dotty mode, and always to DotCode.
 TEST(SymbologyOptionsPanelTest, DotSizeFollowsTheDots) {
     SymbologyOptionsPanel panel;
-    panel.showOptions(BARCODE_DATAMATRIX, {});
+    panel.showOptions(Symbology{BARCODE_DATAMATRIX}, {});
     panel.show();
     auto* size = child<QDoubleSpinBox>(panel, "dotSizeSpin");
     ASSERT_NE(size, nullptr);
@@ -145,7 +148,7 @@ TEST(SymbologyOptionsPanelTest, DotSizeFollowsTheDots) {
     EXPECT_FLOAT_EQ(panel.options().dotSize, 0.6f);
     QTest::keyClick(child<QCheckBox>(panel, "dottyCheck"), Qt::Key_Space);
     EXPECT_FALSE(size->isEnabled());
-    panel.showOptions(BARCODE_DOTCODE, {});
+    panel.showOptions(Symbology{BARCODE_DOTCODE}, {});
     EXPECT_TRUE(child<QDoubleSpinBox>(panel, "dotSizeSpin")->isEnabled());
 }
 
@@ -200,7 +203,7 @@ TEST_F(MainWindowTest, OptionsStayWithTheirSymbologyAndComeBack) {
     ASSERT_TRUE(m_form.close());
     MainWindow next;
     next.show();
-    EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, BARCODE_QRCODE);
+    EXPECT_EQ(MainWindowTestAccess{next}.settings().symbology, Symbology{BARCODE_QRCODE});
     EXPECT_EQ(MainWindowTestAccess{next}.settings().currentOptions().errorCorrection, 4);
     EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("eccBox"))->currentText(), QStringLiteral("H"));
 }

@@ -1,6 +1,7 @@
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -14,13 +15,13 @@ namespace vantrel {
 
 namespace {
 
-BarcodeSettings settingsFor(int symbology) {
+BarcodeSettings settingsFor(Symbology symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     return settings;
 }
 
-const SymbologyEntry& entry(int symbology) {
+const SymbologyEntry& entry(Symbology symbology) {
     for (const SymbologyEntry& row : kSymbologyCatalogue)
         if (row.symbology == symbology)
             return row;
@@ -31,7 +32,7 @@ const SymbologyEntry& entry(int symbology) {
 // part.
 int encodeAsTheCatalogue(zint_symbol* symbol, const QByteArray& bytes) {
     QByteArray data = bytes;
-    const SymbologyEntry* row = catalogueEntry(symbol->symbology);
+    const SymbologyEntry* row = catalogueEntry(Symbology{symbol->symbology});
     if (row && *row->compositeExample) {
         qstrncpy(symbol->primary, bytes.constData(), sizeof symbol->primary);
         data = row->compositeExample;
@@ -41,9 +42,9 @@ int encodeAsTheCatalogue(zint_symbol* symbol, const QByteArray& bytes) {
 }
 
 // Encodes `bytes` with bare libzint in binary mode and returns its raster, for comparing inputs.
-QImage rawRaster(int symbology, const QByteArray& bytes) {
+QImage rawRaster(Symbology symbology, const QByteArray& bytes) {
     zint_symbol* symbol = ZBarcode_Create();
-    symbol->symbology = symbology;
+    symbol->symbology = symbology.number();
     symbol->input_mode = DATA_MODE;
     symbol->height = 50;
     // The window's border width, which ITF-14's bearer bars take when no border is chosen.
@@ -61,7 +62,7 @@ QImage rawRaster(int symbology, const QByteArray& bytes) {
 // libzint's own raster for `utf8` under `settings` at `barHeight`, with the text hidden through show_hrt.
 QImage libzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, int barHeight) {
     zint_symbol* symbol = ZBarcode_Create();
-    symbol->symbology = settings.symbology;
+    symbol->symbology = settings.symbology.number();
     symbol->input_mode = UNICODE_MODE;
     symbol->height = float(barHeight);
     symbol->scale = settings.scale;
@@ -115,7 +116,7 @@ TEST(GenerateBarcode, EmptyInputFailsWithLibzintsMessageAndLeavesTheTargetAlone)
     target.fill(Qt::red);
     const QImage before = target;
     QString error;
-    EXPECT_FALSE(generateBarcode(symbol, target, QString(), settingsFor(BARCODE_CODE128), error));
+    EXPECT_FALSE(generateBarcode(symbol, target, QString(), settingsFor(Symbology{BARCODE_CODE128}), error));
     EXPECT_TRUE(error.contains(QStringLiteral("No input data"))) << error.toStdString();
     EXPECT_EQ(target, before);
     ASSERT_NE(symbol, nullptr); // the failed symbol stays as the owner's symbol
@@ -134,27 +135,30 @@ TEST(GenerateBarcode, CopiesLibzintsRasterExactly) {
 
 TEST(GenerateBarcode, SendsLatin1BytesExceptToQrCodesWhichGetUtf8) {
     const QString text = QStringLiteral("caf\u00E9");
-    EXPECT_EQ(generate(text, settingsFor(BARCODE_CODE128)).bitmap, rawRaster(BARCODE_CODE128, "caf\xE9"));
-    EXPECT_EQ(generate(text, settingsFor(BARCODE_QRCODE)).bitmap, rawRaster(BARCODE_QRCODE, "caf\xC3\xA9"));
-    EXPECT_EQ(generate(text, settingsFor(BARCODE_MICROQR)).bitmap, rawRaster(BARCODE_MICROQR, "caf\xC3\xA9"));
+    EXPECT_EQ(generate(text, settingsFor(Symbology{BARCODE_CODE128})).bitmap,
+              rawRaster(Symbology{BARCODE_CODE128}, "caf\xE9"));
+    EXPECT_EQ(generate(text, settingsFor(Symbology{BARCODE_QRCODE})).bitmap,
+              rawRaster(Symbology{BARCODE_QRCODE}, "caf\xC3\xA9"));
+    EXPECT_EQ(generate(text, settingsFor(Symbology{BARCODE_MICROQR})).bitmap,
+              rawRaster(Symbology{BARCODE_MICROQR}, "caf\xC3\xA9"));
 }
 
 TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
     const QString cyrillic = QStringLiteral("\u0416");
-    const Generated code128 = generate(cyrillic, settingsFor(BARCODE_CODE128));
+    const Generated code128 = generate(cyrillic, settingsFor(Symbology{BARCODE_CODE128}));
     EXPECT_FALSE(code128.ok);
     EXPECT_TRUE(code128.error.contains(QStringLiteral("Invalid character"))) << code128.error.toStdString();
     // Aztec encodes it with an ECI and warns: a warning is a failure too, and its text is kept.
     QImage untouched;
     SymbolPtr symbol;
     QString error;
-    EXPECT_FALSE(generateBarcode(symbol, untouched, cyrillic, settingsFor(BARCODE_AZTEC), error));
+    EXPECT_FALSE(generateBarcode(symbol, untouched, cyrillic, settingsFor(Symbology{BARCODE_AZTEC}), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Warning"))) << error.toStdString();
     EXPECT_TRUE(untouched.isNull());
 }
 
 TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
-    BarcodeSettings settings = settingsFor(BARCODE_EANX);
+    BarcodeSettings settings = settingsFor(Symbology{BARCODE_EANX});
     SymbolPtr symbol;
     QImage withText, withoutText;
     QString error;
@@ -170,7 +174,7 @@ TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
 }
 
 // With the text off, every linear symbology comes out as libzint draws it with show_hrt = 0.
-class TextOffTest : public ::testing::TestWithParam<int> {};
+class TextOffTest : public ::testing::TestWithParam<Symbology> {};
 
 TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
     const SymbologyEntry& row = entry(GetParam());
@@ -206,18 +210,18 @@ TEST_P(TextOffTest, RasterEqualsLibzintsWithTheTextHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Linear, TextOffTest, ::testing::ValuesIn([] {
-                             std::vector<int> numbers;
+                             std::vector<Symbology> numbers;
                              for (const SymbologyEntry& row : kSymbologyCatalogue)
                                  if (row.kind == SymbologyKind::Linear)
                                      numbers.push_back(row.symbology);
                              return numbers;
                          }()),
-                         [](const auto& info) { return "symbology" + std::to_string(info.param); });
+                         [](const auto& info) { return "symbology" + std::to_string(info.param.number()); });
 
 // EAN-13 and ISBN without text: whole bars, read back by the decoder.
 TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
-    const std::pair<int, const char*> cases[] = {{BARCODE_EANX, "1233421213219"},
-                                                 {BARCODE_ISBNX, "9781565928435"}};
+    const std::pair<Symbology, const char*> cases[] = {{Symbology{BARCODE_EANX}, "1233421213219"},
+                                                       {Symbology{BARCODE_ISBNX}, "9781565928435"}};
     for (const auto& [symbology, decoded] : cases) {
         for (int barHeight : {50, 10}) {
             BarcodeSettings settings = settingsFor(symbology);
@@ -240,7 +244,7 @@ TEST(GenerateBarcode, EanAndIsbnWithoutTextAreWholeBarsThatDecode) {
 // shown at scale 1 or more. Every row of the envelope is generated: bars it cannot draw are raised to 4
 // modules, and the raster is then libzint's own for the raised height; every other request is kept.
 struct LowBarsCase {
-    int symbology;
+    Symbology symbology;
     const char* input;
     bool addon;
 };
@@ -291,25 +295,32 @@ TEST_P(LowBarsTest, UnsafeHeightsAreRaisedToTheLowestSafeOneAndTheRestKept) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EanUpc, LowBarsTest,
-    ::testing::Values(
-        LowBarsCase{BARCODE_EANX, "123456789012", false}, LowBarsCase{BARCODE_EANX, "123456789012+12", true},
-        LowBarsCase{BARCODE_EANX, "123456789012+12345", true}, LowBarsCase{BARCODE_EANX, "1234567", false},
-        LowBarsCase{BARCODE_EANX, "1234567+12", true}, LowBarsCase{BARCODE_EANX, "1234567+12345", true},
-        LowBarsCase{BARCODE_EANX, "12345", false}, LowBarsCase{BARCODE_UPCA, "12345678901", false},
-        LowBarsCase{BARCODE_UPCA, "12345678901+12", true},
-        LowBarsCase{BARCODE_UPCA, "12345678901+12345", true}, LowBarsCase{BARCODE_UPCE, "1234567", false},
-        LowBarsCase{BARCODE_UPCE, "1234567+12", true}, LowBarsCase{BARCODE_UPCE, "1234567+12345", true},
-        LowBarsCase{BARCODE_ISBNX, "1565928431", false}, LowBarsCase{BARCODE_ISBNX, "1565928431+12", true},
-        LowBarsCase{BARCODE_ISBNX, "1565928431+12345", true},
-        LowBarsCase{BARCODE_EANX_CHK, "1234567890128+12", true},
-        LowBarsCase{BARCODE_UPCA_CHK, "123456789012+12345", true},
-        LowBarsCase{BARCODE_UPCE_CHK, "12345670+12", true}, LowBarsCase{BARCODE_CODE128, "A+12", false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(EanUpc, LowBarsTest,
+                         ::testing::Values(LowBarsCase{Symbology{BARCODE_EANX}, "123456789012", false},
+                                           LowBarsCase{Symbology{BARCODE_EANX}, "123456789012+12", true},
+                                           LowBarsCase{Symbology{BARCODE_EANX}, "123456789012+12345", true},
+                                           LowBarsCase{Symbology{BARCODE_EANX}, "1234567", false},
+                                           LowBarsCase{Symbology{BARCODE_EANX}, "1234567+12", true},
+                                           LowBarsCase{Symbology{BARCODE_EANX}, "1234567+12345", true},
+                                           LowBarsCase{Symbology{BARCODE_EANX}, "12345", false},
+                                           LowBarsCase{Symbology{BARCODE_UPCA}, "12345678901", false},
+                                           LowBarsCase{Symbology{BARCODE_UPCA}, "12345678901+12", true},
+                                           LowBarsCase{Symbology{BARCODE_UPCA}, "12345678901+12345", true},
+                                           LowBarsCase{Symbology{BARCODE_UPCE}, "1234567", false},
+                                           LowBarsCase{Symbology{BARCODE_UPCE}, "1234567+12", true},
+                                           LowBarsCase{Symbology{BARCODE_UPCE}, "1234567+12345", true},
+                                           LowBarsCase{Symbology{BARCODE_ISBNX}, "1565928431", false},
+                                           LowBarsCase{Symbology{BARCODE_ISBNX}, "1565928431+12", true},
+                                           LowBarsCase{Symbology{BARCODE_ISBNX}, "1565928431+12345", true},
+                                           LowBarsCase{Symbology{BARCODE_EANX_CHK}, "1234567890128+12", true},
+                                           LowBarsCase{Symbology{BARCODE_UPCA_CHK}, "123456789012+12345",
+                                                       true},
+                                           LowBarsCase{Symbology{BARCODE_UPCE_CHK}, "12345670+12", true},
+                                           LowBarsCase{Symbology{BARCODE_CODE128}, "A+12", false}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
-    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    BarcodeSettings settings = settingsFor(Symbology{BARCODE_CODE128});
     const QImage upright = generate(QStringLiteral("Korvath"), settings).bitmap;
     for (int rotation : {90, 180, 270}) {
         settings.rotation = rotation;
@@ -323,7 +334,7 @@ TEST(GenerateBarcode, RotationSwapsWidthAndHeightAtQuarterTurns) {
 }
 
 TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
-    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    BarcodeSettings settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.foregroundColor = 0x0000FF; // red
     settings.backgroundColor = 0x80FFFF; // light yellow
     const Generated coloured = generate(QStringLiteral("Korvath"), settings);
@@ -334,11 +345,11 @@ TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
             colours.insert(coloured.bitmap.pixel(x, y));
     EXPECT_EQ(colours, (QSet<QRgb>{qRgb(255, 0, 0), qRgb(255, 255, 128)}));
 
-    const QImage plain = generate(QStringLiteral("Korvath"), settingsFor(BARCODE_CODE128)).bitmap;
-    settings = settingsFor(BARCODE_CODE128);
+    const QImage plain = generate(QStringLiteral("Korvath"), settingsFor(Symbology{BARCODE_CODE128})).bitmap;
+    settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.whitespace = 5;
     EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() + 2 * 5 * 2);
-    settings = settingsFor(BARCODE_CODE128);
+    settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.borderFlags = BARCODE_BOX;
     settings.borderWidth = 3;
     const QImage boxed = generate(QStringLiteral("Korvath"), settings).bitmap;
@@ -346,10 +357,10 @@ TEST(GenerateBarcode, AppliesColoursBorderWhitespaceHeightAndScale) {
     settings.borderFlags = BARCODE_BIND;
     EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.size(),
               plain.size() + QSize(0, 2 * 3 * 2));
-    settings = settingsFor(BARCODE_CODE128);
+    settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.barHeight = 10;
     EXPECT_LT(generate(QStringLiteral("Korvath"), settings).bitmap.height(), plain.height());
-    settings = settingsFor(BARCODE_CODE128);
+    settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.scale = 2.0f;
     EXPECT_EQ(generate(QStringLiteral("Korvath"), settings).bitmap.width(), plain.width() * 2);
 }
@@ -374,7 +385,7 @@ TEST(GenerateBarcode, SharedRasterIsLibzintsOwnAndGoneWithItsSymbol) {
 }
 
 TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarget) {
-    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    BarcodeSettings settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.backgroundColor = 0x80FFFF; // light yellow
     const QImage raster = generate(QStringLiteral("Korvath"), settings).bitmap;
     SymbolPtr symbol;
@@ -402,7 +413,7 @@ TEST(GenerateBarcode, FramesTheRasterWithAMarginOfTheBackgroundAndReusesTheTarge
 
 TEST(BarcodeGenerator, ReplacesItsSymbolWithEveryGenerationAndKeepsTheFailedOne) {
     BarcodeGenerator generator;
-    generator.set(&BarcodeSettings::symbology, BARCODE_CODE128);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_CODE128});
     QImage target;
     ASSERT_TRUE(generator.generateWithCurrentSettings(target, QStringLiteral("ABC")));
     EXPECT_STREQ(reinterpret_cast<const char*>(generator.symbol()->text), "ABC");
@@ -435,7 +446,7 @@ TEST(BarcodeGenerator, SettersSayWhetherTheSettingsChanged) {
 // A border drawn straight onto a matrix symbol leaves it no quiet zone, which the decoders need, and
 // ZXing reads Maxicode only upright: those variants are left out for them.
 struct RoundTrip {
-    int symbology;
+    Symbology symbology;
     const char* decoded;
     bool bordersReadable = true;
     bool rotationsReadable = true;
@@ -483,17 +494,20 @@ TEST_P(RoundTripTest, ExampleDecodesBackUnderEveryRotationColourAndBorder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, RoundTripTest,
-    ::testing::Values(RoundTrip{92, "Korvath Vantrel"}, RoundTrip{18, "A12345A"}, RoundTrip{20, "Korvath"},
-                      RoundTrip{3, "012345"}, RoundTrip{8, "KORVATH"}, RoundTrip{9, "Korvath"},
-                      RoundTrip{25, "ABC123"}, RoundTrip{29, "01234567890128"},
-                      RoundTrip{71, "Korvath Vantrel", false}, RoundTrip{72, "0112345678901231"},
-                      RoundTrip{13, "1233421213219"}, RoundTrip{69, "9781565928435"},
-                      RoundTrip{57, "Korvath Vantrel", false, false}, RoundTrip{97, "Korvath", false},
-                      RoundTrip{55, "Korvath Vantrel"}, RoundTrip{58, "Korvath Vantrel", false},
-                      RoundTrip{34, "123456789012"}, RoundTrip{37, "12345670"}),
-    [](const auto& info) { return "symbology" + std::to_string(info.param.symbology); });
+    ::testing::Values(RoundTrip{Symbology{92}, "Korvath Vantrel"}, RoundTrip{Symbology{18}, "A12345A"},
+                      RoundTrip{Symbology{20}, "Korvath"}, RoundTrip{Symbology{3}, "012345"},
+                      RoundTrip{Symbology{8}, "KORVATH"}, RoundTrip{Symbology{9}, "Korvath"},
+                      RoundTrip{Symbology{25}, "ABC123"}, RoundTrip{Symbology{29}, "01234567890128"},
+                      RoundTrip{Symbology{71}, "Korvath Vantrel", false},
+                      RoundTrip{Symbology{72}, "0112345678901231"}, RoundTrip{Symbology{13}, "1233421213219"},
+                      RoundTrip{Symbology{69}, "9781565928435"},
+                      RoundTrip{Symbology{57}, "Korvath Vantrel", false, false},
+                      RoundTrip{Symbology{97}, "Korvath", false}, RoundTrip{Symbology{55}, "Korvath Vantrel"},
+                      RoundTrip{Symbology{58}, "Korvath Vantrel", false},
+                      RoundTrip{Symbology{34}, "123456789012"}, RoundTrip{Symbology{37}, "12345670"}),
+    [](const auto& info) { return "symbology" + std::to_string(info.param.symbology.number()); });
 
-class BadInputTest : public ::testing::TestWithParam<int> {};
+class BadInputTest : public ::testing::TestWithParam<Symbology> {};
 
 TEST_P(BadInputTest, GivesLibzintsErrorOrAValidBarcodeNeverACrash) {
     const QString inputs[] = {
@@ -516,7 +530,7 @@ TEST_P(BadInputTest, GivesLibzintsErrorOrAValidBarcodeNeverACrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BadInputTest, ::testing::ValuesIn([] {
-                             std::vector<int> numbers;
+                             std::vector<Symbology> numbers;
                              for (const SymbologyEntry& row : kSymbologyCatalogue)
                                  numbers.push_back(row.symbology);
                              return numbers;
@@ -546,7 +560,7 @@ class EanCheckDigit : public ::testing::TestWithParam<EanDigits> {};
 TEST_P(EanCheckDigit, IsValidatedAndDrawnAsTyped) {
     const EanDigits& row = GetParam();
     for (bool showText : {true, false}) {
-        BarcodeSettings settings = settingsFor(BARCODE_EANX);
+        BarcodeSettings settings = settingsFor(Symbology{BARCODE_EANX});
         settings.showText = showText;
         SymbolPtr symbol;
         QImage bitmap;

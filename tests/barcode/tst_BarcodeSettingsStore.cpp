@@ -1,4 +1,5 @@
 #include "barcode/BarcodeSettingsStore.h"
+#include "tests/support/SymbologyPrinter.h"
 #include "tests/support/TempDir.h"
 
 #include <QSettings>
@@ -34,7 +35,7 @@ void expectDefaults(const BarcodeSettings& settings) {
 
 TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
     BarcodeSettings changed;
-    changed.symbology = 58;
+    changed.symbology = Symbology{58};
     changed.rotation = 270;
     changed.whitespace = 20;
     changed.barHeight = 1;
@@ -52,7 +53,7 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
     }
     const BarcodeSettings read = readBack();
     EXPECT_TRUE(sameStoredSettings(read, changed));
-    EXPECT_EQ(read.symbology, 58);
+    EXPECT_EQ(read.symbology, Symbology{58});
     EXPECT_EQ(read.rotation, 270);
     EXPECT_EQ(read.whitespace, 20);
     EXPECT_EQ(read.barHeight, 1);
@@ -72,28 +73,28 @@ TEST_F(BarcodeSettingsStoreTest, EveryFieldRoundTrips) {
 // Each symbology keeps its own options; another symbology's are not touched by them.
 TEST_F(BarcodeSettingsStoreTest, EachSymbologysOptionsRoundTrip) {
     BarcodeSettings changed;
-    SymbologyOptions& qr = changed.options[58];
+    SymbologyOptions& qr = changed.options[Symbology{58}];
     qr.errorCorrection = 4;
     qr.mask = 0;
     qr.eci = 26;
     qr.structuredAppend = {2, 3, QStringLiteral("a/b")};
     qr.fullMultibyte = true;
-    SymbologyOptions& dataMatrix = changed.options[71];
+    SymbologyOptions& dataMatrix = changed.options[Symbology{71}];
     dataMatrix.size = 30;
     dataMatrix.dotty = true;
     dataMatrix.dotSize = 0.5f;
     dataMatrix.gs1 = true;
     dataMatrix.gs1GsSeparator = true;
     dataMatrix.dataMatrixShape = DataMatrixShape::AllowDmre;
-    SymbologyOptions& maxiCode = changed.options[57];
+    SymbologyOptions& maxiCode = changed.options[Symbology{57}];
     maxiCode.mode = 2;
     maxiCode.primary = QStringLiteral("152382802840001");
-    changed.options[20].readerInit = true;
-    changed.options[20].boldText = true;
-    changed.options[13].compliantHeight = true;
-    changed.options[13].addonGap = 9;
-    changed.options[130].composite = QStringLiteral("[10]LOT/7[21]A");
-    changed.options[92] = SymbologyOptions(); // start values: nothing stored
+    changed.options[Symbology{20}].readerInit = true;
+    changed.options[Symbology{20}].boldText = true;
+    changed.options[Symbology{13}].compliantHeight = true;
+    changed.options[Symbology{13}].addonGap = 9;
+    changed.options[Symbology{130}].composite = QStringLiteral("[10]LOT/7[21]A");
+    changed.options[Symbology{92}] = SymbologyOptions(); // start values: nothing stored
     {
         QSettings store(file(), QSettings::IniFormat);
         saveBarcodeSettings(store, changed);
@@ -101,20 +102,20 @@ TEST_F(BarcodeSettingsStoreTest, EachSymbologysOptionsRoundTrip) {
     const BarcodeSettings read = readBack();
     EXPECT_TRUE(sameStoredSettings(read, changed));
     EXPECT_EQ(read.options.size(), 6u);
-    EXPECT_EQ(optionsOf(read.options, 58), qr);
-    EXPECT_EQ(optionsOf(read.options, 71), dataMatrix);
-    EXPECT_EQ(optionsOf(read.options, 57), maxiCode);
-    EXPECT_EQ(optionsOf(read.options, 20), changed.options[20]);
-    EXPECT_EQ(optionsOf(read.options, 13), changed.options[13]);
-    EXPECT_EQ(optionsOf(read.options, 130), changed.options[130]);
+    EXPECT_EQ(optionsOf(read.options, Symbology{58}), qr);
+    EXPECT_EQ(optionsOf(read.options, Symbology{71}), dataMatrix);
+    EXPECT_EQ(optionsOf(read.options, Symbology{57}), maxiCode);
+    EXPECT_EQ(optionsOf(read.options, Symbology{20}), changed.options[Symbology{20}]);
+    EXPECT_EQ(optionsOf(read.options, Symbology{13}), changed.options[Symbology{13}]);
+    EXPECT_EQ(optionsOf(read.options, Symbology{130}), changed.options[Symbology{130}]);
 }
 
 TEST_F(BarcodeSettingsStoreTest, ABadOptionCostsOnlyItself) {
     storeRaw("options/58/ecc", "9");
     storeRaw("options/58/mask", "3");
     const BarcodeSettings read = readBack();
-    EXPECT_EQ(optionsOf(read.options, 58).errorCorrection, std::nullopt);
-    EXPECT_EQ(optionsOf(read.options, 58).mask, 3);
+    EXPECT_EQ(optionsOf(read.options, Symbology{58}).errorCorrection, std::nullopt);
+    EXPECT_EQ(optionsOf(read.options, Symbology{58}).mask, 3);
 }
 
 TEST_F(BarcodeSettingsStoreTest, AnEmptyFileGivesTheStartValues) {
@@ -179,7 +180,7 @@ TEST_F(BarcodeSettingsStoreTest, TheEndsOfEachRangeAreTaken) {
     EXPECT_FALSE(read.showText);
     EXPECT_EQ(read.backgroundColor, 0u);
     EXPECT_EQ(read.rotation, 90);
-    EXPECT_EQ(read.symbology, 20);
+    EXPECT_EQ(read.symbology, Symbology{20});
 }
 
 } // namespace vantrel

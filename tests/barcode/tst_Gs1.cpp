@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // libzint's verdict on each element string, unchanged, whichever GS1 symbology carries it.
 
-class Gs1VerdictTest : public testing::TestWithParam<std::tuple<int, Gs1Case>> {};
+class Gs1VerdictTest : public testing::TestWithParam<std::tuple<Symbology, Gs1Case>> {};
 
 TEST_P(Gs1VerdictTest, IsLibzints) {
     const auto& [symbology, row] = GetParam();
@@ -96,16 +96,17 @@ TEST_P(Gs1VerdictTest, IsLibzints) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Gs1VerdictTest,
-                         testing::Combine(testing::Values(BARCODE_GS1_128, BARCODE_DATAMATRIX, BARCODE_QRCODE,
-                                                          BARCODE_DBAR_EXP),
-                                          testing::ValuesIn(kGs1Cases)),
-                         [](const testing::TestParamInfo<std::tuple<int, Gs1Case>>& info) {
-                             return std::get<1>(info.param).name + std::to_string(std::get<0>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Symbologies, Gs1VerdictTest,
+    testing::Combine(testing::Values(Symbology{BARCODE_GS1_128}, Symbology{BARCODE_DATAMATRIX},
+                                     Symbology{BARCODE_QRCODE}, Symbology{BARCODE_DBAR_EXP}),
+                     testing::ValuesIn(kGs1Cases)),
+    [](const testing::TestParamInfo<std::tuple<Symbology, Gs1Case>>& info) {
+        return std::get<1>(info.param).name + std::to_string(std::get<0>(info.param).number());
+    });
 
 TEST(Gs1Test, BracketsAndParenthesesDrawTheSameSymbolWithParenthesesInTheText) {
-    const BarcodeSettings settings = gs1Settings(BARCODE_GS1_128);
+    const BarcodeSettings settings = gs1Settings(Symbology{BARCODE_GS1_128});
     const Generated brackets = generate(settings, QStringLiteral("[01]09506000134352[10]ABC123"));
     const Generated parentheses = generate(settings, QStringLiteral("(01)09506000134352(10)ABC123"));
     ASSERT_TRUE(brackets.ok && parentheses.ok) << parentheses.error.toStdString();
@@ -116,7 +117,7 @@ TEST(Gs1Test, BracketsAndParenthesesDrawTheSameSymbolWithParenthesesInTheText) {
 // Labels for a list of 17-digit SSCCs: completed, written as GS1-128, read back to the same AIs by both
 // decoders.
 TEST(Gs1Test, SsccListWithCompletedCheckDigitsReadsBack) {
-    const BarcodeSettings settings = gs1Settings(BARCODE_GS1_128);
+    const BarcodeSettings settings = gs1Settings(Symbology{BARCODE_GS1_128});
     for (const char* sscc : {"10614141000000012", "00950600013400001", "13761234500000007"}) {
         const QString typed = QStringLiteral("[00]") + QLatin1String(sscc);
         EXPECT_FALSE(generate(settings, typed).ok) << "17 digits alone are refused";
@@ -131,7 +132,7 @@ TEST(Gs1Test, SsccListWithCompletedCheckDigitsReadsBack) {
     }
 }
 
-class Gs1VerificationTest : public testing::TestWithParam<std::tuple<int, const char*>> {};
+class Gs1VerificationTest : public testing::TestWithParam<std::tuple<Symbology, const char*>> {};
 
 TEST_P(Gs1VerificationTest, VerifiesInEitherBracketStyle) {
     const auto& [symbology, text] = GetParam();
@@ -143,10 +144,11 @@ TEST_P(Gs1VerificationTest, VerifiesInEitherBracketStyle) {
     EXPECT_NE(verification.verdict, Verdict::ReadsBackAs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbologies, Gs1VerificationTest,
-                         testing::Combine(testing::Values(BARCODE_GS1_128, BARCODE_DATAMATRIX, BARCODE_QRCODE,
-                                                          BARCODE_DBAR_EXP),
-                                          testing::Values("[01]09506000134352[10]ABC123[17]251231",
-                                                          "(01)09506000134352(10)ABC123(17)251231")));
+INSTANTIATE_TEST_SUITE_P(
+    Symbologies, Gs1VerificationTest,
+    testing::Combine(testing::Values(Symbology{BARCODE_GS1_128}, Symbology{BARCODE_DATAMATRIX},
+                                     Symbology{BARCODE_QRCODE}, Symbology{BARCODE_DBAR_EXP}),
+                     testing::Values("[01]09506000134352[10]ABC123[17]251231",
+                                     "(01)09506000134352(10)ABC123(17)251231")));
 
 } // namespace vantrel

@@ -68,7 +68,7 @@ TEST_P(FittedRaster, EveryModuleIsTheFittedPixels) {
     for (const double mm : {0.25, 0.33, 0.5}) {
         const ModuleFit fit = fitModule(mm, dpi);
         BarcodeSettings settings;
-        settings.symbology = BARCODE_CODE128;
+        settings.symbology = Symbology{BARCODE_CODE128};
         settings.showText = false;
         settings.dpi = dpi;
         settings.moduleMm = mm;
@@ -101,7 +101,7 @@ TEST_P(WholePixelScale, SnapsToTheNearestScaleOfWholePixels) {
     const SnapCase& c = GetParam();
     EXPECT_FLOAT_EQ(wholePixelScale(c.scale), c.snapped);
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     settings.showText = false;
     settings.scale = wholePixelScale(c.scale);
     SymbolPtr symbol;
@@ -133,7 +133,7 @@ class ScaleGuard : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(ScaleGuard, ScaleIsKeptInRange) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     settings.scale = GetParam().scale;
     SymbolPtr symbol;
     BarcodeBitmap bitmap;

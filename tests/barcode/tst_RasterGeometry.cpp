@@ -50,7 +50,7 @@ TEST(RasterGeometry, SkippedRasterLeavesWhatRasterisingLeaves) {
                     if (!drawnMade)
                         continue; // Maxicode below its smallest size: refused either way
                     // Maxicode, and the symbologies whose raster was not measured, are drawn all the same.
-                    if (sample.symbology == BARCODE_MAXICODE || !rasterGeometryKnown(*drawn)) {
+                    if (sample.symbology == Symbology{BARCODE_MAXICODE} || !rasterGeometryKnown(*drawn)) {
                         EXPECT_NE(undrawn->bitmap, nullptr) << label;
                         continue;
                     }
@@ -76,16 +76,17 @@ TEST(RasterGeometry, SkippedRasterLeavesWhatRasterisingLeaves) {
 TEST(RasterGeometry, DrawsTheRasterWhereItsGeometryIsUnknown) {
     const struct {
         const char* label;
-        int symbology;
+        Symbology symbology;
         float scale;
         QString data;
         bool known;
     } cases[] = {
-        {"Code 128 at 1", BARCODE_CODE128, 1.0f, QStringLiteral("ABC"), true},
-        {"Code 128 at 0.7", BARCODE_CODE128, 0.7f, QStringLiteral("ABC"), false},
-        {"QR Code at 1.3", BARCODE_QRCODE, 1.3f, QStringLiteral("ABC"), false},
-        {"PDF417 at 3.7", BARCODE_PDF417, 3.7f, QStringLiteral("ABC"), false},
-        {"ITF-14, not in the catalogue", BARCODE_ITF14, 1.0f, QStringLiteral("1234567890123"), false},
+        {"Code 128 at 1", Symbology{BARCODE_CODE128}, 1.0f, QStringLiteral("ABC"), true},
+        {"Code 128 at 0.7", Symbology{BARCODE_CODE128}, 0.7f, QStringLiteral("ABC"), false},
+        {"QR Code at 1.3", Symbology{BARCODE_QRCODE}, 1.3f, QStringLiteral("ABC"), false},
+        {"PDF417 at 3.7", Symbology{BARCODE_PDF417}, 3.7f, QStringLiteral("ABC"), false},
+        {"ITF-14, not in the catalogue", Symbology{BARCODE_ITF14}, 1.0f, QStringLiteral("1234567890123"),
+         false},
     };
     for (const auto& c : cases) {
         BarcodeSettings settings;

@@ -1,5 +1,6 @@
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -14,7 +15,7 @@ namespace vantrel {
 TEST(SymbologyCatalogue, HoldsEverySymbologyLibzintAcceptsAndNoOther) {
     std::set<int> listed;
     for (const SymbologyEntry& row : kSymbologyCatalogue)
-        EXPECT_TRUE(listed.insert(row.symbology).second) << row.symbology << " listed twice";
+        EXPECT_TRUE(listed.insert(row.symbology.number()).second) << row.symbology << " listed twice";
     for (int number = 0; number <= 255; ++number)
         EXPECT_EQ(listed.count(number) == 1, ZBarcode_ValidID(number) != 0) << number;
 }
@@ -23,7 +24,7 @@ TEST(SymbologyCatalogue, HoldsEverySymbologyLibzintAcceptsAndNoOther) {
 TEST(SymbologyCatalogue, KeepsTheFirstEntriesFirstInTheirFamilies) {
     struct Kept {
         const char* name;
-        int symbology;
+        Symbology symbology;
         SymbologyFamily family;
         SymbologyKind kind;
         const char* example;
@@ -31,33 +32,33 @@ TEST(SymbologyCatalogue, KeepsTheFirstEntriesFirstInTheirFamilies) {
     using F = SymbologyFamily;
     using enum SymbologyKind;
     const Kept kept[] = {
-        {"Codabar", 18, F::Linear, Linear, "A12345A"},
-        {"Code 11", 1, F::Linear, Linear, "-12345"},
-        {"Code 128 (ISO 15417)", 20, F::Linear, Linear, "Korvath"},
-        {"Code 2 of 5 Data Logic", 6, F::Linear, Linear, "0123456789"},
-        {"Code 2 of 5 IATA", 4, F::Linear, Linear, "12345"},
-        {"Code 2 of 5 Industrial", 7, F::Linear, Linear, "0123456"},
-        {"Code 2 of 5 Interleaved", 3, F::Linear, Linear, "012345"},
-        {"Code 2 of 5 Matrix", 2, F::Linear, Linear, "12345"},
-        {"Code 39 (ISO 16388)", 8, F::Linear, Linear, "KORVATH"},
-        {"Code 39 Extended", 9, F::Linear, Linear, "Korvath"},
-        {"Code 93", 25, F::Linear, Linear, "ABC123"},
-        {"EAN-14", 72, F::Linear, Linear, "1234567890123"},
-        {"European Article Number (EAN)", 13, F::EanUpc, Linear, "123342121321"},
-        {"ISBN", 69, F::EanUpc, Linear, "1565928431"},
-        {"Universal Product Code (UPC-A)", 34, F::EanUpc, Linear, "12345678901"},
-        {"Universal Product Code (UPC-E)", 37, F::EanUpc, Linear, "1234567"},
-        {"Databar", 29, F::Gs1, Linear, "123456789012"},
-        {"Code 16k", 23, F::Stacked, Linear, "Korvath"},
-        {"Code 49", 24, F::Stacked, Linear, "Korvath"},
-        {"MicroPDF417 (ISO 24728)", 84, F::Stacked, TwoDimensional, "Korvath Vantrel"},
-        {"PDF417 (ISO 15438)", 55, F::Stacked, TwoDimensional, "Korvath Vantrel"},
-        {"Aztec Code (ISO 24778)", 92, F::Matrix, TwoDimensional, "Korvath Vantrel"},
-        {"Data Matrix (ISO 16022)", 71, F::Matrix, TwoDimensional, "Korvath Vantrel"},
-        {"Maxicode (ISO 16023)", 57, F::Matrix, TwoDimensional, "Korvath Vantrel"},
-        {"Micro QR Code", 97, F::Matrix, TwoDimensional, "Korvath"},
-        {"QR Code (ISO 18004)", 58, F::Matrix, TwoDimensional, "Korvath Vantrel"},
-        {"Code 32 (Italian Pharmacode)", 129, F::Pharmaceutical, Linear, "02009602"},
+        {"Codabar", Symbology{18}, F::Linear, Linear, "A12345A"},
+        {"Code 11", Symbology{1}, F::Linear, Linear, "-12345"},
+        {"Code 128 (ISO 15417)", Symbology{20}, F::Linear, Linear, "Korvath"},
+        {"Code 2 of 5 Data Logic", Symbology{6}, F::Linear, Linear, "0123456789"},
+        {"Code 2 of 5 IATA", Symbology{4}, F::Linear, Linear, "12345"},
+        {"Code 2 of 5 Industrial", Symbology{7}, F::Linear, Linear, "0123456"},
+        {"Code 2 of 5 Interleaved", Symbology{3}, F::Linear, Linear, "012345"},
+        {"Code 2 of 5 Matrix", Symbology{2}, F::Linear, Linear, "12345"},
+        {"Code 39 (ISO 16388)", Symbology{8}, F::Linear, Linear, "KORVATH"},
+        {"Code 39 Extended", Symbology{9}, F::Linear, Linear, "Korvath"},
+        {"Code 93", Symbology{25}, F::Linear, Linear, "ABC123"},
+        {"EAN-14", Symbology{72}, F::Linear, Linear, "1234567890123"},
+        {"European Article Number (EAN)", Symbology{13}, F::EanUpc, Linear, "123342121321"},
+        {"ISBN", Symbology{69}, F::EanUpc, Linear, "1565928431"},
+        {"Universal Product Code (UPC-A)", Symbology{34}, F::EanUpc, Linear, "12345678901"},
+        {"Universal Product Code (UPC-E)", Symbology{37}, F::EanUpc, Linear, "1234567"},
+        {"Databar", Symbology{29}, F::Gs1, Linear, "123456789012"},
+        {"Code 16k", Symbology{23}, F::Stacked, Linear, "Korvath"},
+        {"Code 49", Symbology{24}, F::Stacked, Linear, "Korvath"},
+        {"MicroPDF417 (ISO 24728)", Symbology{84}, F::Stacked, TwoDimensional, "Korvath Vantrel"},
+        {"PDF417 (ISO 15438)", Symbology{55}, F::Stacked, TwoDimensional, "Korvath Vantrel"},
+        {"Aztec Code (ISO 24778)", Symbology{92}, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Data Matrix (ISO 16022)", Symbology{71}, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Maxicode (ISO 16023)", Symbology{57}, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Micro QR Code", Symbology{97}, F::Matrix, TwoDimensional, "Korvath"},
+        {"QR Code (ISO 18004)", Symbology{58}, F::Matrix, TwoDimensional, "Korvath Vantrel"},
+        {"Code 32 (Italian Pharmacode)", Symbology{129}, F::Pharmaceutical, Linear, "02009602"},
     };
     std::map<SymbologyFamily, std::size_t> keptSoFar;
     for (const Kept& k : kept) {
@@ -77,10 +78,10 @@ TEST(SymbologyCatalogue, KeepsTheFirstEntriesFirstInTheirFamilies) {
 }
 
 TEST(SymbologyCatalogue, KeepsCharsetTextsAsTheyStand) {
-    EXPECT_STREQ(catalogueEntry(18)->charset,
+    EXPECT_STREQ(catalogueEntry(Symbology{18})->charset,
                  R"("0".."9", "-", "$", ":", "/", ".", "+", "A", "B", "C", "D")");
-    EXPECT_STREQ(catalogueEntry(71)->charset, "Alphanumeric (ASCII 0.. 255) and/or bytes");
-    EXPECT_STREQ(catalogueEntry(92)->charset, "ASCII 0-127 + ISO 8859-1");
+    EXPECT_STREQ(catalogueEntry(Symbology{71})->charset, "Alphanumeric (ASCII 0.. 255) and/or bytes");
+    EXPECT_STREQ(catalogueEntry(Symbology{92})->charset, "ASCII 0-127 + ISO 8859-1");
 }
 
 // The box and the listing group the rows by family, so each family's rows stand together, in the
@@ -94,15 +95,15 @@ TEST(SymbologyCatalogue, ListsEachFamilyInOneRunInTheFamiliesOrder) {
 }
 
 TEST(SymbologyCatalogue, FindsEntriesByTheirLibzintNumber) {
-    ASSERT_NE(catalogueEntry(92), nullptr);
-    EXPECT_STREQ(catalogueEntry(92)->name, "Aztec Code (ISO 24778)");
-    EXPECT_STREQ(catalogueEntry(145)->name, "Rectangular Micro QR");
-    EXPECT_EQ(catalogueEntry(5), nullptr);
-    EXPECT_EQ(catalogueEntry(-1), nullptr);
+    ASSERT_NE(catalogueEntry(Symbology{92}), nullptr);
+    EXPECT_STREQ(catalogueEntry(Symbology{92})->name, "Aztec Code (ISO 24778)");
+    EXPECT_STREQ(catalogueEntry(Symbology{145})->name, "Rectangular Micro QR");
+    EXPECT_EQ(catalogueEntry(Symbology{5}), nullptr);
+    EXPECT_EQ(catalogueEntry(Symbology{-1}), nullptr);
 }
 
 TEST(SymbologyCapabilities, AreLibzintsAnswers) {
-    const SymbologyCapabilities qr = symbologyCapabilities(BARCODE_QRCODE);
+    const SymbologyCapabilities qr = symbologyCapabilities(Symbology{BARCODE_QRCODE});
     EXPECT_TRUE(qr.eci);
     EXPECT_TRUE(qr.mask);
     EXPECT_TRUE(qr.structuredAppend);
@@ -113,18 +114,18 @@ TEST(SymbologyCapabilities, AreLibzintsAnswers) {
     EXPECT_FALSE(qr.composite);
     EXPECT_TRUE(qr.fullMultibyte);
 
-    const SymbologyCapabilities ean = symbologyCapabilities(BARCODE_EANX);
+    const SymbologyCapabilities ean = symbologyCapabilities(Symbology{BARCODE_EANX});
     EXPECT_TRUE(ean.humanReadableText);
     EXPECT_FALSE(ean.composite);
-    EXPECT_TRUE(symbologyCapabilities(BARCODE_EANX_CC).composite);
+    EXPECT_TRUE(symbologyCapabilities(Symbology{BARCODE_EANX_CC}).composite);
     EXPECT_TRUE(ean.quietZones);
     EXPECT_TRUE(ean.compliantHeight);
     EXPECT_FALSE(ean.eci);
     EXPECT_FALSE(ean.fullMultibyte);
 
-    EXPECT_TRUE(symbologyCapabilities(BARCODE_CODE128).stackable);
-    EXPECT_TRUE(symbologyCapabilities(BARCODE_DATAMATRIX).readerInit);
-    EXPECT_EQ(symbologyCapabilities(5), SymbologyCapabilities{});
+    EXPECT_TRUE(symbologyCapabilities(Symbology{BARCODE_CODE128}).stackable);
+    EXPECT_TRUE(symbologyCapabilities(Symbology{BARCODE_DATAMATRIX}).readerInit);
+    EXPECT_EQ(symbologyCapabilities(Symbology{5}), SymbologyCapabilities{});
 }
 
 TEST(SymbologyCatalogue, NamesEveryFamily) {
@@ -149,13 +150,13 @@ TEST_P(CatalogueExample, GeneratesWithDefaultSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, ::testing::ValuesIn(kSymbologyCatalogue),
                          [](const ::testing::TestParamInfo<SymbologyEntry>& info) {
-                             return "symbology" + std::to_string(info.param.symbology);
+                             return "symbology" + std::to_string(info.param.symbology.number());
                          });
 
 // libzint's primary holds 127 bytes; a longer linear part is refused, not cut.
 TEST(CompositeExample, RefusesALinearPartLongerThanLibzintHolds) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_GS1_128_CC;
+    settings.symbology = Symbology{BARCODE_GS1_128_CC};
     SymbolPtr symbol;
     BarcodeBitmap bitmap;
     QString error;

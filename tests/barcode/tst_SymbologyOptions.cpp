@@ -2,6 +2,7 @@
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/SymbologyOptions.h"
 #include "tests/support/Decoder.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -18,7 +19,7 @@ struct Generated {
     SymbolPtr symbol;
 };
 
-Generated generate(int symbology, const SymbologyOptions& options, const QString& text) {
+Generated generate(Symbology symbology, const SymbologyOptions& options, const QString& text) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.options[symbology] = options;
@@ -37,7 +38,7 @@ SymbologyOptions with(SymbologyOption option, int value) {
 
 // A symbology's options: libzint's capabilities and the families' table.
 struct OfferedCase {
-    int symbology;
+    Symbology symbology;
     SymbologyOption option;
     bool offered;
 };
@@ -50,41 +51,41 @@ TEST_P(OfferedOptionTest, ComesFromLibzintAndTheFamilyTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, OfferedOptionTest,
-    testing::Values(OfferedCase{BARCODE_QRCODE, SymbologyOption::ErrorCorrection, true},
-                    OfferedCase{BARCODE_QRCODE, SymbologyOption::Mask, true},
-                    OfferedCase{BARCODE_QRCODE, SymbologyOption::Eci, true},
-                    OfferedCase{BARCODE_QRCODE, SymbologyOption::StructuredAppend, true},
-                    OfferedCase{BARCODE_QRCODE, SymbologyOption::Gs1, true},
-                    OfferedCase{BARCODE_QRCODE, SymbologyOption::FullMultibyte, true},
-                    OfferedCase{BARCODE_QRCODE, SymbologyOption::Columns, false},
-                    OfferedCase{BARCODE_CODE128, SymbologyOption::ErrorCorrection, false},
-                    OfferedCase{BARCODE_CODE128, SymbologyOption::ReaderInit, true},
-                    OfferedCase{BARCODE_CODE128, SymbologyOption::TextStyle, true},
-                    OfferedCase{BARCODE_CODE39, SymbologyOption::CheckDigit, true},
-                    OfferedCase{BARCODE_DATAMATRIX, SymbologyOption::DataMatrixShape, true},
-                    OfferedCase{BARCODE_DATAMATRIX, SymbologyOption::Dotty, true},
-                    OfferedCase{BARCODE_PDF417, SymbologyOption::Security, true},
-                    OfferedCase{BARCODE_MAXICODE, SymbologyOption::Mode, true},
-                    OfferedCase{BARCODE_EANX, SymbologyOption::AddonGap, true},
-                    OfferedCase{BARCODE_EANX, SymbologyOption::CompliantHeight, true},
-                    OfferedCase{BARCODE_HANXIN, SymbologyOption::Mask, true},
-                    OfferedCase{BARCODE_DBAR_EXP, SymbologyOption::Gs1, true},
-                    OfferedCase{BARCODE_CODE39, SymbologyOption::Gs1, false},
-                    OfferedCase{BARCODE_EANX_CC, SymbologyOption::Composite, true},
-                    OfferedCase{BARCODE_DBAR_EXPSTK_CC, SymbologyOption::Composite, true},
-                    OfferedCase{BARCODE_EANX, SymbologyOption::Composite, false},
-                    OfferedCase{BARCODE_DOTCODE, SymbologyOption::Dotty, true},
-                    OfferedCase{12345, SymbologyOption::Eci, false}));
+    testing::Values(OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::ErrorCorrection, true},
+                    OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::Mask, true},
+                    OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::Eci, true},
+                    OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::StructuredAppend, true},
+                    OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::Gs1, true},
+                    OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::FullMultibyte, true},
+                    OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::Columns, false},
+                    OfferedCase{Symbology{BARCODE_CODE128}, SymbologyOption::ErrorCorrection, false},
+                    OfferedCase{Symbology{BARCODE_CODE128}, SymbologyOption::ReaderInit, true},
+                    OfferedCase{Symbology{BARCODE_CODE128}, SymbologyOption::TextStyle, true},
+                    OfferedCase{Symbology{BARCODE_CODE39}, SymbologyOption::CheckDigit, true},
+                    OfferedCase{Symbology{BARCODE_DATAMATRIX}, SymbologyOption::DataMatrixShape, true},
+                    OfferedCase{Symbology{BARCODE_DATAMATRIX}, SymbologyOption::Dotty, true},
+                    OfferedCase{Symbology{BARCODE_PDF417}, SymbologyOption::Security, true},
+                    OfferedCase{Symbology{BARCODE_MAXICODE}, SymbologyOption::Mode, true},
+                    OfferedCase{Symbology{BARCODE_EANX}, SymbologyOption::AddonGap, true},
+                    OfferedCase{Symbology{BARCODE_EANX}, SymbologyOption::CompliantHeight, true},
+                    OfferedCase{Symbology{BARCODE_HANXIN}, SymbologyOption::Mask, true},
+                    OfferedCase{Symbology{BARCODE_DBAR_EXP}, SymbologyOption::Gs1, true},
+                    OfferedCase{Symbology{BARCODE_CODE39}, SymbologyOption::Gs1, false},
+                    OfferedCase{Symbology{BARCODE_EANX_CC}, SymbologyOption::Composite, true},
+                    OfferedCase{Symbology{BARCODE_DBAR_EXPSTK_CC}, SymbologyOption::Composite, true},
+                    OfferedCase{Symbology{BARCODE_EANX}, SymbologyOption::Composite, false},
+                    OfferedCase{Symbology{BARCODE_DOTCODE}, SymbologyOption::Dotty, true},
+                    OfferedCase{Symbology{12345}, SymbologyOption::Eci, false}));
 
 // Each Data Matrix size draws a symbol of exactly its rows and columns.
 class DataMatrixSizeTest : public testing::TestWithParam<int> {};
 
 TEST_P(DataMatrixSizeTest, DrawsItsRowsAndColumns) {
-    const NumberedOption* size = numberedOption(BARCODE_DATAMATRIX, SymbologyOption::Size);
+    const NumberedOption* size = numberedOption(Symbology{BARCODE_DATAMATRIX}, SymbologyOption::Size);
     ASSERT_NE(size, nullptr);
     const QString name = choiceName(*size, GetParam());
-    const Generated result =
-        generate(BARCODE_DATAMATRIX, with(SymbologyOption::Size, GetParam()), QStringLiteral("42"));
+    const Generated result = generate(Symbology{BARCODE_DATAMATRIX}, with(SymbologyOption::Size, GetParam()),
+                                      QStringLiteral("42"));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(QStringLiteral("%1x%2").arg(result.symbol->rows).arg(result.symbol->width), name);
 }
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, DataMatrixSizeTest, testing::Range(1, 49));
 // the measure without it.
 struct MeasuredCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     SymbologyOptions options;
     const char* text;
     int expectedRows;  // 0: not checked
@@ -119,23 +120,28 @@ TEST_P(MeasuredOptionTest, GivesTheDocumentedSize) {
 INSTANTIATE_TEST_SUITE_P(
     Families, MeasuredOptionTest,
     testing::Values(
-        MeasuredCase{"QrVersion5", BARCODE_QRCODE, with(SymbologyOption::Size, 5), "A", 37, 37},
-        MeasuredCase{"MicroQrM3", BARCODE_MICROQR, with(SymbologyOption::Size, 3), "1", 15, 15},
-        MeasuredCase{"AztecCompact1", BARCODE_AZTEC, with(SymbologyOption::Size, 1), "1", 15, 15},
-        MeasuredCase{"AztecFull1", BARCODE_AZTEC, with(SymbologyOption::Size, 5), "1", 19, 19},
-        MeasuredCase{"HanXinVersion1", BARCODE_HANXIN, with(SymbologyOption::Size, 1), "1", 23, 23},
-        MeasuredCase{"CodeOneA", BARCODE_CODEONE, with(SymbologyOption::Size, 1), "1", 16, 18},
+        MeasuredCase{"QrVersion5", Symbology{BARCODE_QRCODE}, with(SymbologyOption::Size, 5), "A", 37, 37},
+        MeasuredCase{"MicroQrM3", Symbology{BARCODE_MICROQR}, with(SymbologyOption::Size, 3), "1", 15, 15},
+        MeasuredCase{"AztecCompact1", Symbology{BARCODE_AZTEC}, with(SymbologyOption::Size, 1), "1", 15, 15},
+        MeasuredCase{"AztecFull1", Symbology{BARCODE_AZTEC}, with(SymbologyOption::Size, 5), "1", 19, 19},
+        MeasuredCase{"HanXinVersion1", Symbology{BARCODE_HANXIN}, with(SymbologyOption::Size, 1), "1", 23,
+                     23},
+        MeasuredCase{"CodeOneA", Symbology{BARCODE_CODEONE}, with(SymbologyOption::Size, 1), "1", 16, 18},
         // 17 modules a column, between start and left row indicator, right indicator and stop.
-        MeasuredCase{"Pdf417ThreeColumns", BARCODE_PDF417, with(SymbologyOption::Columns, 3), "123", 0,
-                     17 * 3 + 69},
-        MeasuredCase{"Pdf417TenRows", BARCODE_PDF417, with(SymbologyOption::Rows, 10), "123", 10, 0},
-        MeasuredCase{"Code16kFourRows", BARCODE_CODE16K, with(SymbologyOption::Rows, 4), "1", 4, 0}),
+        MeasuredCase{"Pdf417ThreeColumns", Symbology{BARCODE_PDF417}, with(SymbologyOption::Columns, 3),
+                     "123", 0, 17 * 3 + 69},
+        MeasuredCase{"Pdf417TenRows", Symbology{BARCODE_PDF417}, with(SymbologyOption::Rows, 10), "123", 10,
+                     0},
+        MeasuredCase{"Code16kFourRows", Symbology{BARCODE_CODE16K}, with(SymbologyOption::Rows, 4), "1", 4,
+                     0}),
     [](const testing::TestParamInfo<MeasuredCase>& info) { return std::string(info.param.name); });
 
 TEST(SymbologyOptionsTest, QrLevelHNeedsALargerVersionThanLevelL) {
     const QString text = QStringLiteral("https://example.com/a/fairly/long/path?with=query");
-    const Generated low = generate(BARCODE_QRCODE, with(SymbologyOption::ErrorCorrection, 1), text);
-    const Generated high = generate(BARCODE_QRCODE, with(SymbologyOption::ErrorCorrection, 4), text);
+    const Generated low =
+        generate(Symbology{BARCODE_QRCODE}, with(SymbologyOption::ErrorCorrection, 1), text);
+    const Generated high =
+        generate(Symbology{BARCODE_QRCODE}, with(SymbologyOption::ErrorCorrection, 4), text);
     ASSERT_TRUE(low.ok && high.ok);
     EXPECT_GT(high.symbol->width, low.symbol->width);
     ASSERT_TRUE(decodeWithZxing(high.bitmap));
@@ -145,8 +151,8 @@ TEST(SymbologyOptionsTest, QrLevelHNeedsALargerVersionThanLevelL) {
 
 TEST(SymbologyOptionsTest, EachMaskDrawsAnotherSymbolThatStillReads) {
     const QString text = QStringLiteral("MASK");
-    const Generated first = generate(BARCODE_QRCODE, with(SymbologyOption::Mask, 0), text);
-    const Generated last = generate(BARCODE_QRCODE, with(SymbologyOption::Mask, 7), text);
+    const Generated first = generate(Symbology{BARCODE_QRCODE}, with(SymbologyOption::Mask, 0), text);
+    const Generated last = generate(Symbology{BARCODE_QRCODE}, with(SymbologyOption::Mask, 7), text);
     ASSERT_TRUE(first.ok && last.ok);
     EXPECT_NE(first.bitmap, last.bitmap);
     ASSERT_TRUE(decodeWithZbar(last.bitmap));
@@ -155,7 +161,7 @@ TEST(SymbologyOptionsTest, EachMaskDrawsAnotherSymbolThatStillReads) {
 
 TEST(SymbologyOptionsTest, Code39CheckDigitReadsBackAfterTheData) {
     const Generated result =
-        generate(BARCODE_CODE39, with(SymbologyOption::CheckDigit, 1), QStringLiteral("CODE39"));
+        generate(Symbology{BARCODE_CODE39}, with(SymbologyOption::CheckDigit, 1), QStringLiteral("CODE39"));
     ASSERT_TRUE(result.ok);
     // The mod 43 check character of CODE39 is W.
     EXPECT_EQ(decodeWithZbar(result.bitmap)->text, QStringLiteral("CODE39W"));
@@ -163,21 +169,21 @@ TEST(SymbologyOptionsTest, Code39CheckDigitReadsBackAfterTheData) {
 
 TEST(SymbologyOptionsTest, MaxiCodeModeTwoTakesItsPrimaryMessage) {
     SymbologyOptions options = with(SymbologyOption::Mode, 2);
-    EXPECT_FALSE(generate(BARCODE_MAXICODE, options, QStringLiteral("Parcel")).ok);
+    EXPECT_FALSE(generate(Symbology{BARCODE_MAXICODE}, options, QStringLiteral("Parcel")).ok);
     options.primary = QStringLiteral("152382802840001");
-    const Generated result = generate(BARCODE_MAXICODE, options, QStringLiteral("Parcel"));
+    const Generated result = generate(Symbology{BARCODE_MAXICODE}, options, QStringLiteral("Parcel"));
     EXPECT_TRUE(result.ok) << result.error.toStdString();
 }
 
 TEST(SymbologyOptionsTest, StructuredAppendAndReaderInitChangeTheSymbol) {
     const QString text = QStringLiteral("PART");
-    const Generated plain = generate(BARCODE_DATAMATRIX, {}, text);
+    const Generated plain = generate(Symbology{BARCODE_DATAMATRIX}, {}, text);
     SymbologyOptions appended;
     appended.structuredAppend = {1, 2, QStringLiteral("001002")}; // Data Matrix: two numbers 1-254
     SymbologyOptions initialising;
     initialising.readerInit = true;
-    const Generated withAppend = generate(BARCODE_DATAMATRIX, appended, text);
-    const Generated withInit = generate(BARCODE_DATAMATRIX, initialising, text);
+    const Generated withAppend = generate(Symbology{BARCODE_DATAMATRIX}, appended, text);
+    const Generated withInit = generate(Symbology{BARCODE_DATAMATRIX}, initialising, text);
     ASSERT_TRUE(plain.ok && withAppend.ok && withInit.ok) << withAppend.error.toStdString();
     EXPECT_NE(plain.bitmap, withAppend.bitmap);
     EXPECT_NE(plain.bitmap, withInit.bitmap);
@@ -187,7 +193,7 @@ TEST(SymbologyOptionsTest, EciEncodesTheTextInItsCharacterSet) {
     SymbologyOptions options;
     options.eci = 26; // UTF-8
     const QString text = QStringLiteral("Grüße €");
-    const Generated result = generate(BARCODE_QRCODE, options, text);
+    const Generated result = generate(Symbology{BARCODE_QRCODE}, options, text);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(decodeWithZxing(result.bitmap)->text, text);
 }
@@ -195,14 +201,14 @@ TEST(SymbologyOptionsTest, EciEncodesTheTextInItsCharacterSet) {
 // Each composite form encodes the 2-D part it is given, as libzint does with that part in its data and the
 // linear part in its primary; without one, the catalogue's example.
 struct CompositeCase {
-    int symbology;
+    Symbology symbology;
     const char* linear;
 };
 
 // libzint's own raster of a composite: `linear` in primary, `twoD` as the data.
-QImage libzintComposite(int symbology, const QByteArray& linear, const QByteArray& twoD) {
+QImage libzintComposite(Symbology symbology, const QByteArray& linear, const QByteArray& twoD) {
     SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
+    symbol->symbology = symbology.number();
     symbol->input_mode = GS1_MODE;
     symbol->height = 50;
     qstrncpy(symbol->primary, linear.constData(), sizeof symbol->primary);
@@ -218,7 +224,7 @@ QImage libzintComposite(int symbology, const QByteArray& linear, const QByteArra
 class CompositeComponentTest : public testing::TestWithParam<CompositeCase> {};
 
 TEST_P(CompositeComponentTest, EncodesTheTwoDimensionalPartGiven) {
-    const int symbology = GetParam().symbology;
+    const Symbology symbology = GetParam().symbology;
     const QString linear = QString::fromLatin1(GetParam().linear);
     SymbologyOptions options;
     options.composite = QStringLiteral("[10]LOT-42[21]SERIAL7");
@@ -240,24 +246,25 @@ TEST_P(CompositeComponentTest, EncodesTheTwoDimensionalPartGiven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CompositeForms, CompositeComponentTest,
-                         testing::Values(CompositeCase{BARCODE_EANX_CC, "331234567890"},
-                                         CompositeCase{BARCODE_GS1_128_CC, "[01]12345678901231"},
-                                         CompositeCase{BARCODE_DBAR_OMN_CC, "1234567890123"},
-                                         CompositeCase{BARCODE_DBAR_LTD_CC, "0123456789012"},
-                                         CompositeCase{BARCODE_DBAR_EXP_CC, "[01]12345678901231"},
-                                         CompositeCase{BARCODE_UPCA_CC, "12345678901"},
-                                         CompositeCase{BARCODE_UPCE_CC, "1234567"},
-                                         CompositeCase{BARCODE_DBAR_STK_CC, "1234567890123"},
-                                         CompositeCase{BARCODE_DBAR_OMNSTK_CC, "1234567890123"},
-                                         CompositeCase{BARCODE_DBAR_EXPSTK_CC, "[01]12345678901231"}),
+                         testing::Values(CompositeCase{Symbology{BARCODE_EANX_CC}, "331234567890"},
+                                         CompositeCase{Symbology{BARCODE_GS1_128_CC}, "[01]12345678901231"},
+                                         CompositeCase{Symbology{BARCODE_DBAR_OMN_CC}, "1234567890123"},
+                                         CompositeCase{Symbology{BARCODE_DBAR_LTD_CC}, "0123456789012"},
+                                         CompositeCase{Symbology{BARCODE_DBAR_EXP_CC}, "[01]12345678901231"},
+                                         CompositeCase{Symbology{BARCODE_UPCA_CC}, "12345678901"},
+                                         CompositeCase{Symbology{BARCODE_UPCE_CC}, "1234567"},
+                                         CompositeCase{Symbology{BARCODE_DBAR_STK_CC}, "1234567890123"},
+                                         CompositeCase{Symbology{BARCODE_DBAR_OMNSTK_CC}, "1234567890123"},
+                                         CompositeCase{Symbology{BARCODE_DBAR_EXPSTK_CC},
+                                                       "[01]12345678901231"}),
                          [](const testing::TestParamInfo<CompositeCase>& info) {
-                             return std::to_string(info.param.symbology);
+                             return std::to_string(info.param.symbology.number());
                          });
 
 TEST(SymbologyOptionsTest, ABadTwoDimensionalPartGetsLibzintsMessage) {
     SymbologyOptions options;
     options.composite = QStringLiteral("[01]123"); // a GTIN far too short
-    const Generated result = generate(BARCODE_EANX_CC, options, QStringLiteral("331234567890"));
+    const Generated result = generate(Symbology{BARCODE_EANX_CC}, options, QStringLiteral("331234567890"));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QLatin1String("2-D component")) ||
                 result.error.startsWith(QLatin1String("Error ")))
@@ -268,17 +275,17 @@ TEST(SymbologyOptionsTest, ABadTwoDimensionalPartGetsLibzintsMessage) {
 TEST(SymbologyOptionsTest, ATwoDimensionalPartWithANulIsRefused) {
     SymbologyOptions options;
     options.composite = QStringLiteral("[10]A") + QChar(0) + QStringLiteral("[21]B");
-    const Generated result = generate(BARCODE_EANX_CC, options, QStringLiteral("331234567890"));
+    const Generated result = generate(Symbology{BARCODE_EANX_CC}, options, QStringLiteral("331234567890"));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, QStringLiteral("The 2-D component cannot hold a NUL character."));
 }
 
 TEST(SymbologyOptionsTest, OneRowsTwoDimensionalPartGoesToCompositeFormsOnly) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_EANX_CC;
+    settings.symbology = Symbology{BARCODE_EANX_CC};
     EXPECT_EQ(withCompositeComponent(settings, QStringLiteral("[10]A")).currentOptions().composite,
               QStringLiteral("[10]A"));
-    settings.symbology = BARCODE_EANX;
+    settings.symbology = Symbology{BARCODE_EANX};
     EXPECT_EQ(withCompositeComponent(settings, QStringLiteral("[10]A")), settings);
 }
 
@@ -286,12 +293,12 @@ TEST(SymbologyOptionsTest, OneRowsTwoDimensionalPartGoesToCompositeFormsOnly) {
 // empty part stays the catalogue's example.
 TEST(SymbologyOptionsTest, ARowsEmptyTwoDimensionalPartIsLibzintsError) {
     const struct {
-        int symbology;
+        Symbology symbology;
         const char* linear;
     } cases[] = {
-        {BARCODE_EANX_CC, "331234567890"},
-        {BARCODE_GS1_128_CC, "[01]12345678901231"},
-        {BARCODE_DBAR_OMN_CC, "1234567890123"},
+        {Symbology{BARCODE_EANX_CC}, "331234567890"},
+        {Symbology{BARCODE_GS1_128_CC}, "[01]12345678901231"},
+        {Symbology{BARCODE_DBAR_OMN_CC}, "1234567890123"},
     };
     for (const auto& [symbology, linear] : cases) {
         SCOPED_TRACE(symbology);
@@ -315,13 +322,13 @@ TEST(SymbologyOptionsTest, ARowsEmptyTwoDimensionalPartIsLibzintsError) {
 // DotCode is always drawn as dots, so its dot size applies without dotty mode.
 TEST(SymbologyOptionsTest, DotCodesDotSizeChangesItsDots) {
     BarcodeSettings settings;
-    settings.symbology = BARCODE_DOTCODE;
+    settings.symbology = Symbology{BARCODE_DOTCODE};
     settings.scale = 5; // dots of 10 pixels a module, where a smaller dot shows
     Generated standard;
     Generated smaller;
     ASSERT_TRUE(
         generateBarcode(standard.symbol, standard.bitmap, QStringLiteral("DOTS"), settings, standard.error));
-    settings.options[BARCODE_DOTCODE].dotSize = 0.4f;
+    settings.options[Symbology{BARCODE_DOTCODE}].dotSize = 0.4f;
     ASSERT_TRUE(
         generateBarcode(smaller.symbol, smaller.bitmap, QStringLiteral("DOTS"), settings, smaller.error));
     EXPECT_EQ(standard.bitmap.size(), smaller.bitmap.size());
@@ -331,7 +338,7 @@ TEST(SymbologyOptionsTest, DotCodesDotSizeChangesItsDots) {
 // Values out of range never reach libzint: the message names the allowed ones.
 struct RefusedCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     SymbologyOptions options;
     const char* expected; // a part of the message
 };
@@ -360,29 +367,32 @@ TEST_P(RefusedOptionTest, IsRefusedBeforeLibzint) {
 INSTANTIATE_TEST_SUITE_P(
     Guards, RefusedOptionTest,
     testing::Values(
-        RefusedCase{"QrLevel9", BARCODE_QRCODE, with(SymbologyOption::ErrorCorrection, 9), "L, M, Q or H"},
-        RefusedCase{"QrVersion41", BARCODE_QRCODE, with(SymbologyOption::Size, 41), "1 to 40"},
-        RefusedCase{"RmqrLevelL", BARCODE_RMQR, with(SymbologyOption::ErrorCorrection, 1), "M or H"},
-        RefusedCase{"NegativeColumns", BARCODE_PDF417, with(SymbologyOption::Columns, -3), "1 to 30"},
-        RefusedCase{"AppendIndexPastCount", BARCODE_QRCODE, appendOf(3, 2, ""), "count"},
-        RefusedCase{"AppendIdTooLong", BARCODE_QRCODE, appendOf(1, 2, "123456789012345678901234567890123"),
-                    "32"},
-        RefusedCase{"DotSizeZero", BARCODE_DATAMATRIX, dotSize(0), "dot size"},
-        RefusedCase{"DotSizeNaN", BARCODE_DATAMATRIX, dotSize(std::numeric_limits<float>::quiet_NaN()),
-                    "dot size"}),
+        RefusedCase{"QrLevel9", Symbology{BARCODE_QRCODE}, with(SymbologyOption::ErrorCorrection, 9),
+                    "L, M, Q or H"},
+        RefusedCase{"QrVersion41", Symbology{BARCODE_QRCODE}, with(SymbologyOption::Size, 41), "1 to 40"},
+        RefusedCase{"RmqrLevelL", Symbology{BARCODE_RMQR}, with(SymbologyOption::ErrorCorrection, 1),
+                    "M or H"},
+        RefusedCase{"NegativeColumns", Symbology{BARCODE_PDF417}, with(SymbologyOption::Columns, -3),
+                    "1 to 30"},
+        RefusedCase{"AppendIndexPastCount", Symbology{BARCODE_QRCODE}, appendOf(3, 2, ""), "count"},
+        RefusedCase{"AppendIdTooLong", Symbology{BARCODE_QRCODE},
+                    appendOf(1, 2, "123456789012345678901234567890123"), "32"},
+        RefusedCase{"DotSizeZero", Symbology{BARCODE_DATAMATRIX}, dotSize(0), "dot size"},
+        RefusedCase{"DotSizeNaN", Symbology{BARCODE_DATAMATRIX},
+                    dotSize(std::numeric_limits<float>::quiet_NaN()), "dot size"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(SymbologyOptionsTest, LibzintsOwnMessageReachesTheCaller) {
     // Version 1 holds far fewer than 100 digits at level H: libzint says so itself.
     SymbologyOptions options = with(SymbologyOption::Size, 1);
     options.errorCorrection = 4;
-    const Generated result = generate(BARCODE_QRCODE, options, QString(100, QLatin1Char('1')));
+    const Generated result = generate(Symbology{BARCODE_QRCODE}, options, QString(100, QLatin1Char('1')));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith(QLatin1String("Error "))) << result.error.toStdString();
 }
 
 TEST(SymbologyOptionsTest, ChoicesAreReadByNameOrNumber) {
-    const NumberedOption* ecc = numberedOption(BARCODE_QRCODE, SymbologyOption::ErrorCorrection);
+    const NumberedOption* ecc = numberedOption(Symbology{BARCODE_QRCODE}, SymbologyOption::ErrorCorrection);
     ASSERT_NE(ecc, nullptr);
     EXPECT_EQ(choiceValue(*ecc, QStringLiteral("h")), 4);
     EXPECT_EQ(choiceValue(*ecc, QStringLiteral("2")), 2);

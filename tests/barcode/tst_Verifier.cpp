@@ -3,6 +3,7 @@
 #include "barcode/Verifier.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/LanguageScope.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -20,7 +21,7 @@ namespace {
 // EAN and UPC bars as high as their standard sets (69.24 modules), so that only the cases about height warn.
 constexpr int kStandardBarHeight = 70;
 
-BarcodeSettings settingsFor(int symbology) {
+BarcodeSettings settingsFor(Symbology symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.barHeight = kStandardBarHeight;
@@ -47,75 +48,75 @@ std::string describe(const Verification& verification) {
 // zbar does not read the symbology: Data Matrix, PDF417 and UPC-E of number system 1 here). zbar reads
 // Code 32 as its plain Code 39 and Code 39 Extended without its shifts, the GTIN of DataBar after "01".
 struct ExampleReadBack {
-    int symbology;
+    Symbology symbology;
     const char* verdict;
     const char* zbarRead;
 };
 
 const ExampleReadBack kExampleReadBacks[] = {
-    {BARCODE_AZTEC, "Verified", nullptr},
-    {BARCODE_CODABAR, "Verified", "A12345A"},
-    {BARCODE_CODE128, "Verified", "Korvath"},
-    {BARCODE_CODE128B, "Verified", "Korvath"},
-    {BARCODE_ITF14, "Reads back as 12345678901231", "12345678901231"},
-    {BARCODE_VIN, "Verified", "1M8GDM9AXKP042788"},
+    {Symbology{BARCODE_AZTEC}, "Verified", nullptr},
+    {Symbology{BARCODE_CODABAR}, "Verified", "A12345A"},
+    {Symbology{BARCODE_CODE128}, "Verified", "Korvath"},
+    {Symbology{BARCODE_CODE128B}, "Verified", "Korvath"},
+    {Symbology{BARCODE_ITF14}, "Reads back as 12345678901231", "12345678901231"},
+    {Symbology{BARCODE_VIN}, "Verified", "1M8GDM9AXKP042788"},
     // HIBC reads back with its "+" and its check character.
-    {BARCODE_HIBC_128, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
-    {BARCODE_HIBC_39, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
-    {BARCODE_HIBC_DM, "Reads back as +A123BJC5D6E71G", nullptr},
-    {BARCODE_HIBC_QR, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
-    {BARCODE_HIBC_PDF, "Reads back as +A123BJC5D6E71G", nullptr},
-    {BARCODE_HIBC_AZTEC, "Reads back as +A123BJC5D6E71G", nullptr},
-    {BARCODE_C25INTER, "Verified", "012345"},
-    {BARCODE_CODE32, "Reads back as A020096020", "0M590N"},
-    {BARCODE_CODE39, "Verified", "KORVATH"},
-    {BARCODE_EXCODE39, "Verified", "K+O+R+V+A+T+H"},
-    {BARCODE_CODE93, "Verified", "ABC123"},
-    {BARCODE_DBAR_OMN, "Reads back as 01234567890128", "0101234567890128"},
+    {Symbology{BARCODE_HIBC_128}, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
+    {Symbology{BARCODE_HIBC_39}, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
+    {Symbology{BARCODE_HIBC_DM}, "Reads back as +A123BJC5D6E71G", nullptr},
+    {Symbology{BARCODE_HIBC_QR}, "Reads back as +A123BJC5D6E71G", "+A123BJC5D6E71G"},
+    {Symbology{BARCODE_HIBC_PDF}, "Reads back as +A123BJC5D6E71G", nullptr},
+    {Symbology{BARCODE_HIBC_AZTEC}, "Reads back as +A123BJC5D6E71G", nullptr},
+    {Symbology{BARCODE_C25INTER}, "Verified", "012345"},
+    {Symbology{BARCODE_CODE32}, "Reads back as A020096020", "0M590N"},
+    {Symbology{BARCODE_CODE39}, "Verified", "KORVATH"},
+    {Symbology{BARCODE_EXCODE39}, "Verified", "K+O+R+V+A+T+H"},
+    {Symbology{BARCODE_CODE93}, "Verified", "ABC123"},
+    {Symbology{BARCODE_DBAR_OMN}, "Reads back as 01234567890128", "0101234567890128"},
     // GS1 data verifies by its elements; zbar gives the element string without brackets.
-    {BARCODE_GS1_128, "Verified", "0112345678901231"},
-    {BARCODE_DBAR_EXP, "Verified", "011234567890123110ABC"},
-    {BARCODE_DATAMATRIX, "Verified", nullptr},
-    {BARCODE_EAN14, "Reads back as 0112345678901231", "0112345678901231"},
-    {BARCODE_EANX, "Reads back as 1233421213219", "1233421213219"},
-    {BARCODE_ISBNX, "Reads back as 9781565928435", "9781565928435"},
-    {BARCODE_MAXICODE, "Verified", nullptr},
-    {BARCODE_MICROQR, "Verified", nullptr},
-    {BARCODE_PDF417, "Verified", nullptr},
-    {BARCODE_QRCODE, "Verified", "Korvath Vantrel"},
-    {BARCODE_UPCA, "Reads back as 123456789012", "123456789012"},
-    {BARCODE_UPCE, "Reads back as 12345670", nullptr},
-    {BARCODE_LOGMARS, "Verified", "KORVATH"},
-    {BARCODE_DPD, "Verified", "%000393206219912345678101040"},
+    {Symbology{BARCODE_GS1_128}, "Verified", "0112345678901231"},
+    {Symbology{BARCODE_DBAR_EXP}, "Verified", "011234567890123110ABC"},
+    {Symbology{BARCODE_DATAMATRIX}, "Verified", nullptr},
+    {Symbology{BARCODE_EAN14}, "Reads back as 0112345678901231", "0112345678901231"},
+    {Symbology{BARCODE_EANX}, "Reads back as 1233421213219", "1233421213219"},
+    {Symbology{BARCODE_ISBNX}, "Reads back as 9781565928435", "9781565928435"},
+    {Symbology{BARCODE_MAXICODE}, "Verified", nullptr},
+    {Symbology{BARCODE_MICROQR}, "Verified", nullptr},
+    {Symbology{BARCODE_PDF417}, "Verified", nullptr},
+    {Symbology{BARCODE_QRCODE}, "Verified", "Korvath Vantrel"},
+    {Symbology{BARCODE_UPCA}, "Reads back as 123456789012", "123456789012"},
+    {Symbology{BARCODE_UPCE}, "Reads back as 12345670", nullptr},
+    {Symbology{BARCODE_LOGMARS}, "Verified", "KORVATH"},
+    {Symbology{BARCODE_DPD}, "Verified", "%000393206219912345678101040"},
     // NVE-18 reads back as its SSCC after AI 00, the check digit added.
-    {BARCODE_NVE18, "Reads back as 00123456789012345675", "00123456789012345675"},
-    {BARCODE_DPLEIT, "Reads back as 12345678901236", "12345678901236"},
-    {BARCODE_DPIDENT, "Reads back as 123456789016", "123456789016"},
-    {BARCODE_PZN, "Reads back as -12345678", "-12345678"},
-    {BARCODE_EANX_CHK, "Verified", "1233421213219"},
-    {BARCODE_UPCA_CHK, "Verified", "123456789012"},
-    {BARCODE_UPCE_CHK, "Verified", nullptr},
-    {BARCODE_DBAR_STK, "Reads back as 01234567890128", "0101234567890128"},
-    {BARCODE_DBAR_OMNSTK, "Reads back as 01234567890128", "0101234567890128"},
+    {Symbology{BARCODE_NVE18}, "Reads back as 00123456789012345675", "00123456789012345675"},
+    {Symbology{BARCODE_DPLEIT}, "Reads back as 12345678901236", "12345678901236"},
+    {Symbology{BARCODE_DPIDENT}, "Reads back as 123456789016", "123456789016"},
+    {Symbology{BARCODE_PZN}, "Reads back as -12345678", "-12345678"},
+    {Symbology{BARCODE_EANX_CHK}, "Verified", "1233421213219"},
+    {Symbology{BARCODE_UPCA_CHK}, "Verified", "123456789012"},
+    {Symbology{BARCODE_UPCE_CHK}, "Verified", nullptr},
+    {Symbology{BARCODE_DBAR_STK}, "Reads back as 01234567890128", "0101234567890128"},
+    {Symbology{BARCODE_DBAR_OMNSTK}, "Reads back as 01234567890128", "0101234567890128"},
     // ZXing reads no DataBar Expanded of AI 01 alone, as the example is; zbar does.
-    {BARCODE_DBAR_EXPSTK, "Not verifiable", "0112345678901231"},
-    {BARCODE_PDF417COMP, "Verified", nullptr},
-    {BARCODE_UPNQR, "Verified", "Korvath Vantrel"},
+    {Symbology{BARCODE_DBAR_EXPSTK}, "Not verifiable", "0112345678901231"},
+    {Symbology{BARCODE_PDF417COMP}, "Verified", nullptr},
+    {Symbology{BARCODE_UPNQR}, "Verified", "Korvath Vantrel"},
     // The decoders read a composite's linear part only.
-    {BARCODE_EANX_CC,
+    {Symbology{BARCODE_EANX_CC},
      "Reads back as 3312345678903; 2-D part not verified (the decoder reads the linear part only)",
      "3312345678903"},
-    {BARCODE_GS1_128_CC,
+    {Symbology{BARCODE_GS1_128_CC},
      "Verified with warnings: 2-D part not verified (the decoder reads the linear part only)",
      "0112345678901231"},
-    {BARCODE_UPCA_CC,
+    {Symbology{BARCODE_UPCA_CC},
      "Reads back as 123456789012; 2-D part not verified (the decoder reads the linear part only)",
      "123456789012"},
-    {BARCODE_UPCE_CC,
+    {Symbology{BARCODE_UPCE_CC},
      "Reads back as 12345670; 2-D part not verified (the decoder reads the linear part only)", nullptr},
 };
 
-QString exampleVerdict(int symbology) {
+QString exampleVerdict(Symbology symbology) {
     for (const ExampleReadBack& row : kExampleReadBacks)
         if (row.symbology == symbology)
             return QString::fromLatin1(row.verdict);
@@ -144,7 +145,7 @@ TEST_P(CatalogueExample, ReadsBackAsTheSymbologysRulesSayOrIsNotVerifiable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueExample, testing::ValuesIn(kSymbologyCatalogue),
-                         [](const auto& info) { return std::to_string(info.param.symbology); });
+                         [](const auto& info) { return std::to_string(info.param.symbology.number()); });
 
 class ExampleReadByZbar : public testing::TestWithParam<ExampleReadBack> {};
 
@@ -165,69 +166,69 @@ TEST_P(ExampleReadByZbar, ReadsWhatTheVerdictSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ExampleReadByZbar, testing::ValuesIn(kExampleReadBacks),
-                         [](const auto& info) { return std::to_string(info.param.symbology); });
+                         [](const auto& info) { return std::to_string(info.param.symbology.number()); });
 
 struct Input {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* text;
 };
 
 struct Typed {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* text;
     const char* readsBackAs; // null: read back exactly as typed
 };
 
 // Inputs as users type them, and what the symbology's documented rules make of them.
 const Typed kTypedInputs[] = {
-    {"AztecLatin1Spaces", BARCODE_AZTEC, "Grüße & more", nullptr},
-    {"CodabarLowerCaseStartStop", BARCODE_CODABAR, "a12345b", "A12345B"},
-    {"Code128Latin1Spaces", BARCODE_CODE128, "hello world é", nullptr},
-    {"Interleaved2of5OddLengthPadded", BARCODE_C25INTER, "12345", "012345"},
-    {"Code32WithoutLeadingZero", BARCODE_CODE32, "2009602", "A020096020"},
-    {"Code39LowerCaseFolded", BARCODE_CODE39, "korvath 12", "KORVATH 12"},
-    {"Code39ExtendedShifts", BARCODE_EXCODE39, "a+b %x", nullptr},
-    {"Code93LowerCase", BARCODE_CODE93, "abc 12", nullptr},
-    {"DataBarOneDigit", BARCODE_DBAR_OMN, "1", "00000000000017"},
-    {"DataMatrixLatin1TwoLines", BARCODE_DATAMATRIX, "Grüße é\nzweite Zeile", nullptr},
-    {"Ean14OneDigit", BARCODE_EAN14, "1", "0100000000000017"},
-    {"Ean8SixDigits", BARCODE_EANX, "123456", "01234565"},
-    {"Ean8WithCheckDigit", BARCODE_EANX, "96385074", nullptr},
-    {"Ean13WithCheckDigit", BARCODE_EANX, "1233421213219", nullptr},
-    {"Ean13ShortPadded", BARCODE_EANX, "1234567890", "0012345678905"},
-    {"Ean13AddOn5", BARCODE_EANX, "123342121321+12345", "1233421213219+12345"},
-    {"Ean8AddOn2", BARCODE_EANX, "1234567+12", "12345670+12"},
-    {"Ean8WithCheckDigitAddOn2", BARCODE_EANX, "12345670+12", nullptr},
-    {"Isbn13", BARCODE_ISBNX, "9781565928435", nullptr},
-    {"Isbn10LowerCaseX", BARCODE_ISBNX, "080442957x", "9780804429573"},
-    {"MaxiCodeLatin1", BARCODE_MAXICODE, "Grüße é", nullptr},
-    {"MicroQrTwoByteCharacter", BARCODE_MICROQR, "é", nullptr},
-    {"Pdf417Latin1", BARCODE_PDF417, "Grüße é", nullptr},
-    {"QrUnicodeTwoLines", BARCODE_QRCODE, "Grüße é 日本\nLine 2", nullptr},
-    {"UpcaWithCheckDigit", BARCODE_UPCA, "123456789012", nullptr},
-    {"UpcaAddOn2", BARCODE_UPCA, "12345678901+12", "123456789012+12"},
-    {"UpceSixDigits", BARCODE_UPCE, "123456", "01234565"},
-    {"UpceNumberSystem1", BARCODE_UPCE, "1234567", "12345670"},
-    {"UpceLastDigitThree", BARCODE_UPCE, "654323", "06543236"},
-    {"LogmarsLowerCase", BARCODE_LOGMARS, "korvath 12", "KORVATH 12"},
-    {"DpdLowerCase", BARCODE_DPD, "%000393206219912345678101abc", "%000393206219912345678101ABC"},
-    {"Nve18ShortPadded", BARCODE_NVE18, "123", "00000000000000001236"},
-    {"LeitcodeShortPadded", BARCODE_DPLEIT, "123", "00000000001236"},
-    {"IdentcodeShortPadded", BARCODE_DPIDENT, "123", "000000001236"},
-    {"PznSixDigits", BARCODE_PZN, "123456", "-01234562"},
-    {"EanWithCheckDigitEan8", BARCODE_EANX_CHK, "96385074", nullptr},
-    {"EanWithCheckDigitPadded", BARCODE_EANX_CHK, "123456789012", "0123456789012"},
-    {"EanWithCheckDigitAddOn2", BARCODE_EANX_CHK, "12345670+12", nullptr},
-    {"UpcaWithCheckDigitPadded", BARCODE_UPCA_CHK, "17", "000000000017"},
-    {"UpceWithCheckDigitSevenDigits", BARCODE_UPCE_CHK, "1234565", "01234565"},
-    {"DataBarStackedOneDigit", BARCODE_DBAR_STK, "1", "00000000000017"},
-    {"DataBarStackedOmniFullGtin", BARCODE_DBAR_OMNSTK, "1234567890123", "12345678901231"},
-    {"DataBarExpandedStackedParentheses", BARCODE_DBAR_EXPSTK, "(01)12345678901231(10)ABC123(17)251231",
-     nullptr},
-    {"CompactPdf417Latin1", BARCODE_PDF417COMP, "Grüße é", nullptr},
-    {"UpnQrLatin2", BARCODE_UPNQR, "Žluťoučký kůň", nullptr},
+    {"AztecLatin1Spaces", Symbology{BARCODE_AZTEC}, "Grüße & more", nullptr},
+    {"CodabarLowerCaseStartStop", Symbology{BARCODE_CODABAR}, "a12345b", "A12345B"},
+    {"Code128Latin1Spaces", Symbology{BARCODE_CODE128}, "hello world é", nullptr},
+    {"Interleaved2of5OddLengthPadded", Symbology{BARCODE_C25INTER}, "12345", "012345"},
+    {"Code32WithoutLeadingZero", Symbology{BARCODE_CODE32}, "2009602", "A020096020"},
+    {"Code39LowerCaseFolded", Symbology{BARCODE_CODE39}, "korvath 12", "KORVATH 12"},
+    {"Code39ExtendedShifts", Symbology{BARCODE_EXCODE39}, "a+b %x", nullptr},
+    {"Code93LowerCase", Symbology{BARCODE_CODE93}, "abc 12", nullptr},
+    {"DataBarOneDigit", Symbology{BARCODE_DBAR_OMN}, "1", "00000000000017"},
+    {"DataMatrixLatin1TwoLines", Symbology{BARCODE_DATAMATRIX}, "Grüße é\nzweite Zeile", nullptr},
+    {"Ean14OneDigit", Symbology{BARCODE_EAN14}, "1", "0100000000000017"},
+    {"Ean8SixDigits", Symbology{BARCODE_EANX}, "123456", "01234565"},
+    {"Ean8WithCheckDigit", Symbology{BARCODE_EANX}, "96385074", nullptr},
+    {"Ean13WithCheckDigit", Symbology{BARCODE_EANX}, "1233421213219", nullptr},
+    {"Ean13ShortPadded", Symbology{BARCODE_EANX}, "1234567890", "0012345678905"},
+    {"Ean13AddOn5", Symbology{BARCODE_EANX}, "123342121321+12345", "1233421213219+12345"},
+    {"Ean8AddOn2", Symbology{BARCODE_EANX}, "1234567+12", "12345670+12"},
+    {"Ean8WithCheckDigitAddOn2", Symbology{BARCODE_EANX}, "12345670+12", nullptr},
+    {"Isbn13", Symbology{BARCODE_ISBNX}, "9781565928435", nullptr},
+    {"Isbn10LowerCaseX", Symbology{BARCODE_ISBNX}, "080442957x", "9780804429573"},
+    {"MaxiCodeLatin1", Symbology{BARCODE_MAXICODE}, "Grüße é", nullptr},
+    {"MicroQrTwoByteCharacter", Symbology{BARCODE_MICROQR}, "é", nullptr},
+    {"Pdf417Latin1", Symbology{BARCODE_PDF417}, "Grüße é", nullptr},
+    {"QrUnicodeTwoLines", Symbology{BARCODE_QRCODE}, "Grüße é 日本\nLine 2", nullptr},
+    {"UpcaWithCheckDigit", Symbology{BARCODE_UPCA}, "123456789012", nullptr},
+    {"UpcaAddOn2", Symbology{BARCODE_UPCA}, "12345678901+12", "123456789012+12"},
+    {"UpceSixDigits", Symbology{BARCODE_UPCE}, "123456", "01234565"},
+    {"UpceNumberSystem1", Symbology{BARCODE_UPCE}, "1234567", "12345670"},
+    {"UpceLastDigitThree", Symbology{BARCODE_UPCE}, "654323", "06543236"},
+    {"LogmarsLowerCase", Symbology{BARCODE_LOGMARS}, "korvath 12", "KORVATH 12"},
+    {"DpdLowerCase", Symbology{BARCODE_DPD}, "%000393206219912345678101abc", "%000393206219912345678101ABC"},
+    {"Nve18ShortPadded", Symbology{BARCODE_NVE18}, "123", "00000000000000001236"},
+    {"LeitcodeShortPadded", Symbology{BARCODE_DPLEIT}, "123", "00000000001236"},
+    {"IdentcodeShortPadded", Symbology{BARCODE_DPIDENT}, "123", "000000001236"},
+    {"PznSixDigits", Symbology{BARCODE_PZN}, "123456", "-01234562"},
+    {"EanWithCheckDigitEan8", Symbology{BARCODE_EANX_CHK}, "96385074", nullptr},
+    {"EanWithCheckDigitPadded", Symbology{BARCODE_EANX_CHK}, "123456789012", "0123456789012"},
+    {"EanWithCheckDigitAddOn2", Symbology{BARCODE_EANX_CHK}, "12345670+12", nullptr},
+    {"UpcaWithCheckDigitPadded", Symbology{BARCODE_UPCA_CHK}, "17", "000000000017"},
+    {"UpceWithCheckDigitSevenDigits", Symbology{BARCODE_UPCE_CHK}, "1234565", "01234565"},
+    {"DataBarStackedOneDigit", Symbology{BARCODE_DBAR_STK}, "1", "00000000000017"},
+    {"DataBarStackedOmniFullGtin", Symbology{BARCODE_DBAR_OMNSTK}, "1234567890123", "12345678901231"},
+    {"DataBarExpandedStackedParentheses", Symbology{BARCODE_DBAR_EXPSTK},
+     "(01)12345678901231(10)ABC123(17)251231", nullptr},
+    {"CompactPdf417Latin1", Symbology{BARCODE_PDF417COMP}, "Grüße é", nullptr},
+    {"UpnQrLatin2", Symbology{BARCODE_UPNQR}, "Žluťoučký kůň", nullptr},
 };
 
 class TypedInput : public testing::TestWithParam<Typed> {};
@@ -252,12 +253,12 @@ INSTANTIATE_TEST_SUITE_P(Normalised, TypedInput, testing::ValuesIn(kTypedInputs)
 
 // Forms of readable symbologies that ZXing 1.4 does not read.
 const Input kUnreadableForms[] = {
-    {"Ean5AddOnAlone", BARCODE_EANX, "12345"},
-    {"Ean2AddOnAlone", BARCODE_EANX, "12"},
-    {"Interleaved2of5FourDigits", BARCODE_C25INTER, "1234"},
-    {"DataBarExpandedGtinAlone", BARCODE_DBAR_EXP, "[01]12345678901231"},
-    {"DataBarExpandedStackedGtinAlone", BARCODE_DBAR_EXPSTK, "(01)12345678901231"},
-    {"Ean5AddOnAloneTypedWithCheckDigits", BARCODE_EANX_CHK, "12345"},
+    {"Ean5AddOnAlone", Symbology{BARCODE_EANX}, "12345"},
+    {"Ean2AddOnAlone", Symbology{BARCODE_EANX}, "12"},
+    {"Interleaved2of5FourDigits", Symbology{BARCODE_C25INTER}, "1234"},
+    {"DataBarExpandedGtinAlone", Symbology{BARCODE_DBAR_EXP}, "[01]12345678901231"},
+    {"DataBarExpandedStackedGtinAlone", Symbology{BARCODE_DBAR_EXPSTK}, "(01)12345678901231"},
+    {"Ean5AddOnAloneTypedWithCheckDigits", Symbology{BARCODE_EANX_CHK}, "12345"},
 };
 
 class UnreadableForm : public testing::TestWithParam<Input> {};
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, UnreadableForm, testing::ValuesIn(kUnreadableFor
 
 struct Rendering {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* text;
     void (*adjust)(BarcodeSettings&);
     Verdict verdict;
@@ -282,37 +283,37 @@ struct Rendering {
 
 // The user's rendering settings, which change the bitmap but not what it reads.
 const Rendering kRenderings[] = {
-    {"Code128Rotated90", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.rotation = 90; },
+    {"Code128Rotated90", Symbology{BARCODE_CODE128}, "Korvath", [](BarcodeSettings& s) { s.rotation = 90; },
      Verdict::Verified},
-    {"Ean13Rotated180", BARCODE_EANX, "123342121321", [](BarcodeSettings& s) { s.rotation = 180; },
+    {"Ean13Rotated180", Symbology{BARCODE_EANX}, "123342121321", [](BarcodeSettings& s) { s.rotation = 180; },
      Verdict::ReadsBackAs},
-    {"QrRotated270", BARCODE_QRCODE, "Korvath", [](BarcodeSettings& s) { s.rotation = 270; },
+    {"QrRotated270", Symbology{BARCODE_QRCODE}, "Korvath", [](BarcodeSettings& s) { s.rotation = 270; },
      Verdict::Verified},
-    {"Code128SmallestScale", BARCODE_CODE128, "Korvath",
+    {"Code128SmallestScale", Symbology{BARCODE_CODE128}, "Korvath",
      [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }, Verdict::Verified},
-    {"QrSmallestScale", BARCODE_QRCODE, "Korvath",
+    {"QrSmallestScale", Symbology{BARCODE_QRCODE}, "Korvath",
      [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMinScale; }, Verdict::Verified},
-    {"DataMatrixOddScale", BARCODE_DATAMATRIX, "Korvath", [](BarcodeSettings& s) { s.scale = 0.75f; },
-     Verdict::Verified},
-    {"Code39LargestScale", BARCODE_CODE39, "KORVATH",
+    {"DataMatrixOddScale", Symbology{BARCODE_DATAMATRIX}, "Korvath",
+     [](BarcodeSettings& s) { s.scale = 0.75f; }, Verdict::Verified},
+    {"Code39LargestScale", Symbology{BARCODE_CODE39}, "KORVATH",
      [](BarcodeSettings& s) { s.scale = BarcodeSettings::kMaxScale; }, Verdict::Verified},
-    {"UpcaTextHidden", BARCODE_UPCA, "12345678901", [](BarcodeSettings& s) { s.showText = false; },
+    {"UpcaTextHidden", Symbology{BARCODE_UPCA}, "12345678901", [](BarcodeSettings& s) { s.showText = false; },
      Verdict::ReadsBackAs},
-    {"Code128LowBars", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.barHeight = 5; },
+    {"Code128LowBars", Symbology{BARCODE_CODE128}, "Korvath", [](BarcodeSettings& s) { s.barHeight = 5; },
      Verdict::VerifiedWithWarnings},
-    {"Code128Bound", BARCODE_CODE128, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BIND; },
+    {"Code128Bound", Symbology{BARCODE_CODE128}, "Korvath",
+     [](BarcodeSettings& s) { s.borderFlags = BARCODE_BIND; }, Verdict::Verified},
+    {"Code93Whitespace", Symbology{BARCODE_CODE93}, "ABC123", [](BarcodeSettings& s) { s.whitespace = 20; },
      Verdict::Verified},
-    {"Code93Whitespace", BARCODE_CODE93, "ABC123", [](BarcodeSettings& s) { s.whitespace = 20; },
-     Verdict::Verified},
-    {"AztecBoxed", BARCODE_AZTEC, "Korvath", [](BarcodeSettings& s) { s.borderFlags = BARCODE_BOX; },
-     Verdict::Verified},
-    {"QrNavyOnYellow", BARCODE_QRCODE, "Korvath",
+    {"AztecBoxed", Symbology{BARCODE_AZTEC}, "Korvath",
+     [](BarcodeSettings& s) { s.borderFlags = BARCODE_BOX; }, Verdict::Verified},
+    {"QrNavyOnYellow", Symbology{BARCODE_QRCODE}, "Korvath",
      [](BarcodeSettings& s) {
          s.foregroundColor = 0x800000; // 0x00BBGGRR
          s.backgroundColor = 0x00FFFF;
      },
      Verdict::Verified},
-    {"Ean13MidGreyOnWhite", BARCODE_EANX, "123342121321",
+    {"Ean13MidGreyOnWhite", Symbology{BARCODE_EANX}, "123342121321",
      [](BarcodeSettings& s) { s.foregroundColor = 0x999999; }, Verdict::ReadsBackAs},
 };
 
@@ -353,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Rotations, LinearRotated,
                          testing::Combine(testing::ValuesIn(readableLinear()),
                                           testing::Values(0, 90, 180, 270), testing::Bool()),
                          [](const auto& info) {
-                             return std::to_string(std::get<0>(info.param).symbology) + "_" +
+                             return std::to_string(std::get<0>(info.param).symbology.number()) + "_" +
                                     std::to_string(std::get<1>(info.param)) +
                                     (std::get<2>(info.param) ? "_Text" : "_NoText");
                          });
@@ -382,7 +383,7 @@ class DamagedBars : public testing::TestWithParam<std::tuple<Damage, int>> {};
 
 TEST_P(DamagedBars, ReadBackOnlyWhereLinesAreWhole) {
     const auto [damage, rotation] = GetParam();
-    BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+    BarcodeSettings settings = settingsFor(Symbology{BARCODE_CODE128});
     settings.showText = false;
     settings.rotation = rotation;
     BarcodeBitmap bitmap = generated(QStringLiteral("Korvath-000123"), settings);
@@ -419,7 +420,7 @@ const Loaded kLoadedFormats[] = {
 class LoadedImage : public testing::TestWithParam<Loaded> {};
 
 TEST_P(LoadedImage, Verifies) {
-    for (int symbology : {BARCODE_EANX, BARCODE_QRCODE}) {
+    for (Symbology symbology : {Symbology{BARCODE_EANX}, Symbology{BARCODE_QRCODE}}) {
         const BarcodeSettings settings = settingsFor(symbology);
         const BarcodeBitmap loaded =
             generated(QStringLiteral("1233421213219"), settings).convertToFormat(GetParam().format);
@@ -433,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, LoadedImage, testing::ValuesIn(kLoadedFormats)
 
 struct Colours {
     const char* name;
-    int symbology;
+    Symbology symbology;
     ColorValue foreground;
     ColorValue background;
     ReadBackFailure failure;
@@ -442,15 +443,15 @@ struct Colours {
 
 // ZXing reads Code 128 and EAN-13 in light grey on white; scanners at a till do not.
 const Colours kUnreadableColours[] = {
-    {"Code128LightGrey", BARCODE_CODE128, 0xCCCCCC, 0xFFFFFF, ReadBackFailure::LowContrast,
+    {"Code128LightGrey", Symbology{BARCODE_CODE128}, 0xCCCCCC, 0xFFFFFF, ReadBackFailure::LowContrast,
      "Does not read back: contrast too low (39%, scanners need 40%)"},
-    {"Ean13LightGrey", BARCODE_EANX, 0xCCCCCC, 0xFFFFFF, ReadBackFailure::LowContrast,
+    {"Ean13LightGrey", Symbology{BARCODE_EANX}, 0xCCCCCC, 0xFFFFFF, ReadBackFailure::LowContrast,
      "Does not read back: contrast too low (39%, scanners need 40%)"},
-    {"QrLightGrey", BARCODE_QRCODE, 0xCCCCCC, 0xFFFFFF, ReadBackFailure::LowContrast,
+    {"QrLightGrey", Symbology{BARCODE_QRCODE}, 0xCCCCCC, 0xFFFFFF, ReadBackFailure::LowContrast,
      "Does not read back: contrast too low (39%, scanners need 40%)"},
-    {"DataMatrixGreyOnGrey", BARCODE_DATAMATRIX, 0x808080, 0xA0A0A0, ReadBackFailure::LowContrast,
+    {"DataMatrixGreyOnGrey", Symbology{BARCODE_DATAMATRIX}, 0x808080, 0xA0A0A0, ReadBackFailure::LowContrast,
      "Does not read back: contrast too low (13%, scanners need 40%)"},
-    {"Code128WhiteOnBlack", BARCODE_CODE128, 0xFFFFFF, 0x000000, ReadBackFailure::NothingRead,
+    {"Code128WhiteOnBlack", Symbology{BARCODE_CODE128}, 0xFFFFFF, 0x000000, ReadBackFailure::NothingRead,
      "Does not read back: nothing read"},
 };
 
@@ -461,7 +462,8 @@ TEST_P(UnreadableColours, DoNotReadBackAndSaySo) {
     BarcodeSettings settings = settingsFor(row.symbology);
     settings.foregroundColor = row.foreground;
     settings.backgroundColor = row.background;
-    const QString text = QString::fromLatin1(row.symbology == BARCODE_EANX ? "123342121321" : "Korvath");
+    const QString text =
+        QString::fromLatin1(row.symbology == Symbology{BARCODE_EANX} ? "123342121321" : "Korvath");
     const Verification verification = generatedAndVerified(text, settings);
     EXPECT_EQ(verification.verdict, Verdict::DoesNotReadBack);
     EXPECT_EQ(verification.failure, row.failure);
@@ -473,16 +475,16 @@ INSTANTIATE_TEST_SUITE_P(Colours, UnreadableColours, testing::ValuesIn(kUnreadab
 
 struct Rejected {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* valid;   // the text of the bitmap left from before
     const char* invalid; // what the user typed next
 };
 
 // Inputs with a wrong check digit, which libzint rejects, over the bitmap of the valid text.
 const Rejected kRejected[] = {
-    {"Ean13", BARCODE_EANX, "1233421213219", "1233421213210"},
-    {"Upca", BARCODE_UPCA, "123456789012", "123456789013"},
-    {"Isbn10", BARCODE_ISBNX, "1565928431", "1565928430"},
+    {"Ean13", Symbology{BARCODE_EANX}, "1233421213219", "1233421213210"},
+    {"Upca", Symbology{BARCODE_UPCA}, "123456789012", "123456789013"},
+    {"Isbn10", Symbology{BARCODE_ISBNX}, "1565928431", "1565928430"},
 };
 
 class WrongCheckDigit : public testing::TestWithParam<Rejected> {};
@@ -509,40 +511,40 @@ INSTANTIATE_TEST_SUITE_P(Rejected, WrongCheckDigit, testing::ValuesIn(kRejected)
 
 struct Planted {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* drawn;
     const char* typed;
     const char* read;
 };
 
 const Planted kPlanted[] = {
-    {"Code128", BARCODE_CODE128, "Korvath", "Vantrel", "Korvath"},
-    {"Code39", BARCODE_CODE39, "KORVATH", "VANTREL", "KORVATH"},
-    {"QrCode", BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantre", "Korvath Vantrel"},
-    {"Ean13", BARCODE_EANX, "123342121321", "123342121322", "1233421213219"},
-    {"Ean13AddOn", BARCODE_EANX, "123342121321+12", "123342121321+13", "1233421213219+12"},
-    {"Code32ReadAsPrinted", BARCODE_CODE32, "02009602", "02009603", "A020096020"},
-    {"Logmars", BARCODE_LOGMARS, "KORVATH", "VANTREL", "KORVATH"},
-    {"Dpd", BARCODE_DPD, "%000393206219912345678101040", "%000393206219912345678101041",
+    {"Code128", Symbology{BARCODE_CODE128}, "Korvath", "Vantrel", "Korvath"},
+    {"Code39", Symbology{BARCODE_CODE39}, "KORVATH", "VANTREL", "KORVATH"},
+    {"QrCode", Symbology{BARCODE_QRCODE}, "Korvath Vantrel", "Korvath Vantre", "Korvath Vantrel"},
+    {"Ean13", Symbology{BARCODE_EANX}, "123342121321", "123342121322", "1233421213219"},
+    {"Ean13AddOn", Symbology{BARCODE_EANX}, "123342121321+12", "123342121321+13", "1233421213219+12"},
+    {"Code32ReadAsPrinted", Symbology{BARCODE_CODE32}, "02009602", "02009603", "A020096020"},
+    {"Logmars", Symbology{BARCODE_LOGMARS}, "KORVATH", "VANTREL", "KORVATH"},
+    {"Dpd", Symbology{BARCODE_DPD}, "%000393206219912345678101040", "%000393206219912345678101041",
      "%000393206219912345678101040"},
-    {"Nve18", BARCODE_NVE18, "12345678901234567", "12345678901234568", "00123456789012345675"},
-    {"Leitcode", BARCODE_DPLEIT, "1234567890123", "1234567890124", "12345678901236"},
-    {"Identcode", BARCODE_DPIDENT, "12345678901", "12345678902", "123456789016"},
-    {"Pzn", BARCODE_PZN, "1234567", "1234566", "-12345678"},
-    {"EanWithCheckDigit", BARCODE_EANX_CHK, "1233421213219", "4006381333931", "1233421213219"},
-    {"UpcaWithCheckDigit", BARCODE_UPCA_CHK, "123456789012", "036000291452", "123456789012"},
-    {"UpceWithCheckDigit", BARCODE_UPCE_CHK, "12345670", "01234565", "12345670"},
-    {"DataBarStacked", BARCODE_DBAR_STK, "123456789012", "123456789013", "01234567890128"},
-    {"DataBarStackedOmni", BARCODE_DBAR_OMNSTK, "123456789012", "123456789013", "01234567890128"},
-    {"DataBarExpandedStacked", BARCODE_DBAR_EXPSTK, "[01]12345678901231[10]ABC", "[01]12345678901231[10]ABD",
-     "(01)12345678901231(10)ABC"},
-    {"CompactPdf417", BARCODE_PDF417COMP, "Korvath", "Vantrel", "Korvath"},
-    {"UpnQr", BARCODE_UPNQR, "Korvath", "Vantrel", "Korvath"},
-    {"CompositeEanLinearPart", BARCODE_EANX_CC, "331234567890", "331234567891", "3312345678903"},
-    {"CompositeGs1128LinearPart", BARCODE_GS1_128_CC, "[01]12345678901231", "[01]12345678901248",
+    {"Nve18", Symbology{BARCODE_NVE18}, "12345678901234567", "12345678901234568", "00123456789012345675"},
+    {"Leitcode", Symbology{BARCODE_DPLEIT}, "1234567890123", "1234567890124", "12345678901236"},
+    {"Identcode", Symbology{BARCODE_DPIDENT}, "12345678901", "12345678902", "123456789016"},
+    {"Pzn", Symbology{BARCODE_PZN}, "1234567", "1234566", "-12345678"},
+    {"EanWithCheckDigit", Symbology{BARCODE_EANX_CHK}, "1233421213219", "4006381333931", "1233421213219"},
+    {"UpcaWithCheckDigit", Symbology{BARCODE_UPCA_CHK}, "123456789012", "036000291452", "123456789012"},
+    {"UpceWithCheckDigit", Symbology{BARCODE_UPCE_CHK}, "12345670", "01234565", "12345670"},
+    {"DataBarStacked", Symbology{BARCODE_DBAR_STK}, "123456789012", "123456789013", "01234567890128"},
+    {"DataBarStackedOmni", Symbology{BARCODE_DBAR_OMNSTK}, "123456789012", "123456789013", "01234567890128"},
+    {"DataBarExpandedStacked", Symbology{BARCODE_DBAR_EXPSTK}, "[01]12345678901231[10]ABC",
+     "[01]12345678901231[10]ABD", "(01)12345678901231(10)ABC"},
+    {"CompactPdf417", Symbology{BARCODE_PDF417COMP}, "Korvath", "Vantrel", "Korvath"},
+    {"UpnQr", Symbology{BARCODE_UPNQR}, "Korvath", "Vantrel", "Korvath"},
+    {"CompositeEanLinearPart", Symbology{BARCODE_EANX_CC}, "331234567890", "331234567891", "3312345678903"},
+    {"CompositeGs1128LinearPart", Symbology{BARCODE_GS1_128_CC}, "[01]12345678901231", "[01]12345678901248",
      "0112345678901231"},
-    {"CompositeUpcaLinearPart", BARCODE_UPCA_CC, "12345678901", "12345678902", "123456789012"},
-    {"CompositeUpceLinearPart", BARCODE_UPCE_CC, "1234567", "1234568", "12345670"},
+    {"CompositeUpcaLinearPart", Symbology{BARCODE_UPCA_CC}, "12345678901", "12345678902", "123456789012"},
+    {"CompositeUpceLinearPart", Symbology{BARCODE_UPCE_CC}, "1234567", "1234568", "12345670"},
 };
 
 class PlantedMismatch : public testing::TestWithParam<Planted> {};
@@ -565,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Mismatch, PlantedMismatch, testing::ValuesIn(kPlanted),
 // libzint draws a box or bind straight against the symbol; QR Code and Data Matrix then lose their quiet
 // zone, and neither ZXing nor zbar reads them.
 TEST(Verifier, BorderTouchingAQrCodeOrDataMatrixDoesNotReadBack) {
-    for (int symbology : {BARCODE_QRCODE, BARCODE_DATAMATRIX}) {
+    for (Symbology symbology : {Symbology{BARCODE_QRCODE}, Symbology{BARCODE_DATAMATRIX}}) {
         for (int border : {BARCODE_BOX, BARCODE_BIND}) {
             BarcodeSettings settings = settingsFor(symbology);
             settings.borderFlags = border;
@@ -578,27 +580,29 @@ TEST(Verifier, BorderTouchingAQrCodeOrDataMatrixDoesNotReadBack) {
 // The generator stops at the first NUL, so the symbol holds less than the input.
 TEST(Verifier, TextCutShortAtANulDoesNotReadBack) {
     const QString text = QString::fromLatin1("AB\0CD", 5);
-    const Verification verification = generatedAndVerified(text, settingsFor(BARCODE_CODE128));
+    const Verification verification = generatedAndVerified(text, settingsFor(Symbology{BARCODE_CODE128}));
     EXPECT_EQ(verification.failure, ReadBackFailure::OtherText);
     EXPECT_EQ(verification.readText, QStringLiteral("AB"));
 }
 
 TEST(Verifier, EmptyBitmapReadsNothing) {
-    const Verification verification = verifyBarcode(BarcodeBitmap(), "Korvath", settingsFor(BARCODE_CODE128));
+    const Verification verification =
+        verifyBarcode(BarcodeBitmap(), "Korvath", settingsFor(Symbology{BARCODE_CODE128}));
     EXPECT_EQ(verification.failure, ReadBackFailure::NothingRead);
     EXPECT_EQ(verificationText(verification), "Does not read back: nothing read");
 }
 
 TEST(Verifier, SymbologyOutsideTheCatalogueIsNotVerifiable) {
-    EXPECT_EQ(verifyBarcode(BarcodeBitmap(), "1", settingsFor(BARCODE_POSTNET)).verdict,
+    EXPECT_EQ(verifyBarcode(BarcodeBitmap(), "1", settingsFor(Symbology{BARCODE_POSTNET})).verdict,
               Verdict::NotVerifiable);
 }
 
 // The main window verifies on a worker thread while the next bitmap is generated.
 TEST(Verifier, RunsOnSeveralThreadsAtOnce) {
-    const int symbologies[] = {BARCODE_CODE128, BARCODE_QRCODE, BARCODE_EANX, BARCODE_DATAMATRIX};
+    const Symbology symbologies[] = {Symbology{BARCODE_CODE128}, Symbology{BARCODE_QRCODE},
+                                     Symbology{BARCODE_EANX}, Symbology{BARCODE_DATAMATRIX}};
     std::vector<BarcodeBitmap> bitmaps;
-    for (int symbology : symbologies)
+    for (Symbology symbology : symbologies)
         bitmaps.push_back(generated(QStringLiteral("1233421213219"), settingsFor(symbology)));
     std::vector<Verdict> verdicts(bitmaps.size(), Verdict::NotVerifiable);
     std::vector<std::thread> threads;
@@ -615,7 +619,7 @@ TEST(Verifier, RunsOnSeveralThreadsAtOnce) {
 
 struct Changed {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* typed;
     const char* verdict;
     const char* read; // what both ZXing and zbar read in the bitmap
@@ -624,24 +628,25 @@ struct Changed {
 // Data the symbology changes by its documented rule reads back as the changed data, never as plain
 // "Verified"; eight EAN digits are an EAN-8 with its check digit and read back as typed.
 const Changed kChanged[] = {
-    {"Code39LowerCase", BARCODE_CODE39, "abc-123", "Reads back as ABC-123", "ABC-123"},
-    {"Interleaved2of5OddLength", BARCODE_C25INTER, "12345", "Reads back as 012345", "012345"},
-    {"Ean13CheckDigitAdded", BARCODE_EANX, "400638133393", "Reads back as 4006381333931", "4006381333931"},
-    {"Ean8CheckDigitAdded", BARCODE_EANX, "9638507", "Reads back as 96385074", "96385074"},
-    {"Ean8AsTyped", BARCODE_EANX, "96385074", "Verified", "96385074"},
-    {"Ean13AsTyped", BARCODE_EANX, "4006381333931", "Verified", "4006381333931"},
-    {"Code128AsTyped", BARCODE_CODE128, "abc-123", "Verified", "abc-123"},
-    {"LogmarsLowerCase", BARCODE_LOGMARS, "abc-123", "Reads back as ABC-123", "ABC-123"},
-    {"Nve18CheckDigitAdded", BARCODE_NVE18, "34012345000000001", "Reads back as 00340123450000000017",
-     "00340123450000000017"},
-    {"LeitcodeCheckDigitAdded", BARCODE_DPLEIT, "2104512345678", "Reads back as 21045123456783",
+    {"Code39LowerCase", Symbology{BARCODE_CODE39}, "abc-123", "Reads back as ABC-123", "ABC-123"},
+    {"Interleaved2of5OddLength", Symbology{BARCODE_C25INTER}, "12345", "Reads back as 012345", "012345"},
+    {"Ean13CheckDigitAdded", Symbology{BARCODE_EANX}, "400638133393", "Reads back as 4006381333931",
+     "4006381333931"},
+    {"Ean8CheckDigitAdded", Symbology{BARCODE_EANX}, "9638507", "Reads back as 96385074", "96385074"},
+    {"Ean8AsTyped", Symbology{BARCODE_EANX}, "96385074", "Verified", "96385074"},
+    {"Ean13AsTyped", Symbology{BARCODE_EANX}, "4006381333931", "Verified", "4006381333931"},
+    {"Code128AsTyped", Symbology{BARCODE_CODE128}, "abc-123", "Verified", "abc-123"},
+    {"LogmarsLowerCase", Symbology{BARCODE_LOGMARS}, "abc-123", "Reads back as ABC-123", "ABC-123"},
+    {"Nve18CheckDigitAdded", Symbology{BARCODE_NVE18}, "34012345000000001",
+     "Reads back as 00340123450000000017", "00340123450000000017"},
+    {"LeitcodeCheckDigitAdded", Symbology{BARCODE_DPLEIT}, "2104512345678", "Reads back as 21045123456783",
      "21045123456783"},
-    {"IdentcodeCheckDigitAdded", BARCODE_DPIDENT, "56310243031", "Reads back as 563102430313",
+    {"IdentcodeCheckDigitAdded", Symbology{BARCODE_DPIDENT}, "56310243031", "Reads back as 563102430313",
      "563102430313"},
-    {"PznCheckDigitAdded", BARCODE_PZN, "0000001", "Reads back as -00000017", "-00000017"},
-    {"UpcaWithCheckDigitPadded", BARCODE_UPCA_CHK, "36000291452", "Reads back as 036000291452",
+    {"PznCheckDigitAdded", Symbology{BARCODE_PZN}, "0000001", "Reads back as -00000017", "-00000017"},
+    {"UpcaWithCheckDigitPadded", Symbology{BARCODE_UPCA_CHK}, "36000291452", "Reads back as 036000291452",
      "036000291452"},
-    {"UpnQrAsTyped", BARCODE_UPNQR, "Plačilo", "Verified", "Plačilo"},
+    {"UpnQrAsTyped", Symbology{BARCODE_UPNQR}, "Plačilo", "Verified", "Plačilo"},
 };
 
 class DocumentedChange : public testing::TestWithParam<Changed> {};
@@ -664,7 +669,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, DocumentedChange, testing::ValuesIn(kChanged),
 
 struct CheckOption {
     const char* name;
-    int symbology;
+    Symbology symbology;
     int checkDigit; // the option's value
     const char* typed;
     const char* read; // what both decoders read; null: not verifiable
@@ -673,12 +678,12 @@ struct CheckOption {
 // The check character a symbology's check digit option adds is data to the decoders, so the symbol reads
 // back with it; Code 39 Extended's, taken over its shifted characters, is not verifiable.
 const CheckOption kCheckOptions[] = {
-    {"Code39Modulo43", BARCODE_CODE39, 1, "KORVATH", "KORVATHT"},
-    {"LogmarsModulo43LowerCase", BARCODE_LOGMARS, 1, "korvath", "KORVATHT"},
-    {"Interleaved2of5CheckDigitEven", BARCODE_C25INTER, 1, "12345", "123457"},
-    {"Interleaved2of5HiddenCheckDigitPadded", BARCODE_C25INTER, 2, "123456", "01234565"},
-    {"CodabarModulo16", BARCODE_CODABAR, 1, "a1-2/3b", "A1-2/32B"},
-    {"Code39ExtendedModulo43", BARCODE_EXCODE39, 1, "Korvath", nullptr},
+    {"Code39Modulo43", Symbology{BARCODE_CODE39}, 1, "KORVATH", "KORVATHT"},
+    {"LogmarsModulo43LowerCase", Symbology{BARCODE_LOGMARS}, 1, "korvath", "KORVATHT"},
+    {"Interleaved2of5CheckDigitEven", Symbology{BARCODE_C25INTER}, 1, "12345", "123457"},
+    {"Interleaved2of5HiddenCheckDigitPadded", Symbology{BARCODE_C25INTER}, 2, "123456", "01234565"},
+    {"CodabarModulo16", Symbology{BARCODE_CODABAR}, 1, "a1-2/3b", "A1-2/32B"},
+    {"Code39ExtendedModulo43", Symbology{BARCODE_EXCODE39}, 1, "Korvath", nullptr},
 };
 
 class CheckDigitOption : public testing::TestWithParam<CheckOption> {};
@@ -711,7 +716,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CheckDigitOption, testing::ValuesIn(kCheckOpti
 // An EAN-8 typed with a wrong check digit is no symbol at all, not an EAN-13 of other data.
 TEST(Verifier, Ean8WithAWrongCheckDigitIsRejectedNamingTheRightOne) {
     const Verification verification =
-        verifyBarcode(BarcodeBitmap(), QStringLiteral("96385075"), settingsFor(BARCODE_EANX));
+        verifyBarcode(BarcodeBitmap(), QStringLiteral("96385075"), settingsFor(Symbology{BARCODE_EANX}));
     EXPECT_EQ(verification.verdict, Verdict::DoesNotReadBack);
     EXPECT_EQ(verification.failure, ReadBackFailure::InputRejected);
     EXPECT_TRUE(verification.inputError.contains(QStringLiteral("expecting '4'"))) << describe(verification);
@@ -720,7 +725,7 @@ TEST(Verifier, Ean8WithAWrongCheckDigitIsRejectedNamingTheRightOne) {
 // A symbol whose data only the symbology's rule explains must hold exactly that data: other data is a
 // mismatch even where libzint printed it.
 TEST(Verifier, DataOtherThanTheRuleGivesDoesNotReadBack) {
-    const BarcodeSettings settings = settingsFor(BARCODE_EANX);
+    const BarcodeSettings settings = settingsFor(Symbology{BARCODE_EANX});
     // The EAN-13 that libzint makes of eight digits without their EAN-8 reading.
     const Verification verification = verifyBarcode(generated(QStringLiteral("0000963850742"), settings),
                                                     QStringLiteral("96385074"), settings);
@@ -779,42 +784,43 @@ TEST_P(PrintWarnings, KeepTheVerdictApartFromVerified) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, PrintWarnings,
                          testing::Combine(testing::ValuesIn(kSymbologyCatalogue), testing::ValuesIn(kWarned)),
                          [](const auto& info) {
-                             return std::to_string(std::get<0>(info.param).symbology) + "_" +
+                             return std::to_string(std::get<0>(info.param).symbology.number()) + "_" +
                                     std::get<1>(info.param).name;
                          });
 
 struct WarningWords {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* text;
     void (*adjust)(BarcodeSettings&);
     const char* verdict;
 };
 
 const WarningWords kWarningWords[] = {
-    {"Code128OneModuleHigh", BARCODE_CODE128, "Korvath",
+    {"Code128OneModuleHigh", Symbology{BARCODE_CODE128}, "Korvath",
      [](BarcodeSettings& s) {
          s.barHeight = 1;
          s.showText = false;
      },
      "Verified with warnings: bars 0.53 mm high, scanners need 6.35 mm"},
-    {"Ean13BelowItsStandard", BARCODE_EANX, "4006381333931", [](BarcodeSettings& s) { s.barHeight = 50; },
+    {"Ean13BelowItsStandard", Symbology{BARCODE_EANX}, "4006381333931",
+     [](BarcodeSettings& s) { s.barHeight = 50; },
      "Verified with warnings: bars 26.46 mm high, the symbology's standard sets 36.64 mm for modules this "
      "wide"},
-    {"Ean8BelowItsStandard", BARCODE_EANX, "9638507", [](BarcodeSettings& s) { s.barHeight = 50; },
+    {"Ean8BelowItsStandard", Symbology{BARCODE_EANX}, "9638507", [](BarcodeSettings& s) { s.barHeight = 50; },
      "Reads back as 96385074; bars 26.46 mm high, the symbology's standard sets 29.23 mm for modules this "
      "wide"},
-    {"Code128RedOnWhite", BARCODE_CODE128, "Korvath",
+    {"Code128RedOnWhite", Symbology{BARCODE_CODE128}, "Korvath",
      [](BarcodeSettings& s) { s.foregroundColor = 0x0000FF; },
      "Verified with warnings: contrast under a scanner's red light too low (0%, scanners need 40%)"},
-    {"Code128At600DpiHalfScale", BARCODE_CODE128, "Korvath",
+    {"Code128At600DpiHalfScale", Symbology{BARCODE_CODE128}, "Korvath",
      [](BarcodeSettings& s) {
          s.dpi = 600;
          s.scale = 0.5f;
      },
      "Verified with warnings: bars 2.96 mm high, scanners need 6.35 mm; "
      "modules 0.042 mm wide, narrower than printers and scanners resolve (0.1 mm)"},
-    {"QrAllThree", BARCODE_QRCODE, "Korvath",
+    {"QrAllThree", Symbology{BARCODE_QRCODE}, "Korvath",
      [](BarcodeSettings& s) {
          s.dpi = 600;
          s.scale = 0.5f;
@@ -822,7 +828,7 @@ const WarningWords kWarningWords[] = {
      },
      "Verified with warnings: contrast under a scanner's red light too low (0%, scanners need 40%); "
      "modules 0.042 mm wide, narrower than printers and scanners resolve (0.1 mm)"},
-    {"Code128AtTheLimits", BARCODE_CODE128, "Korvath",
+    {"Code128AtTheLimits", Symbology{BARCODE_CODE128}, "Korvath",
      [](BarcodeSettings& s) {
          s.dpi = 254;
          s.scale = 0.5f;
@@ -859,7 +865,7 @@ QImage underRedLight(const QImage& image) {
 // them, while dark red, which passes the check, reads in both.
 TEST(Verifier, RedBarsReadInNeitherDecoderUnderRedLight) {
     for (ColorValue bars : {ColorValue(0x0000FF), ColorValue(0x000066)}) {
-        BarcodeSettings settings = settingsFor(BARCODE_CODE128);
+        BarcodeSettings settings = settingsFor(Symbology{BARCODE_CODE128});
         settings.foregroundColor = bars;
         const BarcodeBitmap bitmap = generated(QStringLiteral("Korvath"), settings);
         const Verification verification = verifyBarcode(bitmap, QStringLiteral("Korvath"), settings);

@@ -1,6 +1,7 @@
 #include "barcode/AppError.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "cli/BatchCommand.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QDir>
 
@@ -54,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"--csv --data-column sku --out /tmp/o list", [](const BatchCommand& c) {
                      return c.csv && c.dataColumn == QLatin1String("sku");
                  }},
-        GoodCase{"--symbology 20 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_CODE128; }},
-        GoodCase{"--symbology qr --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_QRCODE; }},
-        GoodCase{"--symbology data&matrix --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == BARCODE_DATAMATRIX; }},
+        GoodCase{"--symbology 20 --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == Symbology{BARCODE_CODE128}; }},
+        GoodCase{"--symbology qr --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == Symbology{BARCODE_QRCODE}; }},
+        GoodCase{"--symbology data&matrix --out /tmp/o l", [](const BatchCommand& c) { return c.settings.symbology == Symbology{BARCODE_DATAMATRIX}; }},
         GoodCase{"--format JPEG --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::JPG; }},
         GoodCase{"--format tiff --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::TIFF; }},
         GoodCase{"--format eps --out /tmp/o l", [](const BatchCommand& c) { return c.format == ExportFormat::PS; }},
@@ -154,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The short forms of the options people type most, and long options with "=".
         GoodCase{"-s 58 -f svg -o /tmp/o -j 2 -q -r r.csv l",
                  [](const BatchCommand& c) {
-                     return c.settings.symbology == BARCODE_QRCODE && c.format == ExportFormat::SVG &&
+                     return c.settings.symbology == Symbology{BARCODE_QRCODE} && c.format == ExportFormat::SVG &&
                             c.folder == QLatin1String("/tmp/o/") && c.jobs == 2 && c.quiet &&
                             c.reportFile == QLatin1String("r.csv");
                  }},
         GoodCase{"--symbology=58 --format=svg --out=/tmp/o --jobs=2 --report=r.csv --border=box --border-width=3 l",
                  [](const BatchCommand& c) {
-                     return c.settings.symbology == BARCODE_QRCODE && c.format == ExportFormat::SVG &&
+                     return c.settings.symbology == Symbology{BARCODE_QRCODE} && c.format == ExportFormat::SVG &&
                             c.folder == QLatin1String("/tmp/o/") && c.jobs == 2 &&
                             c.reportFile == QLatin1String("r.csv") && c.settings.borderWidth == 3;
                  }},
@@ -373,20 +374,21 @@ TEST(BadOptions, RefuseAnEmptyOutFolderAndReport) {
 }
 
 TEST(SymbologyFor, TakesNumberFullNameShortNameOrUniquePrefix) {
-    EXPECT_EQ(symbologyFor(QStringLiteral("58")), BARCODE_QRCODE);
-    EXPECT_EQ(symbologyFor(QStringLiteral("code 128")), BARCODE_CODE128);
-    EXPECT_EQ(symbologyFor(QStringLiteral("QR CODE")), BARCODE_QRCODE);
-    EXPECT_EQ(symbologyFor(QStringLiteral("code 39")), BARCODE_CODE39); // also a prefix of "Code 39 Extended"
-    EXPECT_EQ(symbologyFor(QStringLiteral("code 39 ext")), BARCODE_EXCODE39);
-    EXPECT_EQ(symbologyFor(QStringLiteral("Code 128 (ISO 15417)")), BARCODE_CODE128);
-    EXPECT_EQ(symbologyFor(QStringLiteral("micro qr")), BARCODE_MICROQR);
+    EXPECT_EQ(symbologyFor(QStringLiteral("58")), Symbology{BARCODE_QRCODE});
+    EXPECT_EQ(symbologyFor(QStringLiteral("code 128")), Symbology{BARCODE_CODE128});
+    EXPECT_EQ(symbologyFor(QStringLiteral("QR CODE")), Symbology{BARCODE_QRCODE});
+    EXPECT_EQ(symbologyFor(QStringLiteral("code 39")),
+              Symbology{BARCODE_CODE39}); // also a prefix of "Code 39 Extended"
+    EXPECT_EQ(symbologyFor(QStringLiteral("code 39 ext")), Symbology{BARCODE_EXCODE39});
+    EXPECT_EQ(symbologyFor(QStringLiteral("Code 128 (ISO 15417)")), Symbology{BARCODE_CODE128});
+    EXPECT_EQ(symbologyFor(QStringLiteral("micro qr")), Symbology{BARCODE_MICROQR});
 }
 
 TEST(SymbologyFor, FindsEveryEntryByItsNumberItsNameAndItsShortName) {
     for (const SymbologyEntry& entry : kSymbologyCatalogue) {
         const QString name = QLatin1String(entry.name);
         SCOPED_TRACE(entry.name);
-        EXPECT_EQ(symbologyFor(QString::number(entry.symbology)), entry.symbology);
+        EXPECT_EQ(symbologyFor(QString::number(entry.symbology.number())), entry.symbology);
         EXPECT_EQ(symbologyFor(name), entry.symbology);
         const QString shortName = name.section(QStringLiteral(" ("), 0, 0);
         const auto sameShortName = [&shortName](const SymbologyEntry& other) {

@@ -507,7 +507,7 @@ TEST_F(BatchRunTest, WritesAModuleWidthFarFromWholePixelsAtTheNearestUnlessExact
 // is written at instead.
 struct ScaleCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* scale;
     const char* data;
     const char* decoded;
@@ -524,7 +524,7 @@ TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
     const ScaleCase& c = GetParam();
     writeFile(path(QStringLiteral("list.txt")), QByteArray(c.data) + "\n");
     const Finished finished =
-        run({QStringLiteral("--symbology"), QString::number(c.symbology), QStringLiteral("--scale"),
+        run({QStringLiteral("--symbology"), QString::number(c.symbology.number()), QStringLiteral("--scale"),
              QString::fromLatin1(c.scale), QStringLiteral("--verify"), QStringLiteral("--quiet"),
              QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0);
@@ -542,38 +542,39 @@ TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchRunScale,
-    ::testing::Values(ScaleCase{"code128At06", BARCODE_CODE128, "0.6", "Korvath", "Korvath",
-                                "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"code128At07", BARCODE_CODE128, "0.7", "Korvath", "Korvath",
-                                "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"code128At08", BARCODE_CODE128, "0.8", "Korvath", "Korvath",
-                                "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"qrAt06", BARCODE_QRCODE, "0.6", "Korvath Vantrel", "Korvath Vantrel",
-                                "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"qrAt08", BARCODE_QRCODE, "0.8", "Korvath Vantrel", "Korvath Vantrel",
-                                "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"qrAt09", BARCODE_QRCODE, "0.9", "Korvath Vantrel", "Korvath Vantrel",
-                                "--scale 0.9 is written at 1, 2 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"ean13At07", BARCODE_EANX, "0.7", "400638133393", "4006381333931",
-                                "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."},
-                      ScaleCase{"ean13At13", BARCODE_EANX, "1.3", "400638133393", "4006381333931",
-                                "--scale 1.3 is written at 1.5, 3 px per module: scales between whole pixels "
-                                "draw codes that do not "
-                                "read."}),
+    ::testing::Values(
+        ScaleCase{"code128At06", Symbology{BARCODE_CODE128}, "0.6", "Korvath", "Korvath",
+                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"code128At07", Symbology{BARCODE_CODE128}, "0.7", "Korvath", "Korvath",
+                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"code128At08", Symbology{BARCODE_CODE128}, "0.8", "Korvath", "Korvath",
+                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"qrAt06", Symbology{BARCODE_QRCODE}, "0.6", "Korvath Vantrel", "Korvath Vantrel",
+                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"qrAt08", Symbology{BARCODE_QRCODE}, "0.8", "Korvath Vantrel", "Korvath Vantrel",
+                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"qrAt09", Symbology{BARCODE_QRCODE}, "0.9", "Korvath Vantrel", "Korvath Vantrel",
+                  "--scale 0.9 is written at 1, 2 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"ean13At07", Symbology{BARCODE_EANX}, "0.7", "400638133393", "4006381333931",
+                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."},
+        ScaleCase{"ean13At13", Symbology{BARCODE_EANX}, "1.3", "400638133393", "4006381333931",
+                  "--scale 1.3 is written at 1.5, 3 px per module: scales between whole pixels "
+                  "draw codes that do not "
+                  "read."}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 // System calls of one vantrel-batch run over `rows` rows in one job, counted by strace; -1 when strace
@@ -631,7 +632,7 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     const QStringList codes{QStringLiteral("Vantrel 1"), QStringLiteral("second, row"), QStringLiteral("3")};
     writeFile(path(QStringLiteral("list.txt")), codes.join(QLatin1Char('\n')).toUtf8());
     BarcodeGenerator generator;
-    generator.set(&BarcodeSettings::symbology, BARCODE_DATAMATRIX);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_DATAMATRIX});
     generator.set(&BarcodeSettings::whitespace, 2);
     generator.set(&BarcodeSettings::borderFlags, BARCODE_BOX);
     generator.set(&BarcodeSettings::borderWidth, 3);
@@ -758,7 +759,7 @@ namespace vantrel {
 // Each symbology option through every writer: the command's files are the engine's, byte for byte.
 struct OptionsCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     QStringList arguments;
     SymbologyOptions options;
     bool readable = true; // neither decoder reads dots
@@ -790,7 +791,7 @@ TEST_P(BatchRunOptions, WritesWhatTheEngineWrites) {
     EXPECT_EQ(counts.saved, 2);
 
     const Finished finished =
-        run(QStringList{QStringLiteral("--symbology"), QString::number(row.symbology),
+        run(QStringList{QStringLiteral("--symbology"), QString::number(row.symbology.number()),
                         QStringLiteral("--names"), QStringLiteral("data"), QStringLiteral("--format"),
                         QString::fromLatin1(formatInfo(format).extension + 1), QStringLiteral("--out"),
                         QStringLiteral("command"), QStringLiteral("list.txt")} +
@@ -807,35 +808,35 @@ TEST_P(BatchRunOptions, WritesWhatTheEngineWrites) {
 
 const OptionsCase kOptionsCases[] = {
     {"QrLevelHMask3",
-     BARCODE_QRCODE,
+     Symbology{BARCODE_QRCODE},
      {QStringLiteral("--ecc"), QStringLiteral("H"), QStringLiteral("--mask"), QStringLiteral("3")},
      optionsWith([](SymbologyOptions& o) {
          o.errorCorrection = 4;
          o.mask = 3;
      })},
     {"DataMatrix16x48",
-     BARCODE_DATAMATRIX,
+     Symbology{BARCODE_DATAMATRIX},
      {QStringLiteral("--size"), QStringLiteral("16x48")},
      optionsWith([](SymbologyOptions& o) { o.size = 30; })},
     {"Pdf417FourColumnsSecurity2",
-     BARCODE_PDF417,
+     Symbology{BARCODE_PDF417},
      {QStringLiteral("--columns"), QStringLiteral("4"), QStringLiteral("--security"), QStringLiteral("2")},
      optionsWith([](SymbologyOptions& o) {
          o.columns = 4;
          o.security = 2;
      })},
     {"AztecHalfCorrection",
-     BARCODE_AZTEC,
+     Symbology{BARCODE_AZTEC},
      {QStringLiteral("--ecc"), QStringLiteral("50%")},
      optionsWith([](SymbologyOptions& o) { o.errorCorrection = 4; })},
     {"QrStructuredAppend",
-     BARCODE_QRCODE,
+     Symbology{BARCODE_QRCODE},
      {QStringLiteral("--structured-append"), QStringLiteral("2/3/17")},
      optionsWith([](SymbologyOptions& o) {
          o.structuredAppend = {2, 3, QStringLiteral("17")};
      })},
     {"DataMatrixDots",
-     BARCODE_DATAMATRIX,
+     Symbology{BARCODE_DATAMATRIX},
      {QStringLiteral("--dotty"), QStringLiteral("--dot-size"), QStringLiteral("0.6")},
      optionsWith([](SymbologyOptions& o) {
          o.dotty = true;
@@ -843,12 +844,12 @@ const OptionsCase kOptionsCases[] = {
      }),
      false},
     {"DotCodeDotSize",
-     BARCODE_DOTCODE,
+     Symbology{BARCODE_DOTCODE},
      {QStringLiteral("--dot-size"), QStringLiteral("0.5")},
      optionsWith([](SymbologyOptions& o) { o.dotSize = 0.5f; }),
      false},
     {"Code128BoldReaderInit",
-     BARCODE_CODE128,
+     Symbology{BARCODE_CODE128},
      {QStringLiteral("--bold-text"), QStringLiteral("--reader-init")},
      optionsWith([](SymbologyOptions& o) {
          o.boldText = true;
@@ -914,7 +915,7 @@ TEST_P(BatchRunCompositeColumn, WritesEachRowsTwoDimensionalPart) {
     writeFile(path(QStringLiteral("rows.csv")),
               "cc,ean\n[10]LOT-1[21]A,331234567890\n\"[99]Second,row-2\",950600013435\n");
     BarcodeSettings settings;
-    settings.symbology = BARCODE_EANX_CC;
+    settings.symbology = Symbology{BARCODE_EANX_CC};
     QDir(dir()).mkdir(QStringLiteral("engine"));
     for (int row = 0; row < linear.size(); ++row) {
         BarcodeGenerator generator;

@@ -55,12 +55,12 @@ protected:
     }
 };
 
-class Gs1Verdict : public Gs1Command, public testing::WithParamInterface<std::tuple<int, Gs1Case>> {};
+class Gs1Verdict : public Gs1Command, public testing::WithParamInterface<std::tuple<Symbology, Gs1Case>> {};
 
 TEST_P(Gs1Verdict, ReachesStandardErrorAndTheReportUnchanged) {
     const auto& [symbology, row] = GetParam();
-    QStringList arguments{QStringLiteral("--symbology"), QString::number(symbology)};
-    if (symbology != BARCODE_GS1_128)
+    QStringList arguments{QStringLiteral("--symbology"), QString::number(symbology.number())};
+    if (symbology != Symbology{BARCODE_GS1_128})
         arguments << QStringLiteral("--gs1");
     const BatchFinished finished = run(arguments, QByteArray(row.text) + '\n');
     const QString message = libzintMessage(QString::fromUtf8(row.text), gs1Settings(symbology));
@@ -82,10 +82,12 @@ TEST_P(Gs1Verdict, ReachesStandardErrorAndTheReportUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ElementStrings, Gs1Verdict,
-                         testing::Combine(testing::Values(BARCODE_GS1_128, BARCODE_QRCODE),
+                         testing::Combine(testing::Values(Symbology{BARCODE_GS1_128},
+                                                          Symbology{BARCODE_QRCODE}),
                                           testing::ValuesIn(kGs1Cases)),
-                         [](const testing::TestParamInfo<std::tuple<int, Gs1Case>>& info) {
-                             return std::get<1>(info.param).name + std::to_string(std::get<0>(info.param));
+                         [](const testing::TestParamInfo<std::tuple<Symbology, Gs1Case>>& info) {
+                             return std::get<1>(info.param).name +
+                                    std::to_string(std::get<0>(info.param).number());
                          });
 
 // 17-digit SSCCs in both bracket styles: each completed with its check digit, written as GS1-128, verified,

@@ -1,6 +1,7 @@
 #include "barcode/AppError.h"
 #include "cli/BatchCommand.h"
 #include "cli/SymbologyArguments.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <zint.h>
 
@@ -129,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListOptions, PrintsWhatTheSymbologyTakesWithTheAllowedValues) {
     const BatchCommand command = parseBatchCommand({QStringLiteral("--list-options"), QStringLiteral("qr")});
-    EXPECT_EQ(command.listOptionsOf, BARCODE_QRCODE);
-    const QString listing = optionListing(BARCODE_QRCODE);
+    EXPECT_EQ(command.listOptionsOf, Symbology{BARCODE_QRCODE});
+    const QString listing = optionListing(Symbology{BARCODE_QRCODE});
     EXPECT_TRUE(
         listing.startsWith(QLatin1String("--ecc\tL, M, Q or H\n--size\tfrom 1 to 40\n--mask\tfrom 0 to 7\n")))
         << listing.toStdString();
     EXPECT_TRUE(listing.contains(QLatin1String("\n--gs1\n")));
     EXPECT_FALSE(listing.contains(QLatin1String("--columns")));
-    EXPECT_TRUE(optionListing(BARCODE_CODE128).contains(QLatin1String("--reader-init\n")));
+    EXPECT_TRUE(optionListing(Symbology{BARCODE_CODE128}).contains(QLatin1String("--reader-init\n")));
 }
 
 TEST(ListOptions, NamesTheSymbologyThatIsNone) {

@@ -16,7 +16,7 @@ struct Outcome {
 
 // Starts a run and takes its results until it reports its end.
 Outcome runToEnd(BackgroundRowGenerator& generator, const QStringList& codes, bool verify, int jobs,
-                 int symbology = BARCODE_CODE128, bool completeCheckDigits = false,
+                 Symbology symbology = Symbology{BARCODE_CODE128}, bool completeCheckDigits = false,
                  const QStringList& composites = {}) {
     Outcome run;
     QObject listener; // the connections end with this run
@@ -70,7 +70,7 @@ TEST(BackgroundRowGenerator, CompletesCheckDigitsAndReportsTheCodesAsListed) {
                             QStringLiteral("(00)00950600013400001"), QStringLiteral("[00]123")};
     for (const int jobs : {1, 2}) {
         BackgroundRowGenerator generator;
-        const Outcome run = runToEnd(generator, codes, true, jobs, BARCODE_GS1_128, true);
+        const Outcome run = runToEnd(generator, codes, true, jobs, Symbology{BARCODE_GS1_128}, true);
         ASSERT_EQ(run.results.size(), std::size_t(codes.size()));
         for (qsizetype i = 0; i < codes.size(); ++i) {
             const GeneratedCode& result = run.results[std::size_t(i)];
@@ -92,7 +92,7 @@ TEST(BackgroundRowGenerator, GeneratesEachCodeWithItsOwnTwoDimensionalPart) {
                             QStringLiteral("[10]A[99")};
     for (const int jobs : {1, 2}) {
         BackgroundRowGenerator generator;
-        const Outcome run = runToEnd(generator, codes, true, jobs, BARCODE_EANX_CC, true, parts);
+        const Outcome run = runToEnd(generator, codes, true, jobs, Symbology{BARCODE_EANX_CC}, true, parts);
         ASSERT_EQ(run.results.size(), std::size_t(codes.size()));
         EXPECT_TRUE(run.results[0].generated) << run.results[0].error.toStdString();
         EXPECT_EQ(run.results[1].error, QStringLiteral("Error 779: No composite data in 2D component"));

@@ -66,7 +66,7 @@ public:
 
 class BatchRunTest : public TempDirTest {
 protected:
-    void SetUp() override { generator.set(&BarcodeSettings::symbology, BARCODE_CODE128); }
+    void SetUp() override { generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_CODE128}); }
     BatchOptions batchOptions(ExportFormat format = ExportFormat::PNG) const {
         return {folderWithDelimiter(dir()), format, false, false};
     }
@@ -86,7 +86,7 @@ TEST(FolderWithDelimiter, AddsOneSlashAndMakesEmptyTheRoot) {
 // Every GS1 element string of the table as one list: the rows libzint refuses are counted with its message
 // unchanged, in row order, and take no file; the valid ones, in either bracket style, are written.
 TEST_F(BatchRunTest, FailedRowsCarryLibzintsMessage) {
-    generator.setSettings(gs1Settings(BARCODE_GS1_128));
+    generator.setSettings(gs1Settings(Symbology{BARCODE_GS1_128}));
     QStringList list;
     QList<FailedRow> refused;
     QStringList written;
@@ -259,7 +259,7 @@ TEST_F(BatchRunTest, EveryFormatsFileTakesItsName) {
 
 // A QR Code prints no text of its own, so only the row's code can name the PDF.
 TEST_F(BatchRunTest, EveryPdfCarriesItsRowsCodeAsTitle) {
-    generator.set(&BarcodeSettings::symbology, BARCODE_QRCODE);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_QRCODE});
     RecordingObserver observer;
     const QStringList codes = {"FIRST-ROW", "SECOND-ROW"};
     EXPECT_EQ(
@@ -450,24 +450,34 @@ TEST_F(BatchRunTest, CancelOnTwoThreadsLeavesExactlyTheFilesCounted) {
 TEST_F(BatchRunTest, VerifiesPngRowsBuiltFromTheModuleGrid) {
     const struct {
         const char* label;
-        int symbology;
+        Symbology symbology;
         bool showText;
         int rotation;
         QString code;
         QString read; // what the decoders give, where it differs from the code
     } cases[] = {
-        {"QR Code", BARCODE_QRCODE, true, 0, QStringLiteral("https://shop.example.com/p/ITEM-000001"), {}},
+        {"QR Code",
+         Symbology{BARCODE_QRCODE},
+         true,
+         0,
+         QStringLiteral("https://shop.example.com/p/ITEM-000001"),
+         {}},
         {"QR Code turned 90",
-         BARCODE_QRCODE,
+         Symbology{BARCODE_QRCODE},
          true,
          90,
          QStringLiteral("https://shop.example.com/p/ITEM-2"),
          {}},
-        {"Code 128 without text, turned 180", BARCODE_CODE128, false, 180, QStringLiteral("ITEM-000003"), {}},
-        {"Code 128 with its text", BARCODE_CODE128, true, 0, QStringLiteral("ITEM-000004"), {}},
-        {"Code 39 with its text", BARCODE_CODE39, true, 0, QStringLiteral("ITEM-6"), {}},
-        {"GS1-128 with its text", BARCODE_GS1_128, true, 0, QStringLiteral("[01]09506000134352[21]00000005"),
-         QStringLiteral("01095060001343522100000005")},
+        {"Code 128 without text, turned 180",
+         Symbology{BARCODE_CODE128},
+         false,
+         180,
+         QStringLiteral("ITEM-000003"),
+         {}},
+        {"Code 128 with its text", Symbology{BARCODE_CODE128}, true, 0, QStringLiteral("ITEM-000004"), {}},
+        {"Code 39 with its text", Symbology{BARCODE_CODE39}, true, 0, QStringLiteral("ITEM-6"), {}},
+        {"GS1-128 with its text", Symbology{BARCODE_GS1_128}, true, 0,
+         QStringLiteral("[01]09506000134352[21]00000005"), QStringLiteral("01095060001343522100000005")},
     };
     for (const auto& c : cases) {
         for (const PngColourType colours : {PngColourType::Truecolour, PngColourType::Indexed}) {
@@ -502,7 +512,7 @@ struct RasterUseCase {
     QString code;
 };
 
-BarcodeSettings settingsWith(int symbology, const std::function<void(BarcodeSettings&)>& change) {
+BarcodeSettings settingsWith(Symbology symbology, const std::function<void(BarcodeSettings&)>& change) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     change(settings);
@@ -514,11 +524,12 @@ class BatchRasterUse : public TempDirTest, public ::testing::WithParamInterface<
 TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
     const auto format = ExportFormat(GetParam());
     const std::vector<RasterUseCase> cases = {
-        {"Code 128", settingsWith(BARCODE_CODE128, [](BarcodeSettings&) {}), "ABC-123"},
-        {"QR Code turned 90", settingsWith(BARCODE_QRCODE, [](BarcodeSettings& s) { s.rotation = 90; }),
+        {"Code 128", settingsWith(Symbology{BARCODE_CODE128}, [](BarcodeSettings&) {}), "ABC-123"},
+        {"QR Code turned 90",
+         settingsWith(Symbology{BARCODE_QRCODE}, [](BarcodeSettings& s) { s.rotation = 90; }),
          "https://example.com/42"},
         {"GS1-128 boxed, colours",
-         settingsWith(BARCODE_GS1_128,
+         settingsWith(Symbology{BARCODE_GS1_128},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BOX;
                           s.whitespace = 2;
@@ -527,11 +538,12 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "[01]09506000134352[21]00000001"},
         {"DataBar Expanded, scale 2",
-         settingsWith(BARCODE_DBAR_EXP, [](BarcodeSettings& s) { s.scale = 2.0f; }),
+         settingsWith(Symbology{BARCODE_DBAR_EXP}, [](BarcodeSettings& s) { s.scale = 2.0f; }),
          "[01]09506000134352[21]00000002"},
-        {"UPC-A with add-on", settingsWith(BARCODE_UPCA, [](BarcodeSettings&) {}), "12345678901+12345"},
+        {"UPC-A with add-on", settingsWith(Symbology{BARCODE_UPCA}, [](BarcodeSettings&) {}),
+         "12345678901+12345"},
         {"EAN-13 with add-on, bound, low",
-         settingsWith(BARCODE_EANX,
+         settingsWith(Symbology{BARCODE_EANX},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BIND;
                           s.borderWidth = 3;
@@ -539,7 +551,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "501234567890+12"},
         {"Data Matrix boxed, whitespace, colours",
-         settingsWith(BARCODE_DATAMATRIX,
+         settingsWith(Symbology{BARCODE_DATAMATRIX},
                       [](BarcodeSettings& s) {
                           s.borderFlags = BARCODE_BOX;
                           s.whitespace = 4;
@@ -548,7 +560,7 @@ TEST_P(BatchRasterUse, WritesTheBytesOfACopiedRaster) {
                       }),
          "DM-0001"},
         {"PDF417 small, no text, turned 270",
-         settingsWith(BARCODE_PDF417,
+         settingsWith(Symbology{BARCODE_PDF417},
                       [](BarcodeSettings& s) {
                           s.scale = 0.5f;
                           s.showText = false;

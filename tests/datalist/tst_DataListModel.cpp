@@ -1,5 +1,6 @@
 #include "datalist/DataListModel.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <QSignalSpy>
 

@@ -12,7 +12,7 @@ namespace vantrel {
 inline constexpr ColorValue kRed = 0x0000FF;
 inline constexpr ColorValue kLightYellow = 0x80FFFF;
 
-inline QImage generateBitmap(int symbology, const QString& text, ColorValue foreground = 0x000000,
+inline QImage generateBitmap(Symbology symbology, const QString& text, ColorValue foreground = 0x000000,
                              ColorValue background = 0xFFFFFF, float scale = 1.0f) {
     BarcodeSettings settings;
     settings.symbology = symbology;
@@ -28,7 +28,7 @@ inline QImage generateBitmap(int symbology, const QString& text, ColorValue fore
 
 // A two-colour barcode whose colours no format may change.
 inline QImage redOnLightYellowCode128() {
-    return generateBitmap(BARCODE_CODE128, QStringLiteral("Korvath"), kRed, kLightYellow);
+    return generateBitmap(Symbology{BARCODE_CODE128}, QStringLiteral("Korvath"), kRed, kLightYellow);
 }
 
 } // namespace vantrel

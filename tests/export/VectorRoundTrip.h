@@ -18,7 +18,7 @@
 namespace vantrel {
 
 struct VectorRoundTripCase {
-    int symbology;
+    Symbology symbology;
     QString input;
     QString decoded;             // what the decoders read; empty when neither reads this symbology
     bool bordersReadable = true; // a border drawn onto a matrix symbol leaves it no quiet zone
@@ -30,22 +30,22 @@ inline void PrintTo(const VectorRoundTripCase& c, std::ostream* os) {
 }
 
 // What each example reads as (the same expectations as the raster round trip of the generation tests).
-inline QString decodedExample(int symbology, bool& bordersReadable) {
+inline QString decodedExample(Symbology symbology, bool& bordersReadable) {
     struct Known {
-        int symbology;
+        Symbology symbology;
         const char* decoded;
         bool bordersReadable;
     };
     static const Known known[] = {
-        {92, "Korvath Vantrel", true},  {18, "A12345A", true},
-        {20, "Korvath", true},          {3, "012345", true},
-        {8, "KORVATH", true},           {9, "Korvath", true},
-        {25, "ABC123", true},           {29, "01234567890128", true},
-        {71, "Korvath Vantrel", false}, {72, "0112345678901231", true},
-        {13, "1233421213219", true},    {69, "9781565928435", true},
-        {57, "Korvath Vantrel", false}, {97, "Korvath", false},
-        {55, "Korvath Vantrel", true},  {58, "Korvath Vantrel", false},
-        {34, "123456789012", true},     {37, "12345670", true},
+        {Symbology{92}, "Korvath Vantrel", true},  {Symbology{18}, "A12345A", true},
+        {Symbology{20}, "Korvath", true},          {Symbology{3}, "012345", true},
+        {Symbology{8}, "KORVATH", true},           {Symbology{9}, "Korvath", true},
+        {Symbology{25}, "ABC123", true},           {Symbology{29}, "01234567890128", true},
+        {Symbology{71}, "Korvath Vantrel", false}, {Symbology{72}, "0112345678901231", true},
+        {Symbology{13}, "1233421213219", true},    {Symbology{69}, "9781565928435", true},
+        {Symbology{57}, "Korvath Vantrel", false}, {Symbology{97}, "Korvath", false},
+        {Symbology{55}, "Korvath Vantrel", true},  {Symbology{58}, "Korvath Vantrel", false},
+        {Symbology{34}, "123456789012", true},     {Symbology{37}, "12345670", true},
     };
     for (const Known& entry : known)
         if (entry.symbology == symbology) {
@@ -62,15 +62,15 @@ inline std::vector<VectorRoundTripCase> vectorRoundTripCases() {
                               QString::fromLatin1(row.example),
                               {},
                               true,
-                              "symbology" + std::to_string(row.symbology)};
+                              "symbology" + std::to_string(row.symbology.number())};
         c.decoded = decodedExample(row.symbology, c.bordersReadable);
         cases.push_back(c);
     }
     const QString reserved = QStringLiteral("a&<b>\"(c)\\d");
-    cases.push_back({20, reserved, reserved, true, "code128Reserved"});
-    cases.push_back({58, reserved, reserved, false, "qrReserved"});
-    cases.push_back(
-        {20, QStringLiteral("caf\u00E9 (x)"), QStringLiteral("caf\u00E9 (x)"), true, "code128Latin1"});
+    cases.push_back({Symbology{20}, reserved, reserved, true, "code128Reserved"});
+    cases.push_back({Symbology{58}, reserved, reserved, false, "qrReserved"});
+    cases.push_back({Symbology{20}, QStringLiteral("caf\u00E9 (x)"), QStringLiteral("caf\u00E9 (x)"), true,
+                     "code128Latin1"});
     return cases;
 }
 
@@ -110,7 +110,8 @@ class VectorRoundTripTest : public TempDirTest, public ::testing::WithParamInter
 protected:
     // `write` saves the symbol to the path; `render` turns the file into an image or reports the tool's
     // errors; `check` inspects the written file (parsing it, for instance).
-    void run(const QString& extension, const std::function<void(const QString&, zint_symbol*, int)>& write,
+    void run(const QString& extension,
+             const std::function<void(const QString&, zint_symbol*, Symbology)>& write,
              const std::function<QImage(const QString&, QString*)>& render,
              const std::function<void(const QString&)>& check) {
         const VectorRoundTripCase& c = GetParam();

@@ -4,6 +4,7 @@
 // worked examples assume, or filled by hand for shapes libzint does not produce.
 
 #include "barcode/BarcodeGenerator.h"
+#include "tests/support/SymbologyPrinter.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -13,9 +14,9 @@
 
 namespace vantrel {
 
-inline SymbolPtr encode(int symbology, const char* text, int whitespace = 0) {
+inline SymbolPtr encode(Symbology symbology, const char* text, int whitespace = 0) {
     SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
+    symbol->symbology = symbology.number();
     symbol->input_mode = UNICODE_MODE;
     symbol->height = 50;
     symbol->whitespace_width = whitespace;
@@ -25,16 +26,16 @@ inline SymbolPtr encode(int symbology, const char* text, int whitespace = 0) {
 }
 
 // Encoded and rasterised, for the writers that read the raster's size.
-inline SymbolPtr encodeAndRasterise(int symbology, const char* text, int whitespace = 0) {
+inline SymbolPtr encodeAndRasterise(Symbology symbology, const char* text, int whitespace = 0) {
     SymbolPtr symbol = encode(symbology, text, whitespace);
     EXPECT_EQ(ZBarcode_Buffer(symbol.get(), 0), 0) << symbol->errtxt;
     return symbol;
 }
 
 // `rows` strings of '1' (dark) and '0', one per row.
-inline SymbolPtr handMade(int symbology, const std::vector<const char*>& rows, const char* text = "") {
+inline SymbolPtr handMade(Symbology symbology, const std::vector<const char*>& rows, const char* text = "") {
     SymbolPtr symbol(ZBarcode_Create());
-    symbol->symbology = symbology;
+    symbol->symbology = symbology.number();
     symbol->rows = int(rows.size());
     symbol->width = int(std::strlen(rows.front()));
     for (int r = 0; r < symbol->rows; ++r)

@@ -80,7 +80,7 @@ private:
 } // namespace
 
 TEST(RenderEps, WritesTheTemplatesLineForLine) {
-    SymbolPtr symbol = handMade(BARCODE_CODE128, {"1101"}, "A");
+    SymbolPtr symbol = handMade(Symbology{BARCODE_CODE128}, {"1101"}, "A");
     symbol->height = 10;
     EXPECT_EQ(renderedEps(symbol.get()), QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n"
                                                     "%%Creator: Vantrel\n"
@@ -111,7 +111,7 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
 }
 
 TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
-    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: 1234567890128\n"));
     EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 115 59\n"));
@@ -125,7 +125,7 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
 }
 
 TEST(RenderEps, LowersAddonBarsAndPutsTheirDigitsAbove) {
-    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012+12");
+    SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012+12");
     const QByteArray eps = renderedEps(symbol.get());
     const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 4.00 TB ");
     ASSERT_GT(addon, 0);
@@ -133,14 +133,14 @@ TEST(RenderEps, LowersAddonBarsAndPutsTheirDigitsAbove) {
     EXPECT_TRUE(
         eps.contains(" 0 0 moveto 124.00 51.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
 
-    SymbolPtr upcA = encode(BARCODE_UPCA, "01234567890+12", 5);
+    SymbolPtr upcA = encode(Symbology{BARCODE_UPCA}, "01234567890+12", 5);
     const QByteArray upc = renderedEps(upcA.get());
     EXPECT_TRUE(upc.contains("8.00 scalefont setfont\n 0 0 moveto 0.00 0.50 translate"));
     EXPECT_TRUE(upc.contains(" 0 0 moveto 121.00 51.00 translate"));
 }
 
 TEST(RenderEps, ScalesEveryLengthAndRoundsTheBoundingBox) {
-    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 2.5f;
     const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 288 148\n"));
@@ -156,7 +156,7 @@ TEST(RenderEps, WritesColourComponentsAsValueOver256) {
         {"0A1B2C", "404040", "0.04 0.11 0.17", "0.25 0.25 0.25"},
     };
     for (const auto& [ink, paper, inkLine, paperLine] : cases) {
-        SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+        SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
         std::strcpy(symbol->fgcolour, ink);
         std::strcpy(symbol->bgcolour, paper);
         const QByteArray eps = renderedEps(symbol.get());
@@ -167,7 +167,7 @@ TEST(RenderEps, WritesColourComponentsAsValueOver256) {
 }
 
 TEST(RenderEps, RejectsAMalformedColourAndLeavesTheOutputAlone) {
-    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
     std::strcpy(symbol->fgcolour, "12345");
     QByteArray document("kept");
     EXPECT_EQ(renderEps(symbol.get(), document), 8);
@@ -176,7 +176,7 @@ TEST(RenderEps, RejectsAMalformedColourAndLeavesTheOutputAlone) {
 }
 
 TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
-    SymbolPtr symbol = encode(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr symbol = encode(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray eps = renderedEps(symbol.get());
@@ -201,7 +201,7 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
 }
 
 TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
-    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
+    SymbolPtr symbol = handMade(Symbology{BARCODE_CODE16K}, {"110011", "011110", "101101"}, "");
     for (int r = 0; r < 3; ++r)
         symbol->row_height[r] = 10;
     symbol->border_width = 1;
@@ -215,8 +215,8 @@ TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
 
 // Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
 TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
-    const std::pair<int, const char*> cases[] = {{BARCODE_CODE128, "Korvath"},
-                                                 {BARCODE_EANX, "123456789012+12"}};
+    const std::pair<Symbology, const char*> cases[] = {{Symbology{BARCODE_CODE128}, "Korvath"},
+                                                       {Symbology{BARCODE_EANX}, "123456789012+12"}};
     for (const auto& [symbology, input] : cases) {
         SCOPED_TRACE(input);
         SymbolPtr symbol = encode(symbology, input);
@@ -232,7 +232,7 @@ TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
 }
 
 TEST(RenderEps, EscapesParenthesesAndBackslashes) {
-    SymbolPtr symbol = handMade(BARCODE_CODE128, {"1101"}, "a(b)c\\");
+    SymbolPtr symbol = handMade(Symbology{BARCODE_CODE128}, {"1101"}, "a(b)c\\");
     const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: a(b)c\\\n"));
     EXPECT_TRUE(eps.contains(" (a\\(b\\)c\\\\) stringwidth\n"));
@@ -242,14 +242,14 @@ TEST(RenderEps, EscapesParenthesesAndBackslashes) {
 // Two sequences would discard a pair that is not there: the binding after an EAN/UPC text, and a
 // default text after a Maxicode drawn without binding. They open their group without TE.
 TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
-    SymbolPtr ean = encode(BARCODE_EANX, "123456789012+12");
+    SymbolPtr ean = encode(Symbology{BARCODE_EANX}, "123456789012+12");
     ean->output_options = BARCODE_BOX;
     ean->border_width = 2;
     QByteArray eps = renderedEps(ean.get());
     EXPECT_TRUE(eps.contains(QByteArray(" (12) show\nsetmatrix\n") + kBlack + "2.00 9.00 TB 0.00 "));
     EXPECT_EQ(ghostscriptErrors(eps), QString());
 
-    SymbolPtr maxicode = encode(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr maxicode = encode(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
     std::strcpy(reinterpret_cast<char*>(maxicode->text), "Korvath");
     eps = renderedEps(maxicode.get());
     EXPECT_TRUE(eps.contains(QByteArray(" TH\n") + kBlack + "matrix currentmatrix\n"));
@@ -261,7 +261,7 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     EXPECT_TRUE(eps.contains(QByteArray(" TH\n") + kBlack + "matrix currentmatrix\n"));
     EXPECT_EQ(ghostscriptErrors(eps), QString());
 
-    SymbolPtr code128 = encode(BARCODE_CODE128, "a(b)c\\");
+    SymbolPtr code128 = encode(Symbology{BARCODE_CODE128}, "a(b)c\\");
     code128->output_options = BARCODE_BIND;
     code128->border_width = 1;
     eps = renderedEps(code128.get());
@@ -297,10 +297,11 @@ TEST_P(EpsOperandStackTest, LeavesTheOperandStackAsItFoundIt) {
 
 std::vector<VectorRoundTripCase> operandStackCases() {
     std::vector<VectorRoundTripCase> cases = vectorRoundTripCases();
-    cases.push_back({BARCODE_EANX, QStringLiteral("123456789012+12"), {}, true, "ean13Addon2"});
-    cases.push_back({BARCODE_UPCA, QStringLiteral("12345678901+12345"), {}, true, "upcAAddon5"});
-    cases.push_back({BARCODE_UPCE, QStringLiteral("1234567+12"), {}, true, "upcEAddon2"});
-    cases.push_back({BARCODE_CODE16K, QStringLiteral("Korvath Vantrel 0123456789"), {}, true, "code16kRows"});
+    cases.push_back({Symbology{BARCODE_EANX}, QStringLiteral("123456789012+12"), {}, true, "ean13Addon2"});
+    cases.push_back({Symbology{BARCODE_UPCA}, QStringLiteral("12345678901+12345"), {}, true, "upcAAddon5"});
+    cases.push_back({Symbology{BARCODE_UPCE}, QStringLiteral("1234567+12"), {}, true, "upcEAddon2"});
+    cases.push_back(
+        {Symbology{BARCODE_CODE16K}, QStringLiteral("Korvath Vantrel 0123456789"), {}, true, "code16kRows"});
     return cases;
 }
 
@@ -327,7 +328,7 @@ TEST_F(GhostscriptTest, ShowsNonAsciiTextInLatin1) {
         SymbolPtr symbol;
         BarcodeBitmap bitmap;
         BarcodeSettings settings;
-        settings.symbology = BARCODE_CODE128;
+        settings.symbology = Symbology{BARCODE_CODE128};
         QString error;
         ASSERT_TRUE(generateBarcode(symbol, bitmap, c.input, settings, error)) << error.toStdString();
         const QByteArray eps = renderedEps(symbol.get());
@@ -344,7 +345,7 @@ TEST_F(GhostscriptTest, ShowsNonAsciiTextInLatin1) {
 class SaveAsPsTest : public TempDirTest {};
 
 TEST_F(SaveAsPsTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
     saveAsPs(QString(), symbol.get());
@@ -357,7 +358,7 @@ TEST_F(SaveAsPsTest, NamesTheFileByTheExtensionRule) {
 
 // Scale 2.5 draws 5 pixels per module, 3.75 points at 96 dpi.
 TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtThePhysicalSize) {
-    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 2.5f;
     const QString file = path(QStringLiteral("old.ps"));
     QFile old(file);
@@ -375,7 +376,7 @@ TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtThePhysicalSi
 }
 
 TEST_F(SaveAsPsTest, MissingFolderRaisesAnErrorNamingThePath) {
-    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
     const QString file = path(QStringLiteral("missing/code.ps"));
     try {
         saveAsPs(file, symbol.get());
@@ -390,7 +391,7 @@ TEST_F(SaveAsPsTest, MissingFolderRaisesAnErrorNamingThePath) {
 TEST_F(SaveAsPsTest, RefusesAnEmptyDrawingAndKeepsTheFile) {
     for (float scale : {0.0f, 0.001f}) {
         SCOPED_TRACE(scale);
-        SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+        SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
         symbol->scale = scale;
         const QString existing = path(QStringLiteral("existing.ps"));
         writeBytes(existing, "kept");
@@ -414,7 +415,8 @@ TEST_F(SaveAsPsTest, RefusesAnEmptyDrawingAndKeepsTheFile) {
 
 TEST_P(VectorRoundTripTest, EpsRunsInGhostscriptAndDecodes) {
     run(
-        QStringLiteral(".eps"), [](const QString& file, zint_symbol* symbol, int) { saveAsPs(file, symbol); },
+        QStringLiteral(".eps"),
+        [](const QString& file, zint_symbol* symbol, Symbology) { saveAsPs(file, symbol); },
         [](const QString& file, QString* errors) {
             const QImage image = renderEpsFile(file, errors);
             return errors->contains(QLatin1String("Error")) ? QImage() : image;

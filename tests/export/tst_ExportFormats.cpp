@@ -19,7 +19,7 @@ namespace vantrel {
 namespace {
 
 struct RotatedVectorCase {
-    int symbology;
+    Symbology symbology;
     QString input;
     QString decoded; // empty when the decoders do not read this symbology
     QSize svgSize;   // the upright document's size at zoom 1; empty when only compared across rotations
@@ -96,23 +96,23 @@ INSTANTIATE_TEST_SUITE_P(
     Symbologies, RotatedVectorExportTest,
     ::testing::Values(
         // 255 modules and a border width of 1 at 2 pixels each: rotated, the raster is only 122 pixels wide.
-        RotatedVectorCase{BARCODE_CODE128, QStringLiteral("ABCDEFGHIJKLMNOPQRST"),
+        RotatedVectorCase{Symbology{BARCODE_CODE128}, QStringLiteral("ABCDEFGHIJKLMNOPQRST"),
                           QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QSize(514, 122), "code128"},
-        RotatedVectorCase{BARCODE_EANX, QStringLiteral("123456789012"), QStringLiteral("1234567890128"),
-                          QSize(234, 122), "ean13"},
-        RotatedVectorCase{BARCODE_PDF417, QStringLiteral("Korvath Vantrel"),
+        RotatedVectorCase{Symbology{BARCODE_EANX}, QStringLiteral("123456789012"),
+                          QStringLiteral("1234567890128"), QSize(234, 122), "ean13"},
+        RotatedVectorCase{Symbology{BARCODE_PDF417}, QStringLiteral("Korvath Vantrel"),
                           QStringLiteral("Korvath Vantrel"), QSize(), "pdf417"},
-        RotatedVectorCase{BARCODE_QRCODE, QStringLiteral("Korvath Vantrel"),
+        RotatedVectorCase{Symbology{BARCODE_QRCODE}, QStringLiteral("Korvath Vantrel"),
                           QStringLiteral("Korvath Vantrel"), QSize(), "qr"},
-        RotatedVectorCase{BARCODE_MAXICODE, QStringLiteral("Korvath Vantrel"), QString(), QSize(304, 296),
-                          "maxicode"}),
+        RotatedVectorCase{Symbology{BARCODE_MAXICODE}, QStringLiteral("Korvath Vantrel"), QString(),
+                          QSize(304, 296), "maxicode"}),
     [](const ::testing::TestParamInfo<RotatedVectorCase>& info) { return info.param.label; });
 
 // The PNG colour type is PNG's alone: an indexed PNG holds the truecolour file's pixels, every other format
 // writes the same bytes whichever is asked for.
 TEST_F(TempDirTest, IndexedColoursChangeOnlyPngFiles) {
     BarcodeGenerator generator;
-    generator.set(&BarcodeSettings::symbology, BARCODE_QRCODE);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_QRCODE});
     generator.set(&BarcodeSettings::foregroundColor, 0x3C2A1F);
     generator.set(&BarcodeSettings::rotation, 90);
     BarcodeBitmap bitmap;
@@ -136,12 +136,12 @@ TEST_F(TempDirTest, IndexedColoursChangeOnlyPngFiles) {
 // than the row's bars and would end above their own top. Every document must stay valid and render.
 TEST_F(TempDirTest, LowAddonBarsNeverGetANegativeHeight) {
     const struct {
-        int symbology;
+        Symbology symbology;
         const char* input;
-    } codes[] = {{BARCODE_EANX, "123456789012+12"},
-                 {BARCODE_UPCA, "01234567890+12345"},
-                 {BARCODE_UPCE, "0123456+12"},
-                 {BARCODE_ISBNX, "9781565928435+12"}};
+    } codes[] = {{Symbology{BARCODE_EANX}, "123456789012+12"},
+                 {Symbology{BARCODE_UPCA}, "01234567890+12345"},
+                 {Symbology{BARCODE_UPCE}, "0123456+12"},
+                 {Symbology{BARCODE_ISBNX}, "9781565928435+12"}};
     for (const auto& code : codes) {
         for (int height : {1, 4, 5, 6}) {
             for (const auto& [format, extension] :

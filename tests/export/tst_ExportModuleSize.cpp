@@ -185,27 +185,32 @@ TEST_P(ExportModuleSize, EveryVectorFormatPrintsThePngsModule) {
 // Codablock-F, of which ZXing and zbar read one row as Code 128, so no reading says anything. Neither reads
 // the others.
 struct ReadSymbology {
-    int symbology;
+    Symbology symbology;
     const char* readBy;
 };
 constexpr ReadSymbology kReadSymbologies[] = {
-    {18, "ZXing, zbar"},  {20, "ZXing, zbar"},  {3, "ZXing, zbar"},   {8, "ZXing, zbar"},
-    {9, "ZXing, zbar"},   {25, "ZXing, zbar"},  {72, "ZXing, zbar"},  {60, "ZXing, zbar"},
-    {89, "ZXing, zbar"},  {50, "ZXing, zbar"},  {73, "ZXing, zbar"},  {96, "ZXing, zbar"},
-    {75, "ZXing, zbar"},  {21, "ZXing, zbar"},  {22, "ZXing, zbar"},  {13, "ZXing, zbar"},
-    {69, "ZXing, zbar"},  {34, "ZXing, zbar"},  {14, "ZXing, zbar"},  {35, "ZXing, zbar"},
-    {29, "ZXing, zbar"},  {16, "ZXing, zbar"},  {79, "ZXing, zbar"},  {80, "ZXing, zbar"},
-    {130, "ZXing, zbar"}, {131, "ZXing, zbar"}, {132, "ZXing, zbar"}, {135, "ZXing, zbar"},
-    {137, "ZXing, zbar"}, {138, "ZXing, zbar"}, {58, "ZXing, zbar"},  {143, "ZXing, zbar"},
-    {129, "ZXing, zbar"}, {52, "ZXing, zbar"},  {98, "ZXing, zbar"},  {99, "ZXing, zbar"},
-    {104, "ZXing, zbar"}, {37, "ZXing"},        {38, "ZXing"},        {136, "ZXing"},
-    {55, "ZXing"},        {56, "ZXing"},        {92, "ZXing"},        {71, "ZXing"},
-    {97, "ZXing"},        {57, "ZXing"},        {102, "ZXing"},       {106, "ZXing"},
-    {112, "ZXing"},       {31, "ZXing, zbar"},  {81, "zbar"},         {134, "zbar"},
-    {139, "zbar"},        {74, nullptr},        {110, nullptr},
+    {Symbology{18}, "ZXing, zbar"},  {Symbology{20}, "ZXing, zbar"},  {Symbology{3}, "ZXing, zbar"},
+    {Symbology{8}, "ZXing, zbar"},   {Symbology{9}, "ZXing, zbar"},   {Symbology{25}, "ZXing, zbar"},
+    {Symbology{72}, "ZXing, zbar"},  {Symbology{60}, "ZXing, zbar"},  {Symbology{89}, "ZXing, zbar"},
+    {Symbology{50}, "ZXing, zbar"},  {Symbology{73}, "ZXing, zbar"},  {Symbology{96}, "ZXing, zbar"},
+    {Symbology{75}, "ZXing, zbar"},  {Symbology{21}, "ZXing, zbar"},  {Symbology{22}, "ZXing, zbar"},
+    {Symbology{13}, "ZXing, zbar"},  {Symbology{69}, "ZXing, zbar"},  {Symbology{34}, "ZXing, zbar"},
+    {Symbology{14}, "ZXing, zbar"},  {Symbology{35}, "ZXing, zbar"},  {Symbology{29}, "ZXing, zbar"},
+    {Symbology{16}, "ZXing, zbar"},  {Symbology{79}, "ZXing, zbar"},  {Symbology{80}, "ZXing, zbar"},
+    {Symbology{130}, "ZXing, zbar"}, {Symbology{131}, "ZXing, zbar"}, {Symbology{132}, "ZXing, zbar"},
+    {Symbology{135}, "ZXing, zbar"}, {Symbology{137}, "ZXing, zbar"}, {Symbology{138}, "ZXing, zbar"},
+    {Symbology{58}, "ZXing, zbar"},  {Symbology{143}, "ZXing, zbar"}, {Symbology{129}, "ZXing, zbar"},
+    {Symbology{52}, "ZXing, zbar"},  {Symbology{98}, "ZXing, zbar"},  {Symbology{99}, "ZXing, zbar"},
+    {Symbology{104}, "ZXing, zbar"}, {Symbology{37}, "ZXing"},        {Symbology{38}, "ZXing"},
+    {Symbology{136}, "ZXing"},       {Symbology{55}, "ZXing"},        {Symbology{56}, "ZXing"},
+    {Symbology{92}, "ZXing"},        {Symbology{71}, "ZXing"},        {Symbology{97}, "ZXing"},
+    {Symbology{57}, "ZXing"},        {Symbology{102}, "ZXing"},       {Symbology{106}, "ZXing"},
+    {Symbology{112}, "ZXing"},       {Symbology{31}, "ZXing, zbar"},  {Symbology{81}, "zbar"},
+    {Symbology{134}, "zbar"},        {Symbology{139}, "zbar"},        {Symbology{74}, nullptr},
+    {Symbology{110}, nullptr},
 };
 
-const ReadSymbology* readSymbology(int symbology) {
+const ReadSymbology* readSymbology(Symbology symbology) {
     const auto row =
         std::find_if(std::begin(kReadSymbologies), std::end(kReadSymbologies),
                      [symbology](const ReadSymbology& read) { return read.symbology == symbology; });
@@ -260,8 +265,9 @@ TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
     // The verdict the window and --verify give agrees with the decoders on the file: it reads back wherever
     // ZXing reads the symbol, but for the composites on DataBar, whose linkage flag ZXing reads as a digit of
     // the GTIN.
-    const bool misread = sample.symbology == BARCODE_DBAR_OMN_CC || sample.symbology == BARCODE_DBAR_STK_CC ||
-                         sample.symbology == BARCODE_DBAR_OMNSTK_CC;
+    const bool misread = sample.symbology == Symbology{BARCODE_DBAR_OMN_CC} ||
+                         sample.symbology == Symbology{BARCODE_DBAR_STK_CC} ||
+                         sample.symbology == Symbology{BARCODE_DBAR_OMNSTK_CC};
     const Verification verdict = verifyBarcode(png, sample.data, settings);
     EXPECT_EQ(verdict.readsBack(), decodeWithZxing(png).has_value() && !misread)
         << verificationText(verdict).toStdString();
@@ -280,7 +286,7 @@ TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
 }
 
 std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
-    std::string name = "symbology" + std::to_string(info.param.symbology) + "_";
+    std::string name = "symbology" + std::to_string(info.param.symbology.number()) + "_";
     for (const QChar c : info.param.data)
         name += c.isLetterOrNumber() ? char(c.toLatin1()) : '_';
     return name + "_" + std::to_string(info.index);
@@ -293,7 +299,8 @@ std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                              std::vector<SymbolSample> samples = symbolSamples();
                              std::erase_if(samples, [](const SymbolSample& s) {
-                                 return s.symbology == BARCODE_MAXICODE || s.symbology == BARCODE_DOTCODE;
+                                 return s.symbology == Symbology{BARCODE_MAXICODE} ||
+                                        s.symbology == Symbology{BARCODE_DOTCODE};
                              });
                              return samples;
                          }()),

@@ -106,7 +106,7 @@ class ExportResolution : public TempDirTest, public ::testing::WithParamInterfac
 TEST_P(ExportResolution, FileCarriesTheResolutionOrThePhysicalSize) {
     const ResolutionCase& c = GetParam();
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     settings.rotation = c.rotation;
     settings.dpi = c.dpi;
     settings.moduleMm = 0.33;

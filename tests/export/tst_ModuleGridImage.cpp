@@ -74,7 +74,7 @@ std::optional<Pair> pairFor(const SymbolSample& sample, const BarcodeSettings& s
 // libpng pixel for pixel, truecolour and indexed: over the catalogue, scales, heights, quiet zones, borders,
 // rotations and colours. Where the grid does not build it, the raster is drawn.
 TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
-    std::set<int> covered;
+    std::set<Symbology> covered;
     int compared = 0;
     for (const SymbolSample& sample : symbolSamples()) {
         for (const float scale : kScales) {
@@ -102,8 +102,8 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
         }
     }
     // The symbologies the batch race writes as PNG take the grid; without text, so does Code 128.
-    for (const int symbology : {BARCODE_QRCODE, BARCODE_DATAMATRIX, BARCODE_PDF417, BARCODE_CODE128})
-        EXPECT_TRUE(covered.count(symbology)) << "symbology " << symbology;
+    for (const int number : {BARCODE_QRCODE, BARCODE_DATAMATRIX, BARCODE_PDF417, BARCODE_CODE128})
+        EXPECT_TRUE(covered.count(Symbology{number})) << "symbology " << number;
     EXPECT_GT(compared, 0);
 }
 
@@ -130,7 +130,7 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
         {"text, the standard's height", true, false, false, true, 0, 1, 0},
     };
     constexpr int kTextBarHeights[] = {1, 2, 5, 9, 10, 11, 50, 150};
-    std::set<int> covered;
+    std::set<Symbology> covered;
     int compared = 0;
     for (const SymbolSample& sample : symbolSamples()) {
         for (const float scale : kScales) {
@@ -170,9 +170,9 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
         }
     }
     // The symbologies the batch race writes with their text, and the EAN/UPC shapes.
-    for (const int symbology : {BARCODE_CODE128, BARCODE_GS1_128, BARCODE_DBAR_EXP, BARCODE_EANX,
-                                BARCODE_UPCA, BARCODE_UPCE, BARCODE_ISBNX, BARCODE_CODE39})
-        EXPECT_TRUE(covered.count(symbology)) << "symbology " << symbology;
+    for (const int number : {BARCODE_CODE128, BARCODE_GS1_128, BARCODE_DBAR_EXP, BARCODE_EANX, BARCODE_UPCA,
+                             BARCODE_UPCE, BARCODE_ISBNX, BARCODE_CODE39})
+        EXPECT_TRUE(covered.count(Symbology{number})) << "symbology " << number;
     EXPECT_GT(compared, 0);
 }
 
@@ -181,7 +181,7 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
 TEST(ModuleGridImage, LeavesToTheRasterWhatTheGridDoesNotHold) {
     struct Case {
         const char* label;
-        int symbology;
+        Symbology symbology;
         const char* data;
         bool showText;
         float scale;
@@ -190,13 +190,16 @@ TEST(ModuleGridImage, LeavesToTheRasterWhatTheGridDoesNotHold) {
         int barHeight;
     };
     const Case cases[] = {
-        {"Code 128 with its text, turned", BARCODE_CODE128, "ITEM-000001", true, 1.0f, false, 90, 50},
-        {"Code 128 with its text, short bars", BARCODE_CODE128, "ITEM-000001", true, 1.0f, false, 0, 1},
-        {"EAN-13 between whole pixels", BARCODE_EANX, "400000000001", false, 0.7f, false, 0, 50},
-        {"EAN-13 with an add-on, short bars", BARCODE_EANX, "400000000001+12", true, 1.0f, false, 0, 10},
-        {"Maxicode", BARCODE_MAXICODE, "Korvath Vantrel", false, 1.0f, false, 0, 50},
-        {"QR Code between whole pixels", BARCODE_QRCODE, "Korvath", false, 0.7f, false, 0, 50},
-        {"Data Matrix in dots", BARCODE_DATAMATRIX, "DM-0001", false, 1.0f, true, 0, 50},
+        {"Code 128 with its text, turned", Symbology{BARCODE_CODE128}, "ITEM-000001", true, 1.0f, false, 90,
+         50},
+        {"Code 128 with its text, short bars", Symbology{BARCODE_CODE128}, "ITEM-000001", true, 1.0f, false,
+         0, 1},
+        {"EAN-13 between whole pixels", Symbology{BARCODE_EANX}, "400000000001", false, 0.7f, false, 0, 50},
+        {"EAN-13 with an add-on, short bars", Symbology{BARCODE_EANX}, "400000000001+12", true, 1.0f, false,
+         0, 10},
+        {"Maxicode", Symbology{BARCODE_MAXICODE}, "Korvath Vantrel", false, 1.0f, false, 0, 50},
+        {"QR Code between whole pixels", Symbology{BARCODE_QRCODE}, "Korvath", false, 0.7f, false, 0, 50},
+        {"Data Matrix in dots", Symbology{BARCODE_DATAMATRIX}, "DM-0001", false, 1.0f, true, 0, 50},
     };
     for (const Case& c : cases) {
         BarcodeSettings settings;

@@ -27,7 +27,7 @@ QByteArray readFile(const QString& fileName) {
 }
 
 struct PdfCase {
-    int symbology;
+    Symbology symbology;
     const char* input;
     const char* decoded;
     int rotation;
@@ -41,7 +41,7 @@ void PrintTo(const PdfCase& c, std::ostream* os) {
 
 class PdfWriterTest : public TempDirTest, public ::testing::WithParamInterface<PdfCase> {};
 
-SymbolPtr generate(int symbology, const QString& input, int borderFlags = 0) {
+SymbolPtr generate(Symbology symbology, const QString& input, int borderFlags = 0) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.borderFlags = borderFlags;
@@ -92,16 +92,17 @@ TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, PdfWriterTest,
-    ::testing::Values(PdfCase{BARCODE_CODE128, "Korvath", "Korvath", 0, 0, "code128"},
-                      PdfCase{BARCODE_CODE128, "Korvath", "Korvath", 90, BARCODE_BOX, "code128TurnedBoxed"},
-                      PdfCase{BARCODE_EANX, "123456789012", "1234567890128", 0, BARCODE_BIND, "ean13Bound"},
-                      PdfCase{BARCODE_EANX, "123456789012", "1234567890128", 270, 0, "ean13Turned"},
-                      PdfCase{BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantrel", 180, 0, "qrTurned"},
-                      PdfCase{BARCODE_DATAMATRIX, "Korvath Vantrel", "Korvath Vantrel", 0, 0, "dataMatrix"}),
+    ::testing::Values(
+        PdfCase{Symbology{BARCODE_CODE128}, "Korvath", "Korvath", 0, 0, "code128"},
+        PdfCase{Symbology{BARCODE_CODE128}, "Korvath", "Korvath", 90, BARCODE_BOX, "code128TurnedBoxed"},
+        PdfCase{Symbology{BARCODE_EANX}, "123456789012", "1234567890128", 0, BARCODE_BIND, "ean13Bound"},
+        PdfCase{Symbology{BARCODE_EANX}, "123456789012", "1234567890128", 270, 0, "ean13Turned"},
+        PdfCase{Symbology{BARCODE_QRCODE}, "Korvath Vantrel", "Korvath Vantrel", 180, 0, "qrTurned"},
+        PdfCase{Symbology{BARCODE_DATAMATRIX}, "Korvath Vantrel", "Korvath Vantrel", 0, 0, "dataMatrix"}),
     [](const ::testing::TestParamInfo<PdfCase>& info) { return info.param.label; });
 
 struct PageRoundingCase {
-    int symbology;
+    Symbology symbology;
     const char* input;
     float scale;
     std::string label;
@@ -145,17 +146,17 @@ TEST_P(PdfPageRoundingTest, PageIsRoundedUpSoThatNothingIsClipped) {
 // The 19 x 19 Aztec Code at the first start's settings needs 37.17 points, which used to become 37.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PdfPageRoundingTest,
-    ::testing::Values(PageRoundingCase{BARCODE_AZTEC, "Korvath Vantrel", 1.0f, "aztec19"},
-                      PageRoundingCase{BARCODE_AZTEC, "Korvath Vantrel", 1.5f, "aztec19Larger"},
-                      PageRoundingCase{BARCODE_QRCODE, "Korvath", 1.0f, "qr21"},
-                      PageRoundingCase{BARCODE_DATAMATRIX, "Korvath", 2.0f, "dataMatrix"},
-                      PageRoundingCase{BARCODE_CODE128, "Korvath", 0.5f, "code128"}),
+    ::testing::Values(PageRoundingCase{Symbology{BARCODE_AZTEC}, "Korvath Vantrel", 1.0f, "aztec19"},
+                      PageRoundingCase{Symbology{BARCODE_AZTEC}, "Korvath Vantrel", 1.5f, "aztec19Larger"},
+                      PageRoundingCase{Symbology{BARCODE_QRCODE}, "Korvath", 1.0f, "qr21"},
+                      PageRoundingCase{Symbology{BARCODE_DATAMATRIX}, "Korvath", 2.0f, "dataMatrix"},
+                      PageRoundingCase{Symbology{BARCODE_CODE128}, "Korvath", 0.5f, "code128"}),
     [](const ::testing::TestParamInfo<PageRoundingCase>& info) { return info.param.label; });
 
 class SavePdfTest : public TempDirTest {};
 
 TEST_F(SavePdfTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
+    SymbolPtr symbol = generate(Symbology{BARCODE_CODE128}, QStringLiteral("Korvath"));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
     savePdf(QString(), *symbol, 0, QString(), 0.33);
@@ -170,13 +171,13 @@ TEST_F(SavePdfTest, NamesTheFileByTheExtensionRule) {
 // Nothing is written when the symbol cannot be drawn or the folder cannot take the file, and an existing
 // file keeps what it held.
 TEST_F(SavePdfTest, RaisesAClearErrorAndKeepsTheExistingFile) {
-    SymbolPtr good = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
+    SymbolPtr good = generate(Symbology{BARCODE_CODE128}, QStringLiteral("Korvath"));
     SymbolPtr failed;
     BarcodeBitmap bitmap;
     QString error;
     BarcodeSettings settings;
     ASSERT_FALSE(generateBarcode(failed, bitmap, QString(), settings, error));
-    SymbolPtr badColour = generate(BARCODE_CODE128, QStringLiteral("Korvath"));
+    SymbolPtr badColour = generate(Symbology{BARCODE_CODE128}, QStringLiteral("Korvath"));
     std::strcpy(badColour->bgcolour, "FFFFFZ");
     const QString existing = path(QStringLiteral("existing.pdf"));
     const struct {

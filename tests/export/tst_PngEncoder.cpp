@@ -75,13 +75,17 @@ std::vector<Case> sampleImages() {
                 })},
         {"rows alike but for the last byte",
          filled(29, 6, [](int x, int y) { return x == 28 ? qRgb(0, 0, y) : qRgb(9, 9, 9); })},
-        {"Code 128", generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"Code 128", generateBitmap(Symbology{20}, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f)},
         {"EAN-13 with its digits",
-         generateBitmap(13, QStringLiteral("123342121321"), 0x000000, 0xFFFFFF, 1.5f)},
-        {"QR Code", generateBitmap(58, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 2.0f)},
-        {"Maxicode", generateBitmap(57, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 1.0f)},
-        {"Data Matrix in colour", generateBitmap(71, QStringLiteral("DM-0001"), kRed, kLightYellow, 0.5f)},
-        {"PDF417", generateBitmap(55, QStringLiteral("Korvath Vantrel 417"), 0x000000, 0xFFFFFF, 1.0f)},
+         generateBitmap(Symbology{13}, QStringLiteral("123342121321"), 0x000000, 0xFFFFFF, 1.5f)},
+        {"QR Code",
+         generateBitmap(Symbology{58}, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 2.0f)},
+        {"Maxicode",
+         generateBitmap(Symbology{57}, QStringLiteral("Korvath Vantrel"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"Data Matrix in colour",
+         generateBitmap(Symbology{71}, QStringLiteral("DM-0001"), kRed, kLightYellow, 0.5f)},
+        {"PDF417",
+         generateBitmap(Symbology{55}, QStringLiteral("Korvath Vantrel 417"), 0x000000, 0xFFFFFF, 1.0f)},
     };
 }
 
@@ -208,7 +212,7 @@ TEST(EncodePngRgb, CompressesEachSampleToTheSameBytesAsEver) {
 
 TEST(EncodePngRgb, WritesTruecolourWithEightBitsPerSampleAndNoTransparency) {
     const QByteArray png =
-        encodePngRgb(generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f));
+        encodePngRgb(generateBitmap(Symbology{20}, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f));
     ASSERT_GT(png.size(), 33);
     EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1A\n", 8));
     EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
@@ -219,7 +223,7 @@ TEST(EncodePngRgb, WritesTruecolourWithEightBitsPerSampleAndNoTransparency) {
 }
 
 TEST(EncodePngRgb, PacksARepeatedBarcodeRowIntoAFewBytes) {
-    const QImage code128 = generateBitmap(20, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f);
+    const QImage code128 = generateBitmap(Symbology{20}, QStringLiteral("Korvath"), 0x000000, 0xFFFFFF, 1.0f);
     // The raw rows are about 93 KB; the bars are a run of identical rows.
     EXPECT_LT(encodePngRgb(code128).size(), 4096);
 }
@@ -259,7 +263,8 @@ TEST(EncodePngIndexed, TakesTheFewestBitsThatIndexTheColours) {
 }
 
 TEST(EncodePngIndexed, KeepsTheResolution) {
-    const QImage code128 = generateBitmap(20, QStringLiteral("ITEM-000042"), 0x000000, 0xFFFFFF, 1.0f);
+    const QImage code128 =
+        generateBitmap(Symbology{20}, QStringLiteral("ITEM-000042"), 0x000000, 0xFFFFFF, 1.0f);
     EXPECT_TRUE(
         encodePngIndexed(code128, 11811).contains(QByteArray("pHYs\0\0\x2e\x23\0\0\x2e\x23\x01", 13)));
 }
@@ -268,17 +273,18 @@ TEST(EncodePngIndexed, KeepsTheResolution) {
 // the same pixels (within a tenth), and a fraction of the truecolour one.
 TEST(EncodePngIndexed, WritesATwoColouredBarcodeAsSmallAsLibpngDoes) {
     const std::vector<Case> barcodes = {
-        {"Code 128", generateBitmap(20, QStringLiteral("ITEM-000042"), 0x000000, 0xFFFFFF, 1.0f)},
-        {"EAN-13", generateBitmap(13, QStringLiteral("400638133393"), 0x000000, 0xFFFFFF, 1.0f)},
-        {"QR Code",
-         generateBitmap(58, QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
-                        0x000000, 0xFFFFFF, 1.0f)},
+        {"Code 128", generateBitmap(Symbology{20}, QStringLiteral("ITEM-000042"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"EAN-13", generateBitmap(Symbology{13}, QStringLiteral("400638133393"), 0x000000, 0xFFFFFF, 1.0f)},
+        {"QR Code", generateBitmap(Symbology{58},
+                                   QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
+                                   0x000000, 0xFFFFFF, 1.0f)},
         {"Data Matrix",
-         generateBitmap(71, QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
-                        0x000000, 0xFFFFFF, 1.0f)},
-        {"PDF417",
-         generateBitmap(55, QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
-                        0x000000, 0xFFFFFF, 1.0f)},
+         generateBitmap(Symbology{71},
+                        QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"), 0x000000,
+                        0xFFFFFF, 1.0f)},
+        {"PDF417", generateBitmap(Symbology{55},
+                                  QStringLiteral("https://shop.example.com/p/ITEM-000042?utm_source=label"),
+                                  0x000000, 0xFFFFFF, 1.0f)},
     };
     for (const Case& c : barcodes) {
         const QImage rgb = c.image.convertToFormat(QImage::Format_RGB888);

@@ -56,7 +56,7 @@ QByteArray readFile(const QString& fileName) {
 } // namespace
 
 TEST(RenderSvg, WritesTheTemplatesLineForLine) {
-    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, "A");
+    SymbolPtr symbol = handMade(Symbology{BARCODE_CODE16K}, {"1101"}, "A");
     symbol->height = 10;
     EXPECT_EQ(renderedSvg(symbol.get()),
               "<?xml version=\"1.0\"?>\n"
@@ -80,7 +80,7 @@ TEST(RenderSvg, WritesTheTemplatesLineForLine) {
 }
 
 TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012");
     const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_EQ(symbol->whitespace_width, 10);
     EXPECT_TRUE(svg.contains("<svg width=\"115\" height=\"59\" version=\"1.1\"\n"));
@@ -97,16 +97,16 @@ TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
 }
 
 TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
-    SymbolPtr two = encodeAndRasterise(BARCODE_EANX, "123456789012+12");
+    SymbolPtr two = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012+12");
     QByteArray svg = renderedSvg(two.get());
     EXPECT_TRUE(svg.contains("y=\"10.00\" width=\"1.00\" height=\"45.00\" />"));
     EXPECT_TRUE(svg.contains("<text x=\"124.00\" y=\"8.00\" text-anchor=\"middle\""));
     EXPECT_EQ(parse(svg).texts.last(), "12");
 
-    SymbolPtr five = encodeAndRasterise(BARCODE_EANX, "123456789012+12345");
+    SymbolPtr five = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012+12345");
     EXPECT_TRUE(renderedSvg(five.get()).contains("<text x=\"138.00\" y=\"8.00\""));
 
-    SymbolPtr upcA = encodeAndRasterise(BARCODE_UPCA, "01234567890+12", 5);
+    SymbolPtr upcA = encodeAndRasterise(Symbology{BARCODE_UPCA}, "01234567890+12", 5);
     svg = renderedSvg(upcA.get());
     EXPECT_EQ(upcA->whitespace_width, 5);
     EXPECT_TRUE(svg.contains("<text x=\"121.00\" y=\"8.00\""));
@@ -116,7 +116,7 @@ TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
 }
 
 TEST(RenderSvg, PlacesUpcEDigits) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_UPCE, "1234567");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_UPCE}, "1234567");
     const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_TRUE(svg.contains("<text x=\"5.00\" y=\"59.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
@@ -125,7 +125,7 @@ TEST(RenderSvg, PlacesUpcEDigits) {
 }
 
 TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
-    SymbolPtr boxed = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr boxed = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     boxed->border_width = 2;
     boxed->output_options = BARCODE_BOX;
     const QByteArray svg = renderedSvg(boxed.get());
@@ -137,13 +137,13 @@ TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
                              ".00\" height=\"2.00\" />"));
     EXPECT_TRUE(svg.contains("y=\"63.00\" text-anchor=\"middle\""));
 
-    SymbolPtr plain = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr plain = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     plain->border_width = 2;
     EXPECT_TRUE(renderedSvg(plain.get()).contains("y=\"61.00\" text-anchor=\"middle\""));
 }
 
 TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
-    SymbolPtr symbol = handMade(BARCODE_CODE16K, {"110011", "011110", "101101"}, "");
+    SymbolPtr symbol = handMade(Symbology{BARCODE_CODE16K}, {"110011", "011110", "101101"}, "");
     for (int r = 0; r < 3; ++r)
         symbol->row_height[r] = 10;
     symbol->border_width = 1;
@@ -158,7 +158,7 @@ TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
 }
 
 TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 2.5f;
     const QByteArray svg = renderedSvg(symbol.get());
     EXPECT_TRUE(svg.contains("<svg width=\"288\" height=\"148\""));
@@ -168,7 +168,7 @@ TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
 }
 
 TEST(RenderSvg, RejectsAMalformedColourAndLeavesTheOutputAlone) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     std::strcpy(symbol->bgcolour, "12345G");
     QByteArray document("kept");
     EXPECT_EQ(renderSvg(symbol.get(), document), 8);
@@ -182,7 +182,7 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
         {"caf\xC3\xA9 &amp;", QStringLiteral("caf\u00E9 &amp;")},
     };
     for (const auto& [bytes, expected] : cases) {
-        SymbolPtr symbol = handMade(BARCODE_CODE16K, {"1101"}, bytes);
+        SymbolPtr symbol = handMade(Symbology{BARCODE_CODE16K}, {"1101"}, bytes);
         const ParsedSvg parsed = parse(renderedSvg(symbol.get()));
         EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
         EXPECT_EQ(parsed.description, expected);
@@ -192,8 +192,8 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
 
 // Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
 TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
-    const std::pair<int, const char*> cases[] = {{BARCODE_CODE128, "Korvath"},
-                                                 {BARCODE_EANX, "123456789012+12"}};
+    const std::pair<Symbology, const char*> cases[] = {{Symbology{BARCODE_CODE128}, "Korvath"},
+                                                       {Symbology{BARCODE_EANX}, "123456789012+12"}};
     for (const auto& [symbology, input] : cases) {
         SCOPED_TRACE(input);
         SymbolPtr symbol = encodeAndRasterise(symbology, input);
@@ -209,7 +209,7 @@ TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
 }
 
 TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray svg = renderedSvg(symbol.get());
@@ -231,25 +231,25 @@ TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
 class SaveAsSvgTest : public TempDirTest {};
 
 TEST_F(SaveAsSvgTest, NamesTheFileByTheExtensionRule) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir()));
-    saveAsSvg(QString(), symbol.get(), BARCODE_CODE128);
-    saveAsSvg(QStringLiteral("code"), symbol.get(), BARCODE_CODE128);
-    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), BARCODE_CODE128);
+    saveAsSvg(QString(), symbol.get(), Symbology{BARCODE_CODE128});
+    saveAsSvg(QStringLiteral("code"), symbol.get(), Symbology{BARCODE_CODE128});
+    saveAsSvg(QStringLiteral("code.txt"), symbol.get(), Symbology{BARCODE_CODE128});
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"code.svg", "code.txt", "default.svg"}));
 }
 
 TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     const QString file = path(QStringLiteral("old.svg"));
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    saveAsSvg(file, symbol.get(), BARCODE_CODE128);
+    saveAsSvg(file, symbol.get(), Symbology{BARCODE_CODE128});
     const QByteArray written = readFile(file);
     EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n"));
     EXPECT_TRUE(written.endsWith("</svg>\n\r\n"));
@@ -259,22 +259,22 @@ TEST_F(SaveAsSvgTest, ReplacesAnExistingFileWithTheDocumentAndCrLf) {
 // The raster's 6 pixels per module, although its width over the symbol's modules is 7 (its quiet zone and
 // digits' room), and also once a print has laid out the symbol's vector quiet zone.
 TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale) {
-    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012");
+    SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 3.0f;
     ASSERT_EQ(ZBarcode_Buffer(symbol.get(), 0), 0) << symbol->errtxt;
     ASSERT_EQ(symbol->bitmap_width / symbol->width, 7);
-    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), BARCODE_EANX);
+    saveAsSvg(path(QStringLiteral("ean")), symbol.get(), Symbology{BARCODE_EANX});
     EXPECT_EQ(symbol->scale, 3.0f);
     SymbolPainter(*symbol, 0, 0.33).size();
-    saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), BARCODE_EANX);
+    saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), Symbology{BARCODE_EANX});
     // 115 x 59 modules of 6 pixels at 96 dpi.
     for (const char* name : {"ean.svg", "printed-ean.svg"})
         EXPECT_TRUE(readFile(path(QLatin1String(name)))
                         .contains("<svg width=\"182.563mm\" height=\"93.662mm\" viewBox=\"0 0 690 354\""))
             << name;
 
-    SymbolPtr maxicode = encodeAndRasterise(BARCODE_MAXICODE, "Korvath Vantrel");
-    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), BARCODE_MAXICODE);
+    SymbolPtr maxicode = encodeAndRasterise(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
+    saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), Symbology{BARCODE_MAXICODE});
     EXPECT_EQ(maxicode->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
     EXPECT_TRUE(svg.contains("<svg width=\"39.158mm\" height=\"38.100mm\" viewBox=\"0 0 296 288\""));
@@ -282,11 +282,11 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale
 }
 
 TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {
-    SymbolPtr symbol = encodeAndRasterise(BARCODE_CODE128, "Korvath");
+    SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     symbol->scale = 0.5f;
     const QString file = path(QStringLiteral("missing/code.svg"));
     try {
-        saveAsSvg(file, symbol.get(), BARCODE_CODE128);
+        saveAsSvg(file, symbol.get(), Symbology{BARCODE_CODE128});
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(file))) << error.text().toStdString();
@@ -300,9 +300,9 @@ TEST_F(SaveAsSvgTest, SymbolOfAFailedGenerationGivesAnEmptyDrawingNotACrash) {
     BarcodeBitmap bitmap;
     QString error;
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     ASSERT_FALSE(generateBarcode(symbol, bitmap, QString(), settings, error));
-    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), BARCODE_CODE128);
+    saveAsSvg(path(QStringLiteral("failed")), symbol.get(), Symbology{BARCODE_CODE128});
     EXPECT_EQ(symbol->scale, 1.0f);
     const QByteArray svg = readFile(path(QStringLiteral("failed.svg")));
     EXPECT_TRUE(parse(svg).error.isEmpty());
@@ -315,7 +315,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
     const std::pair<const char*, std::function<SymbolPtr()>> cases[] = {
         {"never rasterised, scale between whole pixels",
          [] {
-             SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+             SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
              symbol->scale = 0.7f;
              return symbol;
          }},
@@ -332,7 +332,7 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
         const QString fresh = path(QStringLiteral("fresh.svg"));
         for (const QString& file : {existing, fresh}) {
             try {
-                saveAsSvg(file, symbol.get(), BARCODE_CODE128);
+                saveAsSvg(file, symbol.get(), Symbology{BARCODE_CODE128});
                 ADD_FAILURE() << "no error raised for " << file.toStdString();
             } catch (const AppError& error) {
                 const std::string text = error.text().toStdString();
@@ -349,7 +349,9 @@ TEST_F(SaveAsSvgTest, RefusesAnEmptyDrawingAndKeepsTheFileAndTheScale) {
 TEST_P(VectorRoundTripTest, SvgParsesRendersAndDecodes) {
     run(
         QStringLiteral(".svg"),
-        [](const QString& file, zint_symbol* symbol, int symbology) { saveAsSvg(file, symbol, symbology); },
+        [](const QString& file, zint_symbol* symbol, Symbology symbology) {
+            saveAsSvg(file, symbol, symbology);
+        },
         [](const QString& file, QString* errors) { return renderSvgFile(file, errors); },
         [](const QString& file) {
             const ParsedSvg parsed = parse(readFile(file));
@@ -366,7 +368,7 @@ TEST(RenderSvg, DrawsEightEanDigitsAsTheEan8OfTheFirstSeven) {
     for (const auto& [typed, shorter] :
          {std::pair{"96385074", "9638507"}, std::pair{"96385074+12", "9638507+12"}}) {
         BarcodeSettings settings;
-        settings.symbology = BARCODE_EANX;
+        settings.symbology = Symbology{BARCODE_EANX};
         QByteArray documents[2];
         for (int i = 0; i < 2; ++i) {
             SymbolPtr symbol;

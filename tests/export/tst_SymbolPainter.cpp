@@ -25,7 +25,7 @@ constexpr int kDotsPerMetre = 10000;
 constexpr float kPixelsPerModule = 4.0f;
 
 struct PainterCase {
-    int symbology;
+    Symbology symbology;
     const char* input;
     const char* decoded;
     bool bordersReadable; // a border drawn onto a matrix symbol leaves it no quiet zone
@@ -127,7 +127,7 @@ TEST_P(SymbolPainterTest, DrawsTheSvgWritersGeometry) {
         EXPECT_LE(std::abs(painted.width() - svg.width()), 1);
         EXPECT_LE(std::abs(painted.height() - svg.height()), 1);
         EXPECT_FALSE(HasUnpainted(painted));
-        const double allowed = GetParam().symbology == BARCODE_MAXICODE ? 0.03 : 0.002;
+        const double allowed = GetParam().symbology == Symbology{BARCODE_MAXICODE} ? 0.03 : 0.002;
         EXPECT_LE(Mismatch(painted, svg), allowed);
         if (HasFailure())
             painted.save(path(QStringLiteral("painted.png")));
@@ -164,12 +164,14 @@ TEST_P(SymbolPainterTest, RotatesAndDecodesWithEveryBorder) {
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, SymbolPainterTest,
     ::testing::Values(
-        PainterCase{BARCODE_CODE128, "Korvath", "Korvath", true, true, "code128"},
-        PainterCase{BARCODE_EANX, "123456789012", "1234567890128", true, true, "ean13"},
-        PainterCase{BARCODE_QRCODE, "Korvath Vantrel", "Korvath Vantrel", false, true, "qr"},
-        PainterCase{BARCODE_DATAMATRIX, "Korvath Vantrel", "Korvath Vantrel", false, true, "dataMatrix"},
-        PainterCase{BARCODE_PDF417, "Korvath Vantrel", "Korvath Vantrel", true, true, "pdf417"},
-        PainterCase{BARCODE_MAXICODE, "Korvath Vantrel", "Korvath Vantrel", false, false, "maxicode"}),
+        PainterCase{Symbology{BARCODE_CODE128}, "Korvath", "Korvath", true, true, "code128"},
+        PainterCase{Symbology{BARCODE_EANX}, "123456789012", "1234567890128", true, true, "ean13"},
+        PainterCase{Symbology{BARCODE_QRCODE}, "Korvath Vantrel", "Korvath Vantrel", false, true, "qr"},
+        PainterCase{Symbology{BARCODE_DATAMATRIX}, "Korvath Vantrel", "Korvath Vantrel", false, true,
+                    "dataMatrix"},
+        PainterCase{Symbology{BARCODE_PDF417}, "Korvath Vantrel", "Korvath Vantrel", true, true, "pdf417"},
+        PainterCase{Symbology{BARCODE_MAXICODE}, "Korvath Vantrel", "Korvath Vantrel", false, false,
+                    "maxicode"}),
     [](const ::testing::TestParamInfo<PainterCase>& info) { return info.param.label; });
 
 TEST(SymbolPainter, MeasuresInMillimetresAtTheModuleWidth) {
@@ -177,7 +179,7 @@ TEST(SymbolPainter, MeasuresInMillimetresAtTheModuleWidth) {
     BarcodeBitmap bitmap;
     QString error;
     BarcodeSettings settings;
-    settings.symbology = BARCODE_EANX;
+    settings.symbology = Symbology{BARCODE_EANX};
     ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("123456789012"), settings, error));
     // 95 modules with 10 of quiet zone and the border width of 1 on each side, as the SVG writer lays it
     // out even without border bars; 50 high, the 9-module text band and the border width twice.
@@ -192,7 +194,7 @@ TEST(SymbolPainter, RefusesWhatItCannotDrawWithAClearMessage) {
     BarcodeBitmap bitmap;
     QString error;
     BarcodeSettings settings;
-    settings.symbology = BARCODE_CODE128;
+    settings.symbology = Symbology{BARCODE_CODE128};
     ASSERT_FALSE(generateBarcode(failed, bitmap, QString(), settings, error));
     SymbolPtr good;
     ASSERT_TRUE(generateBarcode(good, bitmap, QStringLiteral("Korvath"), settings, error));

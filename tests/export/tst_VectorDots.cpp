@@ -29,7 +29,7 @@ constexpr float kScale = 5.0f; // 10 pixels a module at 96 dpi, so that a dot's 
 
 struct DotCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     const char* data;
     bool dotty;
     float dotSize;
@@ -49,7 +49,7 @@ Rendered render(VectorFormat format, zint_symbol& symbol, const QString& folder)
     switch (format) {
     case VectorFormat::Svg: {
         const QString file = folder + QStringLiteral("/dots.svg");
-        saveAsSvg(file, &symbol, symbol.symbology, kDefaultDpi);
+        saveAsSvg(file, &symbol, Symbology{symbol.symbology}, kDefaultDpi);
         rendered.image = renderSvgFile(file, &errors); // at 96 dpi: one pixel a raster pixel
         break;
     }
@@ -146,10 +146,10 @@ TEST_P(VectorDots, LieWhereTheRastersDotsLie) {
 }
 
 const DotCase kDotCases[] = {
-    {"DotCode", BARCODE_DOTCODE, "Korvath Vantrel", false, kDefaultDotSize},
-    {"DotCodeSmallDots", BARCODE_DOTCODE, "Korvath", false, 0.5f},
-    {"DottyDataMatrix", BARCODE_DATAMATRIX, "Korvath Vantrel dots", true, kDefaultDotSize},
-    {"DottyQrCode", BARCODE_QRCODE, "Korvath Vantrel", true, 0.7f},
+    {"DotCode", Symbology{BARCODE_DOTCODE}, "Korvath Vantrel", false, kDefaultDotSize},
+    {"DotCodeSmallDots", Symbology{BARCODE_DOTCODE}, "Korvath", false, 0.5f},
+    {"DottyDataMatrix", Symbology{BARCODE_DATAMATRIX}, "Korvath Vantrel dots", true, kDefaultDotSize},
+    {"DottyQrCode", Symbology{BARCODE_QRCODE}, "Korvath Vantrel", true, 0.7f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Symbols, VectorDots,

@@ -39,7 +39,7 @@ TEST(PrepareVectorLayout, ChecksColoursInOrderAndUpperCasesThem) {
         {"000000", "abcdef", 0, "", "000000"},
     };
     for (const ColourCase& c : cases) {
-        SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath");
+        SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath");
         std::strcpy(symbol->fgcolour, c.foreground);
         std::strcpy(symbol->bgcolour, c.background);
         symbol->errtxt[0] = '\0';
@@ -56,24 +56,24 @@ TEST(PrepareVectorLayout, ChecksColoursInOrderAndUpperCasesThem) {
 }
 
 TEST(PrepareVectorLayout, SharesTheHeightAmongRowsWithoutOwnHeight) {
-    SymbolPtr linear = encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr linear = encode(Symbology{BARCODE_CODE128}, "Korvath");
     EXPECT_EQ(prepared(linear.get()).largeBarHeight, 50.0f);
 
-    SymbolPtr stacked = handMade(BARCODE_CODE16K, {"1010", "0101", "1100"});
+    SymbolPtr stacked = handMade(Symbology{BARCODE_CODE16K}, {"1010", "0101", "1100"});
     for (int r = 0; r < 3; ++r)
         stacked->row_height[r] = 10;
     stacked->height = 50;
     EXPECT_EQ(prepared(stacked.get()).largeBarHeight, 0.0f);
     EXPECT_EQ(stacked->height, 30.0f);
 
-    SymbolPtr unset = handMade(BARCODE_CODE128, {"1010"});
+    SymbolPtr unset = handMade(Symbology{BARCODE_CODE128}, {"1010"});
     unset->height = 0;
     EXPECT_EQ(prepared(unset.get()).largeBarHeight, 50.0f);
     EXPECT_EQ(unset->height, 50.0f);
 }
 
 TEST(PrepareVectorLayout, GivesEanAndUpcTheirQuietZoneAndMainWidth) {
-    SymbolPtr ean = encode(BARCODE_EANX, "123456789012");
+    SymbolPtr ean = encode(Symbology{BARCODE_EANX}, "123456789012");
     VectorLayout layout = prepared(ean.get());
     EXPECT_EQ(ean->whitespace_width, 10);
     EXPECT_EQ(layout.mainWidth, 96);
@@ -82,7 +82,7 @@ TEST(PrepareVectorLayout, GivesEanAndUpcTheirQuietZoneAndMainWidth) {
     EXPECT_EQ(drawingHeight(*ean, layout), 59.0f);
     EXPECT_EQ(roundUpSize(drawingWidth(*ean, layout) * 2.5f), 288);
 
-    SymbolPtr textless = encode(BARCODE_EANX, "123456789012");
+    SymbolPtr textless = encode(Symbology{BARCODE_EANX}, "123456789012");
     textless->text[0] = 0;
     layout = prepared(textless.get());
     EXPECT_EQ(textless->whitespace_width, 0);
@@ -90,18 +90,18 @@ TEST(PrepareVectorLayout, GivesEanAndUpcTheirQuietZoneAndMainWidth) {
     EXPECT_FALSE(layout.plotText);
     EXPECT_EQ(layout.textOffset, 0);
 
-    SymbolPtr upcA = encode(BARCODE_UPCA, "01234567890+12", 5);
+    SymbolPtr upcA = encode(Symbology{BARCODE_UPCA}, "01234567890+12", 5);
     layout = prepared(upcA.get());
     EXPECT_EQ(upcA->whitespace_width, 5);
     EXPECT_EQ(layout.mainWidth, 96);
     EXPECT_EQ(layout.addonText, "12");
 
-    SymbolPtr upcE = encode(BARCODE_UPCE, "1234567");
+    SymbolPtr upcE = encode(Symbology{BARCODE_UPCE}, "1234567");
     layout = prepared(upcE.get());
     EXPECT_EQ(upcE->whitespace_width, 10);
     EXPECT_EQ(layout.mainWidth, 51);
 
-    SymbolPtr code128 = encode(BARCODE_CODE128, "A+12");
+    SymbolPtr code128 = encode(Symbology{BARCODE_CODE128}, "A+12");
     layout = prepared(code128.get());
     EXPECT_EQ(code128->whitespace_width, 0);
     EXPECT_EQ(layout.mainWidth, code128->width);
@@ -114,13 +114,13 @@ TEST(PrepareVectorLayout, TakesAtMostFiveAddonCharactersAfterTheFirstPlus) {
                                                          {"1+2+345678", "2+345"},
                                                          {"1234567890128", ""}};
     for (const auto& [text, addon] : cases) {
-        SymbolPtr symbol = handMade(BARCODE_EANX, {"101"}, text);
+        SymbolPtr symbol = handMade(Symbology{BARCODE_EANX}, {"101"}, text);
         EXPECT_EQ(prepared(symbol.get()).addonText, QByteArray(addon)) << text;
     }
 }
 
 TEST(PrepareVectorLayout, OffsetsFollowBorderAndWhitespace) {
-    SymbolPtr symbol = encode(BARCODE_CODE128, "Korvath", 3);
+    SymbolPtr symbol = encode(Symbology{BARCODE_CODE128}, "Korvath", 3);
     symbol->border_width = 2;
     const VectorLayout layout = prepared(symbol.get());
     EXPECT_EQ(layout.xOffset, 5);
@@ -139,7 +139,7 @@ TEST(RoundUpSize, RoundsUpOnlyAFractionAboveATenth) {
 }
 
 TEST(RunLength, CountsEquallyDarkModulesAndStopsAtTheWidth) {
-    SymbolPtr symbol = handMade(BARCODE_CODE128, {"1110010000111111111"});
+    SymbolPtr symbol = handMade(Symbology{BARCODE_CODE128}, {"1110010000111111111"});
     const std::pair<int, int> cases[] = {{0, 3}, {1, 2}, {3, 2}, {5, 1}, {6, 4}, {10, 9}, {18, 1}};
     for (const auto& [column, length] : cases)
         EXPECT_EQ(runLength(*symbol, 0, column), length) << column;
@@ -147,7 +147,7 @@ TEST(RunLength, CountsEquallyDarkModulesAndStopsAtTheWidth) {
 }
 
 TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
-    SymbolPtr symbol = encode(BARCODE_EANX, "123456789012+12");
+    SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012+12");
     const VectorLayout layout = prepared(symbol.get());
     int switches = 0;
     std::vector<std::tuple<int, int, bool>> bars;
@@ -161,7 +161,7 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
         EXPECT_EQ(addon, x - 10 > 96) << x;
     EXPECT_TRUE(std::get<2>(bars.back()));
 
-    SymbolPtr plain = handMade(BARCODE_CODE128, {"0110100111"});
+    SymbolPtr plain = handMade(Symbology{BARCODE_CODE128}, {"0110100111"});
     const VectorLayout plainLayout = prepared(plain.get());
     bars.clear();
     forEachBar(
@@ -185,7 +185,7 @@ TEST(MaxicodeHexagon, PlacesCornersOnTheOffsetGridWithOddRowsShifted) {
 }
 
 TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
-    SymbolPtr ean = encode(BARCODE_EANX, "123456789012+12345");
+    SymbolPtr ean = encode(Symbology{BARCODE_EANX}, "123456789012+12345");
     VectorLayout layout = prepared(ean.get());
     EanUpcText text = eanUpcTextOf(*ean, layout);
     std::vector<float> guardX;
@@ -201,7 +201,7 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     EXPECT_TRUE(text.hasAddon);
     EXPECT_EQ(text.addonX, 138.0f);
 
-    SymbolPtr ean8 = encode(BARCODE_EANX, "1234567");
+    SymbolPtr ean8 = encode(Symbology{BARCODE_EANX}, "1234567");
     layout = prepared(ean8.get());
     text = eanUpcTextOf(*ean8, layout);
     ASSERT_EQ(text.parts.size(), 2u);
@@ -210,7 +210,7 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     EXPECT_FALSE(text.hasAddon);
 
     // UPC-A's outer guard extensions copy the bars of the first and last digit.
-    SymbolPtr upcA = encode(BARCODE_UPCA, "01234567890");
+    SymbolPtr upcA = encode(Symbology{BARCODE_UPCA}, "01234567890");
     layout = prepared(upcA.get());
     text = eanUpcTextOf(*upcA, layout);
     std::vector<std::pair<float, float>> left;
@@ -229,7 +229,7 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     EXPECT_EQ(text.parts[0].fontSize, 8.0f);
     EXPECT_EQ(text.parts[3].characters, "5");
 
-    SymbolPtr upcE = encode(BARCODE_UPCE, "1234567+12");
+    SymbolPtr upcE = encode(Symbology{BARCODE_UPCE}, "1234567+12");
     layout = prepared(upcE.get());
     text = eanUpcTextOf(*upcE, layout);
     ASSERT_EQ(text.parts.size(), 3u);
@@ -237,14 +237,14 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     EXPECT_EQ(text.parts[2].characters, "0");
     EXPECT_EQ(text.addonX, 80.0f);
 
-    SymbolPtr odd = handMade(BARCODE_EANX, {"101"}, "12");
+    SymbolPtr odd = handMade(Symbology{BARCODE_EANX}, {"101"}, "12");
     EXPECT_TRUE(eanUpcTextOf(*odd, prepared(odd.get())).parts.empty());
-    SymbolPtr code128 = encode(BARCODE_CODE128, "Korvath");
+    SymbolPtr code128 = encode(Symbology{BARCODE_CODE128}, "Korvath");
     EXPECT_TRUE(eanUpcTextOf(*code128, prepared(code128.get())).parts.empty());
 }
 
 TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
-    SymbolPtr stacked = handMade(BARCODE_CODE16K, {"1010", "0101", "1100"});
+    SymbolPtr stacked = handMade(Symbology{BARCODE_CODE16K}, {"1010", "0101", "1100"});
     for (int r = 0; r < 3; ++r)
         stacked->row_height[r] = 10;
     stacked->border_width = 1;
@@ -255,7 +255,7 @@ TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
     EXPECT_FALSE(bars.vertical);
     EXPECT_EQ(bars.outerWidth, 6.0f);
 
-    SymbolPtr qr = encode(BARCODE_QRCODE, "Korvath");
+    SymbolPtr qr = encode(Symbology{BARCODE_QRCODE}, "Korvath");
     qr->output_options = BARCODE_BOX;
     qr->border_width = 2;
     bars = borderBarsOf(*qr, prepared(qr.get()));
@@ -264,7 +264,7 @@ TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
     EXPECT_EQ(bars.rightX, 21.0f + 4 - 2);
     EXPECT_EQ(bars.verticalLength, 21.0f + 4);
 
-    SymbolPtr maxicode = encode(BARCODE_MAXICODE, "Korvath");
+    SymbolPtr maxicode = encode(Symbology{BARCODE_MAXICODE}, "Korvath");
     maxicode->output_options = BARCODE_BOX;
     maxicode->border_width = 1;
     bars = borderBarsOf(*maxicode, prepared(maxicode.get()));
@@ -276,11 +276,11 @@ TEST(SymbologySets, ExtendableAndStackableNumbers) {
     for (int number = 0; number < 160; ++number) {
         const bool extendable = number == 13 || number == 34 || number == 37 || number == 69 ||
                                 number == 130 || number == 135 || number == 136;
-        EXPECT_EQ(isExtendable(number), extendable) << number;
+        EXPECT_EQ(isExtendable(Symbology{number}), extendable) << number;
         const bool stackable = (number >= 1 && number <= 54) || number == 60 || number == 69 ||
                                number == 72 || number == 75 || number == 77 || number == 86 || number == 87 ||
                                number == 89 || number == 129;
-        EXPECT_EQ(isStackable(number), stackable) << number;
+        EXPECT_EQ(isStackable(Symbology{number}), stackable) << number;
     }
 }
 

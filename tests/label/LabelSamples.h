@@ -18,7 +18,7 @@ inline LabelSheet RollSheet(double width, double height) {
     return {width, height, 1, 1, width, height, 0, 0, width, height};
 }
 
-inline LabelObject BarcodeAt(double x, double y, int symbology, const QString& data,
+inline LabelObject BarcodeAt(double x, double y, Symbology symbology, const QString& data,
                              double moduleMm = 0.381) {
     LabelBarcode barcode;
     barcode.settings.symbology = symbology;
@@ -67,7 +67,7 @@ inline bool LShapeIsDarkAt(double x, double y) {
 inline LabelDocument BarcodeOnly() {
     LabelDocument document;
     document.sheet = RollSheet(80, 30);
-    document.objects = {BarcodeAt(5, 4, BARCODE_CODE128, QStringLiteral("{code}"))};
+    document.objects = {BarcodeAt(5, 4, Symbology{BARCODE_CODE128}, QStringLiteral("{code}"))};
     return document;
 }
 
@@ -78,7 +78,7 @@ inline LabelDocument ShelfLabel() {
         TextAt(QRectF(3, 2, 64, 7), QStringLiteral("{column:Product}"), 12),
         TextAt(QRectF(3, 10, 30, 6), QStringLiteral("Price {column:Price}"), 10),
         TextAt(QRectF(36, 10, 31, 6), QStringLiteral("Lot {column:Lot}"), 9),
-        BarcodeAt(4, 19, BARCODE_EANX, QStringLiteral("{code}"), 0.33),
+        BarcodeAt(4, 19, Symbology{BARCODE_EANX}, QStringLiteral("{code}"), 0.33),
     };
     return document;
 }
@@ -92,7 +92,7 @@ inline LabelDocument ShippingLabel() {
         TextAt(QRectF(4, 10, 60, 6), QStringLiteral("{column:City}"), 11),
         {QRectF(70, 3, 12, 12), LabelImage{SquarePng()}},
         {QRectF(2, 20, 96, 0.5), LabelLine{}},
-        BarcodeAt(6, 25, BARCODE_GS1_128, QStringLiteral("[00]{code}"), 0.381),
+        BarcodeAt(6, 25, Symbology{BARCODE_GS1_128}, QStringLiteral("[00]{code}"), 0.381),
     };
     return document;
 }

@@ -26,7 +26,7 @@ namespace {
 
 struct SymbolCase {
     const char* name;
-    int symbology;
+    Symbology symbology;
     QString data;
     bool showText;
     int whitespace; // modules of quiet zone left and right
@@ -35,9 +35,9 @@ struct SymbolCase {
 };
 
 const SymbolCase kSymbols[] = {
-    {"Code128WithText", BARCODE_CODE128, "VANTREL-42", true, 4, QRectF(5.3, 4.7, 61.9, 30), true},
-    {"QrCode", BARCODE_QRCODE, "VANTREL 42", false, 0, QRectF(20.1, 10.05, 45, 33.3), true},
-    {"Pdf417", BARCODE_PDF417, "VANTREL 42 PDF417", false, 0, QRectF(3.25, 20, 90, 15.5), false},
+    {"Code128WithText", Symbology{BARCODE_CODE128}, "VANTREL-42", true, 4, QRectF(5.3, 4.7, 61.9, 30), true},
+    {"QrCode", Symbology{BARCODE_QRCODE}, "VANTREL 42", false, 0, QRectF(20.1, 10.05, 45, 33.3), true},
+    {"Pdf417", Symbology{BARCODE_PDF417}, "VANTREL 42 PDF417", false, 0, QRectF(3.25, 20, 90, 15.5), false},
 };
 
 // An output and how its label reads back: the picture at `dpi`, and whether modules are whole dots.
@@ -118,9 +118,9 @@ QRect DarkBounds(const QImage& image) {
 }
 
 // The symbol's width in modules as libzint encodes it, from its first bar to its last.
-int ModulesWide(int symbology, const QString& data) {
+int ModulesWide(Symbology symbology, const QString& data) {
     const std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
-    symbol->symbology = symbology;
+    symbol->symbology = symbology.number();
     const QByteArray bytes = data.toUtf8();
     EXPECT_LT(ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
                               int(bytes.size())),

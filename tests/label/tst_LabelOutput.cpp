@@ -388,7 +388,8 @@ TEST_F(LabelOutputTest, ABarcodeBeyondTheLabelFailsItsRow) {
 // A row whose barcode cannot be made takes no label and is named; the others are written.
 TEST_F(LabelOutputTest, ARowThatCannotBeEncodedIsReportedAndTheRestWritten) {
     LabelDocument document = BarcodeOnly();
-    std::get<LabelBarcode>(document.objects[0].content).settings.symbology = 13; // EAN-13: digits only
+    std::get<LabelBarcode>(document.objects[0].content).settings.symbology =
+        Symbology{13}; // EAN-13: digits only
     for (const LabelFormat format : {LabelFormat::Pdf, LabelFormat::Zpl}) {
         std::vector<QString> codes = {"4006381333931", "not digits", "9780201379624"};
         std::size_t next = 0;

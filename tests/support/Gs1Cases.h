@@ -24,7 +24,7 @@ inline constexpr Gs1Case kGs1Cases[] = {
 };
 
 // A GS1 symbology's settings: GS1 switched on where it is an option.
-inline BarcodeSettings gs1Settings(int symbology) {
+inline BarcodeSettings gs1Settings(Symbology symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
     settings.options[symbology].gs1 = true;

@@ -14,7 +14,7 @@ namespace vantrel {
 
 // One code to generate: a symbology and its data.
 struct SymbolSample {
-    int symbology;
+    Symbology symbology;
     QString data;
 };
 
@@ -26,22 +26,23 @@ inline std::vector<SymbolSample> symbolSamples() {
     for (const SymbologyEntry& entry : kSymbologyCatalogue)
         samples.push_back({entry.symbology, QString::fromLatin1(entry.example)});
     const std::vector<SymbolSample> shapes = {
-        {BARCODE_EANX, QStringLiteral("1234567")},
-        {BARCODE_EANX, QStringLiteral("1234567+12345")},
-        {BARCODE_EANX, QStringLiteral("123342121321+12")},
-        {BARCODE_EANX, QStringLiteral("123342121321+12345")},
-        {BARCODE_EANX, QStringLiteral("12")},
-        {BARCODE_EANX, QStringLiteral("12345")},
-        {BARCODE_EANX, QStringLiteral("1")},
-        {BARCODE_EANX, QStringLiteral("123")},
-        {BARCODE_EANX, QStringLiteral("123456")},
-        {BARCODE_EANX, QStringLiteral("12345670+1")},
-        {BARCODE_UPCA, QStringLiteral("12345678901+12")},
-        {BARCODE_UPCA, QStringLiteral("12345678901+12345")},
-        {BARCODE_UPCE, QStringLiteral("1234567+12")},
-        {BARCODE_ISBNX, QStringLiteral("1565928431+12345")},
-        {BARCODE_PDF417, QStringLiteral("A longer text that takes PDF417 to more rows and columns")},
-        {BARCODE_CODE16K, QStringLiteral("Code 16k over several rows")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("1234567")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("1234567+12345")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("123342121321+12")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("123342121321+12345")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("12")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("12345")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("1")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("123")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("123456")},
+        {Symbology{BARCODE_EANX}, QStringLiteral("12345670+1")},
+        {Symbology{BARCODE_UPCA}, QStringLiteral("12345678901+12")},
+        {Symbology{BARCODE_UPCA}, QStringLiteral("12345678901+12345")},
+        {Symbology{BARCODE_UPCE}, QStringLiteral("1234567+12")},
+        {Symbology{BARCODE_ISBNX}, QStringLiteral("1565928431+12345")},
+        {Symbology{BARCODE_PDF417},
+         QStringLiteral("A longer text that takes PDF417 to more rows and columns")},
+        {Symbology{BARCODE_CODE16K}, QStringLiteral("Code 16k over several rows")},
     };
     samples.insert(samples.end(), shapes.begin(), shapes.end());
     return samples;
@@ -80,10 +81,10 @@ inline BarcodeSettings settingsFor(const SymbolSample& sample, float scale, int 
 }
 
 inline std::string describe(const SymbolSample& sample, const BarcodeSettings& settings) {
-    return "symbology " + std::to_string(sample.symbology) + " \"" + sample.data.toStdString() + "\" scale " +
-           std::to_string(settings.scale) + " height " + std::to_string(settings.barHeight) + " rotation " +
-           std::to_string(settings.rotation) + " text " + std::to_string(settings.showText) + " border " +
-           std::to_string(settings.borderFlags) + "x" + std::to_string(settings.borderWidth) +
+    return "symbology " + std::to_string(sample.symbology.number()) + " \"" + sample.data.toStdString() +
+           "\" scale " + std::to_string(settings.scale) + " height " + std::to_string(settings.barHeight) +
+           " rotation " + std::to_string(settings.rotation) + " text " + std::to_string(settings.showText) +
+           " border " + std::to_string(settings.borderFlags) + "x" + std::to_string(settings.borderWidth) +
            " whitespace " + std::to_string(settings.whitespace);
 }
 

@@ -62,7 +62,7 @@ protected:
         inputEdit = std::make_unique<InputEdit>(inputPanel);
         QObject::connect(inputEdit.get(), &InputEdit::changed, [this] { regenerate(); });
         codeInput = std::make_unique<InputEditCodeInput>(*inputEdit);
-        generator.set(&BarcodeSettings::symbology, 20); // Code 128
+        generator.set(&BarcodeSettings::symbology, Symbology{20}); // Code 128
         controller = std::make_unique<DataListController>(
             view, *codeInput,
             DataListHost{[this] { return kind; }, [this] { return QStringLiteral("ASCII 0..127"); }});

@@ -64,7 +64,7 @@ class ExportDialogTest : public TempDirTest {
 protected:
     void SetUp() override {
         QSettings().clear(); // the choices one test leaves are the next dialog's start
-        generator.set(&BarcodeSettings::symbology, BARCODE_CODE128);
+        generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_CODE128});
     }
 
     BatchExportDialog& open(const QStringList& codes, const QString& folder) {
@@ -427,7 +427,7 @@ TEST_F(ExportDialogTest, CancelOrCloseStopsTheThreadedRunWithConsistentCounts) {
         {"close", [](BatchExportDialog& dialog) { dialog.close(); }},
     };
     generator.set(&BarcodeSettings::symbology,
-                  BARCODE_QRCODE); // slow enough that a run outlasts a few progress ticks
+                  Symbology{BARCODE_QRCODE}); // slow enough that a run outlasts a few progress ticks
     constexpr int kRows = 3000;
     QStringList codes;
     for (int i = 1; i <= kRows; ++i)
@@ -833,8 +833,8 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheSymbologysOptions) {
     list.write(codes.join(QLatin1Char('\n')).toUtf8());
     list.close();
     BarcodeSettings levelH;
-    levelH.symbology = BARCODE_QRCODE;
-    levelH.options[BARCODE_QRCODE].errorCorrection = 4;
+    levelH.symbology = Symbology{BARCODE_QRCODE};
+    levelH.options[Symbology{BARCODE_QRCODE}].errorCorrection = 4;
     generator.setSettings(levelH);
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("dialog"))));
     BatchExportDialog& dialog = open(codes, path(QStringLiteral("dialog")));
@@ -863,8 +863,8 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheSymbologysOptions) {
 // A list of 17-digit SSCCs with the check digits completed: every row written, the choice remembered.
 TEST_F(ExportDialogTest, CompletesCheckDigitsAndRemembersTheChoice) {
     BarcodeSettings gs1;
-    gs1.symbology = BARCODE_QRCODE;
-    gs1.options[BARCODE_QRCODE].gs1 = true;
+    gs1.symbology = Symbology{BARCODE_QRCODE};
+    gs1.options[Symbology{BARCODE_QRCODE}].gs1 = true;
     generator.setSettings(gs1);
     const QStringList codes{QStringLiteral("[00]10614141000000012"), QStringLiteral("(00)00950600013400001")};
     EXPECT_EQ(runTo(codes, kFormatPng),
@@ -887,7 +887,7 @@ TEST_F(ExportDialogTest, CompletesCheckDigitsAndRemembersTheChoice) {
 // Each GS1 element string of the table as a list of its own: the summary names the row with libzint's
 // message unchanged, or counts its file written.
 TEST_F(ExportDialogTest, SummaryGivesLibzintsVerdictOnEachElementString) {
-    generator.setSettings(gs1Settings(BARCODE_GS1_128));
+    generator.setSettings(gs1Settings(Symbology{BARCODE_GS1_128}));
     for (const Gs1Case& row : kGs1Cases) {
         const QString text = QString::fromUtf8(row.text);
         const QString message = libzintMessage(text, generator.settings());
@@ -917,8 +917,8 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheTwoDimensionalPart) {
     list.write(codes.join(QLatin1Char('\n')).toUtf8());
     list.close();
     BarcodeSettings composite;
-    composite.symbology = BARCODE_EANX_CC;
-    composite.options[BARCODE_EANX_CC].composite = QStringLiteral("[10]WINDOW");
+    composite.symbology = Symbology{BARCODE_EANX_CC};
+    composite.options[Symbology{BARCODE_EANX_CC}].composite = QStringLiteral("[10]WINDOW");
     generator.setSettings(composite);
     for (const auto& [format, extension] : {std::pair{kFormatPng, "png"}, std::pair{kFormatSvg, "svg"}}) {
         const QString folder = path(QStringLiteral("dialog-%1").arg(QLatin1String(extension)));
@@ -954,7 +954,7 @@ TEST_F(ExportDialogTest, WritesTheFilesOfTheCommandWithTheTwoDimensionalPart) {
 
 TEST_F(ExportDialogTest, OffersTheTwoDimensionalPartForCompositeSymbologiesOnly) {
     EXPECT_FALSE(open({QStringLiteral("A")}).compositeEdit->isVisible());
-    generator.set(&BarcodeSettings::symbology, BARCODE_GS1_128_CC);
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_GS1_128_CC});
     BatchExportDialog& dialog = open({QStringLiteral("[01]12345678901231")});
     EXPECT_TRUE(dialog.compositeEdit->isVisible());
     EXPECT_EQ(dialog.compositeEdit->placeholderText(), QStringLiteral("[99]1234-abcd"));

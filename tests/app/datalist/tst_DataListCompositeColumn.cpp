@@ -50,7 +50,7 @@ private:
 // Three rows of one symbology; the second row's 2-D part is empty.
 struct CompositeListCase {
     const char* label;
-    int symbology;
+    Symbology symbology;
     QStringList codes;
     QStringList parts;
     QStringList linearRead; // the first and third rows' linear parts as both decoders read them
@@ -58,17 +58,17 @@ struct CompositeListCase {
 
 const CompositeListCase kCases[] = {
     {"ean13_cc_a",
-     BARCODE_EANX_CC,
+     Symbology{BARCODE_EANX_CC},
      {"331234567890", "950600013435", "501234567890"},
      {"[10]LOT-1[21]A", "", "[99]Second,row-3"},
      {"3312345678903", "5012345678900"}},
     {"gs1_128_cc_a",
-     BARCODE_GS1_128_CC,
+     Symbology{BARCODE_GS1_128_CC},
      {"[01]12345678901231", "[01]95060001343523", "[01]05012345678900"},
      {"[10]A1", "", "[21]S7"},
      {"0112345678901231", "0105012345678900"}},
     {"gs1_128_cc_b",
-     BARCODE_GS1_128_CC,
+     Symbology{BARCODE_GS1_128_CC},
      {"[01]12345678901231", "[01]95060001343523", "[01]05012345678900"},
      {"[10]ABCDEFGHIJKLMNOPQRST[21]12345678901234567890", "", "[91]ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
      {"0112345678901231", "0105012345678900"}},
@@ -218,7 +218,7 @@ TEST_P(DataListCompositeExport, EveryRowTakesItsOwnTwoDimensionalPart) {
     QProcess command;
     command.setWorkingDirectory(dir());
     command.start(QStringLiteral(VANTREL_BATCH_EXE),
-                  {"--symbology", QString::number(test().symbology), "--data-column", "code",
+                  {"--symbology", QString::number(test().symbology.number()), "--data-column", "code",
                    "--composite-column", "2-D part", "--format", extension(), "--out", "command",
                    "rows.csv"});
     ASSERT_TRUE(command.waitForFinished(120000));

@@ -65,14 +65,15 @@ TEST_F(DataList, ToListWithASelectedRowLoadsItThenTheNewCode) {
 }
 
 TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
-    generator.set(&BarcodeSettings::symbology, 1); // Code 11: digits and "-" only
+    generator.set(&BarcodeSettings::symbology, Symbology{1}); // Code 11: digits and "-" only
     addRows({"123", "ABC"});
     EXPECT_EQ(status(0), DataListStatus::Ok);
     EXPECT_EQ(status(1), DataListStatus::Error);
     EXPECT_FALSE(comment(1).isEmpty());
     EXPECT_NE(comment(1), "OK");
 
-    generator.set(&BarcodeSettings::symbology, 20); // a symbology change regenerates the current input
+    generator.set(&BarcodeSettings::symbology,
+                  Symbology{20}); // a symbology change regenerates the current input
     regenerate();
     EXPECT_EQ(status(1), DataListStatus::Ok);
     EXPECT_EQ(comment(1), "OK");
@@ -80,7 +81,7 @@ TEST_F(DataList, StatusFollowsEveryGenerationOfTheRowsCode) {
 }
 
 TEST_F(DataList, RowsSharingACodeAreStampedTogether) {
-    generator.set(&BarcodeSettings::symbology, 1);
+    generator.set(&BarcodeSettings::symbology, Symbology{1});
     addRows({"1", "2", "3"});
     model().setCode(2, QStringLiteral("ABC"));
     model().setCode(0, QStringLiteral("ABC"));
@@ -152,7 +153,7 @@ TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
 }
 
 TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
-    generator.set(&BarcodeSettings::symbology, 1);
+    generator.set(&BarcodeSettings::symbology, Symbology{1});
     addRows({"A", "2", "3"});
     QLineEdit* editor = controller->inPlaceEditor().editor();
 
@@ -214,7 +215,7 @@ TEST_F(DataList, EditCodeNeedsASelectedRow) {
 }
 
 TEST_F(DataList, EditCodeWritesTheFirstSelectedRow) {
-    generator.set(&BarcodeSettings::symbology, 1);
+    generator.set(&BarcodeSettings::symbology, Symbology{1});
     addRows({"1", "X", "3"});
     view->selectionModel()->select(model().index(2, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -256,7 +257,7 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
              controller->editCode();
          }},
     };
-    generator.set(&BarcodeSettings::symbology, 1); // Code 11: digits and "-" only
+    generator.set(&BarcodeSettings::symbology, Symbology{1}); // Code 11: digits and "-" only
     for (const auto& [label, edit] : edits) {
         controller->deleteAllCodes();
         addRows({"1"});

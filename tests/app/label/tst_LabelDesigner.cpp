@@ -47,7 +47,7 @@ protected:
 
     std::unique_ptr<LabelDesigner> open(int previewRow = 0) {
         BarcodeSettings settings;
-        settings.symbology = BARCODE_CODE128;
+        settings.symbology = Symbology{BARCODE_CODE128};
         settings.moduleMm = 0.33;
         auto designer = std::make_unique<LabelDesigner>(nullptr, m_list, previewRow, settings, &m_file);
         designer->show();
@@ -136,7 +136,8 @@ TEST_F(LabelDesignerTest, TheCanvasFillsTheRowsColumns) {
         {QStringLiteral("4006381333931"), QStringLiteral("5901234123457")},
         {{"EAN", "Product"}, 0, {{"4006381333931", "OAT-MILK"}, {"5901234123457", "RYE-BREAD"}}});
     LabelDocument document = BarcodeOnly();
-    document.objects[0] = BarcodeAt(4, 4, BARCODE_CODE128, QStringLiteral("{column:Product}"), 0.5);
+    document.objects[0] =
+        BarcodeAt(4, 4, Symbology{BARCODE_CODE128}, QStringLiteral("{column:Product}"), 0.5);
     saveLabelDocument(path(QStringLiteral("named.vlabel")), document);
     LabelDesigner designer(nullptr, named, 1, BarcodeSettings(), &m_file);
     designer.show();
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, LabelDesignerSnapTest,
 // row's code, and another row gives another code.
 TEST_F(LabelDesignerTest, TheCanvasIsFilledWithTheChosenRow) {
     LabelDocument document = BarcodeOnly();
-    document.objects[0] = BarcodeAt(4, 4, BARCODE_CODE128, QStringLiteral("{code}"), 0.5);
+    document.objects[0] = BarcodeAt(4, 4, Symbology{BARCODE_CODE128}, QStringLiteral("{code}"), 0.5);
     saveLabelDocument(path(QStringLiteral("code.vlabel")), document);
     auto designer = open(1);
     ASSERT_TRUE(designer->openFile(path(QStringLiteral("code.vlabel"))));
@@ -381,11 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"BarcodeSymbology", "addBarcodeAction", "symbology",
                   [](QWidget* editor) {
                       auto* box = qobject_cast<SymbologyBox*>(editor);
-                      box->selectSymbology(BARCODE_QRCODE);
+                      box->selectSymbology(Symbology{BARCODE_QRCODE});
                       emit box->activated(box->currentIndex());
                   },
                   [](const LabelObject& o) {
-                      return contentOf<LabelBarcode>(o).settings.symbology == BARCODE_QRCODE;
+                      return contentOf<LabelBarcode>(o).settings.symbology == Symbology{BARCODE_QRCODE};
                   }},
         FieldCase{"BarcodeText", "addBarcodeAction", "showText",
                   [](QWidget* editor) { qobject_cast<QCheckBox*>(editor)->setChecked(false); },

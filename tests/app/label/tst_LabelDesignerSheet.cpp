@@ -40,7 +40,8 @@ class LabelDesignerSheetTest : public TempDirTest {
 protected:
     LabelDesignerSheetTest() : m_store(path(QStringLiteral("labels.ini")), QSettings::IniFormat) {}
 
-    std::unique_ptr<LabelDesigner> open(const QStringList& codes, int symbology = BARCODE_CODE128) {
+    std::unique_ptr<LabelDesigner> open(const QStringList& codes,
+                                        Symbology symbology = Symbology{BARCODE_CODE128}) {
         m_codes = codes;
         m_list = std::make_unique<DataListModel>();
         for (const QString& code : codes)
@@ -300,7 +301,7 @@ TEST_F(LabelDesignerSheetTest, ANewBarcodeTakesTheSettingsModuleWidth) {
 TEST_F(LabelDesignerSheetTest, FailingRowsAreReportedInTheSummary) {
     auto designer = open({QStringLiteral("400638133393"), QStringLiteral("NOT DIGITS"),
                           QStringLiteral("978020137962"), QStringLiteral("ALSO BAD")},
-                         BARCODE_EANX);
+                         Symbology{BARCODE_EANX});
     choosePreset(*designer, 0);
     m_prompts.fileNames = {std::optional<QString>(path(QStringLiteral("ean.pdf")))};
     designer->savePdf();
@@ -490,7 +491,7 @@ TEST_P(LabelPositionTest, MatchesThePresetGeometry) {
     constexpr double kToleranceMm = 0.2;
     const LabelSheetPreset& preset = kLabelSheetPresets[static_cast<std::size_t>(GetParam())];
     const LabelSheet& sheet = preset.sheet;
-    auto designer = open(numbered(sheet.labelsPerPage()), BARCODE_QRCODE);
+    auto designer = open(numbered(sheet.labelsPerPage()), Symbology{BARCODE_QRCODE});
     choosePreset(*designer, GetParam());
     const QString file = path(QStringLiteral("positions.pdf"));
     m_prompts.fileNames = {std::optional<QString>(file)};
