@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vantrel {
+
 // Prints Google Benchmark's usual table, then for every "<ours>/<case>" run that has a matching
 // "<peer>/<case>" run the ratio of their times per iteration: how much our path costs against the peer's.
 // Several of our paths can be compared with the same peer; each gets its own column.
@@ -57,6 +59,8 @@ private:
     std::map<std::string, std::map<std::string, double>> m_times;
 };
 
+} // namespace vantrel
+
 // main() for a benchmark program that compares `ours` with `peer`.
 #define VANTREL_RATIO_BENCHMARK_MAIN(ours, peer) VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL(peer, ours)
 
@@ -64,7 +68,7 @@ private:
 #define VANTREL_RATIO_BENCHMARK_MAIN_SEVERAL(peer, ...)                                                      \
     int main(int argc, char** argv) {                                                                        \
         benchmark::Initialize(&argc, argv);                                                                  \
-        RatioReporter reporter(std::vector<std::string>{__VA_ARGS__}, peer);                                 \
+        vantrel::RatioReporter reporter(std::vector<std::string>{__VA_ARGS__}, peer);                        \
         benchmark::RunSpecifiedBenchmarks(&reporter);                                                        \
         reporter.printRatios();                                                                              \
         benchmark::Shutdown();                                                                               \

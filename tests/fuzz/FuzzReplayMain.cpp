@@ -11,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+namespace vantrel {
+
 namespace {
 
 std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argument) {
@@ -26,7 +28,10 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argumen
 
 } // namespace
 
+} // namespace vantrel
+
 int main(int argc, char** argv) {
+    using namespace vantrel;
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
         for (const std::filesystem::path& file : inputsOf(argv[i])) {
