@@ -62,7 +62,6 @@ public:
     ~DataListController() override;
 
     DataListModel& model() const { return *m_model; }
-    InPlaceCodeEditor& inPlaceEditor() const { return *m_inPlace; }
     // Selected rows, ascending.
     QList<int> selectedRows() const;
 

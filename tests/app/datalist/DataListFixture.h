@@ -2,7 +2,6 @@
 
 #include "app/InputEdit.h"
 #include "app/datalist/DataListController.h"
-#include "app/datalist/InPlaceCodeEditor.h"
 #include "barcode/BarcodeGenerator.h"
 #include "datalist/DataListModel.h"
 #include "tests/support/QtPrinters.h"
@@ -80,6 +79,10 @@ protected:
     }
 
     DataListModel& model() { return controller->model(); }
+    // The line edit that edits a code cell in place, found as a user's tools find it: by its name.
+    QLineEdit* inPlaceEditor() const {
+        return view->viewport()->findChild<QLineEdit*>(QStringLiteral("inPlaceCodeEdit"));
+    }
     QStringList codes() { return model().codes(); }
     QList<int> selected() { return controller->selectedRows(); }
     QString comment(int row) { return model().info(row).message; }

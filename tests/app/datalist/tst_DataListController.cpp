@@ -136,7 +136,7 @@ TEST_F(DataList, DeleteAllEmptiesListAndInput) {
 
 TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
     addRows({"A", "B"});
-    QLineEdit* editor = controller->inPlaceEditor().editor();
+    QLineEdit* editor = inPlaceEditor();
 
     clickCell(0, DataListModel::Column::Comment);
     EXPECT_FALSE(editor->isVisible());
@@ -155,7 +155,7 @@ TEST_F(DataList, InPlaceEditorOpensOnTheCodeCellOnly) {
 TEST_F(DataList, InPlaceEditCommitsOnEnterOrOnAClickOnAnotherRow) {
     generator.set(&BarcodeSettings::symbology, Symbology{1});
     addRows({"A", "2", "3"});
-    QLineEdit* editor = controller->inPlaceEditor().editor();
+    QLineEdit* editor = inPlaceEditor();
 
     clickCell(0, DataListModel::Column::Code);
     editor->selectAll();
@@ -183,7 +183,7 @@ TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
     const QString longCode = QString(39'999, u'7') + QLatin1Char('8');
     const QString tooLong = QString(150'000, u'9');
     addRows({longCode, tooLong});
-    QLineEdit* editor = controller->inPlaceEditor().editor();
+    QLineEdit* editor = inPlaceEditor();
 
     clickCell(0, DataListModel::Column::Code);
     ASSERT_TRUE(editor->isVisible());
@@ -198,7 +198,7 @@ TEST_F(DataList, InPlaceEditorKeepsLongCodesWhole) {
 
 TEST_F(DataList, DeletingHidesTheInPlaceEditorWithoutWriting) {
     addRows({"A", "B"});
-    QLineEdit* editor = controller->inPlaceEditor().editor();
+    QLineEdit* editor = inPlaceEditor();
     clickCell(1, DataListModel::Column::Code);
     QTest::keyClicks(editor, "x");
     controller->deleteCode();
@@ -243,7 +243,7 @@ TEST_F(DataList, AnEditedCodeLosesTheResultOfTheOldOne) {
         {"in place",
          [this](const QString& code) {
              clickCell(0, DataListModel::Column::Code);
-             QLineEdit* editor = controller->inPlaceEditor().editor();
+             QLineEdit* editor = inPlaceEditor();
              editor->selectAll();
              QTest::keyClicks(editor, code);
              QTest::keyClick(editor, Qt::Key_Return);
