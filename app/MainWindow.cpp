@@ -140,9 +140,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("clearAction"), &QAction::triggered, this, &MainWindow::clearInput);
     connect(actionNamed("showTextAction"), &QAction::triggered, this, &MainWindow::setShowText);
     connect(actionNamed("verifyAction"), &QAction::toggled, this, &MainWindow::setVerifyEnabled);
-    connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::setFillPreview);
-    connect(actionNamed("indexedPngAction"), &QAction::toggled, this,
-            [](bool checked) { SettingsFile().setValue(remembered::kIndexedPng, checked); });
+    connect(actionNamed("fillPreviewAction"), &QAction::toggled, this, &MainWindow::fitPreview);
     const std::pair<const char*, BorderType> borders[] = {{"borderNoneAction", BorderType::None},
                                                           {"borderTopBottomAction", BorderType::Bind},
                                                           {"borderAllAction", BorderType::Box}};
@@ -289,7 +287,6 @@ void MainWindow::showVerdict(const Verification& verification) {
 }
 
 void MainWindow::setVerifyEnabled(bool enabled) {
-    SettingsFile().setValue(remembered::kVerify, enabled);
     if (!enabled)
         m_dataList->clearDataListVerdicts();
     regenerateBarcode();
@@ -447,11 +444,6 @@ void MainWindow::fitPreview() {
     m_preview->setMagnification(factor);
     resizePreview(m_preview->sizeFor(factor));
     centrePreview();
-}
-
-void MainWindow::setFillPreview(bool enabled) {
-    SettingsFile().setValue(remembered::kFillPreview, enabled);
-    fitPreview();
 }
 
 void MainWindow::centrePreview() {

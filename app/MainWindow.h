@@ -33,6 +33,7 @@ class InputPanel;
 class MainStatusBar;
 class MessageLine;
 class PreviewCanvas;
+struct RememberedSetting;
 
 // The main window: the symbology and its options, the input editor, the preview with its zoom, the
 // status bar, and the actions that menus and tool bars share. Every change of input or option
@@ -132,6 +133,9 @@ private:
     void buildStatusBar();
     void connectActions();
     QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
+    // A checkable action checked as `setting` remembers it, and remembering every change of it.
+    QAction* newRememberedToggle(const char* name, const QString& caption, const QString& hint,
+                                 const QIcon& icon, const RememberedSetting& setting);
 
     void setInitialState();
     // Remembering between runs (MainWindowSettings.cpp).
@@ -166,7 +170,6 @@ private:
     void resizePreview(QSize size);
     // Magnifies the preview for its pane (previewMagnification), sizes and centres it.
     void fitPreview();
-    void setFillPreview(bool enabled);
 
     // Resolution and module width against the zoom strip, one model (MainWindowSize.cpp).
     void connectSizeControls();

@@ -30,10 +30,8 @@ void MainWindow::connectDataList() {
     });
 
     DataListController* list = m_dataList.get();
-    connect(actionNamed("completeCheckDigitsAction"), &QAction::toggled, list, [list](bool checked) {
-        SettingsFile().setValue(remembered::kDataListCompleteCheckDigits, checked);
-        list->refreshStatuses();
-    });
+    connect(actionNamed("completeCheckDigitsAction"), &QAction::toggled, list,
+            &DataListController::refreshStatuses);
     connect(list, &DataListController::compositePartLoaded, this, &MainWindow::useRowCompositePart);
     connect(m_inputPanel, &InputPanel::toListClicked, list, &DataListController::addInputToList);
     const std::pair<const char*, void (DataListController::*)()> commands[] = {

@@ -148,6 +148,16 @@ QAction* MainWindow::newAction(const char* name, const QString& caption, const Q
     return action;
 }
 
+QAction* MainWindow::newRememberedToggle(const char* name, const QString& caption, const QString& hint,
+                                         const QIcon& icon, const RememberedSetting& setting) {
+    QAction* action = newAction(name, caption, hint, icon);
+    action->setCheckable(true);
+    action->setChecked(SettingsFile().value(setting).toBool());
+    connect(action, &QAction::toggled, this,
+            [&setting](bool checked) { SettingsFile().setValue(setting, checked); });
+    return action;
+}
+
 void MainWindow::buildActions() {
     for (const ExportFormatInfo& format : kExportFormats)
         newAction(format.actionName, QString::fromLatin1(format.caption),
@@ -166,32 +176,25 @@ void MainWindow::buildActions() {
     }
     actionNamed("borderNoneAction")->setChecked(true);
 
-    QAction* verify = newAction("verifyAction", tr("&Verify barcodes"),
-                                tr("Read each barcode back with a decoder and show the verdict."),
-                                themedIcon("vantrel-verify"));
-    verify->setCheckable(true);
-    verify->setChecked(SettingsFile().value(remembered::kVerify).toBool());
-    QAction* completeCheckDigits = newAction(
+    newRememberedToggle("verifyAction", tr("&Verify barcodes"),
+                        tr("Read each barcode back with a decoder and show the verdict."),
+                        themedIcon("vantrel-verify"), remembered::kVerify);
+    newRememberedToggle(
         "completeCheckDigitsAction", tr("&Complete Check Digits"),
         tr("Generate the rows' GS1 codes with the SSCC or GTIN check digit they are one digit short of."),
-        themedIcon("vantrel-check-digit"));
-    completeCheckDigits->setCheckable(true);
-    completeCheckDigits->setChecked(SettingsFile().value(remembered::kDataListCompleteCheckDigits).toBool());
-    QAction* indexedPng = newAction(
+        themedIcon("vantrel-check-digit"), remembered::kDataListCompleteCheckDigits);
+    newRememberedToggle(
         "indexedPngAction", tr("&Indexed colours (smaller files)"),
         tr("Write PNG files with a palette of the barcode's colours: the same pixels, fewer bytes."),
-        themedIcon("vantrel-indexed-colours"));
-    indexedPng->setCheckable(true);
-    indexedPng->setChecked(SettingsFile().value(remembered::kIndexedPng).toBool());
+        themedIcon("vantrel-indexed-colours"), remembered::kIndexedPng);
     newAction("resetSettingsAction", tr("Reset to &Defaults"),
               tr("Forget every remembered setting and start as the first time."),
               themedIcon("document-revert"));
 
     const QString fillHint =
         tr("Magnify the preview in whole steps to fill its pane; off shows it 1:1. Files keep their size.");
-    QAction* fill = newAction("fillPreviewAction", tr("Fill Pane"), fillHint, themedIcon("zoom-fit-best"));
-    fill->setCheckable(true);
-    fill->setChecked(SettingsFile().value(remembered::kFillPreview).toBool());
+    newRememberedToggle("fillPreviewAction", tr("Fill Pane"), fillHint, themedIcon("zoom-fit-best"),
+                        remembered::kFillPreview);
 }
 
 void MainWindow::buildMenus() {
