@@ -78,27 +78,22 @@ void Labels(benchmark::State& state, LabelFormat format) {
     state.counters["load"] = LoadAverage();
 }
 
+// The runs of each output: labels growing on one job, then on two, each run once and timed by the clock.
+void labelRuns(benchmark::internal::Benchmark* runs) {
+    runs->ArgNames({"labels", "jobs"})
+        ->Args({1000, 1})
+        ->Args({10000, 1})
+        ->Args({1000, 2})
+        ->Args({10000, 2})
+        ->Args({100000, 2})
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(Labels, Pdf, LabelFormat::Pdf)
-    ->ArgNames({"labels", "jobs"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 2})
-    ->Args({10000, 2})
-    ->Args({100000, 2})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl)
-    ->ArgNames({"labels", "jobs"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 2})
-    ->Args({10000, 2})
-    ->Args({100000, 2})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Labels, Pdf, LabelFormat::Pdf)->Apply(labelRuns);
+BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl)->Apply(labelRuns);
 
 } // namespace vantrel

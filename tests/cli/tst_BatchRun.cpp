@@ -511,7 +511,7 @@ struct ScaleCase {
     const char* scale;
     const char* data;
     const char* decoded;
-    const char* note; // standard error
+    const char* writtenAt; // as standard error names it: the scale written and its pixels per module
 };
 
 void PrintTo(const ScaleCase& test, std::ostream* stream) {
@@ -529,8 +529,11 @@ TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
              QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 0);
     // The note comes first; the verdict's own lines (an EAN's added check digit, its low bars) may follow.
-    EXPECT_EQ(finished.errors.section(QLatin1Char('\n'), 0, 0),
-              QStringLiteral("vantrel-batch: %1").arg(QLatin1String(c.note)))
+    EXPECT_EQ(
+        finished.errors.section(QLatin1Char('\n'), 0, 0),
+        QStringLiteral("vantrel-batch: --scale %1 is written at %2: scales between whole pixels draw codes "
+                       "that do not read.")
+            .arg(QLatin1String(c.scale), QLatin1String(c.writtenAt)))
         << finished.errors.toStdString();
     const QImage image(path(QStringLiteral("out/1.png")));
     ASSERT_FALSE(image.isNull());
@@ -542,39 +545,22 @@ TEST_P(BatchRunScale, SnapsToWholePixelsThatZxingAndZbarRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchRunScale,
-    ::testing::Values(
-        ScaleCase{"code128At06", Symbology{BARCODE_CODE128}, "0.6", "Korvath", "Korvath",
-                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"code128At07", Symbology{BARCODE_CODE128}, "0.7", "Korvath", "Korvath",
-                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"code128At08", Symbology{BARCODE_CODE128}, "0.8", "Korvath", "Korvath",
-                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"qrAt06", Symbology{BARCODE_QRCODE}, "0.6", "Korvath Vantrel", "Korvath Vantrel",
-                  "--scale 0.6 is written at 0.5, 1 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"qrAt08", Symbology{BARCODE_QRCODE}, "0.8", "Korvath Vantrel", "Korvath Vantrel",
-                  "--scale 0.8 is written at 1, 2 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"qrAt09", Symbology{BARCODE_QRCODE}, "0.9", "Korvath Vantrel", "Korvath Vantrel",
-                  "--scale 0.9 is written at 1, 2 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"ean13At07", Symbology{BARCODE_EANX}, "0.7", "400638133393", "4006381333931",
-                  "--scale 0.7 is written at 0.5, 1 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."},
-        ScaleCase{"ean13At13", Symbology{BARCODE_EANX}, "1.3", "400638133393", "4006381333931",
-                  "--scale 1.3 is written at 1.5, 3 px per module: scales between whole pixels "
-                  "draw codes that do not "
-                  "read."}),
+    ::testing::Values(ScaleCase{"code128At06", Symbology{BARCODE_CODE128}, "0.6", "Korvath", "Korvath",
+                                "0.5, 1 px per module"},
+                      ScaleCase{"code128At07", Symbology{BARCODE_CODE128}, "0.7", "Korvath", "Korvath",
+                                "0.5, 1 px per module"},
+                      ScaleCase{"code128At08", Symbology{BARCODE_CODE128}, "0.8", "Korvath", "Korvath",
+                                "1, 2 px per module"},
+                      ScaleCase{"qrAt06", Symbology{BARCODE_QRCODE}, "0.6", "Korvath Vantrel",
+                                "Korvath Vantrel", "0.5, 1 px per module"},
+                      ScaleCase{"qrAt08", Symbology{BARCODE_QRCODE}, "0.8", "Korvath Vantrel",
+                                "Korvath Vantrel", "1, 2 px per module"},
+                      ScaleCase{"qrAt09", Symbology{BARCODE_QRCODE}, "0.9", "Korvath Vantrel",
+                                "Korvath Vantrel", "1, 2 px per module"},
+                      ScaleCase{"ean13At07", Symbology{BARCODE_EANX}, "0.7", "400638133393", "4006381333931",
+                                "0.5, 1 px per module"},
+                      ScaleCase{"ean13At13", Symbology{BARCODE_EANX}, "1.3", "400638133393", "4006381333931",
+                                "1.5, 3 px per module"}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 // System calls of one vantrel-batch run over `rows` rows in one job, counted by strace; -1 when strace

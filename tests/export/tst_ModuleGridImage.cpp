@@ -68,6 +68,16 @@ std::optional<Pair> pairFor(const SymbolSample& sample, const BarcodeSettings& s
     return pair;
 }
 
+// The built files are the drawn ones, byte for byte, and libpng reads the same pixels from all of them.
+void expectTheDrawnFiles(const Pair& pair, const std::string& label) {
+    ASSERT_EQ(pair.fromGrid->truecolour, pair.drawn.truecolour) << label;
+    ASSERT_EQ(pair.fromGrid->indexed, pair.drawn.indexed) << label;
+    const QImage pixels = decodedByLibpng(pair.drawn.truecolour);
+    ASSERT_FALSE(pixels.isNull()) << label;
+    EXPECT_EQ(decodedByLibpng(pair.fromGrid->truecolour), pixels) << label;
+    EXPECT_EQ(decodedByLibpng(pair.fromGrid->indexed), pixels) << label;
+}
+
 } // namespace
 
 // Wherever the module grid builds the file, it is the file libzint's raster gives, byte for byte and by
@@ -90,12 +100,9 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRaster) {
                             continue;
                         covered.insert(sample.symbology);
                         ++compared;
-                        ASSERT_EQ(pair->fromGrid->truecolour, pair->drawn.truecolour) << label;
-                        ASSERT_EQ(pair->fromGrid->indexed, pair->drawn.indexed) << label;
-                        const QImage pixels = decodedByLibpng(pair->drawn.truecolour);
-                        ASSERT_FALSE(pixels.isNull()) << label;
-                        EXPECT_EQ(decodedByLibpng(pair->fromGrid->truecolour), pixels) << label;
-                        EXPECT_EQ(decodedByLibpng(pair->fromGrid->indexed), pixels) << label;
+                        expectTheDrawnFiles(*pair, label);
+                        if (::testing::Test::HasFatalFailure())
+                            return;
                     }
                 }
             }
@@ -158,12 +165,9 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
                         ASSERT_TRUE(pair && pair->fromGrid) << label;
                         covered.insert(sample.symbology);
                         ++compared;
-                        ASSERT_EQ(pair->fromGrid->truecolour, pair->drawn.truecolour) << label;
-                        ASSERT_EQ(pair->fromGrid->indexed, pair->drawn.indexed) << label;
-                        const QImage pixels = decodedByLibpng(pair->drawn.truecolour);
-                        ASSERT_FALSE(pixels.isNull()) << label;
-                        EXPECT_EQ(decodedByLibpng(pair->fromGrid->truecolour), pixels) << label;
-                        EXPECT_EQ(decodedByLibpng(pair->fromGrid->indexed), pixels) << label;
+                        expectTheDrawnFiles(*pair, label);
+                        if (::testing::Test::HasFatalFailure())
+                            return;
                     }
                 }
             }

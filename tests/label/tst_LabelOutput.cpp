@@ -96,6 +96,17 @@ LabelRowSource RowsOf(const DocumentCase& c) {
     };
 }
 
+// Rows 1 to `count`, each coded "ROW n".
+LabelRowSource NumberedRows(int count) {
+    auto next = std::make_shared<int>(0);
+    return [count, next]() -> std::optional<LabelRow> {
+        if (*next == count)
+            return std::nullopt;
+        ++*next;
+        return LabelRow{*next, QStringLiteral("ROW %1").arg(*next), {}, {}};
+    };
+}
+
 // The row's value of each text object, as the document fills it.
 std::vector<QString> ExpectedTexts(const DocumentCase& c, const SampleRow& row) {
     LabelFiller filler(c.document());
@@ -549,13 +560,7 @@ TEST_F(LabelOutputTest, JobsCountRowsInOrderAndStopOnACancel) {
             SCOPED_TRACE(testing::Message() << jobs << " jobs, format " << int(format));
             const QString folder = path(QStringLiteral("%1-jobs-%2").arg(jobs).arg(int(format)));
             QDir().mkpath(folder);
-            int next = 0;
-            const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
-                if (next == 400)
-                    return std::nullopt;
-                ++next;
-                return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
-            };
+            const LabelRowSource rows = NumberedRows(400);
             CancelAfter observer(150);
             LabelOutput output{format};
             output.jobs = jobs;
@@ -606,13 +611,7 @@ TEST_F(LabelOutputTest, AnImageThatCannotBeWrittenStopsTheRunOnAnyJobs) {
         SCOPED_TRACE(jobs);
         const QString folder = path(QStringLiteral("jobs-%1").arg(jobs));
         QDir().mkpath(folder + QStringLiteral("/out-50.png")); // a folder where row 50's image goes
-        int next = 0;
-        const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
-            if (next == 400)
-                return std::nullopt;
-            ++next;
-            return LabelRow{next, QStringLiteral("ROW %1").arg(next), {}, {}};
-        };
+        const LabelRowSource rows = NumberedRows(400);
         LabelOutput output{LabelFormat::Png};
         output.jobs = jobs;
         output.imageDpi = 50;
