@@ -216,6 +216,18 @@ QByteArray encodeEmfForScreen(const QString&, const QImage& rgb, int dpi) {
     return encodeEmf(rgb, screenReferenceDevice(), dotsPerMetre(dpi));
 }
 
+// ---- PNG of repeated rows
+
+// A PNG of rows kept once each: `width` pixels across and a row order that is not empty, else an error.
+template <typename Rows>
+void saveRowsAsPng(const QString& fileName, const Rows& rows, int width, int dpi, PngColourType colourType) {
+    const QString name = resolveFileName(fileName, QStringLiteral("default.png"), QStringLiteral(".png"));
+    if (width <= 0 || rows.rowOrder.empty())
+        raiseFileError(name, QCoreApplication::translate("RasterWriters", "The image is empty."));
+    writeFileAtomically(name, colourType == PngColourType::Indexed ? encodePngIndexed(rows, dotsPerMetre(dpi))
+                                                                   : encodePngRgb(rows, dotsPerMetre(dpi)));
+}
+
 } // namespace
 
 void saveAsBmp(const QString& fileName, const BarcodeBitmap& bitmap, int dpi) {
@@ -232,21 +244,11 @@ void saveAsPng(const QString& fileName, const BarcodeBitmap& bitmap, int dpi, Pn
 }
 
 void saveAsPng(const QString& fileName, const RepeatedRowImage& image, int dpi, PngColourType colourType) {
-    const QString name = resolveFileName(fileName, QStringLiteral("default.png"), QStringLiteral(".png"));
-    if (image.width <= 0 || image.rowOrder.empty())
-        raiseFileError(name, QCoreApplication::translate("RasterWriters", "The image is empty."));
-    writeFileAtomically(name, colourType == PngColourType::Indexed
-                                  ? encodePngIndexed(image, dotsPerMetre(dpi))
-                                  : encodePngRgb(image, dotsPerMetre(dpi)));
+    saveRowsAsPng(fileName, image, image.width, dpi, colourType);
 }
 
 void saveAsPng(const QString& fileName, const RepeatedRowRaster& raster, int dpi, PngColourType colourType) {
-    const QString name = resolveFileName(fileName, QStringLiteral("default.png"), QStringLiteral(".png"));
-    if (raster.rows.width() <= 0 || raster.rowOrder.empty())
-        raiseFileError(name, QCoreApplication::translate("RasterWriters", "The image is empty."));
-    writeFileAtomically(name, colourType == PngColourType::Indexed
-                                  ? encodePngIndexed(raster, dotsPerMetre(dpi))
-                                  : encodePngRgb(raster, dotsPerMetre(dpi)));
+    saveRowsAsPng(fileName, raster, raster.rows.width(), dpi, colourType);
 }
 
 void saveAsGif(const QString& fileName, const BarcodeBitmap& bitmap) {
