@@ -10,7 +10,9 @@
 #   j2rgb   ours with --jobs 2 and truecolour PNG (PNG only);
 #   floor   libzint's encoding (with its raster for PNG) plus creating and writing a file of our size, on two
 #           threads (race_floor): what the encoder and the disk allow.
-# The runs are interleaved (every repeat runs every case and side once, in a rotating order; the floor after
+#   floorc  the same with each file named only once complete, as ours are, so that a killed run leaves no
+#           partial file: what the encoder and the disk allow a program that keeps that promise.
+# The runs are interleaved (every repeat runs every case and side once, in a rotating order; the floors after
 # them) and repeated. Each side prints files per second as median and min-max, CPU seconds per run and bytes
 # per file; ours the ratio of the medians to zint, zint2 and the floor, against the targets. The load average
 # is printed at start and end, with a note when it was above 0.75 a core (1.5 on two). Then the peak resident memory of the command and of the batch dialog's engine
@@ -153,6 +155,8 @@ run() {
         "$number" "${GS1_MODE[$symbology]:-}") ;;
     floor)
       read -r wall cpu < <(timed "$FLOOR" "$number" "$format" "$input" "$WORK/out/0" "$4" 2) ;;
+    floorc)
+      read -r wall cpu < <(timed "$FLOOR" "$number" "$format" "$input" "$WORK/out/0" "$4" 2 complete) ;;
     *)
       # --png is refused with any other format.
       local png=() jobs="${side#j}"
@@ -217,6 +221,7 @@ for ((repeat = 0; repeat < REPEATS; repeat++)); do
       # encoding takes.
       record "$symbology $format" floor "$(run floor "$symbology" "$format" "${BYTES["$symbology $format j2"]}")"
       SHARE["$symbology $format"]=$(awk '{ print $2 }' "$WORK/stdout")
+      record "$symbology $format" floorc "$(run floorc "$symbology" "$format" "${BYTES["$symbology $format j2"]}")"
     done
   done
   echo "repeat $((repeat + 1)) of $REPEATS done" >&2
@@ -243,7 +248,7 @@ echo "children included); bytes a file. PNG is --png indexed for j1 and j2, true
 printf '%-16s %-7s %-24s %-8s %-8s\n' "case" "side" "files/s" "cpu s" "bytes"
 for symbology in $SYMBOLOGIES; do
   for format in $FORMATS; do
-    for side in $(sides "$format") floor; do
+    for side in $(sides "$format") floor floorc; do
       # shellcheck disable=SC2086
       read -r m lo hi <<< "$(summary ${RATES["$symbology $format $side"]})"
       # shellcheck disable=SC2086
@@ -255,13 +260,14 @@ done
 
 echo
 echo "Ratios of medians. Targets: j2/zint2 1.5 where libzint's encoding is under half of the floor's row"
-echo "(the encoding column), else j2/floor 0.9; j2rgb/zint2 1.2 for PNG but QR; j2/zint 1.8."
-printf '%-16s %-9s %-10s %-10s %-10s %-10s %-10s\n' "case" "encoding" "j1/zint" "j2/zint" "j2/zint2" \
-  "j2/floor" "j2rgb/zint2"
+echo "(the encoding column), else j2/floor 0.9; j2rgb/zint2 1.2 for PNG but QR; j2/zint 1.8. The last two"
+echo "columns are what the floors allow: a target above them is out of reach."
+printf '%-16s %-9s %-10s %-10s %-10s %-10s %-12s %-12s %-12s\n' "case" "encoding" "j1/zint" "j2/zint" \
+  "j2/zint2" "j2/floor" "j2rgb/zint2" "floor/zint2" "floorc/zint2"
 for symbology in $SYMBOLOGIES; do
   for format in $FORMATS; do
     declare -A M=()
-    for side in $(sides "$format") floor; do
+    for side in $(sides "$format") floor floorc; do
       # shellcheck disable=SC2086
       M[$side]=$(median ${RATES["$symbology $format $side"]})
     done
@@ -278,9 +284,10 @@ for symbology in $SYMBOLOGIES; do
       truecolour="$(ratio "${M[j2rgb]}" "${M[zint2]}")"
       [ "$symbology" = QR ] || truecolour="$(verdict "$truecolour" 1.2)"
     fi
-    printf '%-16s %-9s %-10s %-10s %-10s %-10s %-10s\n' "$symbology $format" "$share" \
+    printf '%-16s %-9s %-10s %-10s %-10s %-10s %-12s %-12s %-12s\n' "$symbology $format" "$share" \
       "$(ratio "${M[j1]}" "${M[zint]}")" "$(verdict "$(ratio "${M[j2]}" "${M[zint]}")" 1.8)" \
-      "$against_zint2" "$against_floor" "$truecolour"
+      "$against_zint2" "$against_floor" "$truecolour" "$(ratio "${M[floor]}" "${M[zint2]}")" \
+      "$(ratio "${M[floorc]}" "${M[zint2]}")"
   done
 done
 load_line end

@@ -16,16 +16,12 @@ namespace vantrel {
 
 namespace {
 
-// An image as a grid of cells, each one colour (0 background, 1 foreground) and as wide as its column and as
-// high as its row in pixels.
+// An image as a grid of cells, each one colour (0 background, 1 foreground), one module wide and as high
+// as its row in pixels.
 struct CellImage {
-    std::vector<int> columnWidths;
+    std::size_t columns = 0;
     std::vector<int> rowHeights;
     std::vector<std::uint8_t> cells; // rows top first
-
-    std::uint8_t cell(std::size_t column, std::size_t row) const {
-        return cells[row * columnWidths.size() + column];
-    }
 };
 
 // libzint's colour field, "RRGGBB" or "RRGGBBFF"; nothing for a colour with transparency.
@@ -57,32 +53,20 @@ std::optional<int> wholePixels(double modules, int pixelsPerModule) {
 }
 
 // The upright raster: a box's sides, the quiet zones and the modules across; the border bars, then the rows.
-std::optional<CellImage> uprightCells(const zint_symbol& symbol) {
-    const int pixelsPerModule = int(std::lround(dotsPerModule(symbol.scale)));
+std::optional<CellImage> uprightCells(const zint_symbol& symbol, int pixelsPerModule) {
     const bool box = (symbol.output_options & BARCODE_BOX) != 0;
     const bool bars = box || (symbol.output_options & BARCODE_BIND) != 0;
-    const int side = box ? symbol.border_width : 0;
-    const int quiet = symbol.whitespace_width;
+    const std::size_t side = box ? std::size_t(std::max(symbol.border_width, 0)) : 0;
+    const std::size_t quiet = std::size_t(std::max(symbol.whitespace_width, 0));
+    const std::size_t modules = std::size_t(std::max(symbol.width, 0));
 
     CellImage image;
-    std::vector<std::uint8_t>
-        across; // one a column: 1 for a box's side, 0 for the quiet zone, 2 for a module
-    for (int i = 0; i < side; ++i)
-        across.push_back(1);
-    for (int i = 0; i < quiet; ++i)
-        across.push_back(0);
-    for (int i = 0; i < symbol.width; ++i)
-        across.push_back(2);
-    for (int i = 0; i < quiet; ++i)
-        across.push_back(0);
-    for (int i = 0; i < side; ++i)
-        across.push_back(1);
-    image.columnWidths.assign(across.size(), pixelsPerModule);
-    image.cells.reserve(across.size() * std::size_t(symbol.rows + 2));
-
+    image.columns = 2 * (side + quiet) + modules;
+    image.rowHeights.reserve(std::size_t(symbol.rows) + 2);
+    image.cells.reserve(image.columns * (std::size_t(symbol.rows) + 2));
     const auto addBar = [&] {
         image.rowHeights.push_back(symbol.border_width * pixelsPerModule);
-        image.cells.insert(image.cells.end(), across.size(), 1);
+        image.cells.insert(image.cells.end(), image.columns, 1);
     };
     if (bars)
         addBar();
@@ -94,54 +78,78 @@ std::optional<CellImage> uprightCells(const zint_symbol& symbol) {
     }
     const double shared = sharing > 0 ? double(symbol.height - preset) / sharing : 0.0;
     for (int row = 0; row < symbol.rows; ++row) {
-        const double modules = symbol.row_height[row] != 0 ? double(symbol.row_height[row]) : shared;
-        const std::optional<int> height = wholePixels(modules, pixelsPerModule);
+        const double modulesHigh = symbol.row_height[row] != 0 ? double(symbol.row_height[row]) : shared;
+        const std::optional<int> height = wholePixels(modulesHigh, pixelsPerModule);
         if (!height || *height < 0)
             return std::nullopt;
         if (*height == 0)
             continue;
         image.rowHeights.push_back(*height);
-        int column = 0;
-        for (const std::uint8_t kind : across) {
-            const bool dark = (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
-            image.cells.push_back(kind == 2 ? std::uint8_t(dark) : kind);
-            column += kind == 2 ? 1 : 0;
-        }
+        image.cells.insert(image.cells.end(), side, 1);
+        image.cells.insert(image.cells.end(), quiet, 0);
+        const unsigned char* bits = symbol.encoded_data[row];
+        const std::size_t start = image.cells.size();
+        image.cells.resize(start + modules);
+        std::uint8_t* cell = image.cells.data() + start;
+        for (std::size_t column = 0; column < modules; ++column)
+            cell[column] = std::uint8_t((bits[column >> 3] >> (column & 7)) & 1);
+        image.cells.insert(image.cells.end(), quiet, 0);
+        image.cells.insert(image.cells.end(), side, 1);
     }
     if (bars)
         addBar();
     return image;
 }
 
-// The cells turned clockwise by `rotation` degrees, as libzint turns its raster.
-CellImage rotated(const CellImage& upright, int rotation) {
-    if (rotation == 0)
-        return upright;
-    const std::size_t columns = upright.columnWidths.size();
-    const std::size_t rows = upright.rowHeights.size();
-    CellImage turned;
-    if (rotation == 180) {
-        turned.columnWidths.assign(upright.columnWidths.rbegin(), upright.columnWidths.rend());
-        turned.rowHeights.assign(upright.rowHeights.rbegin(), upright.rowHeights.rend());
-        turned.cells.assign(upright.cells.rbegin(), upright.cells.rend());
-        return turned;
+// The cells of an upright grid as libzint's raster turned clockwise by `rotation` degrees shows them, read
+// in place: the turned grid's column widths and row heights in pixels, and where each of its rows starts
+// among the upright cells and how far apart its cells lie there.
+class TurnedCells {
+public:
+    TurnedCells(const CellImage& upright, int pixelsPerModule, int rotation) {
+        const std::vector<int> uniform(upright.columns, pixelsPerModule);
+        const bool quarter = rotation == 90 || rotation == 270;
+        m_widths = quarter ? upright.rowHeights : uniform;
+        m_heights = quarter ? uniform : upright.rowHeights;
+        const auto columns = std::ptrdiff_t(upright.columns);
+        const auto rows = std::ptrdiff_t(upright.rowHeights.size());
+        switch (rotation) {
+        case 90: // the upright columns left to right, each read bottom up
+            std::reverse(m_widths.begin(), m_widths.end());
+            m_first = (rows - 1) * columns;
+            m_nextRow = 1;
+            m_nextCell = -columns;
+            break;
+        case 180:
+            std::reverse(m_heights.begin(), m_heights.end());
+            m_first = rows * columns - 1;
+            m_nextRow = -columns;
+            m_nextCell = -1;
+            break;
+        case 270: // the upright columns right to left, each read top down
+            m_first = columns - 1;
+            m_nextRow = -1;
+            m_nextCell = columns;
+            break;
+        default:
+            m_nextRow = columns;
+            m_nextCell = 1;
+        }
     }
-    // A quarter turn: the upright columns become rows and the upright rows columns.
-    const bool clockwise = rotation == 90;
-    turned.columnWidths = upright.rowHeights;
-    turned.rowHeights = upright.columnWidths;
-    if (clockwise)
-        std::reverse(turned.columnWidths.begin(), turned.columnWidths.end());
-    else
-        std::reverse(turned.rowHeights.begin(), turned.rowHeights.end());
-    turned.cells.reserve(upright.cells.size());
-    for (std::size_t r = 0; r < columns; ++r) {
-        const std::size_t sourceColumn = clockwise ? r : columns - 1 - r;
-        for (std::size_t c = 0; c < rows; ++c)
-            turned.cells.push_back(upright.cell(sourceColumn, clockwise ? rows - 1 - c : c));
-    }
-    return turned;
-}
+
+    const std::vector<int>& columnWidths() const { return m_widths; }
+    const std::vector<int>& rowHeights() const { return m_heights; }
+    // Where row `row` of the turned grid starts among the upright cells, and the step to its next cell.
+    std::ptrdiff_t rowStart(std::size_t row) const { return m_first + std::ptrdiff_t(row) * m_nextRow; }
+    std::ptrdiff_t cellStep() const { return m_nextCell; }
+
+private:
+    std::vector<int> m_widths;
+    std::vector<int> m_heights;
+    std::ptrdiff_t m_first = 0;
+    std::ptrdiff_t m_nextRow = 0;
+    std::ptrdiff_t m_nextCell = 0;
+};
 
 } // namespace
 
@@ -151,37 +159,54 @@ std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int r
         return std::nullopt;
     const std::optional<QRgb> background = opaqueColour(symbol.bgcolour);
     const std::optional<QRgb> foreground = opaqueColour(symbol.fgcolour);
-    std::optional<CellImage> upright = uprightCells(symbol);
+    const int pixelsPerModule = int(std::lround(dotsPerModule(symbol.scale)));
+    const std::optional<CellImage> upright = uprightCells(symbol, pixelsPerModule);
     if (!background || !foreground || !upright || upright->rowHeights.empty() || upright->cells.empty())
         return std::nullopt;
-    const CellImage cells = rotated(*upright, rotation);
+    const TurnedCells cells(*upright, pixelsPerModule, rotation);
 
-    // The palette in the order its colours first appear: the top left cell's first.
+    // The palette in the order its colours first appear: the top left cell's first. A cell's index is then
+    // the cell flipped to make the first colour 0, or 0 for both when the two colours are one.
     RepeatedRowImage image;
-    const std::uint8_t first = cells.cells.front();
+    const std::uint8_t first = upright->cells[std::size_t(cells.rowStart(0))];
+    const std::uint8_t other = first ^ 1;
     const QRgb colourOf[2] = {*background, *foreground};
     image.colours.push_back(colourOf[first]);
-    std::uint8_t indexOf[2] = {0, 0};
-    for (const std::uint8_t cell : cells.cells)
-        if (colourOf[cell] != image.colours.front()) {
-            image.colours.push_back(colourOf[cell]);
-            indexOf[cell] = 1;
-            break;
-        }
+    std::uint8_t twoColours = 0;
+    if (colourOf[other] != colourOf[first] &&
+        std::find(upright->cells.begin(), upright->cells.end(), other) != upright->cells.end()) {
+        image.colours.push_back(colourOf[other]);
+        twoColours = 1;
+    }
 
-    for (const int width : cells.columnWidths)
+    const std::vector<int>& widths = cells.columnWidths();
+    const std::vector<int>& heights = cells.rowHeights();
+    for (const int width : widths)
         image.width += width;
-    const std::size_t columns = cells.columnWidths.size();
-    image.rows.resize(cells.rowHeights.size() * std::size_t(image.width));
+    image.rows.resize(heights.size() * std::size_t(image.width));
     std::uint8_t* pixel = image.rows.data();
-    for (std::size_t r = 0; r < cells.rowHeights.size(); ++r) {
-        // Cells are a few pixels wide: a loop beats a call to fill each.
-        for (std::size_t c = 0; c < columns; ++c) {
-            const std::uint8_t index = indexOf[cells.cell(c, r)];
-            for (int i = 0; i < cells.columnWidths[c]; ++i)
-                *pixel++ = index;
+    std::size_t imageHeight = 0;
+    for (const int height : heights)
+        imageHeight += std::size_t(height);
+    image.rowOrder.reserve(imageHeight);
+    const std::uint8_t* const end = pixel + image.rows.size();
+    const std::ptrdiff_t step = cells.cellStep();
+    for (std::size_t r = 0; r < heights.size(); ++r) {
+        const std::uint8_t* cell = upright->cells.data() + cells.rowStart(r);
+        for (const int width : widths) {
+            const std::uint8_t index = (*cell ^ first) & twoColours;
+            // Cells are mostly a few pixels wide: one word stored, its surplus overwritten by the cells
+            // after, costs less than a call to fill each.
+            if (width <= 8 && end - pixel >= 8) {
+                const std::uint64_t word = index * 0x0101010101010101ULL;
+                std::memcpy(pixel, &word, sizeof word);
+            } else {
+                std::memset(pixel, index, std::size_t(width));
+            }
+            pixel += width;
+            cell += step;
         }
-        image.rowOrder.insert(image.rowOrder.end(), std::size_t(cells.rowHeights[r]), std::uint32_t(r));
+        image.rowOrder.insert(image.rowOrder.end(), std::size_t(heights[r]), std::uint32_t(r));
     }
     return image;
 }

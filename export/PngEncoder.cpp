@@ -171,8 +171,9 @@ void deflateRow(FixedDeflater& deflater, const unsigned char* row, int size) {
     deflater.reserveFor(size);
     int at = 0;
     while (at < size) {
-        const int byteRun = at >= 1 ? repeatedRunLength(row, at, size, 1) : 0;
-        const int pixelRun = at >= 3 ? repeatedRunLength(row, at, size, 3) : 0;
+        // A run that fails at its first byte is settled without calling for it: at a run's start, both do.
+        const int byteRun = at >= 1 && row[at] == row[at - 1] ? repeatedRunLength(row, at, size, 1) : 0;
+        const int pixelRun = at >= 3 && row[at] == row[at - 3] ? repeatedRunLength(row, at, size, 3) : 0;
         if (byteRun >= kMinMatch && byteRun >= pixelRun) {
             deflater.match(byteRun, 1);
             at += byteRun;
