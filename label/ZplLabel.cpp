@@ -94,6 +94,10 @@ int dotsFromMm(double mm, int dpi) {
 
 namespace {
 
+// The most bytes a ^GF field's counts take: the printer cuts a larger count down to it, and the image with
+// it.
+constexpr int kMaxGraphicFieldBytes = 99999;
+
 // The byte counts are the field's unpacked size, as the printer expects whatever the data's compression.
 QByteArray graphicFieldHeader(int bytesPerRow, int height) {
     const int total = bytesPerRow * height;
@@ -146,13 +150,13 @@ char* appendCompressedRow(const uchar* row, int bytesPerRow, char* out) {
     return out;
 }
 
-// Packs the rows of `image` with `packRow(line, width, row)`, eight dots to a byte, and writes them
-// compressed after the ^GFA header; nothing when `packRow` refuses a row. A row that repeats the one above
-// is one ':', and the rows of a linear barcode all do: comparing the pixels first spares packing them.
+// Packs `height` rows of `image` from row `top` with `packRow(line, width, row)`, eight dots to a byte, and
+// writes them compressed after the ^GFA header; nothing when `packRow` refuses a row. A row that repeats the
+// one above is one ':', and the rows of a linear barcode all do: comparing the pixels first spares packing
+// them.
 template <typename PackRow>
-std::optional<QByteArray> packedGraphicField(const QImage& image, PackRow packRow) {
+std::optional<QByteArray> packedGraphicField(const QImage& image, int top, int height, PackRow packRow) {
     const int width = image.width();
-    const int height = image.height();
     const int bytesPerRow = (width + 7) / 8;
     const std::size_t lineBytes = (std::size_t(image.depth()) * std::size_t(width) + 7) / 8;
     QByteArray field = graphicFieldHeader(bytesPerRow, height);
@@ -162,7 +166,7 @@ std::optional<QByteArray> packedGraphicField(const QImage& image, PackRow packRo
     std::vector<uchar> row(static_cast<std::size_t>(bytesPerRow));
     std::vector<uchar> above(static_cast<std::size_t>(bytesPerRow));
     const uchar* lineAbove = nullptr;
-    for (int y = 0; y < height; ++y) {
+    for (int y = top; y < top + height; ++y) {
         const uchar* line = image.constScanLine(y);
         if (lineAbove && std::memcmp(line, lineAbove, lineBytes) == 0) {
             *out++ = ':';
@@ -216,14 +220,31 @@ bool packGreyRow(const uchar* line, int width, uchar* row) {
     return packRowWith<1>(line, width, row, [](const uchar* pixel) { return int(*pixel < 128); });
 }
 
+// The fields of `image` at `origin`, each a band of whole rows below the one before, each within the
+// counts a field takes; nothing when `packRow` refuses a row.
+template <typename PackRow>
+std::optional<QByteArray> packedGraphicFields(const QImage& image, QPoint origin, PackRow packRow) {
+    const int bytesPerRow = (image.width() + 7) / 8;
+    const int bandRows = std::max(1, kMaxGraphicFieldBytes / bytesPerRow);
+    QByteArray fields;
+    for (int top = 0; top < image.height(); top += bandRows) {
+        const std::optional<QByteArray> field =
+            packedGraphicField(image, top, std::min(bandRows, image.height() - top), packRow);
+        if (!field)
+            return std::nullopt;
+        fields += fieldOrigin(origin.x(), origin.y() + top) + *field + '\n';
+    }
+    return fields;
+}
+
 } // namespace
 
-QByteArray zplGraphicField(const QImage& image) {
+QByteArray zplGraphicFields(const QImage& image, QPoint origin) {
     if (image.format() == QImage::Format_RGB888) {
-        if (std::optional<QByteArray> field = packedGraphicField(image, packBlackAndWhiteRow))
-            return *std::move(field);
+        if (std::optional<QByteArray> fields = packedGraphicFields(image, origin, packBlackAndWhiteRow))
+            return *std::move(fields);
     }
-    return *packedGraphicField(onWhite(image), packGreyRow);
+    return *packedGraphicFields(onWhite(image), origin, packGreyRow);
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
@@ -237,7 +258,8 @@ ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
         if (const auto* image = std::get_if<LabelImage>(&object.content)) {
             const QSize dots(std::max(1, dotsFromMm(object.rect.width(), dpi)),
                              std::max(1, dotsFromMm(object.rect.height(), dpi)));
-            m_images[i] = zplGraphicField(LabelImageDrawing(image->data).raster(dots));
+            const QPoint origin(dotsFromMm(object.rect.x(), dpi), dotsFromMm(object.rect.y(), dpi));
+            m_images[i] = zplGraphicFields(LabelImageDrawing(image->data).raster(dots), origin);
         }
     }
 }
@@ -270,7 +292,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
                                        document.sheet.labelSize());
             if (!error.isEmpty())
                 return false;
-            label += fieldOrigin(origin.x(), origin.y()) + zplGraphicField(raster) + '\n';
+            label += zplGraphicFields(raster, origin);
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
             label += m_text == ZplTextMode::Font ? textField(object, *text, m_filler.text(i))
                                                  : textGraphic(object, *text, m_filler.text(i));
@@ -282,7 +304,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
             label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
                      QByteArray::number(height) + ',' + QByteArray::number(thickness) + "^FS\n";
         } else if (std::holds_alternative<LabelImage>(object.content)) {
-            label += fieldOrigin(x, y) + m_images[i] + '\n';
+            label += m_images[i];
         }
     }
     if (document.copies > 1)
@@ -359,8 +381,8 @@ QByteArray ZplLabel::textGraphic(const LabelObject& object, const LabelText& tex
     QPainter painter(&image);
     paintLabelText(painter, QRectF(QPointF(0, 0), object.rect.size()), text, shown);
     painter.end();
-    return fieldOrigin(dotsFromMm(object.rect.x(), m_dpi), dotsFromMm(object.rect.y(), m_dpi)) +
-           zplGraphicField(image) + '\n';
+    return zplGraphicFields(image,
+                            QPoint(dotsFromMm(object.rect.x(), m_dpi), dotsFromMm(object.rect.y(), m_dpi)));
 }
 
 } // namespace vantrel

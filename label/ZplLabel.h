@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 
 #include <vector>
 
@@ -25,9 +26,11 @@ enum class ZplTextMode { Font, Graphics };
 // `mm` in whole dots at `dpi`, rounded to the nearest.
 int dotsFromMm(double mm, int dpi);
 
-// `image` as a ^GFA graphic field in ZPL's ASCII compression (repeat counts, ',' and ':'), which every
-// ZPL II printer reads: one bit a dot, set (printed) where the pixel is dark.
-QByteArray zplGraphicField(const QImage& image);
+// `image` with its top left at `origin` as ^FO and ^GFA graphic fields in ZPL's ASCII compression (repeat
+// counts, ',' and ':'), which every ZPL II printer reads: one bit a dot, set (printed) where the pixel is
+// dark. One field, or, for an image of more bytes than a field's counts take (99,999), bands of whole rows
+// one below the other; a line each.
+QByteArray zplGraphicFields(const QImage& image, QPoint origin);
 
 class ZplLabel {
 public:

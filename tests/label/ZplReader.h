@@ -113,6 +113,7 @@ inline QList<ZplPage> ReadZpl(const QByteArray& zpl) {
             const QByteArray bits = ZplGraphicBytes(data, bytesPerRow);
             EXPECT_EQ(bits.size(), parts.value(0).toInt());
             EXPECT_EQ(bits.size(), parts.value(1).toInt());
+            EXPECT_LE(bits.size(), 99999) << "a printer cuts a field's counts down to 99,999";
             const int rows = bytesPerRow > 0 ? int(bits.size()) / bytesPerRow : 0;
             page.graphics.append(QRect(origin, QSize(bytesPerRow * 8, rows)));
             for (int y = 0; y < rows; ++y) {

@@ -421,6 +421,14 @@ TEST_F(LabelOutputTest, ARowThatCannotBeEncodedIsReportedAndTheRestWritten) {
     }
 }
 
+// `raster`'s graphic field at 0,0 without its ^FO and line end, for a raster one field holds.
+QByteArray OneField(const QImage& raster) {
+    const QByteArray fields = zplGraphicFields(raster, QPoint(0, 0));
+    EXPECT_TRUE(fields.startsWith("^FO0,0^GFA,") && fields.endsWith('\n') && fields.count("^GFA") == 1)
+        << fields.left(80).constData();
+    return fields.mid(6).chopped(1);
+}
+
 // A barcode's raster in libzint's black and white takes a shortcut past the grey conversion; it, and a
 // raster in other colours, make the field that the same pixels in grey make.
 TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
@@ -441,8 +449,7 @@ TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
         for (int y = 0; y < raster.height(); ++y)
             for (int x = y % 3; x < raster.width(); x += 3)
                 raster.setPixelColor(x, y, c.dark);
-        EXPECT_EQ(zplGraphicField(raster), zplGraphicField(raster.convertToFormat(QImage::Format_Grayscale8)))
-            << c.label;
+        EXPECT_EQ(OneField(raster), OneField(raster.convertToFormat(QImage::Format_Grayscale8))) << c.label;
     }
     // Black and white up to one grey pixel in the last row, after rows that took the shortcut.
     QImage almost(13, 5, QImage::Format_RGB888);
@@ -450,12 +457,12 @@ TEST(ZplGraphicField, RastersMakeTheFieldTheirGreyPixelsMake) {
     for (int y = 0; y < almost.height(); ++y)
         almost.setPixelColor(y * 2, y, Qt::black);
     almost.setPixelColor(12, 4, QColor(90, 90, 90));
-    EXPECT_EQ(zplGraphicField(almost), zplGraphicField(almost.convertToFormat(QImage::Format_Grayscale8)));
+    EXPECT_EQ(OneField(almost), OneField(almost.convertToFormat(QImage::Format_Grayscale8)));
     QImage stripes(9, 1, QImage::Format_RGB888);
     stripes.fill(Qt::white);
     stripes.setPixelColor(0, 0, Qt::black);
     stripes.setPixelColor(8, 0, Qt::black);
-    EXPECT_EQ(zplGraphicField(stripes), QByteArray("^GFA,2,2,2,8080^FS"));
+    EXPECT_EQ(OneField(stripes), QByteArray("^GFA,2,2,2,8080^FS"));
 }
 
 // `dark(x, y)` as a black-on-white raster of `width` x `height`, as libzint draws one.
@@ -504,7 +511,7 @@ TEST(ZplGraphicField, CompressedFieldsPrintTheRastersDots) {
         {"one dot", Raster(1, 1, [](int, int) { return true; })},
     };
     for (const CompressionCase& c : cases) {
-        const QByteArray field = zplGraphicField(c.raster);
+        const QByteArray field = OneField(c.raster);
         const QImage printed = PrintedField(field, c.raster.size());
         ASSERT_EQ(printed.size(), c.raster.size()) << c.name;
         EXPECT_EQ(printed, c.raster.convertToFormat(QImage::Format_Grayscale8))
@@ -535,7 +542,50 @@ TEST(ZplGraphicField, CompressionUsesZebrasRepeatCodes) {
         {"white after an odd digit", Raster(24, 1, [](int x, int) { return x < 4; }), "^GFA,3,3,3,F0,^FS"},
     };
     for (const CompressedBytesCase& c : cases)
-        EXPECT_EQ(zplGraphicField(c.raster), c.field) << c.name;
+        EXPECT_EQ(OneField(c.raster), c.field) << c.name;
+}
+
+// A printer cuts a field's counts down to 99,999 bytes, and the image with them: a larger image goes as bands
+// of whole rows, each field within the counts and placed below the one before, printing the image's dots.
+TEST(ZplGraphicField, ImagesPastAFieldsCountsGoInBandsOfWholeRows) {
+    struct BandCase {
+        const char* name;
+        QSize size;
+        int fields;
+    };
+    const BandCase cases[] = {
+        {"the most rows of 125 bytes one field holds", {1000, 799}, 1},
+        {"one row more", {1000, 800}, 2},
+        {"a 4 x 6 inch image at 203 dpi", {812, 1218}, 2},
+        {"a 2 inch QR Code at 600 dpi", {1200, 1200}, 2},
+        {"a 4 inch square at 600 dpi", {2400, 2400}, 8},
+    };
+    for (const BandCase& c : cases) {
+        QImage raster(c.size, QImage::Format_RGB888);
+        for (int y = 0; y < raster.height(); ++y) {
+            uchar* pixel = raster.scanLine(y);
+            for (int x = 0; x < raster.width(); ++x, pixel += 3)
+                pixel[0] = pixel[1] = pixel[2] = (x / 3 + y / 5) % 3 == 0 ? 0 : 255;
+        }
+        const QPoint origin(7, 11);
+        const QByteArray fields = zplGraphicFields(raster, origin);
+        EXPECT_EQ(fields.count("^GFA"), c.fields) << c.name;
+        for (const QByteArray& line : fields.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QList<QByteArray> counts = line.mid(line.indexOf("^GFA,") + 5).split(',');
+            EXPECT_LE(counts.value(0).toInt(), 99999) << c.name;
+            EXPECT_LE(counts.value(1).toInt(), 99999) << c.name;
+        }
+        const QSize label = c.size + QSize(origin.x(), origin.y());
+        const QList<ZplPage> pages = ReadZpl("^XA^PW" + QByteArray::number(label.width()) + "^LL" +
+                                             QByteArray::number(label.height()) + fields + "^XZ");
+        ASSERT_EQ(pages.size(), 1) << c.name;
+        EXPECT_EQ(pages[0].bitmap.copy(QRect(origin, c.size)),
+                  raster.convertToFormat(QImage::Format_Grayscale8))
+            << c.name;
+        EXPECT_EQ(pages[0].graphics.size(), c.fields) << c.name;
+    }
 }
 
 // Cancels once `limit` rows were counted, and records every count it was told.
