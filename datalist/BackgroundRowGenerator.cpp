@@ -64,11 +64,16 @@ void BackgroundRowGenerator::run(const QStringList& codes, const QStringList& co
             row.composite = completed(composites.at(index));
         return row;
     };
-    // The list knows its rows by the code as listed, which a completed check digit changed.
-    auto listed = [&](const PipelineRow& row) { return codes.at(qsizetype(row.number - 1)); };
+    // The list knows its rows by the code and 2-D part as listed, which a completed check digit changed.
+    auto listed = [&](const PipelineRow& row, bool generated, const QString& error,
+                      std::optional<Verification> verification) {
+        const qsizetype index = qsizetype(row.number - 1);
+        return GeneratedCode{codes.at(index), generated, error, std::move(verification),
+                             composites.isEmpty() ? std::nullopt : std::optional(composites.at(index))};
+    };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         const std::lock_guard lock(m_mutex);
-        m_ready.push_back({listed(row), outcome.generated, outcome.error, outcome.verification});
+        m_ready.push_back(listed(row, outcome.generated, outcome.error, outcome.verification));
         return !m_stop;
     };
     try {
@@ -76,7 +81,7 @@ void BackgroundRowGenerator::run(const QStringList& codes, const QStringList& co
     } catch (const RowWriteError& error) {
         // Nothing is written, so only a generation that throws lands here: its row shows why.
         const std::lock_guard lock(m_mutex);
-        m_ready.push_back({listed(error.row()), false, error.text(), std::nullopt});
+        m_ready.push_back(listed(error.row(), false, error.text(), std::nullopt));
     }
     const std::lock_guard lock(m_mutex);
     m_ended = true;

@@ -1,6 +1,8 @@
 #include "datalist/DataListModel.h"
 
 #include <QCoreApplication>
+#include <QSet>
+
 #include <algorithm>
 #include <iterator>
 
@@ -152,9 +154,22 @@ int DataListModel::appendNewRows(const QStringList& codes, const CsvRecords& csv
     const bool sameOrder = positions.size() == std::size_t(m_columns.size()) &&
                            std::is_sorted(positions.begin(), positions.end());
     std::vector<Row> added;
+    // Where the records' 2-D parts go among the list's columns: a listed code is new with a part of its own.
+    const int partColumn = csv.compositeColumn >= 0 && std::size_t(csv.compositeColumn) < positions.size()
+                               ? positions[std::size_t(csv.compositeColumn)]
+                               : -1;
+    const auto listedWithPart = [&](const QString& code, const QString& part) {
+        return std::ranges::any_of(m_index.value(code), [&](int row) {
+            const QStringList& fields = row < rowCount() ? m_rows[std::size_t(row)].fields
+                                                         : added[std::size_t(row - rowCount())].fields;
+            return fields.value(partColumn) == part;
+        });
+    };
     for (qsizetype i = 0; i < codes.size(); ++i) {
         const QString& code = codes.at(i);
-        if (code.isEmpty() || m_index.contains(code))
+        if (code.isEmpty() ||
+            (m_index.contains(code) &&
+             (partColumn < 0 || listedWithPart(code, csv.records.value(i).value(csv.compositeColumn)))))
             continue;
         indexAdd(code, rowCount() + static_cast<int>(added.size()));
         QStringList fields;
@@ -258,8 +273,17 @@ void DataListModel::setCode(int row, const QString& code) {
     emit ungeneratedRowsAdded();
 }
 
-void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText) {
-    for (const int row : rowsWithCode(code)) {
+QList<int> DataListModel::rowsWith(const QString& code, const std::optional<QString>& compositePart) const {
+    QList<int> rows = rowsWithCode(code);
+    if (compositePart)
+        rows.removeIf(
+            [&](int row) { return roleValue(row, DataListColumnRole::CompositePart) != *compositePart; });
+    return rows;
+}
+
+void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText,
+                                const std::optional<QString>& compositePart) {
+    for (const int row : rowsWith(code, compositePart)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? DataListStatus::Error : DataListStatus::Ok;
         info.message = isError ? errorText : QCoreApplication::translate("vantrel::DataListModel", "OK");
@@ -269,8 +293,9 @@ void DataListModel::stampStatus(const QString& code, bool isError, const QString
     }
 }
 
-void DataListModel::stampVerdict(const QString& code, Verdict verdict) {
-    for (const int row : rowsWithCode(code)) {
+void DataListModel::stampVerdict(const QString& code, Verdict verdict,
+                                 const std::optional<QString>& compositePart) {
+    for (const int row : rowsWith(code, compositePart)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         if (info.status != DataListStatus::Ok)
             continue;
@@ -284,7 +309,7 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
     int first = rowCount();
     int last = -1;
     for (const GeneratedCode& result : results) {
-        for (const int row : rowsWithCode(result.code)) {
+        for (const int row : rowsWith(result.code, result.compositePart)) {
             DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
             info.status = result.generated ? DataListStatus::Ok : DataListStatus::Error;
             info.message =
@@ -301,9 +326,11 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
                          {Qt::DisplayRole, StatusRole, VerdictRole, Qt::ToolTipRole});
 }
 
-QStringList DataListModel::distinctCodes(bool unfinishedOnly, bool verifying) const {
+QList<int> DataListModel::distinctRows(bool unfinishedOnly, bool verifying, bool byCompositePart) const {
     ensureIndex();
-    QStringList codes;
+    QList<int> rows;
+    // A repeated code is taken at its first row only, or at the first with each of its 2-D parts.
+    QSet<std::pair<QString, QString>> seenParts;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         const Row& stored = m_rows[row];
         const bool unfinished =
@@ -311,11 +338,17 @@ QStringList DataListModel::distinctCodes(bool unfinishedOnly, bool verifying) co
             (verifying && stored.info.status == DataListStatus::Ok && !stored.info.verdict);
         if (unfinishedOnly && !unfinished)
             continue;
-        // A repeated code is taken at its first row only.
-        if (m_index.value(stored.code).constFirst() == static_cast<int>(row))
-            codes.append(stored.code);
+        const bool first =
+            byCompositePart
+                ? !seenParts.contains({stored.code, roleValue(int(row), DataListColumnRole::CompositePart)})
+                : m_index.value(stored.code).constFirst() == static_cast<int>(row);
+        if (!first)
+            continue;
+        if (byCompositePart)
+            seenParts.insert({stored.code, roleValue(int(row), DataListColumnRole::CompositePart)});
+        rows.append(int(row));
     }
-    return codes;
+    return rows;
 }
 
 void DataListModel::clearVerdicts() {

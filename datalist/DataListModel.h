@@ -33,13 +33,16 @@ struct GeneratedCode {
     bool generated = false;
     QString error;                            // libzint's message when the code could not be generated
     std::optional<Verification> verification; // of the generated code, when it was decoded
+    std::optional<QString> compositePart;     // the 2-D part as listed, when the rows' parts were generated
 };
 
 // Records of a CSV file: its header, the column holding the codes, and each record's fields under the header.
+// With a composite part column, a record is a new row unless a row holds both its code and its 2-D part.
 struct CsvRecords {
     QStringList header;
     int codeColumn = -1;
     QList<QStringList> records;
+    int compositeColumn = -1;
 };
 
 // What a kept CSV column is used for besides being shown: Name names the batch export's files, and
@@ -81,27 +84,32 @@ public:
     // Appends, in order and as one insertion, every code that is not empty and not in the list yet (a code
     // repeated within `codes` once), each as appendCode would. Returns the number of rows appended.
     int appendNewCodes(const QStringList& codes);
-    // As appendNewCodes, each code with the record at the same position of `csv`. The list keeps every
+    // As appendNewCodes, each code with the record at the same position of `csv`; with the records' composite
+    // part column, a code already listed is new with a 2-D part no row of it has. The list keeps every
     // column: a column it lacks so far is added after its own (earlier rows are empty in it), the CSV's code
     // column goes to the list's code column, and the first CSV file sets the columns' order.
     int appendNewRows(const QStringList& codes, const CsvRecords& csv);
     // Replaces a row's code. A different code has not been generated yet, so its status goes back to
     // DataListStatus::None and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void setCode(int row, const QString& code);
-    // Records a generation's result in every row holding `code`: "OK" on success, else `errorText`. The
-    // rows' verdicts go until the new generation's decode stamps its own.
-    void stampStatus(const QString& code, bool isError, const QString& errorText);
-    // Records the decode of `code`'s last successful generation in every row holding it with status
-    // DataListStatus::Ok.
-    void stampVerdict(const QString& code, Verdict verdict);
+    // Records a generation's result in every row holding `code`, and `compositePart` when given as the 2-D
+    // part: "OK" on success, else `errorText`. The rows' verdicts go until the new generation's decode
+    // stamps its own.
+    void stampStatus(const QString& code, bool isError, const QString& errorText,
+                     const std::optional<QString>& compositePart = std::nullopt);
+    // Records the decode of `code`'s last successful generation in every row holding it, and
+    // `compositePart` when given, with status DataListStatus::Ok.
+    void stampVerdict(const QString& code, Verdict verdict,
+                      const std::optional<QString>& compositePart = std::nullopt);
     // Forgets every row's verdict, as when verification is turned off.
     void clearVerdicts();
     // Records each result as stampStatus, then with its verification as stampVerdict would, in every row
-    // holding its code; one change notification covers the rows touched.
+    // holding its code and 2-D part; one change notification covers the rows touched.
     void stampGenerated(const std::vector<GeneratedCode>& results);
-    // Every code of the list once, in list order; with `unfinishedOnly`, only those of rows with status
-    // DataListStatus::None, and with `verifying` also those generated without a verdict.
-    QStringList distinctCodes(bool unfinishedOnly, bool verifying = false) const;
+    // The first row of every code of the list, or with `byCompositePart` of every code and 2-D part, in
+    // list order; with `unfinishedOnly`, only rows with status DataListStatus::None, and with `verifying`
+    // also those generated without a verdict.
+    QList<int> distinctRows(bool unfinishedOnly, bool verifying = false, bool byCompositePart = false) const;
 
 signals:
     // Rows with status DataListStatus::None came in: appended, or a row's code replaced.
@@ -148,6 +156,9 @@ private:
     int appendRows(std::vector<Row> added);
     // The position in m_columns of each of `header`'s columns, adding those the list lacks.
     std::vector<int> mergeColumns(const QStringList& header, int codeColumn);
+
+    // The rows holding `code`, and `compositePart` when given.
+    QList<int> rowsWith(const QString& code, const std::optional<QString>& compositePart) const;
 
     void ensureIndex() const;
     void indexAdd(const QString& code, int row);

@@ -228,16 +228,6 @@ std::optional<QString> DataListController::rowCompositePart(int row) const {
     return m_model->roleValue(row, DataListColumnRole::CompositePart);
 }
 
-QStringList DataListController::compositePartsOf(const QStringList& codes) const {
-    QStringList parts;
-    if (!rowsHaveCompositeParts())
-        return parts;
-    parts.reserve(codes.size());
-    for (const QString& code : codes)
-        parts.append(m_model->roleValue(m_model->findCode(code), DataListColumnRole::CompositePart));
-    return parts;
-}
-
 void DataListController::selectRow(int row) {
     const QModelIndex index = m_model->index(row, 0);
     const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
@@ -263,23 +253,29 @@ void DataListController::addToDataList(const QString& code, bool selectExisting)
 }
 
 void DataListController::updateDataListStatus(bool isError, const QString& errorText) {
-    if (generatesInputAsTyped())
-        m_model->stampStatus(m_input.text(), isError, errorText);
+    std::optional<QString> compositePart;
+    if (generatesInputAsTyped(compositePart))
+        m_model->stampStatus(m_input.text(), isError, errorText, compositePart);
 }
 
 void DataListController::updateDataListVerdict(Verdict verdict) {
-    if (generatesInputAsTyped())
-        m_model->stampVerdict(m_input.text(), verdict);
+    std::optional<QString> compositePart;
+    if (generatesInputAsTyped(compositePart))
+        m_model->stampVerdict(m_input.text(), verdict, compositePart);
 }
 
-bool DataListController::generatesInputAsTyped() {
-    const QString text = m_input.text();
-    const int row = m_model->findCode(text);
-    if (const std::optional<QString> part = row < 0 ? std::nullopt : rowCompositePart(row)) {
+bool DataListController::generatesInputAsTyped(std::optional<QString>& compositePart) {
+    compositePart.reset();
+    if (rowsHaveCompositeParts()) {
+        // The window's barcode is a row's only with that row's 2-D part, as selecting the row sets it.
         const BarcodeSettings settings = m_host.settings();
-        if (settings != withCompositeComponent(settings, *part))
+        const auto options = settings.options.find(settings.symbology);
+        const QString part = options == settings.options.end() ? QString() : options->second.composite;
+        if (settings != withCompositeComponent(settings, part))
             return false;
+        compositePart = part;
     }
+    const QString text = m_input.text();
     const bool completing = m_host.completingCheckDigits && m_host.completingCheckDigits();
     return !completing || withCompletedCheckDigits(text) == text;
 }
@@ -325,12 +321,19 @@ void DataListController::startStatusRun(bool ungeneratedOnly) {
     m_ungeneratedRows = false;
     // A row the window generated may still lack its verdict: the window's decode reports only the code the
     // input shows last.
-    QStringList codes = m_model->distinctCodes(ungeneratedOnly, m_statusSettings->verify);
-    if (codes.isEmpty()) {
+    const bool byCompositePart = rowsHaveCompositeParts();
+    const QList<int> rows = m_model->distinctRows(ungeneratedOnly, m_statusSettings->verify, byCompositePart);
+    if (rows.isEmpty()) {
         m_statusRun.cancel();
         return;
     }
-    QStringList compositeParts = compositePartsOf(codes);
+    QStringList codes;
+    QStringList compositeParts;
+    for (const int row : rows) {
+        codes.append(m_model->code(row));
+        if (byCompositePart)
+            compositeParts.append(m_model->roleValue(row, DataListColumnRole::CompositePart));
+    }
     m_statusRun.start(std::move(codes), m_statusSettings->settings, m_statusSettings->verify,
                       QThread::idealThreadCount(), m_statusSettings->completeCheckDigits,
                       std::move(compositeParts));
@@ -366,7 +369,8 @@ void DataListController::addAll(const QStringList& codes, const CsvRecords& csv)
     // Rows go in batch by batch; the dialog shows itself once the whole would take longer than its delay,
     // and a cancel keeps the batches already in.
     for (qsizetype begin = 0; begin < codes.size() && !progress.wasCanceled(); begin += kBatchSize) {
-        const CsvRecords batch{csv.header, csv.codeColumn, csv.records.mid(begin, kBatchSize)};
+        const CsvRecords batch{csv.header, csv.codeColumn, csv.records.mid(begin, kBatchSize),
+                               csv.compositeColumn};
         rowToSelect = addBatch(codes.mid(begin, kBatchSize), batch, rowToSelect);
         progress.setValue(static_cast<int>(std::min(begin + kBatchSize, codes.size())));
     }
@@ -591,7 +595,7 @@ bool DataListController::importCsvFile(const QString& fileName) {
         // A file of codes alone has no other column to keep.
         CsvRecords csv;
         if (reader->header().size() > 1)
-            csv = CsvRecords{reader->header(), dataColumn, std::move(columns.records)};
+            csv = CsvRecords{reader->header(), dataColumn, std::move(columns.records), compositeColumn};
         addAll(columns.codes, csv);
         if (nameColumn >= 0)
             m_model->setNameColumn(reader->header().at(nameColumn));

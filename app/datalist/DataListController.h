@@ -121,9 +121,6 @@ private:
     bool rowsHaveCompositeParts() const;
     // Row `row`'s 2-D part when rowsHaveCompositeParts(); nothing otherwise.
     std::optional<QString> rowCompositePart(int row) const;
-    // The 2-D parts of `codes` (each from the first row holding it) for a background run; empty when the
-    // rows have none.
-    QStringList compositePartsOf(const QStringList& codes) const;
 
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void selectRow(int row);
@@ -152,9 +149,10 @@ private:
     void runReporting(const std::function<void()>& command);
 
     // False when the rows generate the input's text otherwise than the window does (a check digit
-    // completed, a 2-D part of their own the window does not hold): the window's result is then not theirs,
-    // and the background run gives them their own.
-    bool generatesInputAsTyped();
+    // completed, a 2-D part the window holds as typed, not as a row's): the window's result is then not
+    // theirs, and the background run gives them their own. Where rows carry 2-D parts, `compositePart` is
+    // the window's: the result is only the rows' with that part.
+    bool generatesInputAsTyped(std::optional<QString>& compositePart);
 
     struct StatusSettings {
         BarcodeSettings settings;

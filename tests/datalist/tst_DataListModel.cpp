@@ -381,4 +381,58 @@ TEST(DataListModel, RolesDesignateKeptColumns) {
     EXPECT_EQ(model.roleValue(0, DataListColumnRole::CompositePart), QStringLiteral("(21)1"));
 }
 
+// Rows of one linear code with different 2-D parts, as a GS1 composite list has them (one GTIN, a lot and
+// expiry a row), are rows of their own when a CSV file's composite part column is named: each stays, is
+// generated with its own part and gets its own status. A row repeating both code and part, or a file
+// without the column, still adds nothing new.
+TEST(DataListModel, RowsOfOneCodeWithTheirOwnTwoDimensionalPartsStayApart) {
+    const QStringList header = {"gtin", "lot"};
+    const QList<QStringList> first = {{"01", "[10]A"}, {"01", "[10]B"}, {"01", "[10]A"}, {"02", "[10]A"}};
+    const QList<QStringList> second = {{"01", "[10]B"}, {"01", ""}, {"02", "[10]A"}};
+    const auto codesOf = [](const QList<QStringList>& records) {
+        QStringList codes;
+        for (const QStringList& record : records)
+            codes.append(record.at(0));
+        return codes;
+    };
+    struct Case {
+        const char* name;
+        int compositeColumn;
+        int firstAdded;
+        int secondAdded;
+    };
+    const Case cases[] = {{"with the part column", 1, 3, 1}, {"without it", -1, 2, 0}};
+    for (const Case& c : cases) {
+        DataListModel model;
+        EXPECT_EQ(model.appendNewRows(codesOf(first), {header, 0, first, c.compositeColumn}), c.firstAdded)
+            << c.name;
+        EXPECT_EQ(model.appendNewRows(codesOf(second), {header, 0, second, c.compositeColumn}), c.secondAdded)
+            << c.name;
+    }
+
+    DataListModel model;
+    model.appendNewRows(codesOf(first), {header, 0, first, 1});
+    model.appendNewRows(codesOf(second), {header, 0, second, 1});
+    model.setColumnForRole(DataListColumnRole::CompositePart, QStringLiteral("lot"));
+    ASSERT_EQ(model.rowCount(), 4); // 01 [10]A, 01 [10]B, 02 [10]A, 01 (no part)
+    EXPECT_EQ(model.distinctRows(false, false, true), QList<int>({0, 1, 2, 3}));
+    EXPECT_EQ(model.distinctRows(false), QList<int>({0, 2}));
+
+    // Each result marks the rows of its code and part only; one without a part, every row of its code.
+    model.stampGenerated(
+        {{"01", true, {}, std::nullopt, QStringLiteral("[10]B")},
+         {"01", false, QStringLiteral("Error 779: No composite data"), std::nullopt, QString()}});
+    EXPECT_EQ(model.info(0).status, DataListStatus::None);
+    EXPECT_EQ(model.info(1).status, DataListStatus::Ok);
+    EXPECT_EQ(model.info(3).status, DataListStatus::Error);
+    EXPECT_EQ(model.distinctRows(true, false, true), QList<int>({0, 2}));
+    model.stampStatus(QStringLiteral("01"), false, {}, QStringLiteral("[10]A"));
+    EXPECT_EQ(model.info(0).status, DataListStatus::Ok);
+    EXPECT_EQ(model.info(3).status, DataListStatus::Error);
+    model.stampStatus(QStringLiteral("01"), true, QStringLiteral("no"));
+    for (const int row : {0, 1, 3})
+        EXPECT_EQ(model.info(row).status, DataListStatus::Error) << row;
+    EXPECT_EQ(model.info(2).status, DataListStatus::None);
+}
+
 } // namespace vantrel

@@ -128,12 +128,12 @@ protected:
         view.show();
     }
 
-    // Imports the case's CSV file through the dialog, picking its columns as a user does.
-    void importThroughDialog() {
+    // Imports `csv` (by default the case's) through the dialog, picking its columns as a user does.
+    void importThroughDialog(const QByteArray& csv = {}) {
         const QString file = path(QStringLiteral("rows.csv"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(csvOf(test()));
+        out.write(csv.isEmpty() ? csvOf(test()) : csv);
         out.close();
         bool offered = false;
         whenModal([&offered](QWidget* widget) {
@@ -256,6 +256,32 @@ TEST_P(DataListCompositeColumn, SavedListKeepsTheTwoDimensionalParts) {
     while (const std::optional<CsvRecord> record = reader.next())
         parts.append(record->fields.at(2));
     EXPECT_EQ(parts, test().parts);
+}
+
+// One linear code with a 2-D part a row, as a GS1 composite list holds one product's lots: each part is a row
+// of its own with its own status, and the export writes each; a row repeating code and part adds nothing.
+TEST_P(DataListCompositeColumn, RowsOfOneCodeWithTheirOwnPartsStayApart) {
+    const QByteArray code = test().codes.at(0).toUtf8();
+    const QByteArray parts[] = {test().parts.at(0).toUtf8(), "", test().parts.at(2).toUtf8(),
+                                test().parts.at(0).toUtf8()};
+    QByteArray csv = "code,name,2-D part\n";
+    for (const QByteArray& part : parts)
+        csv += code + ",lot,\"" + part + "\"\n";
+    importThroughDialog(csv);
+    const DataListModel& model = controller->model();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.info(0).status, DataListStatus::Ok) << model.info(0).message.toStdString();
+    EXPECT_EQ(model.info(1).status, DataListStatus::Error);
+    EXPECT_EQ(model.info(1).message, QStringLiteral("Error 779: No composite data in 2D component"));
+    EXPECT_EQ(model.info(2).status, DataListStatus::Ok) << model.info(2).message.toStdString();
+
+    const QString folder = path(QStringLiteral("dialog"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString summary = exportThroughDialog(folder, ExportFormat::PNG);
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Was saved 2 from 3 barcodes."))) << summary.toStdString();
+    const auto written = folderContents(folder);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_NE(written.begin()->second, std::next(written.begin())->second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, DataListCompositeColumn, ::testing::ValuesIn(kCases),
