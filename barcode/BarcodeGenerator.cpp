@@ -247,7 +247,7 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     // An upright symbol that draws alike with short bars is drawn by the writer, at that height.
     const bool undrawn = raster == RasterUse::None ? rasterGeometryKnown(s)
                          : raster == RasterUse::ModuleGrid
-                             ? rasterIsModuleGrid(s) || (settings.rotation == 0 && shortBarHeight(s) > 0)
+                             ? rasterIsModuleGrid(s) || shortBarHeight(s, settings.rotation) > 0
                              : false;
     if (ok && undrawn) {
         settleRowHeights(s);

@@ -17,10 +17,6 @@ constexpr int kUnknown = -1;
 // Float row heights times whole pixels land this close to a whole number when they mean one.
 constexpr double kWholePixelTolerance = 1e-3;
 
-int pixelsPerModule(const zint_symbol& symbol) {
-    return int(std::lround(dotsPerModule(symbol.scale)));
-}
-
 struct EanUpcText {
     std::size_t mainLength; // the digits before a "+"
     bool addon;
@@ -117,6 +113,10 @@ constexpr float kShortBarModulesWithAddon = 10;
 
 } // namespace
 
+int pixelsPerModule(const zint_symbol& symbol) {
+    return int(std::lround(dotsPerModule(symbol.scale)));
+}
+
 bool rasterGeometryKnown(const zint_symbol& symbol) {
     return wholePixelsPerModule(symbol) && addedQuietModules(symbol) != kUnknown;
 }
@@ -128,8 +128,8 @@ bool rasterIsModuleGrid(const zint_symbol& symbol) {
            rowsOfWholePixels(symbol) && opaqueColour(symbol.fgcolour) && opaqueColour(symbol.bgcolour);
 }
 
-float shortBarHeight(const zint_symbol& symbol) {
-    if (!rasterGeometryKnown(symbol) || symbol.rows != 1 || symbol.row_height[0] != 0 ||
+float shortBarHeight(const zint_symbol& symbol, int rotation) {
+    if (rotation != 0 || !rasterGeometryKnown(symbol) || symbol.rows != 1 || symbol.row_height[0] != 0 ||
         symbol.whitespace_height != 0 || (symbol.output_options & BARCODE_DOTTY_MODE) != 0)
         return 0;
     const bool eanUpc = symbol.symbology == BARCODE_EANX || symbol.symbology == BARCODE_ISBNX ||

@@ -14,6 +14,9 @@ namespace vantrel {
 // scales are drawn at 1 and resampled, which only drawing tells.
 bool rasterGeometryKnown(const zint_symbol& symbol);
 
+// The raster's pixels per module at the symbol's scale, rounded to whole ones.
+int pixelsPerModule(const zint_symbol& symbol);
+
 // True when the raster is nothing but the module grid, its quiet zone and border, each module a square of
 // whole pixels: no text, no dots, no room added beside the symbol, no space above or below it. Such a
 // raster can be built from the grid (encoded_data and the settled row heights) instead of drawn.
@@ -23,8 +26,8 @@ bool rasterIsModuleGrid(const zint_symbol& symbol);
 // height once settleRowHeights has settled it, text included, less some repeats of the last bar row above
 // the text: drawing there and repeating that row builds the raster in a fraction of the time, however high
 // the bars. 0 where that is not known to hold (more rows, dots, a vertical quiet zone) or the bars are no
-// higher.
-float shortBarHeight(const zint_symbol& symbol);
+// higher, and for any rotation but upright (0), which draws the text otherwise.
+float shortBarHeight(const zint_symbol& symbol, int rotation);
 
 // The upright raster's row that repeats as the bars grow: the last bar row above the text at `barHeight`
 // (modules, rounded to whole pixels as rasterising does).

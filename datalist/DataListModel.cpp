@@ -338,14 +338,14 @@ QList<int> DataListModel::distinctRows(bool unfinishedOnly, bool verifying, bool
             (verifying && stored.info.status == DataListStatus::Ok && !stored.info.verdict);
         if (unfinishedOnly && !unfinished)
             continue;
-        const bool first =
-            byCompositePart
-                ? !seenParts.contains({stored.code, roleValue(int(row), DataListColumnRole::CompositePart)})
-                : m_index.value(stored.code).constFirst() == static_cast<int>(row);
-        if (!first)
-            continue;
-        if (byCompositePart)
+        if (byCompositePart) {
+            const qsizetype seen = seenParts.size();
             seenParts.insert({stored.code, roleValue(int(row), DataListColumnRole::CompositePart)});
+            if (seenParts.size() == seen)
+                continue;
+        } else if (m_index.value(stored.code).constFirst() != static_cast<int>(row)) {
+            continue;
+        }
         rows.append(int(row));
     }
     return rows;

@@ -12,7 +12,7 @@ namespace {
 constexpr double kTolerance = 0.05;
 
 // Millimetres in a message as the user's locale writes them (0,5 in German), without thousands separators.
-QString Millimetres(double value) {
+QString millimetres(double value) {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', 6);
@@ -51,8 +51,8 @@ QString labelSheetProblem(const LabelSheet& sheet) {
     if (right > sheet.pageWidth + kTolerance || bottom > sheet.pageHeight + kTolerance)
         return QCoreApplication::translate("LabelSheet",
                                            "The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.")
-            .arg(Millimetres(right), Millimetres(bottom), Millimetres(sheet.pageWidth),
-                 Millimetres(sheet.pageHeight));
+            .arg(millimetres(right), millimetres(bottom), millimetres(sheet.pageWidth),
+                 millimetres(sheet.pageHeight));
     return {};
 }
 

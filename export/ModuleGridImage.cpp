@@ -1,6 +1,5 @@
 #include "export/ModuleGridImage.h"
 
-#include "barcode/PhysicalSize.h"
 #include "barcode/RasterGeometry.h"
 
 #include <zint.h>
@@ -159,11 +158,11 @@ std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int r
         return std::nullopt;
     const std::optional<QRgb> background = opaqueColour(symbol.bgcolour);
     const std::optional<QRgb> foreground = opaqueColour(symbol.fgcolour);
-    const int pixelsPerModule = int(std::lround(dotsPerModule(symbol.scale)));
-    const std::optional<CellImage> upright = uprightCells(symbol, pixelsPerModule);
+    const int dots = pixelsPerModule(symbol);
+    const std::optional<CellImage> upright = uprightCells(symbol, dots);
     if (!background || !foreground || !upright || upright->rowHeights.empty() || upright->cells.empty())
         return std::nullopt;
-    const TurnedCells cells(*upright, pixelsPerModule, rotation);
+    const TurnedCells cells(*upright, dots, rotation);
 
     // The palette in the order its colours first appear: the top left cell's first. A cell's index is then
     // the cell flipped to make the first colour 0, or 0 for both when the two colours are one.
@@ -212,7 +211,7 @@ std::optional<RepeatedRowImage> moduleGridImage(const zint_symbol& symbol, int r
 }
 
 std::optional<RepeatedRowRaster> shortBarRaster(zint_symbol& symbol, int rotation) {
-    const float shortHeight = rotation == 0 ? shortBarHeight(symbol) : 0;
+    const float shortHeight = shortBarHeight(symbol, rotation);
     if (shortHeight <= 0)
         return std::nullopt;
     const float height = symbol.height;

@@ -282,7 +282,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
             settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
             const QRect box = boxInDots(object.rect, m_dpi);
             BarcodeBitmap raster;
-            if (!generateRaster(i, *barcode, settings, box.size(), threadSymbol(), raster, error))
+            if (!generateRaster(i, *barcode, settings, box.size(), raster, error))
                 return false;
             // A barcode sized to fit starts on the box's first whole dot, so that it stays inside.
             const QPoint origin = barcode->sizing == BarcodeSizing::FitBox ? box.topLeft() : QPoint(x, y);
@@ -314,8 +314,8 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
 }
 
 bool ZplLabel::generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
-                              const QSize& boxDots, SymbolPtr& symbol, BarcodeBitmap& raster,
-                              QString& error) {
+                              const QSize& boxDots, BarcodeBitmap& raster, QString& error) {
+    SymbolPtr& symbol = threadSymbol();
     if (barcode.sizing == BarcodeSizing::ModuleWidth)
         return generateBarcode(symbol, raster, m_filler.text(index), settings, error, 0, RasterUse::Shared);
     const auto generateAt = [&](int dots) {

@@ -41,10 +41,11 @@ public:
     bool append(const LabelRow& row, QByteArray& zpl, QString& error);
 
 private:
-    // Generates object `index`'s barcode into `symbol` and its `raster` at the dots per module `settings`
-    // asks for, or for a barcode sized to fit at the most whole dots per module whose raster fits `boxDots`.
+    // Generates object `index`'s barcode into this thread's symbol and its `raster` at the dots per module
+    // `settings` asks for, or for a barcode sized to fit at the most whole dots per module whose raster fits
+    // `boxDots`.
     bool generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
-                        const QSize& boxDots, SymbolPtr& symbol, BarcodeBitmap& raster, QString& error);
+                        const QSize& boxDots, BarcodeBitmap& raster, QString& error);
 
     LabelFiller& m_filler;
     QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;

@@ -222,12 +222,6 @@ bool DataListController::rowsHaveCompositeParts() const {
            isComposite(m_host.settings().symbology);
 }
 
-std::optional<QString> DataListController::rowCompositePart(int row) const {
-    if (!rowsHaveCompositeParts())
-        return std::nullopt;
-    return m_model->roleValue(row, DataListColumnRole::CompositePart);
-}
-
 void DataListController::selectRow(int row) {
     const QModelIndex index = m_model->index(row, 0);
     const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
@@ -267,13 +261,12 @@ void DataListController::updateDataListVerdict(Verdict verdict) {
 bool DataListController::generatesInputAsTyped(std::optional<QString>& compositePart) {
     compositePart.reset();
     if (rowsHaveCompositeParts()) {
-        // The window's barcode is a row's only with that row's 2-D part, as selecting the row sets it.
+        // The window's barcode is a row's only with a row's 2-D part, as selecting the row sets it.
         const BarcodeSettings settings = m_host.settings();
         const auto options = settings.options.find(settings.symbology);
-        const QString part = options == settings.options.end() ? QString() : options->second.composite;
-        if (settings != withCompositeComponent(settings, part))
+        if (options == settings.options.end() || !options->second.compositeFromRow)
             return false;
-        compositePart = part;
+        compositePart = options->second.composite;
     }
     const QString text = m_input.text();
     const bool completing = m_host.completingCheckDigits && m_host.completingCheckDigits();

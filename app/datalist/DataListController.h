@@ -119,8 +119,6 @@ private:
     void load(const LoadedRow& row);
     // True when the list has a 2-D part column and the host's symbology is a composite one.
     bool rowsHaveCompositeParts() const;
-    // Row `row`'s 2-D part when rowsHaveCompositeParts(); nothing otherwise.
-    std::optional<QString> rowCompositePart(int row) const;
 
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void selectRow(int row);

@@ -159,7 +159,7 @@ TEST(ModuleGridImage, WritesTheFilesOfLibzintsRasterWithText) {
                         QString error;
                         if (!generateBarcode(symbol, none, sample.data, settings, error, 0,
                                              RasterUse::None) ||
-                            shortBarHeight(*symbol) <= 0 || rasterIsModuleGrid(*symbol))
+                            shortBarHeight(*symbol, settings.rotation) <= 0 || rasterIsModuleGrid(*symbol))
                             continue;
                         const std::optional<Pair> pair = pairFor(sample, settings);
                         ASSERT_TRUE(pair && pair->fromGrid) << label;
