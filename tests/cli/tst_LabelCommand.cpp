@@ -248,6 +248,16 @@ TEST_F(LabelCommandRunTest, APrinterQueueTakesTheZplRaw) {
     EXPECT_EQ(refused.errors,
               "vantrel-batch: --printer: lp could not send the labels to \"unknown\". lp: The printer "
               "or class does not exist.\n");
+
+    environment.insert("PATH", path("empty"));
+    auto missing = startBatchProcess(
+        {"--label", Example("shelf.vlabel"), "--format", "zpl", "--printer", "zebra", Example("shelf.csv")},
+        dir(), environment);
+    const BatchFinished withoutLp = finishBatchProcess(*missing);
+    EXPECT_EQ(withoutLp.exitCode, 1);
+    EXPECT_EQ(withoutLp.errors,
+              "vantrel-batch: --printer: lp could not send the labels to \"zebra\". lp is not "
+              "installed (package cups-client).\n");
 }
 
 TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
