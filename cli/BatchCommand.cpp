@@ -113,7 +113,8 @@ constexpr std::array kOptions = {
     OptionSpec{
         "report", "file",
         QT_TRANSLATE_NOOP("BatchCommand",
-                          "Write a CSV of row,file,status,error,reads_back,warning; - for standard output."),
+                          "Write a CSV report with the columns row, file, status, error, reads_back and "
+                          "warning; - for standard output."),
         "r"},
     OptionSpec{"label", "file.vlabel",
                QT_TRANSLATE_NOOP(

@@ -9,10 +9,10 @@ namespace vantrel {
 // The texts' translation context is "BatchFileNames", under which the catalogues hold them.
 
 QString progressText(int saved, int total, int errors) {
-    return QCoreApplication::translate("BatchFileNames", "%1 from %2. %3 errors.")
+    // The count forms give each language its plural; English keeps "1 errors." as it always read.
+    return QCoreApplication::translate("BatchFileNames", "%1 from %2. %n errors.", nullptr, errors)
         .arg(saved)
-        .arg(total)
-        .arg(errors);
+        .arg(total);
 }
 
 namespace {
@@ -77,12 +77,13 @@ QStringList failedRowNotes(qint64 count, const QList<FailedRow>& first) {
 
 QString summaryText(int total, int saved, int errors, bool cancelled) {
     QString message =
-        QCoreApplication::translate("BatchFileNames", "Was saved %1 from %2 barcodes.").arg(saved).arg(total);
+        QCoreApplication::translate("BatchFileNames", "Was saved %n from %1 barcodes.", nullptr, saved)
+            .arg(total);
     if (cancelled)
         message = QCoreApplication::translate("BatchFileNames", "Canceled.") + QLatin1Char('\n') + message;
     if (errors > 0)
         message +=
-            QLatin1Char('\n') + QCoreApplication::translate("BatchFileNames", "%1 errors.").arg(errors);
+            QLatin1Char('\n') + QCoreApplication::translate("BatchFileNames", "%n errors.", nullptr, errors);
     return message;
 }
 

@@ -135,8 +135,8 @@
         <translation>Keine Fortschrittszeile.</translation>
     </message>
     <message>
-        <source>Write a CSV of row,file,status,error,reads_back,warning; - for standard output.</source>
-        <translation>Eine CSV mit row,file,status,error,reads_back,warning schreiben; - für die Standardausgabe.</translation>
+        <source>Write a CSV report with the columns row, file, status, error, reads_back and warning; - for standard output.</source>
+        <translation>Einen CSV-Bericht mit den Spalten row, file, status, error, reads_back und warning schreiben; - für die Standardausgabe.</translation>
     </message>
     <message>
         <source>Skip the rows an earlier run&apos;s report lists as written and rows whose files exist.</source>
@@ -438,10 +438,6 @@
         <translation>Der Pfad „%1“ ist kein vollständiger Pfad. Geben Sie einen Ordnerpfad an, der mit „/“ beginnt.</translation>
     </message>
     <message>
-        <source>%1 from %2. %3 errors.</source>
-        <translation>%1 von %2. %3 Fehler.</translation>
-    </message>
-    <message>
         <source>row %1</source>
         <translation>Zeile %1</translation>
     </message>
@@ -478,20 +474,33 @@
         <translation>%1 Dateien lesen sich mit Warnungen zurück: %2.</translation>
     </message>
     <message>
-        <source>Was saved %1 from %2 barcodes.</source>
-        <translation>%1 von %2 Barcodes gespeichert.</translation>
-    </message>
-    <message>
         <source>Canceled.</source>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>%1 errors.</source>
-        <translation>%1 Fehler.</translation>
-    </message>
-    <message>
         <source>row %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %2. %n errors.</source>
+        <translation>
+            <numerusform>%1 von %2. %n Fehler.</numerusform>
+            <numerusform>%1 von %2. %n Fehler.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Was saved %n from %1 barcodes.</source>
+        <translation>
+            <numerusform>%n von %1 Barcodes gespeichert.</numerusform>
+            <numerusform>%n von %1 Barcodes gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors.</source>
+        <translation>
+            <numerusform>%n Fehler.</numerusform>
+            <numerusform>%n Fehler.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -889,6 +898,13 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>The PDF could not be completed.</source>
         <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterQueue</name>
+    <message>
+        <source>lp is not installed (package cups-client).</source>
+        <translation>lp ist nicht installiert (Paket cups-client).</translation>
     </message>
 </context>
 <context>

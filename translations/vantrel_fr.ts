@@ -135,8 +135,8 @@
         <translation>Pas de ligne de progression.</translation>
     </message>
     <message>
-        <source>Write a CSV of row,file,status,error,reads_back,warning; - for standard output.</source>
-        <translation>Écrire un CSV row,file,status,error,reads_back,warning ; - pour la sortie standard.</translation>
+        <source>Write a CSV report with the columns row, file, status, error, reads_back and warning; - for standard output.</source>
+        <translation>Écrire un rapport CSV avec les colonnes row, file, status, error, reads_back et warning ; - pour la sortie standard.</translation>
     </message>
     <message>
         <source>Skip the rows an earlier run&apos;s report lists as written and rows whose files exist.</source>
@@ -438,10 +438,6 @@
         <translation>Le chemin « %1 » n’est pas complet. Indiquez un chemin de dossier qui commence par « / ».</translation>
     </message>
     <message>
-        <source>%1 from %2. %3 errors.</source>
-        <translation>%1 sur %2. %3 erreurs.</translation>
-    </message>
-    <message>
         <source>row %1</source>
         <translation>ligne %1</translation>
     </message>
@@ -478,20 +474,33 @@
         <translation>%1 fichiers se relisent avec des avertissements : %2.</translation>
     </message>
     <message>
-        <source>Was saved %1 from %2 barcodes.</source>
-        <translation>%1 codes-barres enregistrés sur %2.</translation>
-    </message>
-    <message>
         <source>Canceled.</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <source>%1 errors.</source>
-        <translation>%1 erreurs.</translation>
-    </message>
-    <message>
         <source>row %1: %2</source>
         <translation>ligne %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from %2. %n errors.</source>
+        <translation>
+            <numerusform>%1 sur %2. %n erreur.</numerusform>
+            <numerusform>%1 sur %2. %n erreurs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Was saved %n from %1 barcodes.</source>
+        <translation>
+            <numerusform>%n code-barres enregistré sur %1.</numerusform>
+            <numerusform>%n codes-barres enregistrés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors.</source>
+        <translation>
+            <numerusform>%n erreur.</numerusform>
+            <numerusform>%n erreurs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -889,6 +898,13 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>The PDF could not be completed.</source>
         <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterQueue</name>
+    <message>
+        <source>lp is not installed (package cups-client).</source>
+        <translation>lp n’est pas installé (paquet cups-client).</translation>
     </message>
 </context>
 <context>

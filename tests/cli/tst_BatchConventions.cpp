@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace vantrel {
@@ -129,6 +130,17 @@ TEST_P(BatchLanguages, HelpAndMessagesFollowTheLocaleAndFilesDoNot) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(QString::fromUtf8(test.usage) + QLatin1Char('\n')))
         << help.out.left(80).data();
+    // Qt wraps the descriptions at 79 columns and cuts a word longer than their column in two ("warnin" /
+    // "g"): none may be.
+    const QStringList lines = QString::fromUtf8(help.out).split(u'\n');
+    const auto helpLine = std::find_if(lines.begin(), lines.end(),
+                                       [](const QString& line) { return line.contains(u"-h, --help"); });
+    ASSERT_NE(helpLine, lines.end());
+    const qsizetype names = helpLine->indexOf(u"--help") + 6;
+    const qsizetype column = names + (helpLine->mid(names).size() - helpLine->mid(names).trimmed().size());
+    for (const QString& line : lines)
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_LE(word.size(), 79 - column) << word.toStdString();
     const Output refused = runIn({QStringLiteral("--rotate"), QStringLiteral("45"), QStringLiteral("-o"),
                                   QStringLiteral("out"), QStringLiteral("list.txt")});
     EXPECT_EQ(refused.exitCode, 2);

@@ -1,5 +1,7 @@
 #include "datalist/BatchSummary.h"
 
+#include "tests/support/LanguageScope.h"
+
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -11,6 +13,33 @@ TEST(SummaryText, CountsThenCancelAndErrors) {
     EXPECT_EQ(summaryText(30, 9, 2, true),
               QStringLiteral("Canceled.\nWas saved 9 from 30 barcodes.\n2 errors."));
     EXPECT_EQ(progressText(7, 20, 1), QStringLiteral("7 from 20. 1 errors."));
+}
+
+// Each language counts as its grammar does: French takes the singular for 0 and 1, German for 1 alone.
+TEST(SummaryText, CountsTakeEachLanguagesPlural) {
+    struct Case {
+        const char* locale;
+        int saved;
+        int errors;
+        const char* summary;
+        const char* progress;
+    };
+    const Case cases[] = {
+        {"fr_FR", 3, 0, "3 codes-barres enregistrés sur 3.", "3 sur 3. 0 erreur."},
+        {"fr_FR", 1, 1, "1 code-barres enregistré sur 2.\n1 erreur.", "1 sur 2. 1 erreur."},
+        {"fr_FR", 0, 2, "0 code-barres enregistré sur 2.\n2 erreurs.", "0 sur 2. 2 erreurs."},
+        {"de_DE", 1, 1, "1 von 2 Barcodes gespeichert.\n1 Fehler.", "1 von 2. 1 Fehler."},
+        {"de_DE", 0, 2, "0 von 2 Barcodes gespeichert.\n2 Fehler.", "0 von 2. 2 Fehler."},
+    };
+    for (const Case& test : cases) {
+        const LanguageScope language{QLocale(QString::fromLatin1(test.locale))};
+        ASSERT_TRUE(language.found()) << test.locale;
+        const int total = test.saved + test.errors;
+        EXPECT_EQ(summaryText(total, test.saved, test.errors, false), QString::fromUtf8(test.summary))
+            << test.locale;
+        EXPECT_EQ(progressText(test.saved, total, test.errors), QString::fromUtf8(test.progress))
+            << test.locale;
+    }
 }
 
 TEST(VerificationSummary, SaysAllReadBackOrListsTheFirstFiveMismatches) {
