@@ -30,12 +30,15 @@ depends=$(sed -n 's/^ Depends: //p' <<< "$info")
 for library in libzint libqt6widgets6 libzxing libc6; do
   grep -q "$library" <<< "$depends" || fail "Depends names no $library: $depends"
 done
+grep -q cups-client <<< "$(dpkg-deb --field "$deb" Suggests)" || fail "Suggests names no cups-client (lp)"
 [ "$(dpkg-deb --field "$deb" Package)" = vantrel ] || fail "the package is not named vantrel"
 [ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "the package is not for amd64"
 
 # lintian as root says so on standard error; only its findings count.
-lintian --no-tag-display-limit "$deb" >"$WORK/lintian.log" 2>/dev/null || true
+lintian --no-tag-display-limit --display-info "$deb" >"$WORK/lintian.log" 2>/dev/null || true
 if grep -E '^[EW]: ' "$WORK/lintian.log" >&2; then fail "lintian has errors or warnings (above)"; fi
+# Debian's hardening flags reach both programs (lintian says so at its info level).
+if grep -E '^I: .*hardening-' "$WORK/lintian.log" >&2; then fail "the programs lack hardening flags (above)"; fi
 
 root="$WORK/root"
 dpkg-deb --extract "$deb" "$root"
@@ -54,6 +57,13 @@ for program in vantrel vantrel-batch; do
   for option in $("$root/usr/bin/$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
     grep -qF -- "$option" <<< "$text" || fail "$program.1 does not document $option"
   done
+done
+# Each page describes its program once: --help's summary stays out of the page's own description.
+for program in vantrel vantrel-batch; do
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/$program.1.gz" 2>/dev/null)
+  summary=$("$root/usr/bin/$program" --help | sed -n 2p | cut -c1-30)
+  ! grep -qF "$summary" <<< "$text" || fail "$program.1 repeats --help's summary \"$summary\" in its description"
+  ! grep -qE 'lp\(1\), so' <<< "$text" || fail "$program.1 names lp(1) in the middle of a sentence"
 done
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/vantrel-batch.1.gz" 2>/dev/null)
 for section in "EXIT STATUS" "REPORT" "FILE NAMES" "ENVIRONMENT" "FILES" "EXAMPLES" "reads_back" "SLURM_ARRAY_TASK_ID"; do
