@@ -118,11 +118,12 @@ QString colorAllowed() {
 }
 
 template <ColorValue BarcodeSettings::*member>
-BarcodeSettingField colorField(const char* documentField, const char* settingsKey) {
+BarcodeSettingField colorField(const char* documentField, const char* commandOption,
+                               const char* settingsKey) {
     return {documentField,
             SettingType::Text,
             std::nullopt,
-            documentField,
+            commandOption,
             settingsKey,
             [](const BarcodeSettings& settings) { return QVariant(colorToHex(settings.*member)); },
             [](BarcodeSettings& settings, const QVariant& value) {
@@ -143,24 +144,8 @@ BarcodeSettingField colorField(const char* documentField, const char* settingsKe
             [](Symbology) { return colorAllowed(); }};
 }
 
-template <float BarcodeSettings::*member> BarcodeSettingField scaleField() {
-    return {"scale",
-            SettingType::Number,
-            std::nullopt,
-            "scale",
-            "scale",
-            [](const BarcodeSettings& settings) { return QVariant(shortestDouble(settings.*member)); },
-            [](BarcodeSettings& settings, const QVariant& value) {
-                const std::optional<double> number = numberOf(value);
-                if (!number || *number < BarcodeSettings::kMinScale || *number > BarcodeSettings::kMaxScale)
-                    return notAllowed(
-                        range(double(BarcodeSettings::kMinScale), double(BarcodeSettings::kMaxScale)), value);
-                settings.*member = float(*number);
-                return QString();
-            },
-            [](Symbology) {
-                return range(double(BarcodeSettings::kMinScale), double(BarcodeSettings::kMaxScale));
-            }};
+QString scaleRange() {
+    return range(double(BarcodeSettings::kMinScale), double(BarcodeSettings::kMaxScale));
 }
 
 // The options' rows.
@@ -330,9 +315,18 @@ const BarcodeSettingField kFields[] = {
      [](Symbology) { return oneOf(namesOf(kBorders)); }},
     wholeField<&BarcodeSettings::borderWidth, BarcodeSettings::kBorderWidthRange>(
         "borderWidth", "border-width", "borderWidth"),
-    colorField<&BarcodeSettings::foregroundColor>("foreground", "foregroundColor"),
-    colorField<&BarcodeSettings::backgroundColor>("background", "backgroundColor"),
-    scaleField<&BarcodeSettings::scale>(),
+    colorField<&BarcodeSettings::foregroundColor>("foreground", "foreground", "foregroundColor"),
+    colorField<&BarcodeSettings::backgroundColor>("background", "background", "backgroundColor"),
+    {"scale", SettingType::Number, std::nullopt, "scale", "scale",
+     [](const BarcodeSettings& settings) { return QVariant(shortestDouble(settings.scale)); },
+     [](BarcodeSettings& settings, const QVariant& value) {
+         const std::optional<double> number = numberOf(value);
+         if (!number || *number < BarcodeSettings::kMinScale || *number > BarcodeSettings::kMaxScale)
+             return notAllowed(scaleRange(), value);
+         settings.scale = float(*number);
+         return QString();
+     },
+     [](Symbology) { return scaleRange(); }},
     wholeField<&BarcodeSettings::dpi, BarcodeSettings::kDpiRange>("dpi", "dpi", "dpi"),
 
     numberedField<ErrorCorrection>("ecc", "ecc", "ecc"),

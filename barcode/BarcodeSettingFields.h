@@ -1,9 +1,10 @@
 #pragma once
 
 // Every setting of a barcode, one row each: the kind of value, the symbologies that take it, its option on
-// the command line, its key in the settings file and its field in a label document. What reads or writes
-// a barcode's settings goes through these rows, so that a setting added here reaches each of them. A
-// row's default is its value in BarcodeSettings(), whose start values are the one home of the defaults.
+// the command line, its key in the settings file and its field in a label document. A label document reads
+// and writes its barcodes through these rows, and the settings file and the command line are held to
+// them, so that a setting added here reaches each of them. A row's default is its value in
+// BarcodeSettings(), whose start values are the one home of the defaults.
 
 #include "barcode/BarcodeGenerator.h"
 

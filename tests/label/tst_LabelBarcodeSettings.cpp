@@ -4,6 +4,7 @@
 #include "label/LabelOutput.h"
 #include "tests/export/PdfRendering.h"
 #include "tests/label/LabelSamples.h"
+#include "tests/support/BarcodeSettingsCases.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/TempDir.h"
 
@@ -21,129 +22,12 @@ namespace vantrel {
 
 namespace {
 
-// One family of settings on a barcode of a symbology that takes them.
-struct SettingsCase {
-    const char* name;
-    int symbology;
-    const char* data;
-    void (*edit)(BarcodeSettings& settings, SymbologyOptions& options);
-};
-
-const SettingsCase kCases[] = {
-    {"QrErrorCorrectionSizeMask", BARCODE_QRCODE, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.errorCorrection = 4;
-         o.size = 5;
-         o.mask = 3;
-     }},
-    {"MicroQrNamedSize", BARCODE_MICROQR, "{row}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.size = 4;
-         o.errorCorrection = 2;
-     }},
-    {"DataMatrixGs1", BARCODE_DATAMATRIX, "[01]09506000134352[10]{column:lot}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.gs1 = true;
-         o.gs1GsSeparator = true;
-         o.dataMatrixShape = DataMatrixShape::SquareOnly;
-     }},
-    {"DataMatrixSize", BARCODE_DATAMATRIX, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) { o.size = 10; }},
-    {"Pdf417SecurityColumnsRows", BARCODE_PDF417, "{code}",
-     [](BarcodeSettings& s, SymbologyOptions& o) {
-         s.moduleMm = 0.25;
-         o.security = 5;
-         o.columns = 8;
-         o.rows = 12;
-     }},
-    {"Code39CheckDigit", BARCODE_CODE39, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) { o.checkDigit = 1; }},
-    {"MsiCheckDigit", BARCODE_MSI_PLESSEY, "1234{row}",
-     [](BarcodeSettings&, SymbologyOptions& o) { o.checkDigit = 5; }},
-    {"EanAddonGapCompliantHeight", BARCODE_EANX, "9501101531000+12",
-     [](BarcodeSettings& s, SymbologyOptions& o) {
-         s.showText = true;
-         o.addonGap = 11;
-         o.compliantHeight = true;
-     }},
-    {"MaxiCodeModePrimary", BARCODE_MAXICODE, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.mode = 2;
-         o.primary = QStringLiteral("152382802840001");
-     }},
-    {"QrEciStructuredAppend", BARCODE_QRCODE, "Grüße {code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.eci = 26;
-         o.structuredAppend = {2, 3, QStringLiteral("17")};
-     }},
-    {"Code128ReaderInitTextStyle", BARCODE_CODE128, "{code}",
-     [](BarcodeSettings& s, SymbologyOptions& o) {
-         s.showText = true;
-         o.readerInit = true;
-         o.boldText = true;
-         o.smallText = true;
-     }},
-    {"QrDotty", BARCODE_QRCODE, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.dotty = true;
-         o.dotSize = 0.6f;
-     }},
-    {"HanXinFullMultibyte", BARCODE_HANXIN, "Ünïcödé {code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.fullMultibyte = true;
-         o.errorCorrection = 3;
-         o.mask = 2;
-     }},
-    {"AztecErrorCorrectionSize", BARCODE_AZTEC, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.errorCorrection = 3;
-         o.size = 6;
-     }},
-    {"CodablockRowsColumns", BARCODE_CODABLOCKF, "{code} CODABLOCK F",
-     [](BarcodeSettings& s, SymbologyOptions& o) {
-         s.moduleMm = 0.25;
-         o.rows = 6;
-         o.columns = 12;
-     }},
-    {"DotCodeColumnsMask", BARCODE_DOTCODE, "{code}",
-     [](BarcodeSettings&, SymbologyOptions& o) {
-         o.columns = 24;
-         o.mask = 1;
-         o.dotSize = 0.5f;
-     }},
-    {"ChannelSize", BARCODE_CHANNEL, "1{row}", [](BarcodeSettings&, SymbologyOptions& o) { o.size = 6; }},
-    {"Gs1128CompositeTemplate", BARCODE_GS1_128_CC, "[01]09506000134352",
-     [](BarcodeSettings&, SymbologyOptions& o) { o.composite = QStringLiteral("[10]{column:lot}"); }},
-    {"CommonSettings", BARCODE_CODE128, "{code}",
-     [](BarcodeSettings& s, SymbologyOptions&) {
-         s.moduleMm = 0.3;
-         s.barHeight = 30;
-         s.whitespace = 3;
-         s.showText = true;
-         s.rotation = 90;
-         s.borderFlags = borderFlagsOf(BorderType::Box);
-         s.borderWidth = 2;
-         s.foregroundColor = 0x3C2A1F;
-         s.backgroundColor = 0xEEFFFF;
-         s.scale = 2.5f;
-         s.dpi = 300;
-     }},
-    {"BindBorder", BARCODE_CODE128, "{code}",
-     [](BarcodeSettings& s, SymbologyOptions&) {
-         s.borderFlags = borderFlagsOf(BorderType::Bind);
-         s.borderWidth = 3;
-     }},
-};
-
 LabelDocument DocumentOf(const SettingsCase& c) {
     LabelDocument document;
     document.sheet = RollSheet(80, 80);
     LabelObject object = BarcodeAt(4, 4, Symbology{c.symbology}, QString::fromUtf8(c.data), 0.5);
     BarcodeSettings& settings = std::get<LabelBarcode>(object.content).settings;
-    SymbologyOptions options;
-    c.edit(settings, options);
-    if (options != SymbologyOptions())
-        settings.options[settings.symbology] = options;
+    applyCase(c, settings);
     document.objects = {object};
     return document;
 }
@@ -179,13 +63,6 @@ QByteArray EditedBarcode(const SettingsCase& c, const std::function<void(QJsonOb
     objects.replace(0, barcode);
     root.insert("objects", objects);
     return QJsonDocument(root).toJson();
-}
-
-const SettingsCase& CaseNamed(const char* name) {
-    for (const SettingsCase& c : kCases)
-        if (QLatin1String(c.name) == QLatin1String(name))
-            return c;
-    throw std::logic_error(name);
 }
 
 } // namespace
@@ -226,7 +103,7 @@ TEST_P(LabelBarcodeSettingsTest, TheSavedDocumentPrintsWhatTheDesignedOneDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OptionFamilies, LabelBarcodeSettingsTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(OptionFamilies, LabelBarcodeSettingsTest, ::testing::ValuesIn(kSettingsCases),
                          [](const ::testing::TestParamInfo<SettingsCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -234,13 +111,15 @@ INSTANTIATE_TEST_SUITE_P(OptionFamilies, LabelBarcodeSettingsTest, ::testing::Va
 // A setting added to the table without a case above would go untested through the file.
 TEST(LabelBarcodeSettings, TheCasesSetEverySettingOfTheTable) {
     for (const BarcodeSettingField& field : barcodeSettingFields()) {
-        const bool set = std::any_of(std::begin(kCases), std::end(kCases), [&](const SettingsCase& c) {
-            const LabelDocument document = DocumentOf(c);
-            const BarcodeSettings& settings = std::get<LabelBarcode>(document.objects[0].content).settings;
-            return field.documentField == QLatin1String("symbology")
-                       ? settings.symbology != BarcodeSettings().symbology
-                       : takesSetting(settings.symbology, field) && !hasDefaultValue(field, settings);
-        });
+        const bool set =
+            std::any_of(std::begin(kSettingsCases), std::end(kSettingsCases), [&](const SettingsCase& c) {
+                const LabelDocument document = DocumentOf(c);
+                const BarcodeSettings& settings =
+                    std::get<LabelBarcode>(document.objects[0].content).settings;
+                return field.documentField == QLatin1String("symbology")
+                           ? settings.symbology != BarcodeSettings().symbology
+                           : takesSetting(settings.symbology, field) && !hasDefaultValue(field, settings);
+            });
         EXPECT_TRUE(set) << field.documentField;
     }
 }
@@ -263,12 +142,13 @@ TEST(LabelBarcodeSettings, FieldsCarryTheCommandsNamesAndValues) {
           {"rotation", 90}}},
     };
     for (const auto& [name, expected] : cases) {
-        const QJsonObject barcode = QJsonDocument::fromJson(labelDocumentToJson(DocumentOf(CaseNamed(name))))
-                                        .object()
-                                        .value("objects")
-                                        .toArray()
-                                        .at(0)
-                                        .toObject();
+        const QJsonObject barcode =
+            QJsonDocument::fromJson(labelDocumentToJson(DocumentOf(settingsCaseNamed(name))))
+                .object()
+                .value("objects")
+                .toArray()
+                .at(0)
+                .toObject();
         for (auto field = expected.begin(); field != expected.end(); ++field)
             EXPECT_EQ(barcode.value(field.key()), field.value()) << name << " " << field.key().toStdString();
     }
@@ -291,8 +171,8 @@ TEST(LabelBarcodeSettings, AbsentFieldsKeepTheirDefaults) {
 }
 
 TEST(LabelBarcodeSettings, SettingsTheSymbologyDoesNotAllowAreRefusedByName) {
-    const SettingsCase& qr = CaseNamed("QrErrorCorrectionSizeMask");
-    const SettingsCase& code128 = CaseNamed("CommonSettings");
+    const SettingsCase& qr = settingsCaseNamed("QrErrorCorrectionSizeMask");
+    const SettingsCase& code128 = settingsCaseNamed("CommonSettings");
     const auto set = [](const char* key, const QJsonValue& value) {
         return [key, value](QJsonObject& barcode) { barcode.insert(key, value); };
     };
