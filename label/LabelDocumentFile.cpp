@@ -1,6 +1,7 @@
 #include "label/LabelDocumentFile.h"
 
 #include "barcode/AppError.h"
+#include "barcode/BarcodeSettingFields.h"
 #include "export/AtomicFile.h"
 #include "label/LabelImageDrawing.h"
 
@@ -51,6 +52,7 @@ class Fields {
 public:
     Fields(const QJsonObject& object, QString path) : m_object(object), m_path(std::move(path)) {}
 
+    const QString& path() const { return m_path; }
     QString pathOf(const QString& key) const { return m_path.isEmpty() ? key : m_path + u'.' + key; }
 
     double number(const QString& key, double fallback) {
@@ -141,18 +143,77 @@ LabelSheet sheetFromJson(Fields& fields) {
     return sheet;
 }
 
+// Every setting the barcode's symbology takes, by the settings' table: the common ones always, the options
+// where they differ from their start values, so that a file holds what its barcode was designed with.
+void barcodeSettingsToJson(const BarcodeSettings& settings, QJsonObject& json) {
+    for (const BarcodeSettingField& field : barcodeSettingFields()) {
+        if (!takesSetting(settings.symbology, field))
+            continue;
+        const QVariant value = field.value(settings);
+        if (value.isValid() && !(field.option && hasDefaultValue(field, settings)))
+            json.insert(QLatin1String(field.documentField), QJsonValue::fromVariant(value));
+    }
+}
+
+// Whether `value` is of the JSON kind `type` is written in; refuses it, naming the kind, when not.
+void checkKind(const Fields& fields, const QString& key, const QJsonValue& value, SettingType type) {
+    switch (type) {
+    case SettingType::Flag:
+        if (!value.isBool())
+            refuse(fields.pathOf(key),
+                   QCoreApplication::translate("LabelDocument", "must be true or false."));
+        break;
+    case SettingType::Whole:
+    case SettingType::Number:
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            refuse(fields.pathOf(key), QCoreApplication::translate("LabelDocument", "must be a number."));
+        if (type == SettingType::Whole &&
+            (value.toDouble() != std::floor(value.toDouble()) || std::abs(value.toDouble()) > 1e9))
+            refuse(fields.pathOf(key),
+                   QCoreApplication::translate("LabelDocument", "must be a whole number."));
+        break;
+    case SettingType::Text:
+        if (!value.isString())
+            refuse(fields.pathOf(key), QCoreApplication::translate("LabelDocument", "must be a text."));
+        break;
+    case SettingType::Choice:
+        if (!value.isString() && !value.isDouble())
+            refuse(fields.pathOf(key),
+                   QCoreApplication::translate("LabelDocument", "must be a name or a number."));
+        break;
+    }
+}
+
+// The settings over their start values: a field that is absent keeps its default. A field the symbology
+// does not take is refused, as a value the settings do not allow is, so that nothing is dropped unsaid.
+BarcodeSettings barcodeSettingsFromJson(Fields& fields) {
+    BarcodeSettings settings;
+    for (const BarcodeSettingField& field : barcodeSettingFields()) {
+        const QString key = QLatin1String(field.documentField);
+        const QJsonValue value = fields.take(key);
+        if (value.isUndefined())
+            continue;
+        if (!takesSetting(settings.symbology, field))
+            refuse(fields.pathOf(key), settingNotTaken(settings.symbology));
+        checkKind(fields, key, value, field.type);
+        if (const QString problem = field.setValue(settings, value.toVariant()); !problem.isEmpty())
+            refuse(fields.pathOf(key), problem);
+    }
+    if (settings.currentOptions() == SymbologyOptions())
+        settings.options.erase(settings.symbology);
+    if (const QString problem = optionsError(settings.symbology, settings.currentOptions());
+        !problem.isEmpty())
+        refuse(fields.path(), problem);
+    return settings;
+}
+
 struct ContentToJson {
     QJsonObject& json;
 
     void operator()(const LabelBarcode& barcode) const {
         json.insert(QStringLiteral("type"), QStringLiteral("barcode"));
         json.insert(QStringLiteral("data"), barcode.data);
-        json.insert(QStringLiteral("symbology"), barcode.settings.symbology.number());
-        json.insert(QStringLiteral("moduleMm"), barcode.settings.moduleMm);
-        json.insert(QStringLiteral("barHeight"), barcode.settings.barHeight);
-        json.insert(QStringLiteral("whitespace"), barcode.settings.whitespace);
-        json.insert(QStringLiteral("showText"), barcode.settings.showText);
-        json.insert(QStringLiteral("rotation"), barcode.settings.rotation);
+        barcodeSettingsToJson(barcode.settings, json);
         // Only when it differs from what older files mean, so that those still read the others.
         if (barcode.sizing != BarcodeSizing::ModuleWidth)
             json.insert(QStringLiteral("sizing"), nameOf(kSizings, barcode.sizing));
@@ -213,14 +274,7 @@ LabelContent contentFromJson(Fields& fields) {
     if (type == QLatin1String("barcode")) {
         LabelBarcode barcode;
         barcode.data = fields.text(QStringLiteral("data"), barcode.data);
-        BarcodeSettings& settings = barcode.settings;
-        settings.symbology =
-            Symbology{fields.whole(QStringLiteral("symbology"), settings.symbology.number())};
-        settings.moduleMm = fields.number(QStringLiteral("moduleMm"), settings.moduleMm);
-        settings.barHeight = fields.whole(QStringLiteral("barHeight"), settings.barHeight);
-        settings.whitespace = fields.whole(QStringLiteral("whitespace"), settings.whitespace);
-        settings.showText = fields.flag(QStringLiteral("showText"), settings.showText);
-        settings.rotation = rotationFrom(fields);
+        barcode.settings = barcodeSettingsFromJson(fields);
         barcode.sizing = fields.choice(QStringLiteral("sizing"), kSizings, barcode.sizing);
         return barcode;
     }

@@ -17,6 +17,34 @@ const QString* templateOf(const LabelObject& object) {
     return nullptr;
 }
 
+// A composite barcode's own 2-D part, a template like its data; null when it takes the catalogue's example.
+const QString* compositeTemplateOf(const LabelObject& object) {
+    const auto* barcode = std::get_if<LabelBarcode>(&object.content);
+    if (!barcode || !isComposite(barcode->settings.symbology))
+        return nullptr;
+    const QString& composite = barcode->settings.currentOptions().composite;
+    return composite.isEmpty() ? nullptr : &composite;
+}
+
+// Every template of `object`: its text or data, then a composite's 2-D part.
+std::vector<const QString*> templatesOf(const LabelObject& object) {
+    std::vector<const QString*> templates;
+    for (const QString* text : {templateOf(object), compositeTemplateOf(object)})
+        if (text)
+            templates.push_back(text);
+    return templates;
+}
+
+std::optional<NameTemplate> parsedTemplate(const QString* text, std::size_t index) {
+    if (!text)
+        return std::nullopt;
+    try {
+        return NameTemplate(*text, TemplateUse::Text);
+    } catch (const AppError& error) {
+        throw AppError(QStringLiteral("objects[%1]: %2").arg(index).arg(error.text()));
+    }
+}
+
 } // namespace
 
 BarcodeSettings labelBarcodeSettings(const LabelBarcode& barcode) {
@@ -54,18 +82,10 @@ LabelRow labelRowOf(const DataListModel& model, int row) {
 }
 
 LabelFiller::LabelFiller(const LabelDocument& document)
-    : m_document(document), m_texts(document.objects.size()) {
+    : m_document(document), m_texts(document.objects.size()), m_composites(document.objects.size()) {
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
-        const QString* text = templateOf(document.objects[i]);
-        if (!text) {
-            m_templates.emplace_back();
-            continue;
-        }
-        try {
-            m_templates.emplace_back(NameTemplate(*text, TemplateUse::Text));
-        } catch (const AppError& error) {
-            throw AppError(QStringLiteral("objects[%1]: %2").arg(i).arg(error.text()));
-        }
+        m_templates.push_back(parsedTemplate(templateOf(document.objects[i]), i));
+        m_compositeTemplates.push_back(parsedTemplate(compositeTemplateOf(document.objects[i]), i));
     }
 }
 
@@ -74,23 +94,30 @@ void LabelFiller::fill(const LabelRow& row) {
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
         if (m_templates[i])
             m_texts[i] = m_templates[i]->expand(row.number, row.code, column);
+        if (m_compositeTemplates[i])
+            m_composites[i] = m_compositeTemplates[i]->expand(row.number, row.code, column);
     }
+}
+
+BarcodeSettings LabelFiller::barcodeSettings(std::size_t index) const {
+    BarcodeSettings settings =
+        labelBarcodeSettings(std::get<LabelBarcode>(m_document.objects[index].content));
+    return m_compositeTemplates[index] ? withCompositeComponent(settings, m_composites[index]) : settings;
 }
 
 QStringList labelColumns(const LabelDocument& document) {
     QStringList columns;
     for (const LabelObject& object : document.objects) {
-        const QString* text = templateOf(object);
-        if (!text)
-            continue;
-        try {
-            const NameTemplate parsed(*text, TemplateUse::Text);
-            for (const QString& column : parsed.columns()) {
-                if (!columns.contains(column))
-                    columns.append(column);
+        for (const QString* text : templatesOf(object)) {
+            try {
+                const NameTemplate parsed(*text, TemplateUse::Text);
+                for (const QString& column : parsed.columns()) {
+                    if (!columns.contains(column))
+                        columns.append(column);
+                }
+            } catch (const AppError&) {
+                // labelDocumentProblem names the template; its columns are unknown.
             }
-        } catch (const AppError&) {
-            // labelDocumentProblem names the template; its columns are unknown.
         }
     }
     return columns;
@@ -104,7 +131,7 @@ QString labelDocumentProblem(const LabelDocument& document) {
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];
         const QString path = QStringLiteral("objects[%1]").arg(i);
-        if (const QString* text = templateOf(object)) {
+        for (const QString* text : templatesOf(object)) {
             try {
                 NameTemplate(*text, TemplateUse::Text);
             } catch (const AppError& error) {

@@ -52,11 +52,16 @@ public:
     // The text of object `index` for the last row filled: a barcode's data or a text's text; empty for
     // other objects.
     const QString& text(std::size_t index) const { return m_texts[index]; }
+    // The settings barcode object `index` is generated with for the last row filled: labelBarcodeSettings,
+    // with a composite's 2-D part filled from the row where the barcode has a template of its own.
+    BarcodeSettings barcodeSettings(std::size_t index) const;
 
 private:
     LabelDocument m_document;
     std::vector<std::optional<NameTemplate>> m_templates;
+    std::vector<std::optional<NameTemplate>> m_compositeTemplates;
     std::vector<QString> m_texts;
+    std::vector<QString> m_composites;
 };
 
 } // namespace vantrel

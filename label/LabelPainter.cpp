@@ -123,7 +123,7 @@ bool LabelPainter::prepare(const LabelRow& row, QString& error) {
             continue;
         BarcodeBitmap unused;
         // Labels are drawn from the symbol: its raster would only be made to be thrown away.
-        if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), labelBarcodeSettings(*barcode), error, 0,
+        if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), m_filler.barcodeSettings(i), error, 0,
                              RasterUse::None))
             return false;
         const std::optional<BarcodePlacement> placement = placeBarcode(i, *barcode, error);

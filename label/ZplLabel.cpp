@@ -277,7 +277,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
         const int width = std::max(1, dotsFromMm(object.rect.width(), m_dpi));
         const int height = std::max(1, dotsFromMm(object.rect.height(), m_dpi));
         if (const auto* barcode = std::get_if<LabelBarcode>(&object.content)) {
-            BarcodeSettings settings = labelBarcodeSettings(*barcode);
+            BarcodeSettings settings = m_filler.barcodeSettings(i);
             settings.dpi = m_dpi;
             settings.scale = scaleForDots(fitModule(settings.moduleMm, m_dpi).dots);
             const QRect box = boxInDots(object.rect, m_dpi);

@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>BarcodeSettingFields</name>
+    <message>
+        <source>must be %1, not &quot;%2&quot;.</source>
+        <translation>muss %1 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>six hexadecimal digits RRGGBB</source>
+        <translation>sechs Hexadezimalziffern RRGGBB</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>K/N or K/N/ID with K from 1 to N, N at least 2, an ID of printable ASCII</source>
+        <translation>K/N oder K/N/ID mit K von 1 bis N, N mindestens 2, einer ID aus druckbarem ASCII</translation>
+    </message>
+    <message>
+        <source>a number of --list-symbologies</source>
+        <translation>eine Nummer aus --list-symbologies</translation>
+    </message>
+    <message>
+        <source>%1 does not take this setting.</source>
+        <translation>%1 nimmt diese Einstellung nicht.</translation>
+    </message>
+</context>
+<context>
     <name>BatchCommand</name>
     <message>
         <source>Show this help.</source>
@@ -690,6 +717,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>must be a text.</source>
         <translation>muss ein Text sein.</translation>
+    </message>
+    <message>
+        <source>must be a name or a number.</source>
+        <translation>muss ein Name oder eine Zahl sein.</translation>
     </message>
     <message>
         <source>must be one of %1, not &quot;%2&quot;.</source>

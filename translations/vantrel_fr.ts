@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>BarcodeSettingFields</name>
+    <message>
+        <source>must be %1, not &quot;%2&quot;.</source>
+        <translation>doit être %1, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>six hexadecimal digits RRGGBB</source>
+        <translation>six chiffres hexadécimaux RRGGBB</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>K/N or K/N/ID with K from 1 to N, N at least 2, an ID of printable ASCII</source>
+        <translation>K/N ou K/N/ID avec K de 1 à N, N au moins 2, un identifiant en ASCII imprimable</translation>
+    </message>
+    <message>
+        <source>a number of --list-symbologies</source>
+        <translation>un numéro de --list-symbologies</translation>
+    </message>
+    <message>
+        <source>%1 does not take this setting.</source>
+        <translation>%1 ne prend pas ce réglage.</translation>
+    </message>
+</context>
+<context>
     <name>BatchCommand</name>
     <message>
         <source>Show this help.</source>
@@ -690,6 +717,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>must be a text.</source>
         <translation>doit être un texte.</translation>
+    </message>
+    <message>
+        <source>must be a name or a number.</source>
+        <translation>doit être un nom ou un nombre.</translation>
     </message>
     <message>
         <source>must be one of %1, not &quot;%2&quot;.</source>
