@@ -70,7 +70,11 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
     try {
         const LabelDocument document = readLabelDocument(command.labelDocument);
         if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
-            throw AppError(QStringLiteral("--label \"%1\": %2").arg(command.labelDocument, problem));
+            throw AppError(
+                QStringLiteral("--label \"%1\": %2").arg(printableText(command.labelDocument), problem));
+        if (const QString problem = labelOutputProblem(document, command.labelOutput); !problem.isEmpty())
+            throw AppError(
+                QStringLiteral("--label \"%1\": %2").arg(printableText(command.labelDocument), problem));
         InputRows rows(command.input, command.csv, command.delimiter);
         if (!command.dataColumn.isEmpty())
             rows.useDataColumn(command.dataColumn);

@@ -47,8 +47,9 @@ public:
 
     const LabelDocument& document() const { return m_document; }
 
-    // Expands every template with `row`; text() then gives each object's text.
-    void fill(const LabelRow& row);
+    // Expands every template with `row`; text() then gives each object's text. False, naming the object in
+    // `error`, when a text comes out longer than kMaxLabelTextCharacters.
+    bool fill(const LabelRow& row, QString& error);
     // The text of object `index` for the last row filled: a barcode's data or a text's text; empty for
     // other objects.
     const QString& text(std::size_t index) const { return m_texts[index]; }

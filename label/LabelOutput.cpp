@@ -38,6 +38,15 @@ QString formatSuffix(LabelFormat format) {
     return QStringLiteral("png");
 }
 
+// The most pixels a label's image takes: 300 MB as it is drawn.
+constexpr qint64 kMaxLabelImagePixels = 100'000'000;
+
+// The label's image at `dpi`, every part of a pixel a whole one.
+QSize labelImagePixels(const QSizeF& labelMm, int dpi) {
+    const double perMm = dpi / kMmPerInch;
+    return {int(std::ceil(labelMm.width() * perMm - 1e-6)), int(std::ceil(labelMm.height() * perMm - 1e-6))};
+}
+
 // Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
 struct NothingToKeep {};
 
@@ -148,11 +157,11 @@ constexpr int kSvgResolution = 2540;
 
 // Row `label`'s image, white where nothing is drawn, at `dpi`.
 QByteArray labelPng(const LabelPainter& label, const QSizeF& labelMm, int dpi) {
-    const double perMm = dpi / kMmPerInch;
-    const QSize size(int(std::ceil(labelMm.width() * perMm - 1e-6)),
-                     int(std::ceil(labelMm.height() * perMm - 1e-6)));
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
-    QImage image(size, QImage::Format_RGB888);
+    QImage image(labelImagePixels(labelMm, dpi), QImage::Format_RGB888);
+    if (image.isNull())
+        throw AppError(
+            QCoreApplication::translate("LabelSheetWriter", "There is no memory for the label's image."));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
@@ -281,9 +290,43 @@ std::optional<LabelFormat> labelFormatNamed(const QString& text) {
     return std::nullopt;
 }
 
+QString labelOutputProblem(const LabelDocument& document, const LabelOutput& output) {
+    const QSizeF labelMm = document.sheet.labelSize();
+    if (output.format == LabelFormat::Zpl) {
+        const QSize dots(dotsFromMm(labelMm.width(), output.zplDpi),
+                         dotsFromMm(labelMm.height(), output.zplDpi));
+        if (std::max(dots.width(), dots.height()) > kMaxZplDots)
+            return QCoreApplication::translate(
+                       "LabelSheetWriter", "sheet: the label of %1 x %2 mm is %3 x %4 dots at %5 dpi; ZPL "
+                                           "takes at most %6 dots a side.")
+                .arg(labelMm.width())
+                .arg(labelMm.height())
+                .arg(dots.width())
+                .arg(dots.height())
+                .arg(output.zplDpi)
+                .arg(kMaxZplDots);
+    }
+    if (output.format == LabelFormat::Png) {
+        const QSize pixels = labelImagePixels(labelMm, output.imageDpi);
+        if (qint64(pixels.width()) * pixels.height() > kMaxLabelImagePixels)
+            return QCoreApplication::translate(
+                       "LabelSheetWriter", "sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an "
+                                           "image takes at most %6 pixels.")
+                .arg(labelMm.width())
+                .arg(labelMm.height())
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(output.imageDpi)
+                .arg(kMaxLabelImagePixels);
+    }
+    return QString();
+}
+
 LabelRunResult writeLabels(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
                            const LabelRowSource& nextRow, LabelRunObserver& observer) {
     if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
+        raiseFileError(fileName, problem);
+    if (const QString problem = labelOutputProblem(document, output); !problem.isEmpty())
         raiseFileError(fileName, problem);
     if (writesFilePerRow(output))
         return writeRowFiles(fileName, document, output, nextRow, observer);

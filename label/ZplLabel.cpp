@@ -265,7 +265,8 @@ ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
 }
 
 bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
-    m_filler.fill(row);
+    if (!m_filler.fill(row, error))
+        return false;
     const LabelDocument& document = m_filler.document();
     QByteArray label = "^XA^CI28^LH0,0^PW" +
                        QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +

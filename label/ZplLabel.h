@@ -18,6 +18,8 @@
 namespace vantrel {
 
 inline constexpr int kZplResolutions[] = {203, 300, 600};
+// The most dots a label's side takes in ^PW and ^LL.
+inline constexpr int kMaxZplDots = 32000;
 
 // How text reaches the printer: in its scalable font ^A0, or drawn in the document's font as a ^GFA
 // graphic field, for fonts the printer lacks.

@@ -110,7 +110,8 @@ LabelRowSource NumberedRows(int count) {
 // The row's value of each text object, as the document fills it.
 std::vector<QString> ExpectedTexts(const DocumentCase& c, const SampleRow& row) {
     LabelFiller filler(c.document());
-    filler.fill(LabelRow{1, row.code, c.header, row.fields});
+    QString error;
+    EXPECT_TRUE(filler.fill(LabelRow{1, row.code, c.header, row.fields}, error)) << error.toStdString();
     std::vector<QString> texts;
     for (std::size_t i = 0; i < filler.document().objects.size(); ++i) {
         if (std::holds_alternative<LabelText>(filler.document().objects[i].content))
