@@ -85,16 +85,4 @@ void LabelImageDrawing::paint(QPainter& painter, const QRectF& target) const {
     painter.drawImage(target, m_pixels);
 }
 
-QImage LabelImageDrawing::raster(const QSize& pixels) const {
-    if (!m_vectors)
-        return m_pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_vectors->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
-    return image;
-}
-
 } // namespace vantrel

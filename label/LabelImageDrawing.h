@@ -36,9 +36,6 @@ public:
     // Stretches the picture over `target`, in the painter's units.
     void paint(QPainter& painter, const QRectF& target) const;
 
-    // The picture stretched to `pixels`, transparent where it draws nothing.
-    QImage raster(const QSize& pixels) const;
-
 private:
     QImage m_pixels;
     std::unique_ptr<QSvgRenderer> m_vectors;

@@ -49,6 +49,12 @@ private:
     bool generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
                         const QSize& boxDots, BarcodeBitmap& raster, QString& error);
 
+    // Object `mm`'s box in dots, at least one dot each way, and the part of it on the label.
+    QRect objectDots(const QRectF& mm) const;
+    QRect shownDots(const QRectF& mm) const;
+    // The part of `dots` on the label.
+    QRect onLabel(const QRect& dots) const;
+
     LabelFiller& m_filler;
     QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;
     QByteArray textGraphic(const LabelObject& object, const LabelText& text, const QString& shown) const;

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -355,6 +356,85 @@ TEST_F(LabelOutputTest, ZplTextAsGraphicsIsDrawnInsideItsBox) {
         decodeWithZbar(pages[0].bitmap.copy(BarcodeArea(document, 300)));
     ASSERT_TRUE(decoded);
 }
+
+struct ClipCase {
+    const char* name;
+    LabelObject object; // on a label of 50 x 30 mm, reaching beyond it
+    ZplTextMode text;
+    QRectF inkMm; // a part that shows, where the label prints something
+    friend void PrintTo(const ClipCase& param, std::ostream* out) { *out << param.name; }
+};
+
+LabelObject BoxAt(const QRectF& rect) {
+    return {rect, LabelBox{1.0}};
+}
+
+class ZplClipTest : public TempDirTest, public ::testing::WithParamInterface<ClipCase> {};
+
+// An object reaching beyond the label is printed as far as it shows: every field starts on the label, no
+// field reaches past it, and the part on the label prints.
+TEST_P(ZplClipTest, AnObjectReachingBeyondTheLabelIsClippedAtItsEdge) {
+    const ClipCase& c = GetParam();
+    LabelDocument document;
+    document.sheet = RollSheet(50, 30);
+    document.objects = {c.object};
+    ASSERT_EQ(labelDocumentProblem(document), QString());
+    bool given = false;
+    const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+        if (std::exchange(given, true))
+            return std::nullopt;
+        return LabelRow{1, QStringLiteral("1"), {}, {}};
+    };
+    LabelOutput output{LabelFormat::Zpl, 203};
+    output.zplText = c.text;
+    LabelRunObserver observer;
+    ASSERT_EQ(writeLabels(path("clip.zpl"), document, output, rows, observer).labelsPlaced, 1);
+    const QByteArray zpl = readAll(path("clip.zpl"));
+    const QSize label(dotsFromMm(50, 203), dotsFromMm(30, 203));
+    const QRegularExpression field(
+        QStringLiteral(R"(\^FO(-?\d+),(-?\d+)\^(GB(\d+),(\d+)|GFA,\d+,\d+,(\d+),))"));
+    int fields = 0;
+    for (QRegularExpressionMatchIterator it = field.globalMatch(QString::fromLatin1(zpl)); it.hasNext();
+         ++fields) {
+        const QRegularExpressionMatch match = it.next();
+        const QPoint origin(match.captured(1).toInt(), match.captured(2).toInt());
+        EXPECT_TRUE(QRect(QPoint(0, 0), label).contains(origin)) << match.captured(0).toStdString();
+        if (!match.captured(4).isEmpty()) {
+            EXPECT_LE(origin.x() + match.captured(4).toInt(), label.width())
+                << match.captured(0).toStdString();
+            EXPECT_LE(origin.y() + match.captured(5).toInt(), label.height())
+                << match.captured(0).toStdString();
+        } else {
+            EXPECT_LE(origin.x() + 8 * match.captured(6).toInt(), label.width() + 7)
+                << match.captured(0).toStdString();
+        }
+    }
+    EXPECT_GT(fields, 0);
+    EXPECT_FALSE(zpl.contains("^A0")) << "a printer's font cannot be clipped";
+    const QList<ZplPage> pages = ReadZpl(zpl);
+    ASSERT_EQ(pages.size(), 1);
+    const QRect ink(dotsFromMm(c.inkMm.x(), 203), dotsFromMm(c.inkMm.y(), 203),
+                    dotsFromMm(c.inkMm.width(), 203), dotsFromMm(c.inkMm.height(), 203));
+    EXPECT_TRUE(ink.contains(FirstDark(pages[0].bitmap, ink))) << zpl.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, ZplClipTest,
+    ::testing::Values(
+        ClipCase{
+            "line-from-left", {QRectF(-20, 10, 40, 1), LabelLine{}}, ZplTextMode::Font, QRectF(0, 10, 20, 1)},
+        ClipCase{"line-beyond-bottom-right",
+                 {QRectF(40, 29, 20, 5), LabelLine{}},
+                 ZplTextMode::Font,
+                 QRectF(40, 29, 10, 1)},
+        ClipCase{"box-from-above", BoxAt(QRectF(5, -10, 20, 20)), ZplTextMode::Font, QRectF(5, 0, 1, 10)},
+        ClipCase{"box-beyond-right", BoxAt(QRectF(40, 5, 20, 20)), ZplTextMode::Font, QRectF(40, 5, 10, 1)},
+        ClipCase{"text-from-left-font", TextAt(QRectF(-10, 5, 40, 10), QStringLiteral("WWWWWWWWWW"), 20),
+                 ZplTextMode::Font, QRectF(0, 5, 30, 10)},
+        ClipCase{"text-from-above-graphics", TextAt(QRectF(5, -3, 40, 10), QStringLiteral("WWWWWW"), 20),
+                 ZplTextMode::Graphics, QRectF(5, 0, 40, 7)},
+        ClipCase{"text-beyond-right-font", TextAt(QRectF(30, 5, 2000, 10), QStringLiteral("WWWWWWWWWW"), 20),
+                 ZplTextMode::Font, QRectF(30, 5, 20, 10)}));
 
 // A value of a row cannot add commands to a printer's label: ^, ~ and control characters are escaped.
 TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {
