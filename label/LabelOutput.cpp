@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cmath>
 
 namespace vantrel {
@@ -67,9 +68,16 @@ struct ZplLabelSlot {
     QByteArray zpl;
 };
 
+// The system's reason for the last failed write, which QFile's buffering may have replaced by its own
+// "Unknown error".
+QString writeFailure(const QFile& file, int error) {
+    return error != 0 ? qt_error_string(error) : file.errorString();
+}
+
 void checkWritten(const QString& fileName, QFile& file) {
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        raiseFileError(fileName, file.errorString());
+        raiseFileError(fileName, writeFailure(file, errno));
     file.close();
 }
 
@@ -141,8 +149,9 @@ void writeZpl(const QString& fileName, const QString& tempPath, const LabelDocum
     };
     const auto place = [&](ZplLabelSlot& label, const LabelRow&) {
         result.labelsPlaced += document.copies;
+        errno = 0;
         if (file.write(label.zpl) != label.zpl.size())
-            raiseFileError(fileName, file.errorString());
+            raiseFileError(fileName, writeFailure(file, errno));
     };
     OrderedLabelJobs<ZplLabelSlot> jobs(
         output.jobs, [&document, &output] { return std::make_unique<ZplLabelSlot>(document, output); });

@@ -7,6 +7,7 @@
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/FakeLp.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -419,6 +420,42 @@ INSTANTIATE_TEST_SUITE_P(
                     "larger than the 64 MiB a label document may take",
                     QStringLiteral("large")}));
 
+// A file that does not fit on the disk (a small file-size limit, which the child inherits) is named as the
+// system names it, with status 1 as a batch's rows without files; nothing is left behind.
+TEST_F(LabelCommandRunTest, AFileThatDoesNotFitOnTheDiskSaysWhy) {
+    QByteArray csv = "EAN,Product,Price\n";
+    for (int row = 1; row <= 300; ++row)
+        csv += QStringLiteral("4006381333931,Item %1,1.99\n").arg(row).toUtf8();
+    writeBytes(path("products.csv"), csv);
+    for (const char* format : {"zpl", "pdf"}) {
+        QDir(dir()).mkdir(QString::fromLatin1(format));
+        BatchFinished run;
+        {
+            const FileSizeLimit small(20000);
+            run = RunBatch({"--label", Example("shelf.vlabel"), "--format", format, "--out",
+                            path(QString::fromLatin1(format) + "/labels." + format), path("products.csv")},
+                           dir());
+        }
+        EXPECT_EQ(run.exitCode, 1) << format << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count(u'\n'), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.trimmed().endsWith("File too large")) << run.errors.toStdString();
+        EXPECT_EQ(filesIn(path(QString::fromLatin1(format))), QStringList()) << format;
+    }
+}
+
+// A cell of 4 MB fails its row in one line naming the bound, without drawing it; the other rows print.
+TEST_F(LabelCommandRunTest, ACellBeyondTheTextBoundFailsItsRow) {
+    writeBytes(path("products.csv"),
+               "EAN,Product,Price\n4006381333931," + QByteArray(4 << 20, 'x') + ",1\n4006381333931,Milk,2\n");
+    const BatchFinished run = RunBatch(
+        {"--label", Example("shelf.vlabel"), "--format", "zpl", "--out", path("l.zpl"), path("products.csv")},
+        dir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "vantrel-batch: row 1: objects[0]: the text has 4194304 characters, more than the "
+                          "10000 a label takes.\n");
+    EXPECT_EQ(ReadZpl(bytesOf(path("l.zpl"))).size(), 1);
+}
+
 // A row whose barcode cannot be made is named and makes the status 1; the other rows get their labels.
 TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
     writeBytes(path("products.csv"),
@@ -580,10 +617,15 @@ TEST_P(LabelStopTest, SigintStopsTheRunAndLeavesNoPartialFile) {
     const BatchFinished finished = finishBatchProcess(*process);
     EXPECT_EQ(finished.exitCode, 130) << finished.errors.toStdString();
     const QStringList written = filesIn(path("out"));
+    const QString last = finished.errors.trimmed().section(u'\n', -1);
     if (format != "png") {
         EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+        EXPECT_EQ(last, "vantrel-batch: Stopped: no file was written.");
         return;
     }
+    EXPECT_EQ(last, QStringLiteral("vantrel-batch: Stopped: %1 files were written, each whole; no other was "
+                                   "started.")
+                        .arg(written.size()));
     ASSERT_GE(written.size(), 20);
     ASSERT_LT(written.size(), kRows) << "the signal came after the run";
     for (int row = 1; row <= written.size(); ++row) {
