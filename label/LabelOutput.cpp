@@ -40,7 +40,7 @@ QString formatSuffix(LabelFormat format) {
 }
 
 // The most pixels a label's image takes: 300 MB as it is drawn.
-constexpr qint64 kMaxLabelImagePixels = 100'000'000;
+constexpr qint64 kMaxLabelRasterPixels = 100'000'000;
 
 // The label's image at `dpi`, every part of a pixel a whole one.
 QSize labelImagePixels(const QSizeF& labelMm, int dpi) {
@@ -121,7 +121,7 @@ void writePdf(const QString& fileName, const QString& tempPath, const LabelDocum
               LabelRunResult& result) {
     // Our own file, so that a failed write (a full disk) shows: QPdfWriter reports none.
     QFile file(tempPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         raiseFileError(fileName, file.errorString());
     QPdfWriter writer(&file);
     setUpPdfWriter(writer, document.sheet.pageSize(), QStringLiteral("Labels"));
@@ -134,6 +134,9 @@ void writePdf(const QString& fileName, const QString& tempPath, const LabelDocum
     if (!painter.end())
         raiseFileError(fileName,
                        QCoreApplication::translate("LabelSheetWriter", "The PDF could not be completed."));
+    errno = 0;
+    if (!file.flush() || !writeExactPageSize(file, document.sheet.pageSize()))
+        raiseFileError(fileName, writeFailure(file, errno));
     checkWritten(fileName, file);
 }
 
@@ -211,7 +214,7 @@ QByteArray labelSvg(const LabelPainter& label, const QSizeF& labelMm) {
 QByteArray labelPdf(const LabelPainter& label, const QSizeF& labelMm, const QString& fileName) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
+    buffer.open(QIODevice::ReadWrite);
     {
         QPdfWriter writer(&buffer);
         setUpPdfWriter(writer, labelMm, QStringLiteral("Label"));
@@ -224,6 +227,7 @@ QByteArray labelPdf(const LabelPainter& label, const QSizeF& labelMm, const QStr
             raiseFileError(
                 fileName, QCoreApplication::translate("LabelSheetWriter", "The PDF could not be completed."));
     }
+    writeExactPageSize(buffer, labelMm);
     return pdf;
 }
 
@@ -317,7 +321,7 @@ QString labelOutputProblem(const LabelDocument& document, const LabelOutput& out
     }
     if (output.format == LabelFormat::Png) {
         const QSize pixels = labelImagePixels(labelMm, output.imageDpi);
-        if (qint64(pixels.width()) * pixels.height() > kMaxLabelImagePixels)
+        if (qint64(pixels.width()) * pixels.height() > kMaxLabelRasterPixels)
             return QCoreApplication::translate(
                        "LabelSheetWriter", "sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an "
                                            "image takes at most %6 pixels.")
@@ -326,7 +330,7 @@ QString labelOutputProblem(const LabelDocument& document, const LabelOutput& out
                 .arg(pixels.width())
                 .arg(pixels.height())
                 .arg(output.imageDpi)
-                .arg(kMaxLabelImagePixels);
+                .arg(kMaxLabelRasterPixels);
     }
     return QString();
 }

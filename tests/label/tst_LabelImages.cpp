@@ -10,6 +10,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/TempDir.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,17 @@ TEST_F(LabelImageOutputTest, AnSvgImageStaysVectorsInPdfAndSvg) {
     EXPECT_TRUE(readAll(path("png.pdf")).contains("/Subtype /Image"));
 }
 
+// A white PNG of `width` x `height` pixels, one bit each: small as a file, large when decoded.
+QByteArray LargePng(int width, int height) {
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return png;
+}
+
 // An image that is neither a PNG nor an SVG, or an SVG that would draw a file from outside the document,
 // is named before anything is written.
 TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
@@ -153,6 +165,12 @@ TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
          QStringLiteral(
              "objects[0]: the SVG draws the file \"/etc/ssl/logo.png\", which does not travel with "
              "the document: embed the image in the SVG.")},
+        {LargePng(12000, 12000),
+         QStringLiteral("objects[0]: the PNG of 12000 x 12000 pixels is too large: an "
+                        "image takes at most 64000000 pixels.")},
+        {LargePng(8001, 8000),
+         QStringLiteral("objects[0]: the PNG of 8001 x 8000 pixels is too large: an image "
+                        "takes at most 64000000 pixels.")},
     };
     for (const auto& [bytes, message] : cases) {
         LabelDocument document = SvgImageLabel();

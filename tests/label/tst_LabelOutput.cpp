@@ -436,6 +436,57 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"text-beyond-right-font", TextAt(QRectF(30, 5, 2000, 10), QStringLiteral("WWWWWWWWWW"), 20),
                  ZplTextMode::Font, QRectF(30, 5, 20, 10)}));
 
+struct PageSizeCase {
+    const char* name;
+    LabelSheet sheet;
+    bool filePerRow;
+    friend void PrintTo(const PageSizeCase& param, std::ostream* out) { *out << param.name; }
+};
+
+class PdfPageSizeTest : public TempDirTest, public ::testing::WithParamInterface<PageSizeCase> {};
+
+// Every page of a PDF is the sheet's page, or with a file per row the label, to the thousandth of a point
+// as pdfinfo reads it: not rounded to whole points.
+TEST_P(PdfPageSizeTest, EveryPageIsTheExactSize) {
+    const PageSizeCase& c = GetParam();
+    LabelDocument document = ShelfLabel();
+    document.objects.pop_back(); // the barcode, which the numbered rows' codes are not
+    document.sheet = c.sheet;
+    document.copies = 30; // more than a page of the A4 sheet
+    LabelOutput output{LabelFormat::Pdf};
+    output.filePerRow = c.filePerRow;
+    LabelRunObserver observer;
+    ASSERT_GT(writeLabels(path("labels.pdf"), document, output, NumberedRows(2), observer).labelsPlaced, 0);
+    const QString file = c.filePerRow ? labelImageName(path("labels.pdf"), 2) : path("labels.pdf");
+    const QSizeF pageMm = c.filePerRow ? c.sheet.labelSize() : c.sheet.pageSize();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("9"), file});
+    ASSERT_TRUE(pdfinfo.waitForFinished(60000));
+    EXPECT_EQ(pdfinfo.exitCode(), 0) << pdfinfo.readAllStandardError().toStdString();
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpression size(QStringLiteral(R"(Page +\d+ size: +([\d.]+) x ([\d.]+) pts)"));
+    int pages = 0;
+    for (QRegularExpressionMatchIterator it = size.globalMatch(info); it.hasNext(); ++pages) {
+        const QRegularExpressionMatch match = it.next();
+        EXPECT_NEAR(match.captured(1).toDouble(), pageMm.width() * kPointsPerInch / kMmPerInch, 0.001);
+        EXPECT_NEAR(match.captured(2).toDouble(), pageMm.height() * kPointsPerInch / kMmPerInch, 0.001);
+    }
+    if (c.filePerRow)
+        EXPECT_EQ(pages, 1) << info.toStdString();
+    else
+        EXPECT_GE(pages, 2) << info.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(pdfinfo.readAllStandardError()).contains(QLatin1String("rror")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PdfPageSizeTest,
+    ::testing::Values(PageSizeCase{"roll-100x70", RollSheet(100, 70), false},
+                      PageSizeCase{"a4-70x37-per-row", kLabelSheetPresets[0].sheet, true},
+                      PageSizeCase{"a4-70x37-sheet", kLabelSheetPresets[0].sheet, false},
+                      PageSizeCase{"letter-per-row", kLabelSheetPresets[1].sheet, true},
+                      PageSizeCase{"roll-99.7x35.2-per-row", RollSheet(99.7, 35.2), true}));
+
 // A value of a row cannot add commands to a printer's label: ^, ~ and control characters are escaped.
 TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {
     LabelDocument document;
