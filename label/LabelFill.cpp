@@ -1,6 +1,7 @@
 #include "label/LabelFill.h"
 
 #include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
 #include "label/LabelImageDrawing.h"
 
 #include <QCoreApplication>
@@ -80,8 +81,22 @@ QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm) {
 }
 
 QString LabelRow::value(const QString& column) const {
-    const qsizetype index = header.indexOf(column);
-    return index >= 0 && index < fields.size() ? fields.at(index) : QString();
+    try {
+        return fields.value(headerColumnIndex(header, column));
+    } catch (const AppError&) {
+        return QString(); // refused before the run by labelColumnsProblem
+    }
+}
+
+QString labelColumnsProblem(const LabelDocument& document, const QStringList& header) {
+    for (const QString& column : labelColumns(document)) {
+        try {
+            headerColumnIndex(header, column);
+        } catch (const AppError& error) {
+            return error.text();
+        }
+    }
+    return QString();
 }
 
 LabelRow labelRowOf(const DataListModel& model, int row) {

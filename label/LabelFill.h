@@ -23,9 +23,14 @@ struct LabelRow {
     QStringList header;
     QStringList fields;
 
-    // The field under `column`; empty for a column the row lacks.
+    // The field under `column` as a CSV column is found (headerColumnIndex: exact, else ignoring case);
+    // empty for a column the row lacks.
     QString value(const QString& column) const;
 };
+
+// Why the columns of `header` cannot fill `document`: the first column its templates use that the header
+// lacks or has twice, named with the header's columns; empty when every one is there.
+QString labelColumnsProblem(const LabelDocument& document, const QStringList& header);
 
 // The next row of the list; nothing at its end.
 using LabelRowSource = std::function<std::optional<LabelRow>()>;

@@ -43,6 +43,24 @@ TEST(LabelFill, ListsTheColumnsAndNamesTheObjectOfABadTemplate) {
     EXPECT_TRUE(labelDocumentProblem(ShippingLabel()).isEmpty());
 }
 
+// A column is found as the command finds a CSV column: exactly, else ignoring case; one the header lacks
+// is named with the columns there are.
+TEST(LabelFill, ColumnsAreFoundAsTheCommandFindsThem) {
+    LabelDocument document = ShelfLabel();
+    const QStringList header = {"ean", "PRODUCT", "price", "Lot", "lot"};
+    LabelFiller filler(document);
+    QString error;
+    ASSERT_TRUE(filler.fill(RowOf(1, "1", header, {"1", "Milk", "1.99", "L7", "l8"}), error));
+    EXPECT_EQ(filler.text(0), "Milk");
+    EXPECT_EQ(filler.text(1), "Price 1.99");
+    EXPECT_EQ(filler.text(2), "Lot L7");
+    EXPECT_EQ(labelColumnsProblem(document, header), QString());
+    EXPECT_EQ(labelColumnsProblem(document, {"EAN", "Product", "Lot"}),
+              "No column \"Price\" in the CSV header; its columns are \"EAN\", \"Product\", \"Lot\".");
+    EXPECT_EQ(labelColumnsProblem(document, {"Product", "price", "PRICE", "Lot"}),
+              "Column \"Price\" is not one column: 2 columns of the header are named so.");
+}
+
 // A text filled beyond the bound fails its row naming the object; one at the bound fills.
 TEST(LabelFill, ATextBeyondTheBoundFailsItsRow) {
     LabelFiller filler(ShelfLabel());
