@@ -60,7 +60,7 @@ struct BadInput {
 };
 
 // Says that a signal stopped the run and what it left; the status to exit with.
-int stopped(std::FILE* errors, const LabelOutput& output, int filesWritten) {
+int stopped(std::FILE* errors, const LabelOutput& output, qint64 filesWritten) {
     printLine(errors,
               writesFilePerRow(output) && filesWritten > 0
                   ? QCoreApplication::translate(

@@ -96,7 +96,7 @@ bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocumen
     const auto place = [&](PaintedLabel& label, const LabelRow&) {
         for (int copy = 0; copy < document.copies; ++copy) {
             const LabelPlacement placement =
-                placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
+                placeLabel(document.sheet, document.firstSlot, int(result.labelsPlaced));
             if (!painter.isActive() && !painter.begin(&device))
                 throw DeviceNotStarted();
             for (; page < placement.page; ++page)

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -435,6 +436,20 @@ INSTANTIATE_TEST_SUITE_P(
                  ZplTextMode::Graphics, QRectF(5, 0, 40, 7)},
         ClipCase{"text-beyond-right-font", TextAt(QRectF(30, 5, 2000, 10), QStringLiteral("WWWWWWWWWW"), 20),
                  ZplTextMode::Font, QRectF(30, 5, 20, 10)}));
+
+// Labels are counted as rows times copies past an int's range: 21,476 rows of 99,999 copies in ZPL.
+TEST_F(LabelOutputTest, ZplCountsCopiesBeyondAnIntsRange) {
+    LabelDocument document;
+    document.sheet = RollSheet(30, 10);
+    document.objects = {TextAt(QRectF(1, 1, 28, 8), QStringLiteral("{row}"), 8)};
+    document.copies = kMaxLabelCopies;
+    LabelRunObserver observer;
+    const LabelRunResult result =
+        writeLabels(path("copies.zpl"), document, {LabelFormat::Zpl}, NumberedRows(21476), observer);
+    EXPECT_EQ(result.labelsPlaced, qint64(21476) * kMaxLabelCopies);
+    EXPECT_GT(result.labelsPlaced, qint64(std::numeric_limits<int>::max()));
+    EXPECT_TRUE(readAll(path("copies.zpl")).endsWith("^PQ99999^XZ\n"));
+}
 
 struct PageSizeCase {
     const char* name;

@@ -117,6 +117,17 @@ TEST_F(LabelDesignerOutputTest, ColumnsFollowTheCommandsRule) {
     EXPECT_TRUE(PdfText(path("named.pdf")).contains(QStringLiteral("To Bert")));
 }
 
+// A document holding copies up to the bound opens as it is: the panel takes every count a document may hold.
+TEST_F(LabelDesignerOutputTest, CopiesUpToTheBoundOpenAsTheyAre) {
+    LabelDocument document = readLabelDocument(path("label.vlabel"));
+    document.copies = kMaxLabelCopies;
+    saveLabelDocument(path("copies.vlabel"), document);
+    auto designer = open();
+    ASSERT_TRUE(designer->openFile(path("copies.vlabel")));
+    EXPECT_EQ(designer->document().copies, kMaxLabelCopies);
+    EXPECT_FALSE(designer->isModified());
+}
+
 struct ZplCase {
     const char* name;
     int dpi;
