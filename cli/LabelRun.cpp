@@ -54,6 +54,22 @@ private:
     const InputRows& m_rows;
 };
 
+// An error of the input's rows, told apart from one of the file the labels go to.
+struct BadInput {
+    QString text;
+};
+
+// Says that a signal stopped the run and what it left; the status to exit with.
+int stopped(std::FILE* errors, const LabelOutput& output, qint64 filesWritten) {
+    printLine(errors,
+              writesFilePerRow(output) && filesWritten > 0
+                  ? QCoreApplication::translate(
+                        "BatchCommand", "Stopped: %1 files were written, each whole; no other was started.")
+                        .arg(filesWritten)
+                  : QCoreApplication::translate("BatchCommand", "Stopped: no file was written."));
+    return 128 + stopSignal();
+}
+
 // Hands the ZPL in `file` to the queue. Empty when lp took it, otherwise why not.
 QString sendToPrinter(const QString& queue, const QString& file) {
     const QString problem = sendToPrinterQueue(queue, file);
@@ -70,7 +86,11 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
     try {
         const LabelDocument document = readLabelDocument(command.labelDocument);
         if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
-            throw AppError(QStringLiteral("--label \"%1\": %2").arg(command.labelDocument, problem));
+            throw AppError(
+                QStringLiteral("--label \"%1\": %2").arg(printableText(command.labelDocument), problem));
+        if (const QString problem = labelOutputProblem(document, command.labelOutput); !problem.isEmpty())
+            throw AppError(
+                QStringLiteral("--label \"%1\": %2").arg(printableText(command.labelDocument), problem));
         InputRows rows(command.input, command.csv, command.delimiter);
         if (!command.dataColumn.isEmpty())
             rows.useDataColumn(command.dataColumn);
@@ -78,13 +98,17 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         ProgressLine progress(errors, terminal && !command.quiet);
         LabelProgress observer(progress, rows);
         const LabelRowSource nextRow = [&]() -> std::optional<LabelRow> {
-            while (std::optional<InputRow> input = rows.next()) {
-                if (!command.shard.takes(input->number))
-                    continue;
-                LabelRow row{input->number, input->data, used.names, {}};
-                for (const int index : used.indexes)
-                    row.fields.append(input->fields.value(index));
-                return row;
+            try {
+                while (std::optional<InputRow> input = rows.next()) {
+                    if (!command.shard.takes(input->number))
+                        continue;
+                    LabelRow row{input->number, input->data, used.names, {}};
+                    for (const int index : used.indexes)
+                        row.fields.append(input->fields.value(index));
+                    return row;
+                }
+            } catch (const AppError& error) {
+                throw BadInput{error.text()};
             }
             return std::nullopt;
         };
@@ -95,14 +119,27 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         const QString file = spool ? spool->filePath(QStringLiteral("labels.zpl")) : command.labelFile;
         LabelOutput output = command.labelOutput;
         output.jobs = command.jobs;
-        const LabelRunResult result = writeLabels(file, document, output, nextRow, observer);
+        LabelRunResult result;
+        try {
+            result = writeLabels(file, document, output, nextRow, observer);
+        } catch (const BadInput& input) {
+            throw AppError(input.text);
+        } catch (const AppError& error) {
+            // The file could not be written (a full disk): the rows have no labels, as a batch's rows then
+            // have no files.
+            if (stopSignal() != 0)
+                return stopped(errors, output, 0);
+            progress.finish(0, 0, rows.fraction());
+            printLine(errors, error.text());
+            return int(BatchExit::SomeFailed);
+        }
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
         for (const FailedLabelRow& failed : result.failedRows)
             printLine(
                 errors,
                 QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
         if (result.cancelled)
-            return 128 + stopSignal();
+            return stopped(errors, output, result.labelsPlaced);
         if (spool && result.labelsPlaced > 0) {
             if (const QString problem = sendToPrinter(command.printerQueue, file); !problem.isEmpty()) {
                 printLine(errors, problem);
@@ -116,7 +153,7 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
     } catch (const AppError& error) {
         // A stop before the rows came in cuts the input short: that is the stop, not a bad file.
         if (stopSignal() != 0)
-            return 128 + stopSignal();
+            return stopped(errors, command.labelOutput, 0);
         printLine(errors, error.text());
         return int(BatchExit::BadInvocation);
     }

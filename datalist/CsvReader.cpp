@@ -35,11 +35,11 @@ CsvReader::CsvReader(QIODevice& device, qint64 chunkBytes, CsvDelimiter delimite
     m_header = std::move(*header);
 }
 
-int CsvReader::columnIndex(const QString& name) const {
+int headerColumnIndex(const QStringList& header, const QString& name) {
     for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         QList<int> matches;
-        for (int i = 0; i < m_header.size(); ++i) {
-            if (m_header.at(i).compare(name, sensitivity) == 0)
+        for (int i = 0; i < header.size(); ++i) {
+            if (header.at(i).compare(name, sensitivity) == 0)
                 matches.append(i);
         }
         if (matches.size() == 1)
@@ -53,7 +53,11 @@ int CsvReader::columnIndex(const QString& name) const {
     }
     throw AppError(
         QCoreApplication::translate("CsvReader", "No column \"%1\" in the CSV header; its columns are %2.")
-            .arg(printableText(name), QuotedList(m_header)));
+            .arg(printableText(name), QuotedList(header)));
+}
+
+int CsvReader::columnIndex(const QString& name) const {
+    return headerColumnIndex(m_header, name);
 }
 
 std::optional<CsvRecord> CsvReader::next() {

@@ -22,6 +22,11 @@ struct CsvRecord {
     qint64 line = 0;    // 1-based line of the file the record starts on
 };
 
+// The index of `header`'s column `name`, the one rule every reader of a CSV column follows: an exact match
+// first, else the one match that ignores case. Throws AppError for a name that no column or several
+// columns have, listing the header's names.
+int headerColumnIndex(const QStringList& header, const QString& name);
+
 // Reads an RFC 4180 CSV file one record at a time, so that a list of any length never sits in memory: the
 // reader holds one decoded chunk of the text (TextStreamDecoder) and the record being read.
 // - Fields are separated by the delimiter (commas, semicolons or tabs); a record ends at CR LF, LF or a
@@ -47,8 +52,7 @@ public:
     // The delimiter given, or the one detected from the header line.
     CsvDelimiter delimiter() const { return CsvDelimiter(m_delimiter); }
 
-    // The index of the header's column `name`: an exact match first, else the one match that ignores case.
-    // Throws AppError for a name that no column or several columns have, listing the header's names.
+    // headerColumnIndex in this file's header.
     int columnIndex(const QString& name) const;
 
     // The next data record; nothing at the end of the file. Throws AppError as above.

@@ -34,12 +34,20 @@ QString labelSheetProblem(const LabelSheet& sheet) {
     if (sheet.columns < 1 || sheet.rows < 1)
         return QCoreApplication::translate("LabelSheet",
                                            "A sheet needs at least one column and one row of labels.");
+    if (sheet.columns > kMaxSheetLabelsAcross || sheet.rows > kMaxSheetLabelsAcross)
+        return QCoreApplication::translate("LabelSheet",
+                                           "A sheet takes at most %1 columns and %1 rows of labels.")
+            .arg(kMaxSheetLabelsAcross);
     if (!(sheet.pageWidth > 0) || !(sheet.pageHeight > 0))
         return QCoreApplication::translate("LabelSheet",
                                            "The page width and height must be greater than 0 mm.");
     if (!(sheet.labelWidth > 0) || !(sheet.labelHeight > 0))
         return QCoreApplication::translate("LabelSheet",
                                            "The label width and height must be greater than 0 mm.");
+    if (std::max({sheet.pageWidth, sheet.pageHeight, sheet.labelWidth, sheet.labelHeight}) > kMaxSheetSideMm)
+        return QCoreApplication::translate("LabelSheet",
+                                           "The page and its labels must be at most %1 mm a side.")
+            .arg(millimetres(kMaxSheetSideMm));
     if (sheet.topMargin < 0 || sheet.leftMargin < 0)
         return QCoreApplication::translate("LabelSheet", "The margins must not be negative.");
     if ((sheet.columns > 1 && sheet.horizontalPitch + kTolerance < sheet.labelWidth) ||

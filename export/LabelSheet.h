@@ -11,6 +11,10 @@
 
 namespace vantrel {
 
+// What a page or a roll can hold: every side within 2 m, and a grid of at most 1000 labels each way.
+inline constexpr double kMaxSheetSideMm = 2000;
+inline constexpr int kMaxSheetLabelsAcross = 1000;
+
 struct LabelSheet {
     double pageWidth = 210.0;
     double pageHeight = 297.0;
@@ -49,7 +53,8 @@ inline constexpr std::array<LabelSheetPreset, 5> kLabelSheetPresets = {{
      {62.0, 29.0, 1, 1, 62.0, 29.0, 0.0, 0.0, 62.0, 29.0}},
 }};
 
-// Why the sheet cannot be used (no labels, a size not above 0, labels that overlap or leave the page);
+// Why the sheet cannot be used (no labels, a size not above 0 or beyond the bounds above, labels that
+// overlap or leave the page);
 // empty for a usable sheet.
 QString labelSheetProblem(const LabelSheet& sheet);
 

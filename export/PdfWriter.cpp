@@ -39,6 +39,44 @@ void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString&
                     QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
 }
 
+bool writeExactPageSize(QIODevice& pdf, const QSizeF& pageSizeMm) {
+    constexpr double kPointsPerMm = kPointsPerInch / kMmPerInch;
+    // Qt writes "/MediaBox [0 0 283.000000 198.000000]", six decimals, each length rounded to the nearest
+    // point: the exact length, never longer, takes its place, spaces before it.
+    const QByteArray key = "/MediaBox [0 0 ";
+    const double exact[] = {pageSizeMm.width() * kPointsPerMm, pageSizeMm.height() * kPointsPerMm};
+    constexpr qint64 kChunk = 1 << 20;
+    constexpr qint64 kOverlap = 128; // more than a box's line, so that none is cut by a chunk's end
+    for (qint64 start = 0;; start += kChunk) {
+        if (!pdf.seek(start))
+            return false;
+        const QByteArray chunk = pdf.read(kChunk + kOverlap);
+        for (qsizetype at = chunk.indexOf(key); at >= 0 && at < kChunk; at = chunk.indexOf(key, at + 1)) {
+            const qsizetype values = at + key.size();
+            const qsizetype close = chunk.indexOf(']', values);
+            const QList<QByteArray> written = chunk.mid(values, close - values).split(' ');
+            if (close < 0 || written.size() != 2)
+                continue;
+            QByteArray replaced;
+            for (int i = 0; i < 2; ++i) {
+                bool number = false;
+                const double points = written[i].toDouble(&number);
+                const QByteArray length = QByteArray::number(exact[i], 'f', 6);
+                if (!number || std::abs(points - exact[i]) > 0.5 + 1e-6 || length.size() > written[i].size())
+                    break;
+                replaced +=
+                    (i == 0 ? QByteArray() : QByteArray(" ")) + length.rightJustified(written[i].size());
+            }
+            if (replaced.size() != close - values)
+                continue;
+            if (!pdf.seek(start + values) || pdf.write(replaced) != replaced.size())
+                return false;
+        }
+        if (chunk.size() <= kChunk)
+            return true;
+    }
+}
+
 QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error, double moduleMm,
                      double marginMm) {
     const SymbolPainter drawing(symbol, rotation, moduleMm);

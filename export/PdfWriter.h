@@ -6,6 +6,7 @@
 
 #include "export/SymbolPainter.h"
 
+class QIODevice;
 class QPdfWriter;
 
 namespace vantrel {
@@ -18,6 +19,11 @@ inline constexpr int kPdfResolution = 1200;
 // Sets up `writer` for pages of `pageSizeMm` exactly (no margins, no snapping to a standard size) at
 // kPdfResolution, with `title` as the document's title and Vantrel as its creator.
 void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString& title);
+
+// Qt states a page's size in whole points: writes `pageSizeMm` exactly into every page of the finished PDF
+// in `pdf` (open for reading and writing) instead, each in as many characters as Qt's, so that no offset
+// of the file moves. Memory stays flat in the file's size. False when the device could not be rewritten.
+bool writeExactPageSize(QIODevice& pdf, const QSizeF& pageSizeMm);
 
 // A one-page vector PDF of `symbol`: the page is the drawing (turned by `rotation`, 0, 90, 180 or 270) at
 // `moduleMm` per module, plus `marginMm` on every side, rounded up to whole points on the right and bottom.

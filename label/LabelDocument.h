@@ -82,12 +82,22 @@ inline bool sizedByBox(const LabelObject& object) {
     return !barcode || barcode->sizing == BarcodeSizing::FitBox;
 }
 
+// What a printer or a page can hold; a document beyond them is refused naming the field and the bound. An
+// object's lengths stay within a sheet's side (kMaxSheetSideMm) and its box must touch the label: a part
+// outside is clipped.
+inline constexpr double kMinLabelPointSize = 1;
+inline constexpr double kMaxLabelPointSize = 500;
+inline constexpr int kMaxLabelCopies = 99999;
+inline constexpr qint64 kMaxLabelDocumentBytes = 64 * 1024 * 1024;
+// A text's or a barcode's data once filled from a row: a page of small print, far beyond any label.
+inline constexpr qsizetype kMaxLabelTextCharacters = 10000;
+
 struct LabelDocument {
     static constexpr int kVersion = 1;
 
     LabelSheet sheet = kLabelSheetPresets.front().sheet;
     int firstSlot = 0; // first free label of the first page, from 0
-    int copies = 1;    // labels per row
+    int copies = 1;    // labels per row, up to kMaxLabelCopies
     std::vector<LabelObject> objects;
 
     bool operator==(const LabelDocument&) const = default;
@@ -96,8 +106,9 @@ struct LabelDocument {
 // The names of the columns the document's templates use, each once, in order of first use.
 QStringList labelColumns(const LabelDocument& document);
 
-// Why `document` cannot be written (an unusable sheet, a template that does not parse, a box of no size,
-// an image that is neither a PNG nor an SVG, a barcode to fit a box of no size); empty when it can.
+// Why `document` cannot be written (an unusable sheet, a value beyond the bounds above, an object wholly
+// outside the label, a template that does not parse, a box of no size, an image that is neither a PNG nor
+// an SVG, a barcode to fit a box of no size), naming the field; empty when it can.
 QString labelDocumentProblem(const LabelDocument& document);
 
 } // namespace vantrel

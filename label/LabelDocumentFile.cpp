@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace vantrel {
@@ -104,7 +105,7 @@ public:
     }
     void finish() const {
         if (!m_object.isEmpty())
-            refuse(pathOf(m_object.keys().front()),
+            refuse(printableText(pathOf(m_object.keys().front())),
                    QCoreApplication::translate("LabelDocument", "unknown field; this version of Vantrel "
                                                                 "does not know what it means."));
     }
@@ -320,7 +321,7 @@ LabelObject objectFromJson(const QJsonValue& value, const QString& path) {
 
 QString readProblem(const QString& fileName, const QString& problem) {
     return QCoreApplication::translate("LabelDocument", "Cannot read label \"%1\". %2")
-        .arg(QFileInfo(fileName).absoluteFilePath(), problem);
+        .arg(printableText(QFileInfo(fileName).absoluteFilePath()), problem);
 }
 
 } // namespace
@@ -388,11 +389,32 @@ LabelDocument labelDocumentFromJson(const QByteArray& json) {
 }
 
 LabelDocument readLabelDocument(const QString& fileName) {
+    // Before opening: a FIFO would wait for a writer, a device would never end.
+    std::error_code statError;
+    const auto status = std::filesystem::status(fileName.toStdString(), statError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw AppError(
+            readProblem(fileName, QCoreApplication::translate("LabelDocument",
+                                                              "It is not a regular file: a label document "
+                                                              "is read from a file, not a device, a pipe "
+                                                              "or a folder.")));
+    const QString tooLarge =
+        QCoreApplication::translate("LabelDocument",
+                                    "The file is larger than the %1 MiB a label document may take.")
+            .arg(kMaxLabelDocumentBytes / (1024 * 1024));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(readProblem(fileName, file.errorString()));
+    if (file.size() > kMaxLabelDocumentBytes)
+        throw AppError(readProblem(fileName, tooLarge));
+    // The file may grow while it is read: one byte beyond the bound tells.
+    const QByteArray json = file.read(kMaxLabelDocumentBytes + 1);
+    if (json.size() > kMaxLabelDocumentBytes)
+        throw AppError(readProblem(fileName, tooLarge));
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(readProblem(fileName, file.errorString()));
     try {
-        return labelDocumentFromJson(file.readAll());
+        return labelDocumentFromJson(json);
     } catch (const AppError& error) {
         throw AppError(readProblem(fileName, error.text()));
     }

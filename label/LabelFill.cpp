@@ -1,6 +1,7 @@
 #include "label/LabelFill.h"
 
 #include "barcode/AppError.h"
+#include "datalist/CsvReader.h"
 #include "label/LabelImageDrawing.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,41 @@ std::optional<NameTemplate> parsedTemplate(const QString* text, std::size_t inde
     } catch (const AppError& error) {
         throw AppError(QStringLiteral("objects[%1]: %2").arg(index).arg(error.text()));
     }
-}
+
+    // "field: must be from 1 to 500 pt, not 1e+308.", the value as the document may have written it.
+    QString outOfRange(const QString& field, double value, double least, double most,
+                       const QString& unit = QString()) {
+        const QString units = unit.isEmpty() ? QString() : u' ' + unit;
+        return QCoreApplication::translate("LabelDocument", "%1: must be from %2 to %3%4, not %5.")
+            .arg(field, QString::number(least, 'g', 12), QString::number(most, 'g', 12), units,
+                 QString::number(value, 'g', 12));
+    }
+
+    // Why one of the object's lengths, its point size or its border is beyond what a label holds.
+    QString objectBoundsProblem(const LabelObject& object, const QString& path) {
+        const QString mm = QStringLiteral("mm");
+        const struct {
+            const char* field;
+            double value;
+            double least;
+        } lengths[] = {{"x", object.rect.x(), -kMaxSheetSideMm},
+                       {"y", object.rect.y(), -kMaxSheetSideMm},
+                       {"width", object.rect.width(), 0},
+                       {"height", object.rect.height(), 0}};
+        for (const auto& length : lengths) {
+            if (!(length.value >= length.least && length.value <= kMaxSheetSideMm))
+                return outOfRange(path + u'.' + QLatin1String(length.field), length.value, length.least,
+                                  kMaxSheetSideMm, mm);
+        }
+        if (const auto* text = std::get_if<LabelText>(&object.content);
+            text && !(text->pointSize >= kMinLabelPointSize && text->pointSize <= kMaxLabelPointSize))
+            return outOfRange(path + QStringLiteral(".pointSize"), text->pointSize, kMinLabelPointSize,
+                              kMaxLabelPointSize, QStringLiteral("pt"));
+        if (const auto* box = std::get_if<LabelBox>(&object.content);
+            box && !(box->thicknessMm >= 0 && box->thicknessMm <= kMaxSheetSideMm))
+            return outOfRange(path + QStringLiteral(".thickness"), box->thicknessMm, 0, kMaxSheetSideMm, mm);
+        return QString();
+    }
 
 } // namespace
 
@@ -73,8 +108,22 @@ QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm) {
 }
 
 QString LabelRow::value(const QString& column) const {
-    const qsizetype index = header.indexOf(column);
-    return index >= 0 && index < fields.size() ? fields.at(index) : QString();
+    try {
+        return fields.value(headerColumnIndex(header, column));
+    } catch (const AppError&) {
+        return QString(); // refused before the run by labelColumnsProblem
+    }
+}
+
+QString labelColumnsProblem(const LabelDocument& document, const QStringList& header) {
+    for (const QString& column : labelColumns(document)) {
+        try {
+            headerColumnIndex(header, column);
+        } catch (const AppError& error) {
+            return error.text();
+        }
+    }
+    return QString();
 }
 
 LabelRow labelRowOf(const DataListModel& model, int row) {
@@ -89,14 +138,27 @@ LabelFiller::LabelFiller(const LabelDocument& document)
     }
 }
 
-void LabelFiller::fill(const LabelRow& row) {
+bool LabelFiller::fill(const LabelRow& row, QString& error) {
     const auto column = [&row](const QString& name) { return row.value(name); };
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
-        if (m_templates[i])
-            m_texts[i] = m_templates[i]->expand(row.number, row.code, column);
-        if (m_compositeTemplates[i])
-            m_composites[i] = m_compositeTemplates[i]->expand(row.number, row.code, column);
+        for (auto [templates, texts] :
+             {std::pair{&m_templates, &m_texts}, std::pair{&m_compositeTemplates, &m_composites}}) {
+            if (!(*templates)[i])
+                continue;
+            QString& text = (*texts)[i];
+            text = (*templates)[i]->expand(row.number, row.code, column);
+            if (text.size() > kMaxLabelTextCharacters) {
+                error = QCoreApplication::translate(
+                            "LabelDocument",
+                            "objects[%1]: the text has %2 characters, more than the %3 a label takes.")
+                            .arg(i)
+                            .arg(text.size())
+                            .arg(kMaxLabelTextCharacters);
+                return false;
+            }
+        }
     }
+    return true;
 }
 
 BarcodeSettings LabelFiller::barcodeSettings(std::size_t index) const {
@@ -126,11 +188,14 @@ QStringList labelColumns(const LabelDocument& document) {
 QString labelDocumentProblem(const LabelDocument& document) {
     if (const QString problem = labelSheetProblem(document.sheet); !problem.isEmpty())
         return QStringLiteral("sheet: %1").arg(problem);
-    if (document.copies < 1)
-        return QCoreApplication::translate("LabelDocument", "copies: must be at least 1.");
+    if (document.copies < 1 || document.copies > kMaxLabelCopies)
+        return outOfRange(QStringLiteral("copies"), document.copies, 1, kMaxLabelCopies);
+    const QSizeF label = document.sheet.labelSize();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];
         const QString path = QStringLiteral("objects[%1]").arg(i);
+        if (const QString problem = objectBoundsProblem(object, path); !problem.isEmpty())
+            return problem;
         for (const QString* text : templatesOf(object)) {
             try {
                 NameTemplate(*text, TemplateUse::Text);
@@ -143,9 +208,14 @@ QString labelDocumentProblem(const LabelDocument& document) {
         if (needsSize && !(object.rect.width() > 0 && object.rect.height() > 0))
             return QStringLiteral("%1: %2").arg(
                 path, QCoreApplication::translate("LabelDocument", "width and height must be above 0 mm."));
-        if (const auto* text = std::get_if<LabelText>(&object.content); text && !(text->pointSize > 0))
+        // A barcode drawn at its module width takes its size from its symbol: each row checks its clipping.
+        if (needsSize && !(object.rect.left() < label.width() && object.rect.right() > 0 &&
+                           object.rect.top() < label.height() && object.rect.bottom() > 0))
             return QStringLiteral("%1: %2").arg(
-                path, QCoreApplication::translate("LabelDocument", "the point size must be above 0."));
+                path,
+                QCoreApplication::translate("LabelDocument", "lies wholly outside the label of %1 x %2 mm.")
+                    .arg(label.width())
+                    .arg(label.height()));
         if (const auto* image = std::get_if<LabelImage>(&object.content)) {
             if (const QString problem = labelImageProblem(image->data); !problem.isEmpty())
                 return QStringLiteral("%1: %2").arg(path, problem);

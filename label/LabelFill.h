@@ -23,9 +23,14 @@ struct LabelRow {
     QStringList header;
     QStringList fields;
 
-    // The field under `column`; empty for a column the row lacks.
+    // The field under `column` as a CSV column is found (headerColumnIndex: exact, else ignoring case);
+    // empty for a column the row lacks.
     QString value(const QString& column) const;
 };
+
+// Why the columns of `header` cannot fill `document`: the first column its templates use that the header
+// lacks or has twice, named with the header's columns; empty when every one is there.
+QString labelColumnsProblem(const LabelDocument& document, const QStringList& header);
 
 // The next row of the list; nothing at its end.
 using LabelRowSource = std::function<std::optional<LabelRow>()>;
@@ -47,8 +52,9 @@ public:
 
     const LabelDocument& document() const { return m_document; }
 
-    // Expands every template with `row`; text() then gives each object's text.
-    void fill(const LabelRow& row);
+    // Expands every template with `row`; text() then gives each object's text. False, naming the object in
+    // `error`, when a text comes out longer than kMaxLabelTextCharacters.
+    bool fill(const LabelRow& row, QString& error);
     // The text of object `index` for the last row filled: a barcode's data or a text's text; empty for
     // other objects.
     const QString& text(std::size_t index) const { return m_texts[index]; }

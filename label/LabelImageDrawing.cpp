@@ -2,7 +2,9 @@
 
 #include "barcode/AppError.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -56,8 +58,20 @@ LabelImageKind labelImageKind(const QByteArray& data) {
 QString labelImageProblem(const QByteArray& data) {
     const QString unreadable = QCoreApplication::translate(
         "LabelDocument", "the image is neither a PNG nor an SVG that can be read.");
-    if (hasPngSignature(data))
+    if (hasPngSignature(data)) {
+        // Its header tells the size before the pixels are decoded.
+        QBuffer buffer;
+        buffer.setData(data);
+        const QSize size = QImageReader(&buffer, "PNG").size();
+        if (size.isValid() && qint64(size.width()) * size.height() > kMaxLabelImagePixels)
+            return QCoreApplication::translate("LabelDocument",
+                                               "the PNG of %1 x %2 pixels is too large: an image "
+                                               "takes at most %3 pixels.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(kMaxLabelImagePixels);
         return QImage::fromData(data, "PNG").isNull() ? unreadable : QString();
+    }
     // Before Qt Svg parses it: the parser would already load the file.
     const SvgScan scan = scanSvg(data);
     if (scan.wellFormed && !scan.externalImage.isEmpty())
@@ -83,18 +97,6 @@ void LabelImageDrawing::paint(QPainter& painter, const QRectF& target) const {
         return;
     }
     painter.drawImage(target, m_pixels);
-}
-
-QImage LabelImageDrawing::raster(const QSize& pixels) const {
-    if (!m_vectors)
-        return m_pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_vectors->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
-    return image;
 }
 
 } // namespace vantrel

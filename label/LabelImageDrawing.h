@@ -19,10 +19,14 @@ namespace vantrel {
 
 enum class LabelImageKind { Png, Svg, Unreadable };
 
+// The most pixels a PNG image object holds, within what Qt decodes at once (256 MiB).
+inline constexpr qint64 kMaxLabelImagePixels = 64'000'000;
+
 // What `data` holds, by its content: a PNG that decodes, XML whose root is <svg>, or neither.
 LabelImageKind labelImageKind(const QByteArray& data);
 
-// Why `data` cannot be an image object: neither a PNG nor an SVG, or an SVG that draws a file from outside
+// Why `data` cannot be an image object: neither a PNG nor an SVG, a PNG of more than kMaxLabelImagePixels,
+// or an SVG that draws a file from outside
 // the document, which would not travel with it; empty when it can.
 QString labelImageProblem(const QByteArray& data);
 
@@ -35,9 +39,6 @@ public:
 
     // Stretches the picture over `target`, in the painter's units.
     void paint(QPainter& painter, const QRectF& target) const;
-
-    // The picture stretched to `pixels`, transparent where it draws nothing.
-    QImage raster(const QSize& pixels) const;
 
 private:
     QImage m_pixels;

@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cmath>
 
 namespace vantrel {
@@ -36,6 +37,15 @@ QString formatSuffix(LabelFormat format) {
         return QStringLiteral("svg");
     }
     return QStringLiteral("png");
+}
+
+// The most pixels a label's image takes: 300 MB as it is drawn.
+constexpr qint64 kMaxLabelRasterPixels = 100'000'000;
+
+// The label's image at `dpi`, every part of a pixel a whole one.
+QSize labelImagePixels(const QSizeF& labelMm, int dpi) {
+    const double perMm = dpi / kMmPerInch;
+    return {int(std::ceil(labelMm.width() * perMm - 1e-6)), int(std::ceil(labelMm.height() * perMm - 1e-6))};
 }
 
 // Ends the writing inside the temporary file's callback, so that nothing takes the target's name.
@@ -58,9 +68,16 @@ struct ZplLabelSlot {
     QByteArray zpl;
 };
 
+// The system's reason for the last failed write, which QFile's buffering may have replaced by its own
+// "Unknown error".
+QString writeFailure(const QFile& file, int error) {
+    return error != 0 ? qt_error_string(error) : file.errorString();
+}
+
 void checkWritten(const QString& fileName, QFile& file) {
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        raiseFileError(fileName, file.errorString());
+        raiseFileError(fileName, writeFailure(file, errno));
     file.close();
 }
 
@@ -79,7 +96,7 @@ bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocumen
     const auto place = [&](PaintedLabel& label, const LabelRow&) {
         for (int copy = 0; copy < document.copies; ++copy) {
             const LabelPlacement placement =
-                placeLabel(document.sheet, document.firstSlot, result.labelsPlaced);
+                placeLabel(document.sheet, document.firstSlot, int(result.labelsPlaced));
             if (!painter.isActive() && !painter.begin(&device))
                 throw DeviceNotStarted();
             for (; page < placement.page; ++page)
@@ -104,7 +121,7 @@ void writePdf(const QString& fileName, const QString& tempPath, const LabelDocum
               LabelRunResult& result) {
     // Our own file, so that a failed write (a full disk) shows: QPdfWriter reports none.
     QFile file(tempPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         raiseFileError(fileName, file.errorString());
     QPdfWriter writer(&file);
     setUpPdfWriter(writer, document.sheet.pageSize(), QStringLiteral("Labels"));
@@ -117,6 +134,9 @@ void writePdf(const QString& fileName, const QString& tempPath, const LabelDocum
     if (!painter.end())
         raiseFileError(fileName,
                        QCoreApplication::translate("LabelSheetWriter", "The PDF could not be completed."));
+    errno = 0;
+    if (!file.flush() || !writeExactPageSize(file, document.sheet.pageSize()))
+        raiseFileError(fileName, writeFailure(file, errno));
     checkWritten(fileName, file);
 }
 
@@ -132,8 +152,9 @@ void writeZpl(const QString& fileName, const QString& tempPath, const LabelDocum
     };
     const auto place = [&](ZplLabelSlot& label, const LabelRow&) {
         result.labelsPlaced += document.copies;
+        errno = 0;
         if (file.write(label.zpl) != label.zpl.size())
-            raiseFileError(fileName, file.errorString());
+            raiseFileError(fileName, writeFailure(file, errno));
     };
     OrderedLabelJobs<ZplLabelSlot> jobs(
         output.jobs, [&document, &output] { return std::make_unique<ZplLabelSlot>(document, output); });
@@ -148,11 +169,11 @@ constexpr int kSvgResolution = 2540;
 
 // Row `label`'s image, white where nothing is drawn, at `dpi`.
 QByteArray labelPng(const LabelPainter& label, const QSizeF& labelMm, int dpi) {
-    const double perMm = dpi / kMmPerInch;
-    const QSize size(int(std::ceil(labelMm.width() * perMm - 1e-6)),
-                     int(std::ceil(labelMm.height() * perMm - 1e-6)));
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
-    QImage image(size, QImage::Format_RGB888);
+    QImage image(labelImagePixels(labelMm, dpi), QImage::Format_RGB888);
+    if (image.isNull())
+        throw AppError(
+            QCoreApplication::translate("LabelSheetWriter", "There is no memory for the label's image."));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
@@ -193,7 +214,7 @@ QByteArray labelSvg(const LabelPainter& label, const QSizeF& labelMm) {
 QByteArray labelPdf(const LabelPainter& label, const QSizeF& labelMm, const QString& fileName) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
+    buffer.open(QIODevice::ReadWrite);
     {
         QPdfWriter writer(&buffer);
         setUpPdfWriter(writer, labelMm, QStringLiteral("Label"));
@@ -206,6 +227,7 @@ QByteArray labelPdf(const LabelPainter& label, const QSizeF& labelMm, const QStr
             raiseFileError(
                 fileName, QCoreApplication::translate("LabelSheetWriter", "The PDF could not be completed."));
     }
+    writeExactPageSize(buffer, labelMm);
     return pdf;
 }
 
@@ -281,9 +303,43 @@ std::optional<LabelFormat> labelFormatNamed(const QString& text) {
     return std::nullopt;
 }
 
+QString labelOutputProblem(const LabelDocument& document, const LabelOutput& output) {
+    const QSizeF labelMm = document.sheet.labelSize();
+    if (output.format == LabelFormat::Zpl) {
+        const QSize dots(dotsFromMm(labelMm.width(), output.zplDpi),
+                         dotsFromMm(labelMm.height(), output.zplDpi));
+        if (std::max(dots.width(), dots.height()) > kMaxZplDots)
+            return QCoreApplication::translate(
+                       "LabelSheetWriter", "sheet: the label of %1 x %2 mm is %3 x %4 dots at %5 dpi; ZPL "
+                                           "takes at most %6 dots a side.")
+                .arg(labelMm.width())
+                .arg(labelMm.height())
+                .arg(dots.width())
+                .arg(dots.height())
+                .arg(output.zplDpi)
+                .arg(kMaxZplDots);
+    }
+    if (output.format == LabelFormat::Png) {
+        const QSize pixels = labelImagePixels(labelMm, output.imageDpi);
+        if (qint64(pixels.width()) * pixels.height() > kMaxLabelRasterPixels)
+            return QCoreApplication::translate(
+                       "LabelSheetWriter", "sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an "
+                                           "image takes at most %6 pixels.")
+                .arg(labelMm.width())
+                .arg(labelMm.height())
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(output.imageDpi)
+                .arg(kMaxLabelRasterPixels);
+    }
+    return QString();
+}
+
 LabelRunResult writeLabels(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
                            const LabelRowSource& nextRow, LabelRunObserver& observer) {
     if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
+        raiseFileError(fileName, problem);
+    if (const QString problem = labelOutputProblem(document, output); !problem.isEmpty())
         raiseFileError(fileName, problem);
     if (writesFilePerRow(output))
         return writeRowFiles(fileName, document, output, nextRow, observer);

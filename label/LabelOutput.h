@@ -42,11 +42,15 @@ bool writesFilePerRow(const LabelOutput& output);
 // ("labels.png" gives "labels-7.png"), or before the format's own when `fileName` has none.
 QString labelImageName(const QString& fileName, qint64 row, LabelFormat format = LabelFormat::Png);
 
+// Why `document` cannot be written as `output` asks: a label of more dots a side than ZPL addresses, or of
+// more pixels than an image takes; empty when it can.
+QString labelOutputProblem(const LabelDocument& document, const LabelOutput& output);
+
 // Writes the labels of every row through the safe saving (one file per row: each row's file as
 // labelImageName names it, each complete or absent): the name only ever holds a complete file, and a
 // cancelled run, or one that placed no label, leaves any existing file whole and no new one. Throws
-// AppError naming the path and the reason when the document cannot be written (labelDocumentProblem) or
-// the file cannot be.
+// AppError naming the path and the reason when the document cannot be written (labelDocumentProblem,
+// labelOutputProblem) or the file cannot be.
 LabelRunResult writeLabels(const QString& fileName, const LabelDocument& document, const LabelOutput& output,
                            const LabelRowSource& nextRow, LabelRunObserver& observer);
 

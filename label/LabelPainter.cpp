@@ -115,7 +115,8 @@ std::optional<BarcodePlacement> LabelPainter::placeBarcode(std::size_t index, co
 }
 
 bool LabelPainter::prepare(const LabelRow& row, QString& error) {
-    m_filler.fill(row);
+    if (!m_filler.fill(row, error))
+        return false;
     const LabelDocument& document = m_filler.document();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const auto* barcode = std::get_if<LabelBarcode>(&document.objects[i].content);

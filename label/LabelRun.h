@@ -4,6 +4,7 @@
 // whether it was cancelled.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -15,7 +16,7 @@ struct FailedLabelRow {
 };
 
 struct LabelRunResult {
-    int labelsPlaced = 0;
+    qint64 labelsPlaced = 0; // rows times copies: beyond an int's range for a long ZPL run
     int pages = 0;
     std::vector<FailedLabelRow> failedRows;
     bool cancelled = false;

@@ -6,6 +6,9 @@
 #include "label/LabelPainter.h"
 
 #include <QPainter>
+#include <QRect>
+
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +78,15 @@ QImage onWhite(const QImage& image) {
 
 QByteArray fieldOrigin(int x, int y) {
     return "^FO" + QByteArray::number(x) + ',' + QByteArray::number(y);
+}
+
+// A filled rectangle of `dots` as ^GB, whose thickness of its smaller side fills it; nothing when empty.
+QByteArray filledBox(const QRect& dots) {
+    if (dots.isEmpty())
+        return QByteArray();
+    return fieldOrigin(dots.x(), dots.y()) + "^GB" + QByteArray::number(dots.width()) + ',' +
+           QByteArray::number(dots.height()) + ',' +
+           QByteArray::number(std::min(dots.width(), dots.height())) + "^FS\n";
 }
 
 // The symbol the barcodes of this thread's labels are generated into. One a thread, not one a label: the
@@ -237,6 +249,33 @@ std::optional<QByteArray> packedGraphicFields(const QImage& image, QPoint origin
     return fields;
 }
 
+// The most pixels drawn at once for a graphic, so that memory stays flat whatever an object's size.
+constexpr qint64 kMaxBandPixels = 4'000'000;
+
+// The ^GFA fields of what `paint` draws over `area`, in dots from the label's corner: drawn on white band
+// by band, each band whole fields of rows, so that the fields are those of one image of the area.
+QByteArray paintedGraphicFields(const QRect& area, int dpi, const std::function<void(QPainter&)>& paint) {
+    const int bytesPerRow = (area.width() + 7) / 8;
+    const int fieldRows = std::max(1, kMaxGraphicFieldBytes / bytesPerRow);
+    const int bandRows =
+        fieldRows * int(std::max<qint64>(1, kMaxBandPixels / (qint64(fieldRows) * area.width())));
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    QByteArray fields;
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        QImage band(area.width(), std::min(bandRows, area.bottom() + 1 - top), QImage::Format_Grayscale8);
+        band.setDotsPerMeterX(dotsPerMetre);
+        band.setDotsPerMeterY(dotsPerMetre);
+        band.fill(Qt::white);
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-area.left(), -top);
+        paint(painter);
+        painter.end();
+        fields += zplGraphicFields(band, QPoint(area.left(), top));
+    }
+    return fields;
+}
+
 } // namespace
 
 QByteArray zplGraphicFields(const QImage& image, QPoint origin) {
@@ -253,19 +292,39 @@ ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
     m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     const LabelDocument& document = filler.document();
+    const double perMm = dpi / kMmPerInch;
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];
-        if (const auto* image = std::get_if<LabelImage>(&object.content)) {
-            const QSize dots(std::max(1, dotsFromMm(object.rect.width(), dpi)),
-                             std::max(1, dotsFromMm(object.rect.height(), dpi)));
-            const QPoint origin(dotsFromMm(object.rect.x(), dpi), dotsFromMm(object.rect.y(), dpi));
-            m_images[i] = zplGraphicFields(LabelImageDrawing(image->data).raster(dots), origin);
-        }
+        const auto* image = std::get_if<LabelImage>(&object.content);
+        const QRect shown = shownDots(object.rect);
+        if (!image || shown.isEmpty())
+            continue;
+        // Drawn as an image of the label draws it, at the object's own place to the fraction of a dot.
+        const LabelImageDrawing drawing(image->data);
+        const QRectF target(object.rect.x() * perMm, object.rect.y() * perMm, object.rect.width() * perMm,
+                            object.rect.height() * perMm);
+        m_images[i] =
+            paintedGraphicFields(shown, dpi, [&](QPainter& painter) { drawing.paint(painter, target); });
     }
 }
 
+QRect ZplLabel::objectDots(const QRectF& mm) const {
+    return {dotsFromMm(mm.x(), m_dpi), dotsFromMm(mm.y(), m_dpi), std::max(1, dotsFromMm(mm.width(), m_dpi)),
+            std::max(1, dotsFromMm(mm.height(), m_dpi))};
+}
+
+QRect ZplLabel::onLabel(const QRect& dots) const {
+    const QSizeF label = m_filler.document().sheet.labelSize();
+    return dots.intersected(QRect(0, 0, dotsFromMm(label.width(), m_dpi), dotsFromMm(label.height(), m_dpi)));
+}
+
+QRect ZplLabel::shownDots(const QRectF& mm) const {
+    return onLabel(objectDots(mm));
+}
+
 bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
-    m_filler.fill(row);
+    if (!m_filler.fill(row, error))
+        return false;
     const LabelDocument& document = m_filler.document();
     QByteArray label = "^XA^CI28^LH0,0^PW" +
                        QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +
@@ -294,15 +353,28 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
                 return false;
             label += zplGraphicFields(raster, origin);
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
-            label += m_text == ZplTextMode::Font ? textField(object, *text, m_filler.text(i))
-                                                 : textGraphic(object, *text, m_filler.text(i));
+            // The printer's font cannot be clipped: a text reaching beyond the label is drawn, as much as
+            // shows.
+            const bool whole = shownDots(object.rect) == objectDots(object.rect);
+            label += m_text == ZplTextMode::Font && whole ? textField(object, *text, m_filler.text(i))
+                                                          : textGraphic(object, *text, m_filler.text(i));
         } else if (std::holds_alternative<LabelLine>(object.content)) {
-            label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
-                     QByteArray::number(height) + ',' + QByteArray::number(std::min(width, height)) + "^FS\n";
+            label += filledBox(shownDots(object.rect));
         } else if (const auto* box = std::get_if<LabelBox>(&object.content)) {
             const int thickness = std::clamp(dotsFromMm(box->thicknessMm, m_dpi), 1, std::min(width, height));
-            label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
-                     QByteArray::number(height) + ',' + QByteArray::number(thickness) + "^FS\n";
+            const QRect dots = objectDots(object.rect);
+            if (shownDots(object.rect) == dots) {
+                label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
+                         QByteArray::number(height) + ',' + QByteArray::number(thickness) + "^FS\n";
+                continue;
+            }
+            // A box reaching beyond the label: its four sides as lines, each as much as shows.
+            for (const QRect& side :
+                 {QRect(dots.left(), dots.top(), dots.width(), thickness),
+                  QRect(dots.left(), dots.bottom() + 1 - thickness, dots.width(), thickness),
+                  QRect(dots.left(), dots.top(), thickness, dots.height()),
+                  QRect(dots.right() + 1 - thickness, dots.top(), thickness, dots.height())})
+                label += filledBox(onLabel(side));
         } else if (std::holds_alternative<LabelImage>(object.content)) {
             label += m_images[i];
         }
@@ -373,16 +445,17 @@ QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text,
 
 QByteArray ZplLabel::textGraphic(const LabelObject& object, const LabelText& text,
                                  const QString& shown) const {
-    QImage image(std::max(1, dotsFromMm(object.rect.width(), m_dpi)),
-                 std::max(1, dotsFromMm(object.rect.height(), m_dpi)), QImage::Format_Grayscale8);
-    image.setDotsPerMeterX(m_measure.dotsPerMeterX());
-    image.setDotsPerMeterY(m_measure.dotsPerMeterY());
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintLabelText(painter, QRectF(QPointF(0, 0), object.rect.size()), text, shown);
-    painter.end();
-    return zplGraphicFields(image,
-                            QPoint(dotsFromMm(object.rect.x(), m_dpi), dotsFromMm(object.rect.y(), m_dpi)));
+    const QRect dots = objectDots(object.rect);
+    const QRect area = shownDots(object.rect);
+    if (area.isEmpty())
+        return QByteArray();
+    // From the box's first whole dot, as the printer's font places its field.
+    const QRectF box(QPointF(0, 0), object.rect.size());
+    return paintedGraphicFields(area, m_dpi, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(dots.topLeft());
+        paintLabelText(painter, box, text, shown);
+    });
 }
 
 } // namespace vantrel

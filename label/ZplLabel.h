@@ -18,6 +18,8 @@
 namespace vantrel {
 
 inline constexpr int kZplResolutions[] = {203, 300, 600};
+// The most dots a label's side takes in ^PW and ^LL.
+inline constexpr int kMaxZplDots = 32000;
 
 // How text reaches the printer: in its scalable font ^A0, or drawn in the document's font as a ^GFA
 // graphic field, for fonts the printer lacks.
@@ -46,6 +48,12 @@ private:
     // `boxDots`.
     bool generateRaster(std::size_t index, const LabelBarcode& barcode, BarcodeSettings settings,
                         const QSize& boxDots, BarcodeBitmap& raster, QString& error);
+
+    // Object `mm`'s box in dots, at least one dot each way, and the part of it on the label.
+    QRect objectDots(const QRectF& mm) const;
+    QRect shownDots(const QRectF& mm) const;
+    // The part of `dots` on the label.
+    QRect onLabel(const QRect& dots) const;
 
     LabelFiller& m_filler;
     QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;

@@ -449,6 +449,14 @@
         <source>--per-row applies only with --label.</source>
         <translation>--per-row gilt nur mit --label.</translation>
     </message>
+    <message>
+        <source>Stopped: %1 files were written, each whole; no other was started.</source>
+        <translation>Angehalten: %1 Dateien wurden geschrieben, jede vollständig; keine weitere wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Stopped: no file was written.</source>
+        <translation>Angehalten: Es wurde keine Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -775,16 +783,8 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <translation>muss eine Liste sein.</translation>
     </message>
     <message>
-        <source>copies: must be at least 1.</source>
-        <translation>copies: muss mindestens 1 sein.</translation>
-    </message>
-    <message>
         <source>width and height must be above 0 mm.</source>
         <translation>Breite und Höhe müssen größer als 0 mm sein.</translation>
-    </message>
-    <message>
-        <source>the point size must be above 0.</source>
-        <translation>die Schriftgröße muss größer als 0 sein.</translation>
     </message>
     <message>
         <source>the module width must be above 0 mm.</source>
@@ -809,6 +809,30 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
         <translation>das SVG zeichnet die Datei „%1“, die nicht mit dem Dokument mitreist: Betten Sie das Bild in das SVG ein.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a label document is read from a file, not a device, a pipe or a folder.</source>
+        <translation>Das ist keine gewöhnliche Datei: Ein Etikettendokument wird aus einer Datei gelesen, nicht aus einem Gerät, einer Pipe oder einem Ordner.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MiB a label document may take.</source>
+        <translation>Die Datei ist größer als die %1 MiB, die ein Etikettendokument haben darf.</translation>
+    </message>
+    <message>
+        <source>%1: must be from %2 to %3%4, not %5.</source>
+        <translation>%1: muss zwischen %2 und %3%4 liegen, nicht %5.</translation>
+    </message>
+    <message>
+        <source>objects[%1]: the text has %2 characters, more than the %3 a label takes.</source>
+        <translation>objects[%1]: Der Text hat %2 Zeichen, mehr als die %3, die ein Etikett aufnimmt.</translation>
+    </message>
+    <message>
+        <source>lies wholly outside the label of %1 x %2 mm.</source>
+        <translation>liegt ganz außerhalb des Etiketts von %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>the PNG of %1 x %2 pixels is too large: an image takes at most %3 pixels.</source>
+        <translation>das PNG mit %1 x %2 Pixeln ist zu groß: Ein Bild hat höchstens %3 Pixel.</translation>
     </message>
 </context>
 <context>
@@ -857,6 +881,14 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>Roll, 1 label, 62 x 29 mm</source>
         <translation>Rolle, 1 Etikett, 62 x 29 mm</translation>
     </message>
+    <message>
+        <source>A sheet takes at most %1 columns and %1 rows of labels.</source>
+        <translation>Ein Bogen hat höchstens %1 Spalten und %1 Reihen Etiketten.</translation>
+    </message>
+    <message>
+        <source>The page and its labels must be at most %1 mm a side.</source>
+        <translation>Seite und Etiketten dürfen je Seitenlänge höchstens %1 mm messen.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheetWriter</name>
@@ -867,6 +899,18 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>The PDF could not be completed.</source>
         <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>There is no memory for the label&apos;s image.</source>
+        <translation>Für das Bild des Etiketts ist kein Speicher frei.</translation>
+    </message>
+    <message>
+        <source>sheet: the label of %1 x %2 mm is %3 x %4 dots at %5 dpi; ZPL takes at most %6 dots a side.</source>
+        <translation>sheet: Das Etikett von %1 x %2 mm hat bei %5 dpi %3 x %4 Punkte; ZPL nimmt höchstens %6 Punkte je Seite.</translation>
+    </message>
+    <message>
+        <source>sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an image takes at most %6 pixels.</source>
+        <translation>sheet: Das Etikett von %1 x %2 mm hat bei %5 dpi %3 x %4 Pixel; ein Bild hat höchstens %6 Pixel.</translation>
     </message>
 </context>
 <context>

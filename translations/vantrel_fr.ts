@@ -449,6 +449,14 @@
         <source>--per-row applies only with --label.</source>
         <translation>--per-row ne s’applique qu’avec --label.</translation>
     </message>
+    <message>
+        <source>Stopped: %1 files were written, each whole; no other was started.</source>
+        <translation>Arrêté : %1 fichiers ont été écrits, chacun complet ; aucun autre n’a été commencé.</translation>
+    </message>
+    <message>
+        <source>Stopped: no file was written.</source>
+        <translation>Arrêté : aucun fichier n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -775,16 +783,8 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <translation>doit être une liste.</translation>
     </message>
     <message>
-        <source>copies: must be at least 1.</source>
-        <translation>copies : doit être au moins 1.</translation>
-    </message>
-    <message>
         <source>width and height must be above 0 mm.</source>
         <translation>la largeur et la hauteur doivent dépasser 0 mm.</translation>
-    </message>
-    <message>
-        <source>the point size must be above 0.</source>
-        <translation>la taille de police doit dépasser 0.</translation>
     </message>
     <message>
         <source>the module width must be above 0 mm.</source>
@@ -809,6 +809,30 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
         <translation>le SVG dessine le fichier « %1 », qui ne voyage pas avec le document : intégrez l’image dans le SVG.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a label document is read from a file, not a device, a pipe or a folder.</source>
+        <translation>Ce n’est pas un fichier ordinaire : un document d’étiquettes se lit dans un fichier, pas dans un périphérique, un tube ou un dossier.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MiB a label document may take.</source>
+        <translation>Le fichier dépasse les %1 Mio qu’un document d’étiquettes peut occuper.</translation>
+    </message>
+    <message>
+        <source>%1: must be from %2 to %3%4, not %5.</source>
+        <translation>%1 : doit être entre %2 et %3%4, pas %5.</translation>
+    </message>
+    <message>
+        <source>objects[%1]: the text has %2 characters, more than the %3 a label takes.</source>
+        <translation>objects[%1] : le texte a %2 caractères, plus que les %3 qu’une étiquette accepte.</translation>
+    </message>
+    <message>
+        <source>lies wholly outside the label of %1 x %2 mm.</source>
+        <translation>se trouve entièrement hors de l’étiquette de %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>the PNG of %1 x %2 pixels is too large: an image takes at most %3 pixels.</source>
+        <translation>le PNG de %1 x %2 pixels est trop grand : une image a au plus %3 pixels.</translation>
     </message>
 </context>
 <context>
@@ -857,6 +881,14 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>Roll, 1 label, 62 x 29 mm</source>
         <translation>Rouleau, 1 étiquette, 62 x 29 mm</translation>
     </message>
+    <message>
+        <source>A sheet takes at most %1 columns and %1 rows of labels.</source>
+        <translation>Une planche a au plus %1 colonnes et %1 rangées d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>The page and its labels must be at most %1 mm a side.</source>
+        <translation>La page et ses étiquettes doivent mesurer au plus %1 mm de côté.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheetWriter</name>
@@ -867,6 +899,18 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>The PDF could not be completed.</source>
         <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+    <message>
+        <source>There is no memory for the label&apos;s image.</source>
+        <translation>Il n’y a pas de mémoire pour l’image de l’étiquette.</translation>
+    </message>
+    <message>
+        <source>sheet: the label of %1 x %2 mm is %3 x %4 dots at %5 dpi; ZPL takes at most %6 dots a side.</source>
+        <translation>sheet : l’étiquette de %1 x %2 mm fait %3 x %4 points à %5 ppp ; ZPL prend au plus %6 points de côté.</translation>
+    </message>
+    <message>
+        <source>sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an image takes at most %6 pixels.</source>
+        <translation>sheet : l’étiquette de %1 x %2 mm fait %3 x %4 pixels à %5 ppp ; une image a au plus %6 pixels.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,9 @@ bool LabelDesigner::readyForOutput() {
     QString problem = labelDocumentProblem(m_document);
     if (problem.isEmpty() && m_list.rowCount() < 1)
         problem = tr("Data List is empty.");
+    // The command's rule: a column the list lacks is refused before anything is written.
+    if (problem.isEmpty())
+        problem = labelColumnsProblem(m_document, m_list.keptColumns());
     if (problem.isEmpty())
         return true;
     prompts().showMessage(this, MessageKind::Warning, problem, MessageButtons::Ok);

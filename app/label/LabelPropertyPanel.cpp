@@ -182,7 +182,7 @@ QDoubleSpinBox* numberSpin(double minimum, double maximum, int decimals, double 
 QDoubleSpinBox* LabelPropertyPanel::numberEditor(PropertyEditor kind) {
     switch (kind) {
     case PropertyEditor::Points:
-        return numberSpin(1, 500, 1, 1, tr(" pt"));
+        return numberSpin(kMinLabelPointSize, kMaxLabelPointSize, 1, 1, tr(" pt"));
     case PropertyEditor::Module:
         return numberSpin(kMinModuleMm, kMaxModuleMm, 3, 0.01, tr(" mm"));
     case PropertyEditor::Modules:

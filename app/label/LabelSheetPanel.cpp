@@ -1,6 +1,7 @@
 #include "app/label/LabelSheetPanel.h"
 
 #include "app/RememberedSettings.h"
+#include "label/LabelDocument.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ void LabelSheetPanel::buildFields() {
     m_leftMarginSpin = millimetreSpin("leftMarginSpin", 2000, this);
     m_horizontalPitchSpin = millimetreSpin("horizontalPitchSpin", 2000, this);
     m_verticalPitchSpin = millimetreSpin("verticalPitchSpin", 2000, this);
-    m_copiesSpin = countSpin("copiesSpin", 1, 1000, this);
+    m_copiesSpin = countSpin("copiesSpin", 1, kMaxLabelCopies, this);
     m_firstPositionSpin = countSpin("firstPositionSpin", 1, 5000, this);
     m_firstPositionSpin->setToolTip(tr("The first free label of the first sheet, counted from 1 "
                                        "left to right, then top to bottom."));

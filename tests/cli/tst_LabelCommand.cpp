@@ -7,6 +7,7 @@
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/FakeLp.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -18,7 +19,9 @@
 
 #include <chrono>
 #include <csignal>
+
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vantrel {
@@ -317,6 +320,152 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
     EXPECT_EQ(filesIn(dir()), (QStringList{"codes.txt", "newer.vlabel", "short.csv", "unknown.vlabel"}));
 }
 
+// A document of one 100 x 70 mm label holding `objects` (JSON), with `extra` fields at its top.
+QByteArray LabelJson(const QByteArray& objects, const QByteArray& extra = QByteArray(),
+                     const QByteArray& sheet = R"("pageWidth": 100, "pageHeight": 70, "labelWidth": 100,
+                                                   "labelHeight": 70, "horizontalPitch": 100, "verticalPitch": 70)") {
+    return R"({"version": 1, )" + extra + R"("sheet": {)" + sheet + R"(}, "objects": [)" + objects + "]}";
+}
+
+const QByteArray kTextAt0 = R"({"type": "text", "text": "{code}", "x": 0, "y": 0, "width": 50, "height": 10)";
+
+struct HostileCase {
+    const char* name;
+    QByteArray document; // written to <name>.vlabel; empty when `file` names what --label reads
+    const char* format;
+    QString message;
+    QString file = {}; // what --label reads instead of the document: a device, a FIFO, a folder
+};
+
+class LabelHostileTest : public TempDirTest, public ::testing::WithParamInterface<HostileCase> {};
+
+// A document beyond what a printer or a page holds is refused before anything is read or written: status
+// 2, one line naming the field and the bound, no file, and no wait on a device or a pipe.
+TEST_P(LabelHostileTest, IsRefusedInOneLineNamingTheBoundAndWritesNothing) {
+    const HostileCase& c = GetParam();
+    QDir(dir()).mkdir(QStringLiteral("out"));
+    writeBytes(path("codes.csv"), "EAN,Product\n4006381333931,Milk\n");
+    QString document = c.file;
+    if (document == QLatin1String("fifo")) {
+        document = path("fifo.vlabel");
+        ASSERT_EQ(::mkfifo(document.toLocal8Bit().constData(), 0600), 0);
+    } else if (document == QLatin1String("folder")) {
+        document = path("folder.vlabel");
+        QDir(dir()).mkdir(QStringLiteral("folder.vlabel"));
+    } else if (document == QLatin1String("large")) {
+        // Sparse: 64 MiB and one byte of a document that would read as valid JSON up to there.
+        document = path("large.vlabel");
+        QFile large(document);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(64 * 1024 * 1024 + 1));
+    } else if (document.isEmpty()) {
+        document = path(QString::fromLatin1(c.name) + QStringLiteral(".vlabel"));
+        writeBytes(document, c.document);
+    }
+    const QString format = QString::fromLatin1(c.format);
+    QStringList arguments = {
+        "--label", document, "--format", format, "--out", path("out/labels." + format), path("codes.csv")};
+    if (format == QLatin1String("zpl") || format == QLatin1String("png"))
+        arguments << "--dpi"
+                  << "600";
+    const BatchFinished run = RunBatch(arguments, dir());
+    EXPECT_EQ(run.exitCode, 2) << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count(u'\n'), 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QChar(0x1B))) << run.errors.toStdString();
+    EXPECT_EQ(filesIn(path("out")), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, LabelHostileTest,
+    ::testing::Values(
+        HostileCase{"text-box-1e6", LabelJson(R"({"type": "text", "width": 1e6, "height": 10})"), "zpl",
+                    "objects[0].width: must be from 0 to 2000 mm, not 1000000."},
+        HostileCase{"image-box-3m", LabelJson(R"({"type": "image", "png": "", "width": 10, "height": 3000})"),
+                    "png", "objects[0].height: must be from 0 to 2000 mm, not 3000."},
+        HostileCase{"text-at-1e308", LabelJson(R"({"type": "text", "x": 1e308, "width": 10, "height": 10})"),
+                    "zpl", "objects[0].x: must be from -2000 to 2000 mm, not 1e+308."},
+        HostileCase{"text-right-of-label",
+                    LabelJson(R"({"type": "text", "x": 100, "width": 10, "height": 10})"), "pdf",
+                    "objects[0]: lies wholly outside the label of 100 x 70 mm."},
+        HostileCase{"box-above-label", LabelJson(R"({"type": "box", "y": -20, "width": 10, "height": 20})"),
+                    "zpl", "objects[0]: lies wholly outside the label of 100 x 70 mm."},
+        HostileCase{"point-size-1e308", LabelJson(kTextAt0 + R"(, "pointSize": 1e308})"), "pdf",
+                    "objects[0].pointSize: must be from 1 to 500 pt, not 1e+308."},
+        HostileCase{"point-size-0.5", LabelJson(kTextAt0 + R"(, "pointSize": 0.5})"), "zpl",
+                    "objects[0].pointSize: must be from 1 to 500 pt, not 0.5."},
+        HostileCase{"copies-1e9", LabelJson(kTextAt0 + "}", R"("copies": 1000000000, )"), "pdf",
+                    "copies: must be from 1 to 99999, not 1000000000."},
+        HostileCase{"copies-100000", LabelJson(kTextAt0 + "}", R"("copies": 100000, )"), "zpl",
+                    "copies: must be from 1 to 99999, not 100000."},
+        HostileCase{"copies-0", LabelJson(kTextAt0 + "}", R"("copies": 0, )"), "zpl",
+                    "copies: must be from 1 to 99999, not 0."},
+        HostileCase{
+            "label-1km",
+            LabelJson(kTextAt0 + "}", {},
+                      R"("pageWidth": 1e6, "pageHeight": 1e6, "labelWidth": 1e6, "labelHeight": 1e6)"),
+            "png", "sheet: The page and its labels must be at most 2000 mm a side."},
+        HostileCase{
+            "zpl-beyond-32000-dots",
+            LabelJson(kTextAt0 + "}", {},
+                      R"("pageWidth": 1500, "pageHeight": 70, "labelWidth": 1500, "labelHeight": 70)"),
+            "zpl",
+            "the label of 1500 x 70 mm is 35433 x 1654 dots at 600 dpi; ZPL takes at most 32000 dots "
+            "a side."},
+        HostileCase{
+            "png-beyond-pixels",
+            LabelJson(kTextAt0 + "}", {},
+                      R"("pageWidth": 1500, "pageHeight": 1500, "labelWidth": 1500, "labelHeight": 1500)"),
+            "png",
+            "the label of 1500 x 1500 mm is 35434 x 35434 pixels at 600 dpi; an image takes at "
+            "most 100000000 pixels."},
+        HostileCase{"escaped-field-name", LabelJson(R"({"type": "line", "\u001b[31mred\nline": 1})"), "zpl",
+                    "objects[0].\\u001B[31mred\\nline: unknown field"},
+        HostileCase{"device", {}, "zpl", "not a regular file", QStringLiteral("/dev/zero")},
+        HostileCase{"fifo", {}, "pdf", "not a regular file", QStringLiteral("fifo")},
+        HostileCase{"folder", {}, "pdf", "not a regular file", QStringLiteral("folder")},
+        HostileCase{"large",
+                    {},
+                    "zpl",
+                    "larger than the 64 MiB a label document may take",
+                    QStringLiteral("large")}));
+
+// A file that does not fit on the disk (a small file-size limit, which the child inherits) is named as the
+// system names it, with status 1 as a batch's rows without files; nothing is left behind.
+TEST_F(LabelCommandRunTest, AFileThatDoesNotFitOnTheDiskSaysWhy) {
+    QByteArray csv = "EAN,Product,Price\n";
+    for (int row = 1; row <= 300; ++row)
+        csv += QStringLiteral("4006381333931,Item %1,1.99\n").arg(row).toUtf8();
+    writeBytes(path("products.csv"), csv);
+    for (const char* format : {"zpl", "pdf"}) {
+        QDir(dir()).mkdir(QString::fromLatin1(format));
+        BatchFinished run;
+        {
+            const FileSizeLimit small(20000);
+            run = RunBatch({"--label", Example("shelf.vlabel"), "--format", format, "--out",
+                            path(QString::fromLatin1(format) + "/labels." + format), path("products.csv")},
+                           dir());
+        }
+        EXPECT_EQ(run.exitCode, 1) << format << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count(u'\n'), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.trimmed().endsWith("File too large")) << run.errors.toStdString();
+        EXPECT_EQ(filesIn(path(QString::fromLatin1(format))), QStringList()) << format;
+    }
+}
+
+// A cell of 4 MB fails its row in one line naming the bound, without drawing it; the other rows print.
+TEST_F(LabelCommandRunTest, ACellBeyondTheTextBoundFailsItsRow) {
+    writeBytes(path("products.csv"),
+               "EAN,Product,Price\n4006381333931," + QByteArray(4 << 20, 'x') + ",1\n4006381333931,Milk,2\n");
+    const BatchFinished run = RunBatch(
+        {"--label", Example("shelf.vlabel"), "--format", "zpl", "--out", path("l.zpl"), path("products.csv")},
+        dir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "vantrel-batch: row 1: objects[0]: the text has 4194304 characters, more than the "
+                          "10000 a label takes.\n");
+    EXPECT_EQ(ReadZpl(bytesOf(path("l.zpl"))).size(), 1);
+}
+
 // A row whose barcode cannot be made is named and makes the status 1; the other rows get their labels.
 TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
     writeBytes(path("products.csv"),
@@ -478,10 +627,15 @@ TEST_P(LabelStopTest, SigintStopsTheRunAndLeavesNoPartialFile) {
     const BatchFinished finished = finishBatchProcess(*process);
     EXPECT_EQ(finished.exitCode, 130) << finished.errors.toStdString();
     const QStringList written = filesIn(path("out"));
+    const QString last = finished.errors.trimmed().section(u'\n', -1);
     if (format != "png") {
         EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+        EXPECT_EQ(last, "vantrel-batch: Stopped: no file was written.");
         return;
     }
+    EXPECT_EQ(last, QStringLiteral("vantrel-batch: Stopped: %1 files were written, each whole; no other was "
+                                   "started.")
+                        .arg(written.size()));
     ASSERT_GE(written.size(), 20);
     ASSERT_LT(written.size(), kRows) << "the signal came after the run";
     for (int row = 1; row <= written.size(); ++row) {

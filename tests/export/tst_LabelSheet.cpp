@@ -95,12 +95,23 @@ TEST(LabelSheetProblem, NamesWhatMakesASheetUnusable) {
         {"negative margin", changed([](LabelSheet& s) { s.topMargin = -2; }), "margins"},
         {"overlap", changed([](LabelSheet& s) { s.horizontalPitch = 60; }), "overlap"},
         {"past the page", changed([](LabelSheet& s) { s.topMargin = 5; }), "beyond the page of 210 x 297 mm"},
+        {"page beyond 2 m", changed([](LabelSheet& s) { s.pageHeight = 2000.01; }), "at most 2000 mm a side"},
+        {"label beyond 2 m",
+         changed([](LabelSheet& s) { s.labelWidth = s.horizontalPitch = s.pageWidth = 1e6; }),
+         "at most 2000 mm a side"},
+        {"columns beyond 1000", changed([](LabelSheet& s) { s.columns = 1001; }), "at most 1000 columns"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_TRUE(labelSheetProblem(c.sheet).contains(QLatin1String(c.expected)))
             << labelSheetProblem(c.sheet).toStdString();
     }
+}
+
+// A sheet at its bounds is usable: a 2 m page of 1000 x 1000 labels of 2 mm.
+TEST(LabelSheetProblem, ASheetAtItsBoundsIsUsable) {
+    const LabelSheet sheet{2000.0, 2000.0, 1000, 1000, 2.0, 2.0, 0.0, 0.0, 2.0, 2.0};
+    EXPECT_EQ(labelSheetProblem(sheet), QString());
 }
 
 } // namespace vantrel

@@ -10,11 +10,13 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/TempDir.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <utility>
 
 namespace vantrel {
@@ -135,6 +137,17 @@ TEST_F(LabelImageOutputTest, AnSvgImageStaysVectorsInPdfAndSvg) {
     EXPECT_TRUE(readAll(path("png.pdf")).contains("/Subtype /Image"));
 }
 
+// A white PNG of `width` x `height` pixels, one bit each: small as a file, large when decoded.
+QByteArray LargePng(int width, int height) {
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return png;
+}
+
 // An image that is neither a PNG nor an SVG, or an SVG that would draw a file from outside the document,
 // is named before anything is written.
 TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
@@ -152,6 +165,12 @@ TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
          QStringLiteral(
              "objects[0]: the SVG draws the file \"/etc/ssl/logo.png\", which does not travel with "
              "the document: embed the image in the SVG.")},
+        {LargePng(12000, 12000),
+         QStringLiteral("objects[0]: the PNG of 12000 x 12000 pixels is too large: an "
+                        "image takes at most 64000000 pixels.")},
+        {LargePng(8001, 8000),
+         QStringLiteral("objects[0]: the PNG of 8001 x 8000 pixels is too large: an image "
+                        "takes at most 64000000 pixels.")},
     };
     for (const auto& [bytes, message] : cases) {
         LabelDocument document = SvgImageLabel();
@@ -172,6 +191,74 @@ TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
 }
 
 // The .vlabel file keeps an SVG as SVG and a PNG as PNG, each read back as the same bytes.
+// A black disc on a transparent ground: curved edges, where drawings that differ show.
+QByteArray DiscSvg() {
+    return QByteArrayLiteral(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">
+  <circle cx="20" cy="20" r="17" fill="#000"/>
+</svg>
+)");
+}
+
+struct SameDotsCase {
+    const char* name;
+    QByteArray image;
+    QRectF box; // on a label of 50 x 30 mm
+    int dpi;
+    friend void PrintTo(const SameDotsCase& param, std::ostream* out) { *out << param.name; }
+};
+
+class LabelImageDotsTest : public TempDirTest, public ::testing::WithParamInterface<SameDotsCase> {};
+
+// ZPL prints an image with the dots the label's PNG at the printer's resolution has, dark where the PNG is
+// darker than middle grey: one drawing for both. A box reaching beyond the label is clipped at its edge,
+// every field inside the label.
+TEST_P(LabelImageDotsTest, ZplPrintsTheDotsOfThePng) {
+    const SameDotsCase& c = GetParam();
+    LabelDocument document;
+    document.sheet = RollSheet(50, 30);
+    document.objects = {{c.box, LabelImage{c.image}}};
+    LabelRunObserver observer;
+    LabelOutput zpl{LabelFormat::Zpl, c.dpi};
+    ASSERT_EQ(writeLabels(path("label.zpl"), document, zpl, OneRow(), observer).labelsPlaced, 1);
+    LabelOutput png{LabelFormat::Png};
+    png.imageDpi = c.dpi;
+    ASSERT_EQ(writeLabels(path("label.png"), document, png, OneRow(), observer).labelsPlaced, 1);
+    const QList<ZplPage> pages = ReadZpl(readAll(path("label.zpl")));
+    ASSERT_EQ(pages.size(), 1);
+    const QImage image = QImage(path("label-1.png")).convertToFormat(QImage::Format_Grayscale8);
+    const QImage& printed = pages[0].bitmap;
+    ASSERT_FALSE(pages[0].graphics.isEmpty());
+    for (const QRect& field : pages[0].graphics) {
+        EXPECT_GE(field.left(), 0);
+        EXPECT_GE(field.top(), 0);
+        EXPECT_LT(field.bottom(), printed.height());
+    }
+    // The PNG's last column and row hold a part of a dot the printer does not have.
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < printed.height(); ++y) {
+        for (int x = 0; x < printed.width(); ++x) {
+            const bool dark = image.pixelColor(x, y).value() < 128;
+            inked += dark;
+            differing += dark != (qGray(printed.pixel(x, y)) == 0);
+        }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, LabelImageDotsTest,
+    ::testing::Values(
+        SameDotsCase{"svg-l-203", LShapeSvg(), QRectF(10.13, 5.27, 30, 20), 203},
+        SameDotsCase{"svg-disc-300", DiscSvg(), QRectF(10.13, 5.27, 17.3, 17.3), 300},
+        SameDotsCase{"svg-disc-203", DiscSvg(), QRectF(3.31, 2.47, 21.1, 21.1), 203},
+        SameDotsCase{"png-square-203", SquarePng(), QRectF(10.13, 5.27, 13, 13), 203},
+        SameDotsCase{"svg-disc-beyond-left-top-203", DiscSvg(), QRectF(-7.3, -4.1, 21, 21), 203},
+        SameDotsCase{"svg-disc-beyond-right-bottom-300", DiscSvg(), QRectF(35.2, 20.3, 21, 21), 300},
+        SameDotsCase{"png-square-beyond-left-300", SquarePng(), QRectF(-5.5, 3, 13, 13), 300}));
+
 TEST(LabelImageFile, SvgAndPngImagesTravelInTheDocument) {
     LabelDocument document = SvgImageLabel();
     document.objects.push_back({QRectF(1, 1, 5, 5), LabelImage{SquarePng()}});

@@ -18,7 +18,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -110,7 +112,8 @@ LabelRowSource NumberedRows(int count) {
 // The row's value of each text object, as the document fills it.
 std::vector<QString> ExpectedTexts(const DocumentCase& c, const SampleRow& row) {
     LabelFiller filler(c.document());
-    filler.fill(LabelRow{1, row.code, c.header, row.fields});
+    QString error;
+    EXPECT_TRUE(filler.fill(LabelRow{1, row.code, c.header, row.fields}, error)) << error.toStdString();
     std::vector<QString> texts;
     for (std::size_t i = 0; i < filler.document().objects.size(); ++i) {
         if (std::holds_alternative<LabelText>(filler.document().objects[i].content))
@@ -354,6 +357,150 @@ TEST_F(LabelOutputTest, ZplTextAsGraphicsIsDrawnInsideItsBox) {
         decodeWithZbar(pages[0].bitmap.copy(BarcodeArea(document, 300)));
     ASSERT_TRUE(decoded);
 }
+
+struct ClipCase {
+    const char* name;
+    LabelObject object; // on a label of 50 x 30 mm, reaching beyond it
+    ZplTextMode text;
+    QRectF inkMm; // a part that shows, where the label prints something
+    friend void PrintTo(const ClipCase& param, std::ostream* out) { *out << param.name; }
+};
+
+LabelObject BoxAt(const QRectF& rect) {
+    return {rect, LabelBox{1.0}};
+}
+
+class ZplClipTest : public TempDirTest, public ::testing::WithParamInterface<ClipCase> {};
+
+// An object reaching beyond the label is printed as far as it shows: every field starts on the label, no
+// field reaches past it, and the part on the label prints.
+TEST_P(ZplClipTest, AnObjectReachingBeyondTheLabelIsClippedAtItsEdge) {
+    const ClipCase& c = GetParam();
+    LabelDocument document;
+    document.sheet = RollSheet(50, 30);
+    document.objects = {c.object};
+    ASSERT_EQ(labelDocumentProblem(document), QString());
+    bool given = false;
+    const LabelRowSource rows = [&]() -> std::optional<LabelRow> {
+        if (std::exchange(given, true))
+            return std::nullopt;
+        return LabelRow{1, QStringLiteral("1"), {}, {}};
+    };
+    LabelOutput output{LabelFormat::Zpl, 203};
+    output.zplText = c.text;
+    LabelRunObserver observer;
+    ASSERT_EQ(writeLabels(path("clip.zpl"), document, output, rows, observer).labelsPlaced, 1);
+    const QByteArray zpl = readAll(path("clip.zpl"));
+    const QSize label(dotsFromMm(50, 203), dotsFromMm(30, 203));
+    const QRegularExpression field(
+        QStringLiteral(R"(\^FO(-?\d+),(-?\d+)\^(GB(\d+),(\d+)|GFA,\d+,\d+,(\d+),))"));
+    int fields = 0;
+    for (QRegularExpressionMatchIterator it = field.globalMatch(QString::fromLatin1(zpl)); it.hasNext();
+         ++fields) {
+        const QRegularExpressionMatch match = it.next();
+        const QPoint origin(match.captured(1).toInt(), match.captured(2).toInt());
+        EXPECT_TRUE(QRect(QPoint(0, 0), label).contains(origin)) << match.captured(0).toStdString();
+        if (!match.captured(4).isEmpty()) {
+            EXPECT_LE(origin.x() + match.captured(4).toInt(), label.width())
+                << match.captured(0).toStdString();
+            EXPECT_LE(origin.y() + match.captured(5).toInt(), label.height())
+                << match.captured(0).toStdString();
+        } else {
+            EXPECT_LE(origin.x() + 8 * match.captured(6).toInt(), label.width() + 7)
+                << match.captured(0).toStdString();
+        }
+    }
+    EXPECT_GT(fields, 0);
+    EXPECT_FALSE(zpl.contains("^A0")) << "a printer's font cannot be clipped";
+    const QList<ZplPage> pages = ReadZpl(zpl);
+    ASSERT_EQ(pages.size(), 1);
+    const QRect ink(dotsFromMm(c.inkMm.x(), 203), dotsFromMm(c.inkMm.y(), 203),
+                    dotsFromMm(c.inkMm.width(), 203), dotsFromMm(c.inkMm.height(), 203));
+    EXPECT_TRUE(ink.contains(FirstDark(pages[0].bitmap, ink))) << zpl.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, ZplClipTest,
+    ::testing::Values(
+        ClipCase{
+            "line-from-left", {QRectF(-20, 10, 40, 1), LabelLine{}}, ZplTextMode::Font, QRectF(0, 10, 20, 1)},
+        ClipCase{"line-beyond-bottom-right",
+                 {QRectF(40, 29, 20, 5), LabelLine{}},
+                 ZplTextMode::Font,
+                 QRectF(40, 29, 10, 1)},
+        ClipCase{"box-from-above", BoxAt(QRectF(5, -10, 20, 20)), ZplTextMode::Font, QRectF(5, 0, 1, 10)},
+        ClipCase{"box-beyond-right", BoxAt(QRectF(40, 5, 20, 20)), ZplTextMode::Font, QRectF(40, 5, 10, 1)},
+        ClipCase{"text-from-left-font", TextAt(QRectF(-10, 5, 40, 10), QStringLiteral("WWWWWWWWWW"), 20),
+                 ZplTextMode::Font, QRectF(0, 5, 30, 10)},
+        ClipCase{"text-from-above-graphics", TextAt(QRectF(5, -3, 40, 10), QStringLiteral("WWWWWW"), 20),
+                 ZplTextMode::Graphics, QRectF(5, 0, 40, 7)},
+        ClipCase{"text-beyond-right-font", TextAt(QRectF(30, 5, 2000, 10), QStringLiteral("WWWWWWWWWW"), 20),
+                 ZplTextMode::Font, QRectF(30, 5, 20, 10)}));
+
+// Labels are counted as rows times copies past an int's range: 21,476 rows of 99,999 copies in ZPL.
+TEST_F(LabelOutputTest, ZplCountsCopiesBeyondAnIntsRange) {
+    LabelDocument document;
+    document.sheet = RollSheet(30, 10);
+    document.objects = {TextAt(QRectF(1, 1, 28, 8), QStringLiteral("{row}"), 8)};
+    document.copies = kMaxLabelCopies;
+    LabelRunObserver observer;
+    const LabelRunResult result =
+        writeLabels(path("copies.zpl"), document, {LabelFormat::Zpl}, NumberedRows(21476), observer);
+    EXPECT_EQ(result.labelsPlaced, qint64(21476) * kMaxLabelCopies);
+    EXPECT_GT(result.labelsPlaced, qint64(std::numeric_limits<int>::max()));
+    EXPECT_TRUE(readAll(path("copies.zpl")).endsWith("^PQ99999^XZ\n"));
+}
+
+struct PageSizeCase {
+    const char* name;
+    LabelSheet sheet;
+    bool filePerRow;
+    friend void PrintTo(const PageSizeCase& param, std::ostream* out) { *out << param.name; }
+};
+
+class PdfPageSizeTest : public TempDirTest, public ::testing::WithParamInterface<PageSizeCase> {};
+
+// Every page of a PDF is the sheet's page, or with a file per row the label, to the thousandth of a point
+// as pdfinfo reads it: not rounded to whole points.
+TEST_P(PdfPageSizeTest, EveryPageIsTheExactSize) {
+    const PageSizeCase& c = GetParam();
+    LabelDocument document = ShelfLabel();
+    document.objects.pop_back(); // the barcode, which the numbered rows' codes are not
+    document.sheet = c.sheet;
+    document.copies = 30; // more than a page of the A4 sheet
+    LabelOutput output{LabelFormat::Pdf};
+    output.filePerRow = c.filePerRow;
+    LabelRunObserver observer;
+    ASSERT_GT(writeLabels(path("labels.pdf"), document, output, NumberedRows(2), observer).labelsPlaced, 0);
+    const QString file = c.filePerRow ? labelImageName(path("labels.pdf"), 2) : path("labels.pdf");
+    const QSizeF pageMm = c.filePerRow ? c.sheet.labelSize() : c.sheet.pageSize();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("9"), file});
+    ASSERT_TRUE(pdfinfo.waitForFinished(60000));
+    EXPECT_EQ(pdfinfo.exitCode(), 0) << pdfinfo.readAllStandardError().toStdString();
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpression size(QStringLiteral(R"(Page +\d+ size: +([\d.]+) x ([\d.]+) pts)"));
+    int pages = 0;
+    for (QRegularExpressionMatchIterator it = size.globalMatch(info); it.hasNext(); ++pages) {
+        const QRegularExpressionMatch match = it.next();
+        EXPECT_NEAR(match.captured(1).toDouble(), pageMm.width() * kPointsPerInch / kMmPerInch, 0.001);
+        EXPECT_NEAR(match.captured(2).toDouble(), pageMm.height() * kPointsPerInch / kMmPerInch, 0.001);
+    }
+    if (c.filePerRow)
+        EXPECT_EQ(pages, 1) << info.toStdString();
+    else
+        EXPECT_GE(pages, 2) << info.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(pdfinfo.readAllStandardError()).contains(QLatin1String("rror")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PdfPageSizeTest,
+    ::testing::Values(PageSizeCase{"roll-100x70", RollSheet(100, 70), false},
+                      PageSizeCase{"a4-70x37-per-row", kLabelSheetPresets[0].sheet, true},
+                      PageSizeCase{"a4-70x37-sheet", kLabelSheetPresets[0].sheet, false},
+                      PageSizeCase{"letter-per-row", kLabelSheetPresets[1].sheet, true},
+                      PageSizeCase{"roll-99.7x35.2-per-row", RollSheet(99.7, 35.2), true}));
 
 // A value of a row cannot add commands to a printer's label: ^, ~ and control characters are escaped.
 TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {

@@ -83,6 +83,51 @@ TEST_F(LabelDesignerOutputTest, SavePdfWritesWhatTheCommandWrites) {
             << page;
 }
 
+// The designer finds a column as the command does, ignoring case, and refuses one the list lacks before
+// anything is written, naming it and the columns there are.
+TEST_F(LabelDesignerOutputTest, ColumnsFollowTheCommandsRule) {
+    DataListModel list;
+    list.appendNewRows({QStringLiteral("A-1"), QStringLiteral("B-2")},
+                       CsvRecords{{QStringLiteral("code"), QStringLiteral("name")},
+                                  0,
+                                  {{QStringLiteral("A-1"), QStringLiteral("Anna")},
+                                   {QStringLiteral("B-2"), QStringLiteral("Bert")}}});
+    LabelDocument document = BarcodeOnly();
+    document.sheet = RollSheet(80, 40);
+    document.objects.push_back(TextAt(QRectF(5, 30, 70, 7), QStringLiteral("To {column:Name}"), 11));
+    saveLabelDocument(path("named.vlabel"), document);
+    document.objects.push_back(TextAt(QRectF(5, 20, 70, 7), QStringLiteral("{column:Preis}"), 11));
+    saveLabelDocument(path("priced.vlabel"), document);
+    LabelDesigner designer(nullptr, list, 0, BarcodeSettings(), &m_file);
+
+    ASSERT_TRUE(designer.openFile(path("priced.vlabel")));
+    m_prompts.fileNames = {std::optional<QString>(path("priced.pdf"))};
+    designer.savePdf();
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    EXPECT_EQ(m_prompts.kinds[0], MessageKind::Warning);
+    EXPECT_EQ(m_prompts.messages[0],
+              "No column \"Preis\" in the CSV header; its columns are \"code\", \"name\".");
+    EXPECT_FALSE(QFile::exists(path("priced.pdf")));
+
+    ASSERT_TRUE(designer.openFile(path("named.vlabel")));
+    m_prompts.fileNames = {std::optional<QString>(path("named.pdf"))};
+    designer.savePdf();
+    ASSERT_EQ(m_prompts.messages.size(), 2);
+    EXPECT_EQ(m_prompts.kinds[1], MessageKind::Information) << m_prompts.messages[1].toStdString();
+    EXPECT_TRUE(PdfText(path("named.pdf")).contains(QStringLiteral("To Bert")));
+}
+
+// A document holding copies up to the bound opens as it is: the panel takes every count a document may hold.
+TEST_F(LabelDesignerOutputTest, CopiesUpToTheBoundOpenAsTheyAre) {
+    LabelDocument document = readLabelDocument(path("label.vlabel"));
+    document.copies = kMaxLabelCopies;
+    saveLabelDocument(path("copies.vlabel"), document);
+    auto designer = open();
+    ASSERT_TRUE(designer->openFile(path("copies.vlabel")));
+    EXPECT_EQ(designer->document().copies, kMaxLabelCopies);
+    EXPECT_FALSE(designer->isModified());
+}
+
 struct ZplCase {
     const char* name;
     int dpi;
