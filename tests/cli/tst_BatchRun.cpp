@@ -130,6 +130,38 @@ TEST_F(BatchRunTest, ReadsCsvWithQuotedCommasQuotesAndLineBreaks) {
     EXPECT_EQ(decoded(path(QStringLiteral("out/B2.png"))), QStringLiteral("say \"hi\", then go"));
 }
 
+// A name people type for EAN/UPC, and the digits they give with and without the check digit: both make
+// the symbol they mean.
+struct TypedNameCase {
+    const char* symbology;
+    const char* withoutCheckDigit;
+    const char* full;
+};
+
+void PrintTo(const TypedNameCase& test, std::ostream* stream) {
+    *stream << test.symbology << " " << test.withoutCheckDigit;
+}
+
+class BatchRunTypedNames : public BatchRunTest, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(BatchRunTypedNames, MakeTheSymbolWithOrWithoutItsCheckDigit) {
+    writeFile(path(QStringLiteral("list.txt")),
+              QByteArray(GetParam().withoutCheckDigit) + "\n" + QByteArray(GetParam().full) + "\n");
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QString::fromLatin1(GetParam().symbology),
+             QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    for (const QString& file : {QStringLiteral("out/1.png"), QStringLiteral("out/2.png")})
+        EXPECT_EQ(decoded(path(file)), QString::fromLatin1(GetParam().full)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchRunTypedNames,
+                         ::testing::Values(TypedNameCase{"EAN-13", "123456789012", "1234567890128"},
+                                           TypedNameCase{"ean13", "400638133393", "4006381333931"},
+                                           TypedNameCase{"EAN-8", "9638507", "96385074"},
+                                           TypedNameCase{"UPC-A", "03600029145", "036000291452"},
+                                           TypedNameCase{"upc-a", "12345678901", "123456789012"}));
+
 struct TemplateCase {
     const char* nameTemplate;
     QStringList expected;
