@@ -266,6 +266,53 @@ TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
                                  QStringLiteral("3  failed +error"), QStringLiteral("4 4.png written")}));
 }
 
+// Options that would change nothing: the command stops before writing (2), or the row they do not fit
+// fails (1), with one line saying why.
+struct IgnoredOptionCase {
+    QStringList arguments;
+    QByteArray list;
+    int exitCode;
+    QString errors;
+};
+
+void PrintTo(const IgnoredOptionCase& test, std::ostream* stream) {
+    *stream << test.arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+class BatchRunIgnoredOptions : public BatchRunTest,
+                               public ::testing::WithParamInterface<IgnoredOptionCase> {};
+
+TEST_P(BatchRunIgnoredOptions, FailWithOneLineSayingWhy) {
+    writeFile(path(QStringLiteral("list.txt")), GetParam().list);
+    const Finished finished =
+        run(GetParam().arguments + QStringList{QStringLiteral("--quiet"), QStringLiteral("--out"),
+                                               QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, GetParam().exitCode);
+    EXPECT_EQ(finished.errors, GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunIgnoredOptions,
+    ::testing::Values(
+        IgnoredOptionCase{
+            {"-s", "maxicode", "--mode", "4", "--primary", "152382802840001"},
+            "Korvath\n",
+            2,
+            "vantrel-batch: A primary message applies only to MaxiCode modes 2 and 3, not to mode 4.\n"},
+        IgnoredOptionCase{{"-s", "datamatrix", "--gs-separator"},
+                          "[01]12345678901231\n",
+                          2,
+                          "vantrel-batch: The GS separator applies only to GS1 data: turn GS1 on as well.\n"},
+        IgnoredOptionCase{
+            {"-s", "EAN-13", "--addon-gap", "9"},
+            "123456789012+12\n123456789012\n",
+            1,
+            "vantrel-batch: row 2: The add-on gap applies only to data with an add-on (\"+\" and 2 or 5 "
+            "digits after the code).\n"},
+        IgnoredOptionCase{
+            {"-s", "maxicode", "--mode", "2", "--primary", "152382802840001"}, "Korvath\n", 0, ""},
+        IgnoredOptionCase{{"-s", "datamatrix", "--gs1", "--gs-separator"}, "[01]12345678901231\n", 0, ""}));
+
 TEST_F(BatchRunTest, KeepsFilesFromBeforeTheRunUnlessOverwriting) {
     writeFile(path(QStringLiteral("list.txt")), "A1\nA1\n");
     QDir(dir()).mkdir(QStringLiteral("out"));
