@@ -53,7 +53,9 @@ constexpr std::array kOptions = {
         "name-column", "name",
         QT_TRANSLATE_NOOP("BatchCommand", "CSV: the column that names the files (implies --names column).")},
     OptionSpec{"symbology", "name|number",
-               QT_TRANSLATE_NOOP("BatchCommand", "Catalogue name, a prefix only it has, or libzint number."),
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Name such as EAN-13, qrcode or libzint's QRCODE, a part only it has, or libzint number."),
                "s"},
     OptionSpec{
         "format", "format",
