@@ -631,11 +631,6 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         if (command.reportFile.trimmed().isEmpty())
             fail(QCoreApplication::translate("BatchCommand",
                                              "--report is empty: give the file to write the report into."));
-        if (command.reportFile == kReportToStandardOutput && command.input == QLatin1String("-"))
-            fail(QCoreApplication::translate(
-                "BatchCommand",
-                "--report - and the input - cannot both be used: give the input or the report "
-                "as a file."));
     }
     if (parser.isSet(QStringLiteral("resume"))) {
         command.resumeReport = parser.value(QStringLiteral("resume"));

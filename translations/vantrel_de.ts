@@ -263,10 +263,6 @@
         <translation>--report ist leer: Geben Sie die Datei für den Bericht an.</translation>
     </message>
     <message>
-        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
-        <translation>--report - und die Eingabe - gehen nicht zusammen: Geben Sie die Eingabe oder den Bericht als Datei an.</translation>
-    </message>
-    <message>
         <source>--resume is empty: give the report of the run to take up again.</source>
         <translation>--resume ist leer: Geben Sie den Bericht des Laufs an, der fortgesetzt werden soll.</translation>
     </message>

@@ -263,10 +263,6 @@
         <translation>--report est vide : donnez le fichier où écrire le rapport.</translation>
     </message>
     <message>
-        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
-        <translation>--report - et l’entrée - ne peuvent pas servir ensemble : donnez l’entrée ou le rapport sous forme de fichier.</translation>
-    </message>
-    <message>
         <source>--resume is empty: give the report of the run to take up again.</source>
         <translation>--resume est vide : donnez le rapport de l’exécution à reprendre.</translation>
     </message>

@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                             c.reportFile == QLatin1String("r.csv") && c.settings.borderWidth == 3;
                  }},
         GoodCase{"--report - --out /tmp/o l", [](const BatchCommand& c) { return c.reportFile == QLatin1String("-"); }},
+        GoodCase{"--report - --out /tmp/o -", [](const BatchCommand& c) {
+                     return c.reportFile == QLatin1String("-") && c.input == QLatin1String("-");
+                 }},
         // A flag said twice says nothing new.
         GoodCase{"--quiet -q --out /tmp/o l", [](const BatchCommand& c) { return c.quiet; }}));
 
@@ -243,8 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"-f png --format=svg --out /tmp/o l", "--format is given 2 times: give it once."},
         BadCase{"--out a -o b -o c l", "--out is given 3 times: give it once."},
         BadCase{"--png indexed --png truecolour --out /tmp/o l", "--png is given 2 times: give it once."},
-        BadCase{"--report - --out /tmp/o -",
-                "--report - and the input - cannot both be used: give the input or the report as a file."},
         BadCase{"--border frame --out /tmp/o l", "--border must be none, bind or box, not \"frame\"."},
         BadCase{
             "--foreground red --out /tmp/o l",
