@@ -6,9 +6,10 @@
 
 namespace vantrel {
 
-// The symbology chooser: the whole catalogue under a heading per family. Typing any part of a name lists
-// the entries that hold it; choosing one (click, or arrows and Return) emits activated() as a click in the
-// list does. Text that names no entry is given back to the current one's name when the box loses focus.
+// The symbology chooser: the whole catalogue under a heading per family. Typing lists the entries the text
+// names (symbologiesNamed, as the command's --symbology), closest first; choosing one (click, or arrows and
+// Return) emits activated() as a click in the list does, and Return without a choice takes the closest.
+// Text that names no entry is given back to the current one's name on Return and when the box loses focus.
 class SymbologyBox : public QComboBox {
     Q_OBJECT
 public:
@@ -22,6 +23,12 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Return with no entry chosen in the list: the closest match becomes current, as if clicked.
+    void takeClosest();
+    void showCurrentName();
 };
 
 } // namespace vantrel

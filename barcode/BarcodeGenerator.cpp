@@ -221,8 +221,10 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     s.show_hrt = settings.showText ? 1 : 0;
 
     const SymbologyOptions& options = settings.currentOptions();
-    // Values libzint may not survive are refused before it sees them.
+    // Values libzint may not survive, and options it would ignore, are refused before it sees them.
     errorText = optionsError(settings.symbology, options);
+    if (errorText.isEmpty())
+        errorText = dataOptionsError(settings.symbology, options, text);
     if (!errorText.isEmpty())
         return false;
     // libzint reads a composite's two parts in one bracket style; the linear part may be plain digits.

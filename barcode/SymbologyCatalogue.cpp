@@ -2,15 +2,86 @@
 
 #include <zint.h>
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 
 namespace vantrel {
+
+namespace {
+
+// A name as it is compared: case folded, without spaces, "-" and "_", which people type or leave out at will.
+QString nameKey(const QString& name) {
+    QString key;
+    key.reserve(name.size());
+    for (const QChar c : name)
+        if (!c.isSpace() && c != u'-' && c != u'_')
+            key.append(c.toCaseFolded());
+    return key;
+}
+
+// Every entry's names as keys, in the catalogue's order.
+const std::vector<QStringList>& catalogueNameKeys() {
+    static const std::vector<QStringList> keys = [] {
+        std::vector<QStringList> all;
+        all.reserve(kSymbologyCatalogue.size());
+        for (const SymbologyEntry& entry : kSymbologyCatalogue) {
+            const QString name = QString::fromLatin1(entry.name);
+            QStringList names{name, name.section(QStringLiteral(" ("), 0, 0)};
+            names += QString::fromLatin1(entry.aliases).split(u'|', Qt::SkipEmptyParts);
+            char zintName[32] = {};
+            if (ZBarcode_BarcodeName(entry.symbology.number(), zintName) == 0)
+                names.append(QString::fromLatin1(zintName).remove(QStringLiteral("BARCODE_")));
+            QStringList entryKeys;
+            for (const QString& each : std::as_const(names))
+                entryKeys.append(nameKey(each));
+            entryKeys.removeDuplicates();
+            all.push_back(entryKeys);
+        }
+        return all;
+    }();
+    return keys;
+}
+
+std::optional<NameMatch> nameMatch(const SymbologyEntry& entry, const QStringList& keys,
+                                   const QString& wanted, std::optional<int> number) {
+    if (number && entry.symbology.number() == *number)
+        return NameMatch::Number;
+    const auto any = [&keys](auto fits) { return std::any_of(keys.begin(), keys.end(), fits); };
+    if (any([&wanted](const QString& key) { return key == wanted; }))
+        return NameMatch::Whole;
+    if (any([&wanted](const QString& key) { return key.startsWith(wanted); }))
+        return NameMatch::Start;
+    if (any([&wanted](const QString& key) { return key.contains(wanted); }))
+        return NameMatch::Part;
+    return std::nullopt;
+}
+
+} // namespace
 
 const SymbologyEntry* catalogueEntry(Symbology symbology) {
     const auto row =
         std::find_if(kSymbologyCatalogue.begin(), kSymbologyCatalogue.end(),
                      [symbology](const SymbologyEntry& entry) { return entry.symbology == symbology; });
     return row == kSymbologyCatalogue.end() ? nullptr : &*row;
+}
+
+std::vector<SymbologyMatch> symbologiesNamed(const QString& text) {
+    std::vector<SymbologyMatch> found;
+    const QString wanted = nameKey(text);
+    if (wanted.isEmpty())
+        return found;
+    bool isNumber = false;
+    const int number = wanted.toInt(&isNumber);
+    const std::vector<QStringList>& keys = catalogueNameKeys();
+    for (std::size_t i = 0; i < kSymbologyCatalogue.size(); ++i)
+        if (const std::optional<NameMatch> match = nameMatch(kSymbologyCatalogue[i], keys[i], wanted,
+                                                             isNumber ? std::optional(number) : std::nullopt))
+            found.push_back({&kSymbologyCatalogue[i], *match});
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SymbologyMatch& a, const SymbologyMatch& b) { return a.match < b.match; });
+    return found;
 }
 
 SymbologyCapabilities symbologyCapabilities(Symbology symbology) {

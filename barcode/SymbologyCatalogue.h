@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 namespace vantrel {
 
@@ -38,6 +39,9 @@ struct SymbologyEntry {
     const char* example;
     // The composite forms' 2-D part, encoded over the example as libzint's primary; empty for the others.
     const char* compositeExample = "";
+    // Other names people type for it, separated by "|". libzint's own name (ZBarcode_BarcodeName) is one
+    // without being listed here.
+    const char* aliases = "";
 };
 
 // The 27 entries the program started with stay first in their families, with their names, numbers and
@@ -58,25 +62,21 @@ inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
     {"Code 2 of 5 Industrial", Symbology{7}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"",
      "0123456"},
     {"Code 2 of 5 Interleaved", Symbology{3}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"",
-     "012345"},
+     "012345", "", "Interleaved 2 of 5|ITF"},
     {"Code 2 of 5 Matrix", Symbology{2}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"",
      "12345"},
     {"Code 39 (ISO 16388)", Symbology{8}, SymbologyFamily::Linear, SymbologyKind::Linear,
      QT_TRANSLATE_NOOP("SymbologyCatalogue",
                        "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"*\", \"$\", \"/\", \"+\", \"%\""),
-     "KORVATH"},
+     "KORVATH", "", "Code 3 of 9"},
     {"Code 39 Extended", Symbology{9}, SymbologyFamily::Linear, SymbologyKind::Linear,
      QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
     {"Code 93", Symbology{25}, SymbologyFamily::Linear, SymbologyKind::Linear,
      QT_TRANSLATE_NOOP("SymbologyCatalogue",
                        "\"0\"..\"9\", \"A\"..\"Z\", \"-\", \".\", Space, \"$\", \"/\", \"+\", \"%\""),
      "ABC123"},
-    {"EAN-14", Symbology{72}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"",
-     "1234567890123"},
     {"Code 128 Subset B", Symbology{60}, SymbologyFamily::Linear, SymbologyKind::Linear,
      QT_TRANSLATE_NOOP("SymbologyCatalogue", "ASCII-characters between 0..127"), "Korvath"},
-    {"ITF-14", Symbology{89}, SymbologyFamily::Linear, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 13 digits + 1 check digit"), "1234567890123"},
     {"MSI Plessey", Symbology{47}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"", "123456"},
     {"UK Plessey", Symbology{86}, SymbologyFamily::Linear, SymbologyKind::Linear,
      "\"0\"..\"9\", \"A\"..\"F\"", "12345ABCDEF"},
@@ -95,21 +95,22 @@ inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
      "\"0\"..\"9\", \"A\"..\"Z\" without \"I\", \"O\", \"Q\"", "1M8GDM9AXKP042788"},
     {"DPD Parcel Code 128", Symbology{96}, SymbologyFamily::Linear, SymbologyKind::Linear,
      "\"0\"..\"9\", \"A\"..\"Z\"", "%000393206219912345678101040"},
-    {"NVE-18", Symbology{75}, SymbologyFamily::Linear, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 17 digits + 1 check digit"), "12345678901234567"},
     {"Deutsche Post Leitcode", Symbology{21}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"",
      "1234567890123"},
     {"Deutsche Post Identcode", Symbology{22}, SymbologyFamily::Linear, SymbologyKind::Linear, "\"0\"..\"9\"",
      "12345678901"},
     // EAN/UPC
     {"European Article Number (EAN)", Symbology{13}, SymbologyFamily::EanUpc, SymbologyKind::Linear,
-     "\"0\"..\"9\"", "123342121321"},
+     "\"0\"..\"9\"", "123342121321", "", "EAN|EAN-13|EAN-8|EAN-5|EAN-2|JAN"},
     {"ISBN", Symbology{69}, SymbologyFamily::EanUpc, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 17 digits + 1 check digit"), "1565928431"},
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 17 digits + 1 check digit"), "1565928431", "",
+     "ISBN-13|ISBN-10"},
     {"Universal Product Code (UPC-A)", Symbology{34}, SymbologyFamily::EanUpc, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 11 digits + 1 check digit"), "12345678901"},
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 11 digits + 1 check digit"), "12345678901", "",
+     "UPC-A|UPC"},
     {"Universal Product Code (UPC-E)", Symbology{37}, SymbologyFamily::EanUpc, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 7 digits + 1 check digit"), "1234567"},
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 7 digits + 1 check digit"), "1234567", "",
+     "UPC-E"},
     {"EAN + Check Digit", Symbology{14}, SymbologyFamily::EanUpc, SymbologyKind::Linear, "\"0\"..\"9\"",
      "1233421213219"},
     {"UPC-A + Check Digit", Symbology{35}, SymbologyFamily::EanUpc, SymbologyKind::Linear, "\"0\"..\"9\"",
@@ -117,9 +118,17 @@ inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
     {"UPC-E + Check Digit", Symbology{38}, SymbologyFamily::EanUpc, SymbologyKind::Linear, "\"0\"..\"9\"",
      "12345670"},
     // GS1
-    {"Databar", Symbology{29}, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"", "123456789012"},
+    {"Databar", Symbology{29}, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"", "123456789012",
+     "", "GS1 DataBar Omnidirectional|GS1 DataBar|DataBar Omnidirectional|RSS-14"},
+    {"EAN-14", Symbology{72}, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"", "1234567890123"},
+    {"ITF-14", Symbology{89}, SymbologyFamily::Gs1, SymbologyKind::Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 13 digits + 1 check digit"), "1234567890123"},
+    {"NVE-18", Symbology{75}, SymbologyFamily::Gs1, SymbologyKind::Linear,
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "\"0\"..\"9\", 17 digits + 1 check digit"), "12345678901234567",
+     "", "SSCC-18|SSCC"},
     {"GS1-128", Symbology{16}, SymbologyFamily::Gs1, SymbologyKind::Linear,
-     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231"},
+     QT_TRANSLATE_NOOP("SymbologyCatalogue", "GS1 data, AIs in [ ]"), "[01]12345678901231", "",
+     "EAN-128|UCC-128"},
     {"GS1 DataBar Limited", Symbology{30}, SymbologyFamily::Gs1, SymbologyKind::Linear, "\"0\"..\"9\"",
      "0123456789012"},
     {"GS1 DataBar Expanded", Symbology{31}, SymbologyFamily::Gs1, SymbologyKind::Linear,
@@ -192,7 +201,7 @@ inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
      QT_TRANSLATE_NOOP("SymbologyCatalogue", "Alphanumeric (ASCII 0.. 255) and/or bytes"), "Korvath Vantrel"},
     // Postal
     {"USPS Intelligent Mail", Symbology{85}, SymbologyFamily::Postal, SymbologyKind::Linear,
-     "\"0\"..\"9\", \"-\"", "01234567094987654321"},
+     "\"0\"..\"9\", \"-\"", "01234567094987654321", "", "IMb"},
     {"USPS POSTNET", Symbology{40}, SymbologyFamily::Postal, SymbologyKind::Linear, "\"0\"..\"9\"", "12345"},
     {"USPS PLANET", Symbology{82}, SymbologyFamily::Postal, SymbologyKind::Linear, "\"0\"..\"9\"",
      "12345678901"},
@@ -268,6 +277,25 @@ inline constexpr auto kSymbologyCatalogue = std::to_array<SymbologyEntry>({
 
 // The row of libzint's `symbology`; null when the catalogue has none.
 const SymbologyEntry* catalogueEntry(Symbology symbology);
+
+// How closely a typed text names an entry, closest first.
+enum class NameMatch {
+    Number, // libzint's number
+    Whole,  // the whole of a name
+    Start,  // the start of a name
+    Part,   // a part of a name
+};
+
+struct SymbologyMatch {
+    const SymbologyEntry* entry;
+    NameMatch match;
+};
+
+// The entries `text` names, closest first and in the catalogue's order within each NameMatch; empty when
+// it names none. Names are the entry's name, its name before the bracket ("Code 39" for "Code 39 (ISO
+// 16388)"), its aliases and libzint's own name as `zint -t` lists it ("EANX"), compared ignoring case,
+// spaces, "-" and "_" (so "ean13" is "EAN-13"). The command and the symbology box both choose by it.
+std::vector<SymbologyMatch> symbologiesNamed(const QString& text);
 
 // What libzint can do with a symbology (ZBarcode_Cap), asked once per symbology.
 struct SymbologyCapabilities {

@@ -331,6 +331,23 @@ QString optionsError(Symbology symbology, const SymbologyOptions& options) {
         return QCoreApplication::translate("SymbologyOptions",
                                            "The primary message is at most %1 printable ASCII characters.")
             .arg(kPrimaryBytes);
+    // Options libzint would ignore without a word: the user meant something the symbol would not show.
+    if (!options.primary.isEmpty() && options.mode && *options.mode != 2 && *options.mode != 3)
+        return QCoreApplication::translate(
+                   "SymbologyOptions",
+                   "A primary message applies only to MaxiCode modes 2 and 3, not to mode %1.")
+            .arg(*options.mode);
+    if (options.gs1GsSeparator && !options.gs1 && !isAlwaysGs1(symbology))
+        return QCoreApplication::translate("SymbologyOptions",
+                                           "The GS separator applies only to GS1 data: turn GS1 on as well.");
+    return {};
+}
+
+QString dataOptionsError(Symbology symbology, const SymbologyOptions& options, const QString& data) {
+    if (options.addonGap && hasOption(symbology, AddonGap) && !data.contains(QLatin1Char('+')))
+        return QCoreApplication::translate(
+            "SymbologyOptions",
+            "The add-on gap applies only to data with an add-on (\"+\" and 2 or 5 digits after the code).");
     return {};
 }
 

@@ -147,9 +147,14 @@ std::optional<int> choiceValue(const NumberedOption& option, const QString& text
 // The allowed values as a user reads them: "L, M, Q or H", "1 to 40".
 QString allowedValues(const NumberedOption& option);
 
-// Checks `options` for `symbology` against the ranges libzint handles safely. Returns the message for the
-// first value out of range, or an empty text.
+// Checks `options` for `symbology` against the ranges libzint handles safely, and for options it would
+// ignore (a primary message outside MaxiCode modes 2 and 3, the GS separator without GS1). Returns the
+// message for the first fault, or an empty text.
 QString optionsError(Symbology symbology, const SymbologyOptions& options);
+
+// Checks the options that apply only to some data, for `data`: an add-on gap where it has no add-on.
+// Returns the message, or an empty text.
+QString dataOptionsError(Symbology symbology, const SymbologyOptions& options, const QString& data);
 
 // Sets the fields of `symbol` (whose symbology is set) that `options` give. Call only after
 // optionsError() returned empty. `gs1Parentheses`: the GS1 data's AIs are in parentheses.

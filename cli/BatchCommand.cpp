@@ -53,7 +53,9 @@ constexpr std::array kOptions = {
         "name-column", "name",
         QT_TRANSLATE_NOOP("BatchCommand", "CSV: the column that names the files (implies --names column).")},
     OptionSpec{"symbology", "name|number",
-               QT_TRANSLATE_NOOP("BatchCommand", "Catalogue name, a prefix only it has, or libzint number."),
+               QT_TRANSLATE_NOOP(
+                   "BatchCommand",
+                   "Name such as EAN-13, qrcode or libzint's QRCODE, a part only it has, or libzint number."),
                "s"},
     OptionSpec{
         "format", "format",
@@ -630,11 +632,6 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         if (command.reportFile.trimmed().isEmpty())
             fail(QCoreApplication::translate("BatchCommand",
                                              "--report is empty: give the file to write the report into."));
-        if (command.reportFile == kReportToStandardOutput && command.input == QLatin1String("-"))
-            fail(QCoreApplication::translate(
-                "BatchCommand",
-                "--report - and the input - cannot both be used: give the input or the report "
-                "as a file."));
     }
     if (parser.isSet(QStringLiteral("resume"))) {
         command.resumeReport = parser.value(QStringLiteral("resume"));
@@ -670,57 +667,20 @@ QString symbologyListing() {
 }
 
 Symbology symbologyFor(const QString& text) {
-    const QString wanted = text.simplified();
-    bool isNumber = false;
-    const int number = wanted.toInt(&isNumber);
-    auto pick = [&](auto matches) -> std::vector<const SymbologyEntry*> {
-        std::vector<const SymbologyEntry*> found;
-        for (const SymbologyEntry& entry : kSymbologyCatalogue) {
-            if (matches(QLatin1String(entry.name), entry.symbology))
-                found.push_back(&entry);
-        }
-        // Named in alphabetical order, where the user looks for the one meant.
-        std::stable_sort(found.begin(), found.end(), [](const SymbologyEntry* a, const SymbologyEntry* b) {
-            return QLatin1String(a->name).compare(QLatin1String(b->name), Qt::CaseInsensitive) < 0;
-        });
-        return found;
-    };
-    auto shortName = [](QLatin1String name) {
-        const qsizetype bracket = name.indexOf(QLatin1String(" ("));
-        return bracket < 0 ? name : name.left(bracket);
-    };
-    for (const auto& found : {
-             pick([&](QLatin1String, Symbology symbology) {
-                 return isNumber && symbology.number() == number;
-             }),
-             pick([&](QLatin1String name, Symbology) {
-                 return name.compare(wanted, Qt::CaseInsensitive) == 0;
-             }),
-             pick([&](QLatin1String name, Symbology) {
-                 return shortName(name).compare(wanted, Qt::CaseInsensitive) == 0;
-             }),
-             pick([&](QLatin1String name, Symbology) {
-                 return !wanted.isEmpty() && name.startsWith(wanted, Qt::CaseInsensitive);
-             }),
-         }) {
-        if (found.size() == 1)
-            return found.front()->symbology;
-        if (found.size() > 1) {
-            constexpr std::size_t kShown = 4; // enough to see what to type, short enough for one line
-            QStringList names;
-            for (std::size_t i = 0; i < std::min(found.size(), kShown); ++i)
-                names.append(QLatin1Char('"') + QLatin1String(found[i]->name) + QLatin1Char('"'));
-            if (found.size() > kShown)
-                names.append(
-                    QCoreApplication::translate("BatchCommand", "%1 more").arg(found.size() - kShown));
-            fail(QCoreApplication::translate("BatchCommand",
-                                             "--symbology \"%1\" fits %2; type more of the name.")
-                     .arg(printableText(text), names.join(QLatin1String(", "))));
-        }
-    }
-    fail(QCoreApplication::translate("BatchCommand",
-                                     "--symbology \"%1\" is no symbology; see --list-symbologies.")
-             .arg(printableText(text)));
+    const std::vector<SymbologyMatch> found = symbologiesNamed(text);
+    if (found.empty())
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--symbology \"%1\" is no symbology; see --list-symbologies.")
+                 .arg(printableText(text)));
+    // Only the closest matches compete: an exact name wins over the names it begins.
+    QStringList names;
+    for (const SymbologyMatch& each : found)
+        if (each.match == found.front().match)
+            names.append(QLatin1Char('"') + QLatin1String(each.entry->name) + QLatin1Char('"'));
+    if (names.size() > 1)
+        fail(QCoreApplication::translate("BatchCommand", "--symbology \"%1\" fits %2; type more of the name.")
+                 .arg(printableText(text), names.join(QLatin1String(", "))));
+    return found.front().entry->symbology;
 }
 
 ExportFormat formatFor(const QString& text) {

@@ -65,9 +65,8 @@ QString versionText();
 // The catalogue as --list-symbologies prints it: "<libzint number>\t<name>" per line, in list order.
 QString symbologyListing();
 
-// The libzint number of the catalogue entry that `text` names: its number, its full name, its name before
-// the bracket ("Code 39" for "Code 39 (ISO 16388)"), or a prefix of its name that only it has, all ignoring
-// case. Throws AppError naming --symbology and the candidates.
+// The libzint number of the catalogue entry that `text` names (symbologiesNamed): of the closest matches,
+// the only one. Throws AppError naming --symbology and every closest candidate.
 Symbology symbologyFor(const QString& text);
 
 // The export format named by `text`, by name or extension, ignoring case ("jpeg", "tif", "eps", ...).

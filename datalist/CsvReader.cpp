@@ -3,6 +3,8 @@
 #include "barcode/AppError.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -72,19 +74,67 @@ std::optional<CsvRecord> CsvReader::next() {
     return CsvRecord{std::move(*fields), ++m_rows, m_recordLine};
 }
 
-// Counts the candidates outside quotes in the header line, reading on until the line ends (up to a bound
-// that no header reaches: a file of one endless line is not held in memory to find out).
+namespace {
+
+// Counts the fields a header line splits into at one candidate delimiter, by the reader's own rule: a quote
+// opens a quoted field only where a field starts; elsewhere it is a character.
+class HeaderFields {
+public:
+    explicit HeaderFields(char16_t delimiter) : m_delimiter(delimiter) {}
+
+    void take(char16_t c) {
+        if (m_state == State::Ended)
+            return;
+        if (m_state == State::Quoted) {
+            if (c == kQuote)
+                m_state = State::QuoteInQuoted;
+            return;
+        }
+        if (m_state == State::QuoteInQuoted && c == kQuote) {
+            m_state = State::Quoted; // written twice
+            return;
+        }
+        if (c == m_delimiter) {
+            ++m_fields;
+            m_state = State::FieldStart;
+        } else if (c == kCr || c == kLf) {
+            m_state = State::Ended;
+        } else if (m_state == State::FieldStart) {
+            m_state = c == kQuote ? State::Quoted : State::Unquoted;
+        } else if (m_state == State::QuoteInQuoted) {
+            m_state = State::Unquoted; // text after the closing quote: the reader's error to tell
+        }
+    }
+
+    bool ended() const { return m_state == State::Ended; }
+    int fields() const { return m_fields; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, Ended };
+
+    char16_t m_delimiter;
+    State m_state = State::FieldStart;
+    int m_fields = 1;
+};
+
+} // namespace
+
+// The header is the first line that is not blank, as readRecord takes it. The delimiter that splits it into
+// the most fields wins; the line is read on to its end by every candidate's reading, within one chunk's
+// worth of text: a file of one endless line is not held in memory to find out.
 char16_t CsvReader::detectDelimiter() {
-    constexpr qsizetype kLongestHeader = 1024 * 1024;
     constexpr char16_t kCandidates[] = {kComma, u';', u'\t'}; // in the order that wins a tie
-    int counts[std::size(kCandidates)] = {};
-    bool quoted = false;
-    for (qsizetype i = m_position;; ++i) {
-        // peek() loads the first chunk; the line goes on in the chunks after it.
-        if (i == m_text.size() && peek() == kEnd)
-            break;
+    HeaderFields counts[] = {HeaderFields(kCandidates[0]), HeaderFields(kCandidates[1]),
+                             HeaderFields(kCandidates[2])};
+    const auto allEnded = [&counts] {
+        return std::all_of(std::begin(counts), std::end(counts),
+                           [](const HeaderFields& f) { return f.ended(); });
+    };
+    bool blank = true;
+    // peek() loads the first chunk; the line may go on in the chunks after it.
+    for (qsizetype i = m_position; !allEnded() && (i < m_text.size() || peek() != kEnd); ++i) {
         if (i == m_text.size()) {
-            if (m_text.size() - m_position >= kLongestHeader)
+            if (m_text.size() - m_position >= TextStreamDecoder::kChunkBytes)
                 break;
             QString more;
             try {
@@ -97,17 +147,14 @@ char16_t CsvReader::detectDelimiter() {
             m_text.append(more);
         }
         const char16_t c = m_text.at(i).unicode();
-        if (c == kQuote)
-            quoted = !quoted;
-        else if (!quoted && (c == kCr || c == kLf))
-            break;
-        else if (!quoted)
-            for (std::size_t k = 0; k < std::size(kCandidates); ++k)
-                counts[k] += c == kCandidates[k];
+        blank = blank && (c == kCr || c == kLf);
+        if (!blank)
+            for (HeaderFields& count : counts)
+                count.take(c);
     }
     std::size_t best = 0;
     for (std::size_t k = 1; k < std::size(kCandidates); ++k) {
-        if (counts[k] > counts[best])
+        if (counts[k].fields() > counts[best].fields())
             best = k;
     }
     return kCandidates[best];

@@ -11,8 +11,9 @@ class QIODevice;
 
 namespace vantrel {
 
-// What separates a CSV file's fields. Detect takes the one of comma, semicolon and tab that the header line
-// holds most often outside quotes (a comma when it holds none, or as many of another).
+// What separates a CSV file's fields. Detect takes the one of comma, semicolon and tab that splits the header
+// (the first line that is not blank) into the most fields, its quotes read as the reader reads them; a
+// comma where none splits it more.
 enum class CsvDelimiter : char16_t { Detect = 0, Comma = u',', Semicolon = u';', Tab = u'\t' };
 
 // One data record of a CSV file.

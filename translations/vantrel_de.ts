@@ -74,8 +74,8 @@
         <translation>CSV: die Spalte, die die Dateien benennt (setzt --names column).</translation>
     </message>
     <message>
-        <source>Catalogue name, a prefix only it has, or libzint number.</source>
-        <translation>Name im Katalog, ein nur ihm eigenes Präfix oder libzint-Nummer.</translation>
+        <source>Name such as EAN-13, qrcode or libzint&apos;s QRCODE, a part only it has, or libzint number.</source>
+        <translation>Name wie EAN-13, qrcode oder libzints QRCODE, ein nur ihm eigener Teil oder libzint-Nummer.</translation>
     </message>
     <message>
         <source>bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).</source>
@@ -290,20 +290,12 @@
         <translation>--report ist leer: Geben Sie die Datei für den Bericht an.</translation>
     </message>
     <message>
-        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
-        <translation>--report - und die Eingabe - gehen nicht zusammen: Geben Sie die Eingabe oder den Bericht als Datei an.</translation>
-    </message>
-    <message>
         <source>--resume is empty: give the report of the run to take up again.</source>
         <translation>--resume ist leer: Geben Sie den Bericht des Laufs an, der fortgesetzt werden soll.</translation>
     </message>
     <message>
         <source>Usage: vantrel-batch [options] input</source>
         <translation>Aufruf: vantrel-batch [Optionen] Eingabe</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>--symbology &quot;%1&quot; fits %2; type more of the name.</source>
@@ -1374,6 +1366,18 @@ Sind Sie sicher?</translation>
     <message>
         <source>The 2-D component cannot hold a NUL character.</source>
         <translation>Die 2D-Komponente kann kein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A primary message applies only to MaxiCode modes 2 and 3, not to mode %1.</source>
+        <translation>Eine Primärnachricht gilt nur für die MaxiCode-Modi 2 und 3, nicht für Modus %1.</translation>
+    </message>
+    <message>
+        <source>The GS separator applies only to GS1 data: turn GS1 on as well.</source>
+        <translation>Das GS-Trennzeichen gilt nur für GS1-Daten: schalten Sie GS1 ebenfalls ein.</translation>
+    </message>
+    <message>
+        <source>The add-on gap applies only to data with an add-on (&quot;+&quot; and 2 or 5 digits after the code).</source>
+        <translation>Der Abstand zum Zusatzcode gilt nur für Daten mit Zusatzcode („+“ und 2 oder 5 Ziffern nach dem Code).</translation>
     </message>
 </context>
 <context>

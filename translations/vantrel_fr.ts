@@ -74,8 +74,8 @@
         <translation>CSV : la colonne qui nomme les fichiers (implique --names column).</translation>
     </message>
     <message>
-        <source>Catalogue name, a prefix only it has, or libzint number.</source>
-        <translation>Nom du catalogue, un préfixe qui n’appartient qu’à lui, ou numéro libzint.</translation>
+        <source>Name such as EAN-13, qrcode or libzint&apos;s QRCODE, a part only it has, or libzint number.</source>
+        <translation>Nom comme EAN-13, qrcode ou QRCODE de libzint, une partie qui n&apos;appartient qu&apos;à lui, ou numéro libzint.</translation>
     </message>
     <message>
         <source>bmp, jpg, png, gif, tif, emf, svg, eps or pdf (default: png).</source>
@@ -290,20 +290,12 @@
         <translation>--report est vide : donnez le fichier où écrire le rapport.</translation>
     </message>
     <message>
-        <source>--report - and the input - cannot both be used: give the input or the report as a file.</source>
-        <translation>--report - et l’entrée - ne peuvent pas servir ensemble : donnez l’entrée ou le rapport sous forme de fichier.</translation>
-    </message>
-    <message>
         <source>--resume is empty: give the report of the run to take up again.</source>
         <translation>--resume est vide : donnez le rapport de l’exécution à reprendre.</translation>
     </message>
     <message>
         <source>Usage: vantrel-batch [options] input</source>
         <translation>Usage : vantrel-batch [options] entrée</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 de plus</translation>
     </message>
     <message>
         <source>--symbology &quot;%1&quot; fits %2; type more of the name.</source>
@@ -1374,6 +1366,18 @@ Are you sure?</source>
     <message>
         <source>The 2-D component cannot hold a NUL character.</source>
         <translation>Le composant 2D ne peut pas contenir de caractère NUL.</translation>
+    </message>
+    <message>
+        <source>A primary message applies only to MaxiCode modes 2 and 3, not to mode %1.</source>
+        <translation>Un message primaire ne s&apos;applique qu&apos;aux modes MaxiCode 2 et 3, pas au mode %1.</translation>
+    </message>
+    <message>
+        <source>The GS separator applies only to GS1 data: turn GS1 on as well.</source>
+        <translation>Le séparateur GS ne s&apos;applique qu&apos;aux données GS1 : activez aussi GS1.</translation>
+    </message>
+    <message>
+        <source>The add-on gap applies only to data with an add-on (&quot;+&quot; and 2 or 5 digits after the code).</source>
+        <translation>L&apos;espace avant l&apos;add-on ne s&apos;applique qu&apos;aux données avec un add-on (« + » et 2 ou 5 chiffres après le code).</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,12 @@ protected:
         return names;
     }
 
+    // Return where the user's keys go: to the list while it is shown, else to the line.
+    void pressReturn() {
+        QAbstractItemView* list = m_box.completer()->popup();
+        QTest::keyClick(list->isVisible() ? static_cast<QWidget*>(list) : m_box.lineEdit(), Qt::Key_Return);
+    }
+
     SymbologyBox m_box;
     QSignalSpy m_activated{&m_box, &QComboBox::activated};
 };
@@ -93,6 +99,62 @@ TEST_F(SymbologyBoxTest, ArrowsAndReturnChooseAFilteredEntryWithTheKeyboardOnly)
     ASSERT_EQ(m_activated.count(), 1);
     EXPECT_EQ(m_box.entry()->symbology, Symbology{BARCODE_DBAR_EXPSTK});
     EXPECT_EQ(m_box.currentText(), QStringLiteral("GS1 DataBar Expanded Stacked"));
+}
+
+struct TypedName {
+    const char* typed;
+    int symbology;
+};
+
+void PrintTo(const TypedName& name, std::ostream* stream) {
+    *stream << name.typed;
+}
+
+class SymbologyBoxNames : public SymbologyBoxTest, public ::testing::WithParamInterface<TypedName> {};
+
+// Return without choosing in the list takes the closest match, as --symbology does.
+TEST_P(SymbologyBoxNames, ReturnTakesTheClosestMatch) {
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_AZTEC}));
+    type(QString::fromUtf8(GetParam().typed));
+    pressReturn();
+    ASSERT_EQ(m_activated.count(), 1);
+    EXPECT_EQ(m_box.entry()->symbology, Symbology{GetParam().symbology});
+    EXPECT_EQ(m_box.lineEdit()->text(), QLatin1String(m_box.entry()->name));
+    EXPECT_FALSE(m_box.completer()->popup()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SymbologyBoxNames,
+    ::testing::Values(TypedName{"EAN-13", BARCODE_EANX}, TypedName{"EAN-8", BARCODE_EANX},
+                      TypedName{"ean13", BARCODE_EANX}, TypedName{"UPC-A", BARCODE_UPCA},
+                      TypedName{"UPC-E", BARCODE_UPCE}, TypedName{"datamatrix", BARCODE_DATAMATRIX},
+                      TypedName{"qrcode", BARCODE_QRCODE}, TypedName{"qr", BARCODE_QRCODE},
+                      TypedName{"GS1 DataBar Omnidirectional", BARCODE_DBAR_OMN},
+                      TypedName{"ITF-14", BARCODE_ITF14}, TypedName{"EANX_CHK", BARCODE_EANX_CHK},
+                      TypedName{"CODE128", BARCODE_CODE128}, TypedName{"micro", BARCODE_MICROPDF417},
+                      TypedName{"QR Code (ISO 18004)", BARCODE_QRCODE}));
+
+TEST_F(SymbologyBoxTest, ListsTheClosestMatchesFirst) {
+    type(QStringLiteral("qr"));
+    EXPECT_EQ(offered(), (QStringList{"QR Code (ISO 18004)", "Micro QR Code", "Rectangular Micro QR",
+                                      "UPN QR Code", "HIBC QR Code"}));
+    type(QStringLiteral("ean"));
+    EXPECT_EQ(offered().mid(0, 3),
+              (QStringList{"European Article Number (EAN)", "EAN + Check Digit", "EAN-14"}));
+    type(QStringLiteral("gs1 databar omnidirectional"));
+    EXPECT_EQ(offered(), (QStringList{"Databar", "Composite GS1 DataBar Omnidirectional"}));
+}
+
+// The line shows the current symbology's name once typing ends, never a text beside it.
+TEST_F(SymbologyBoxTest, ReturnOnTextThatNamesNoEntryShowsTheCurrentName) {
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_QRCODE}));
+    type(QStringLiteral("zebra"));
+    pressReturn();
+    EXPECT_EQ(m_box.lineEdit()->text(), QStringLiteral("QR Code (ISO 18004)"));
+    type(QStringLiteral("code 49"));
+    ASSERT_TRUE(m_box.selectSymbology(Symbology{BARCODE_QRCODE}));
+    EXPECT_EQ(m_box.lineEdit()->text(), QStringLiteral("QR Code (ISO 18004)"));
+    EXPECT_EQ(m_activated.count(), 0);
 }
 
 TEST_F(SymbologyBoxTest, ArrowKeysPassOverTheFamilyHeadings) {

@@ -43,12 +43,12 @@ TEST(SymbologyCatalogue, KeepsTheFirstEntriesFirstInTheirFamilies) {
         {"Code 39 (ISO 16388)", Symbology{8}, F::Linear, Linear, "KORVATH"},
         {"Code 39 Extended", Symbology{9}, F::Linear, Linear, "Korvath"},
         {"Code 93", Symbology{25}, F::Linear, Linear, "ABC123"},
-        {"EAN-14", Symbology{72}, F::Linear, Linear, "1234567890123"},
         {"European Article Number (EAN)", Symbology{13}, F::EanUpc, Linear, "123342121321"},
         {"ISBN", Symbology{69}, F::EanUpc, Linear, "1565928431"},
         {"Universal Product Code (UPC-A)", Symbology{34}, F::EanUpc, Linear, "12345678901"},
         {"Universal Product Code (UPC-E)", Symbology{37}, F::EanUpc, Linear, "1234567"},
         {"Databar", Symbology{29}, F::Gs1, Linear, "123456789012"},
+        {"EAN-14", Symbology{72}, F::Gs1, Linear, "1234567890123"},
         {"Code 16k", Symbology{23}, F::Stacked, Linear, "Korvath"},
         {"Code 49", Symbology{24}, F::Stacked, Linear, "Korvath"},
         {"MicroPDF417 (ISO 24728)", Symbology{84}, F::Stacked, TwoDimensional, "Korvath Vantrel"},
@@ -100,6 +100,100 @@ TEST(SymbologyCatalogue, FindsEntriesByTheirLibzintNumber) {
     EXPECT_STREQ(catalogueEntry(Symbology{145})->name, "Rectangular Micro QR");
     EXPECT_EQ(catalogueEntry(Symbology{5}), nullptr);
     EXPECT_EQ(catalogueEntry(Symbology{-1}), nullptr);
+}
+
+struct NamedCase {
+    const char* typed;
+    int symbology;
+};
+
+class NamesPeopleType : public ::testing::TestWithParam<NamedCase> {};
+
+// The closest match is one entry, whatever else the text begins or holds.
+TEST_P(NamesPeopleType, NameOneEntryFirstAndAlone) {
+    const std::vector<SymbologyMatch> found = symbologiesNamed(QString::fromUtf8(GetParam().typed));
+    ASSERT_FALSE(found.empty()) << GetParam().typed;
+    EXPECT_EQ(found.front().entry->symbology, Symbology{GetParam().symbology}) << GetParam().typed;
+    if (found.size() > 1) {
+        EXPECT_LT(int(found.front().match), int(found[1].match))
+            << GetParam().typed << ": " << found[1].entry->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamesPeopleType,
+    ::testing::Values(NamedCase{"EAN-13", BARCODE_EANX}, NamedCase{"ean13", BARCODE_EANX},
+                      NamedCase{"EAN 13", BARCODE_EANX}, NamedCase{"EAN-8", BARCODE_EANX},
+                      NamedCase{"ean", BARCODE_EANX}, NamedCase{"EANX", BARCODE_EANX},
+                      NamedCase{"EANX_CHK", BARCODE_EANX_CHK}, NamedCase{"UPC-A", BARCODE_UPCA},
+                      NamedCase{"upca", BARCODE_UPCA}, NamedCase{"UPCA_CHK", BARCODE_UPCA_CHK},
+                      NamedCase{"UPC-E", BARCODE_UPCE}, NamedCase{"datamatrix", BARCODE_DATAMATRIX},
+                      NamedCase{"DATAMATRIX", BARCODE_DATAMATRIX}, NamedCase{"qrcode", BARCODE_QRCODE},
+                      NamedCase{"QRCODE", BARCODE_QRCODE}, NamedCase{"qr", BARCODE_QRCODE},
+                      NamedCase{"GS1 DataBar Omnidirectional", BARCODE_DBAR_OMN},
+                      NamedCase{"DBAR_OMN", BARCODE_DBAR_OMN}, NamedCase{"ITF-14", BARCODE_ITF14},
+                      NamedCase{"itf14", BARCODE_ITF14}, NamedCase{"ITF", BARCODE_C25INTER},
+                      NamedCase{"CODE128", BARCODE_CODE128}, NamedCase{"code 128", BARCODE_CODE128},
+                      NamedCase{"CODE128B", BARCODE_CODE128B}, NamedCase{"code 39", BARCODE_CODE39},
+                      NamedCase{"Code 128 (ISO 15417)", BARCODE_CODE128},
+                      NamedCase{"GS1_128", BARCODE_GS1_128}, NamedCase{"EAN-128", BARCODE_GS1_128},
+                      NamedCase{"SSCC-18", BARCODE_NVE18}, NamedCase{"AZTEC", BARCODE_AZTEC},
+                      NamedCase{"MAXICODE", BARCODE_MAXICODE}, NamedCase{"PZN", BARCODE_PZN},
+                      NamedCase{"58", BARCODE_QRCODE}, NamedCase{"128", BARCODE_AZRUNE},
+                      NamedCase{"TELEPEN", BARCODE_TELEPEN}, NamedCase{"HIBC_DM", BARCODE_HIBC_DM},
+                      NamedCase{"RMQR", BARCODE_RMQR}, NamedCase{"runes", BARCODE_AZRUNE}));
+
+// Names that several entries begin or hold list all of them, closest first.
+TEST(SymbologiesNamed, ListEveryEntryANameFitsClosestFirst) {
+    struct Ambiguous {
+        const char* typed;
+        std::vector<int> closest;
+    };
+    const Ambiguous cases[] = {
+        {"data", {BARCODE_DBAR_OMN, BARCODE_DATAMATRIX}},
+        {"micro", {BARCODE_MICROPDF417, BARCODE_MICROQR}},
+        {"upc", {BARCODE_UPCA}},
+        {"ean-1", {BARCODE_EANX, BARCODE_EAN14, BARCODE_GS1_128}},
+        {"aztec ", {BARCODE_AZTEC}},
+        {"telepen n", {BARCODE_TELEPEN_NUM}},
+        {"matrix", {BARCODE_C25STANDARD, BARCODE_DATAMATRIX, BARCODE_GRIDMATRIX, BARCODE_HIBC_DM}},
+    };
+    for (const Ambiguous& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<SymbologyMatch> found = symbologiesNamed(QString::fromLatin1(c.typed));
+        std::vector<int> closest;
+        for (const SymbologyMatch& each : found)
+            if (each.match == found.front().match)
+                closest.push_back(each.entry->symbology.number());
+        EXPECT_EQ(closest, c.closest);
+    }
+    // "qr" begins QR Code's name only and is part of the others'.
+    std::vector<int> all;
+    for (const SymbologyMatch& each : symbologiesNamed(QStringLiteral("qr")))
+        all.push_back(each.entry->symbology.number());
+    EXPECT_EQ(all, (std::vector<int>{BARCODE_QRCODE, BARCODE_MICROQR, BARCODE_RMQR, BARCODE_UPNQR,
+                                     BARCODE_HIBC_QR}));
+    EXPECT_TRUE(symbologiesNamed(QStringLiteral("zebra")).empty());
+    EXPECT_TRUE(symbologiesNamed(QStringLiteral(" - ")).empty());
+}
+
+// Every name, alias and libzint name of an entry names that entry alone: none is shared.
+TEST(SymbologiesNamed, FindEveryEntryByEachOfItsNamesAlone) {
+    for (const SymbologyEntry& entry : kSymbologyCatalogue) {
+        SCOPED_TRACE(entry.name);
+        char zintName[32] = {};
+        ASSERT_EQ(ZBarcode_BarcodeName(entry.symbology.number(), zintName), 0);
+        QStringList names = QString::fromLatin1(entry.aliases).split(u'|', Qt::SkipEmptyParts);
+        names << QString::fromLatin1(entry.name) << QString::fromLatin1(zintName + 8) // after "BARCODE_"
+              << QString::number(entry.symbology.number());
+        for (const QString& name : names) {
+            const std::vector<SymbologyMatch> found = symbologiesNamed(name);
+            ASSERT_FALSE(found.empty()) << name.toStdString();
+            EXPECT_EQ(found.front().entry, &entry) << name.toStdString();
+            EXPECT_TRUE(found.size() == 1 || found[1].match != found.front().match)
+                << name.toStdString() << " also names " << found[1].entry->name;
+        }
+    }
 }
 
 TEST(SymbologyCapabilities, AreLibzintsAnswers) {

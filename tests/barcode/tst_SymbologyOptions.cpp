@@ -382,6 +382,70 @@ INSTANTIATE_TEST_SUITE_P(
                     dotSize(std::numeric_limits<float>::quiet_NaN()), "dot size"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
+// Options libzint would ignore without a word, beside the same options where they apply: refused with a
+// message naming why, or made.
+struct IgnoredCase {
+    const char* name;
+    Symbology symbology;
+    SymbologyOptions options;
+    const char* data;
+    const char* expected; // a part of the message; empty where the symbol is made
+};
+
+SymbologyOptions maxiCode(int mode, const char* primary) {
+    SymbologyOptions options = with(SymbologyOption::Mode, mode);
+    options.primary = QString::fromLatin1(primary);
+    return options;
+}
+
+SymbologyOptions gsSeparator(bool gs1) {
+    SymbologyOptions options;
+    options.gs1 = gs1;
+    options.gs1GsSeparator = true;
+    return options;
+}
+
+void PrintTo(const IgnoredCase& test, std::ostream* stream) {
+    *stream << test.name;
+}
+
+class IgnoredOptionTest : public testing::TestWithParam<IgnoredCase> {};
+
+TEST_P(IgnoredOptionTest, IsRefusedNamingWhy) {
+    const Generated result =
+        generate(GetParam().symbology, GetParam().options, QString::fromLatin1(GetParam().data));
+    const QString expected = QString::fromUtf8(GetParam().expected);
+    EXPECT_EQ(result.ok, expected.isEmpty()) << result.error.toStdString();
+    if (!expected.isEmpty()) {
+        EXPECT_TRUE(result.error.contains(expected)) << result.error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IgnoredOptionTest,
+    testing::Values(IgnoredCase{"PrimaryWithMode4", Symbology{BARCODE_MAXICODE},
+                                maxiCode(4, "152382802840001"), "Korvath",
+                                "MaxiCode modes 2 and 3, not to mode 4"},
+                    IgnoredCase{"PrimaryWithMode5", Symbology{BARCODE_MAXICODE},
+                                maxiCode(5, "152382802840001"), "Korvath", "not to mode 5"},
+                    IgnoredCase{"PrimaryWithMode2", Symbology{BARCODE_MAXICODE},
+                                maxiCode(2, "152382802840001"), "Korvath", ""},
+                    IgnoredCase{"Mode4Alone", Symbology{BARCODE_MAXICODE}, maxiCode(4, ""), "Korvath", ""},
+                    IgnoredCase{"GsSeparatorWithoutGs1", Symbology{BARCODE_DATAMATRIX}, gsSeparator(false),
+                                "[01]12345678901231", "GS separator applies only to GS1 data"},
+                    IgnoredCase{"GsSeparatorWithGs1", Symbology{BARCODE_DATAMATRIX}, gsSeparator(true),
+                                "[01]12345678901231[10]AB", ""},
+                    IgnoredCase{"AddonGapWithoutAddon", Symbology{BARCODE_EANX},
+                                with(SymbologyOption::AddonGap, 9), "123456789012",
+                                "add-on gap applies only to data with an add-on"},
+                    IgnoredCase{"AddonGapUpcAWithoutAddon", Symbology{BARCODE_UPCA},
+                                with(SymbologyOption::AddonGap, 9), "12345678901", "add-on gap applies only"},
+                    IgnoredCase{"AddonGapWithAddon", Symbology{BARCODE_EANX},
+                                with(SymbologyOption::AddonGap, 9), "123456789012+12", ""},
+                    IgnoredCase{"AddonGapUpcEWithAddon", Symbology{BARCODE_UPCE},
+                                with(SymbologyOption::AddonGap, 12), "1234567+12345", ""}),
+    [](const testing::TestParamInfo<IgnoredCase>& info) { return std::string(info.param.name); });
+
 TEST(SymbologyOptionsTest, LibzintsOwnMessageReachesTheCaller) {
     // Version 1 holds far fewer than 100 digits at level H: libzint says so itself.
     SymbologyOptions options = with(SymbologyOption::Size, 1);

@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                             c.reportFile == QLatin1String("r.csv") && c.settings.borderWidth == 3;
                  }},
         GoodCase{"--report - --out /tmp/o l", [](const BatchCommand& c) { return c.reportFile == QLatin1String("-"); }},
+        GoodCase{"--report - --out /tmp/o -", [](const BatchCommand& c) {
+                     return c.reportFile == QLatin1String("-") && c.input == QLatin1String("-");
+                 }},
         // A flag said twice says nothing new.
         GoodCase{"--quiet -q --out /tmp/o l", [](const BatchCommand& c) { return c.quiet; }}));
 
@@ -205,13 +208,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"l", "--out is missing: give the folder to write the files into."},
         BadCase{"--bogus --out /tmp/o l", "Unknown option 'bogus'."},
         BadCase{"--out", "Missing value after '--out'."},
-        BadCase{"--symbology code --out /tmp/o l", "--symbology \"code\" fits \"Code 11\", \"Code 128 (ISO "
-                                                   "15417)\", \"Code 128 Subset B\", \"Code 16k\", "
-                                                   "11 more; type more of the name."},
+        BadCase{
+            "--symbology code --out /tmp/o l",
+            "--symbology \"code\" fits \"Code 11\", \"Code 128 (ISO 15417)\", \"Code 2 of 5 "
+            "Data "
+            "Logic\", \"Code 2 of 5 IATA\", \"Code 2 of 5 Industrial\", \"Code 2 of 5 Interleaved\", \"Code "
+            "2 of 5 Matrix\", \"Code 39 (ISO 16388)\", \"Code 39 Extended\", \"Code 93\", \"Code 128 "
+            "Subset B\", \"Code 16k\", \"Code 49\", \"Code One\", \"Code 32 (Italian Pharmacode)\"; type "
+            "more of the name."},
+        BadCase{"--symbology ean-1 --out /tmp/o l",
+                "--symbology \"ean-1\" fits \"European Article Number "
+                "(EAN)\", \"EAN-14\", \"GS1-128\"; type more of the name."},
+        BadCase{"--symbology micro --out /tmp/o l", "--symbology \"micro\" fits \"MicroPDF417 (ISO 24728)\", "
+                                                    "\"Micro QR Code\"; type more of the name."},
         BadCase{"--symbology 9999 --out /tmp/o l",
                 "--symbology \"9999\" is no symbology; see --list-symbologies."},
         BadCase{"--symbology data --out /tmp/o l",
-                "--symbology \"data\" fits \"Data Matrix (ISO 16022)\", \"Databar\"; type more of the name."},
+                "--symbology \"data\" fits \"Databar\", \"Data Matrix (ISO 16022)\"; type more of the name."},
         BadCase{"--symbology zebra --out /tmp/o l",
                 "--symbology \"zebra\" is no symbology; see --list-symbologies."},
         BadCase{"--format webp --out /tmp/o l",
@@ -233,8 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"-f png --format=svg --out /tmp/o l", "--format is given 2 times: give it once."},
         BadCase{"--out a -o b -o c l", "--out is given 3 times: give it once."},
         BadCase{"--png indexed --png truecolour --out /tmp/o l", "--png is given 2 times: give it once."},
-        BadCase{"--report - --out /tmp/o -",
-                "--report - and the input - cannot both be used: give the input or the report as a file."},
         BadCase{"--border frame --out /tmp/o l", "--border must be none, bind or box, not \"frame\"."},
         BadCase{
             "--foreground red --out /tmp/o l",
@@ -372,6 +383,42 @@ TEST(BadOptions, RefuseAnEmptyOutFolderAndReport) {
         }
     }
 }
+
+// The names people type, as --symbology takes them: the names they use, libzint's own as `zint -t` lists
+// them, and the catalogue's.
+struct NamedSymbology {
+    const char* typed;
+    int symbology;
+};
+
+void PrintTo(const NamedSymbology& named, std::ostream* stream) {
+    *stream << named.typed;
+}
+
+class SymbologyNames : public ::testing::TestWithParam<NamedSymbology> {};
+
+TEST_P(SymbologyNames, ChooseTheirSymbology) {
+    const QStringList arguments{QStringLiteral("--symbology"), QString::fromUtf8(GetParam().typed),
+                                QStringLiteral("--out"), QStringLiteral("/tmp/o"), QStringLiteral("l")};
+    EXPECT_EQ(parseBatchCommand(arguments).settings.symbology, Symbology{GetParam().symbology});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SymbologyNames,
+    ::testing::Values(NamedSymbology{"EAN-13", BARCODE_EANX}, NamedSymbology{"EAN-8", BARCODE_EANX},
+                      NamedSymbology{"ean13", BARCODE_EANX}, NamedSymbology{"ean", BARCODE_EANX},
+                      NamedSymbology{"UPC-A", BARCODE_UPCA}, NamedSymbology{"upc-a", BARCODE_UPCA},
+                      NamedSymbology{"UPC-E", BARCODE_UPCE}, NamedSymbology{"datamatrix", BARCODE_DATAMATRIX},
+                      NamedSymbology{"qrcode", BARCODE_QRCODE},
+                      NamedSymbology{"GS1 DataBar Omnidirectional", BARCODE_DBAR_OMN},
+                      NamedSymbology{"ITF-14", BARCODE_ITF14}, NamedSymbology{"EANX", BARCODE_EANX},
+                      NamedSymbology{"EANX_CHK", BARCODE_EANX_CHK}, NamedSymbology{"QRCODE", BARCODE_QRCODE},
+                      NamedSymbology{"DATAMATRIX", BARCODE_DATAMATRIX},
+                      NamedSymbology{"CODE128", BARCODE_CODE128},
+                      NamedSymbology{"UPCA_CHK", BARCODE_UPCA_CHK},
+                      NamedSymbology{"DBAR_EXPSTK", BARCODE_DBAR_EXPSTK},
+                      NamedSymbology{"C25INTER", BARCODE_C25INTER}, NamedSymbology{"NVE18", BARCODE_NVE18},
+                      NamedSymbology{"runes", BARCODE_AZRUNE}));
 
 TEST(SymbologyFor, TakesNumberFullNameShortNameOrUniquePrefix) {
     EXPECT_EQ(symbologyFor(QStringLiteral("58")), Symbology{BARCODE_QRCODE});

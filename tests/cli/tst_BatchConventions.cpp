@@ -92,6 +92,20 @@ TEST_F(BatchConventions, ReportToStandardOutputIsPlainCsvWithLfLineEnds) {
     EXPECT_FALSE(output.errors.contains(QStringLiteral("row,file"))) << output.errors.toStdString();
 }
 
+// Both ends of a pipe: the list comes in on standard input and the report goes out on standard output.
+TEST_F(BatchConventions, ReportToStandardOutputTakesTheListFromStandardInput) {
+    const std::unique_ptr<QProcess> process =
+        startBatchProcess({"--symbology", "20", "--report", "-", "--out", "out", "-"}, dir());
+    process->write("A-1\nB-2\n");
+    process->closeWriteChannel();
+    const BatchFinished finished = finishBatchProcess(*process);
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    EXPECT_EQ(
+        process->readAllStandardOutput(),
+        QByteArray("row,file,status,error,reads_back,warning\n1,1.png,written,,,\n2,2.png,written,,,\n"));
+    EXPECT_EQ(filesIn(QStringLiteral("out")).size(), 2u);
+}
+
 } // namespace
 
 namespace {

@@ -130,6 +130,38 @@ TEST_F(BatchRunTest, ReadsCsvWithQuotedCommasQuotesAndLineBreaks) {
     EXPECT_EQ(decoded(path(QStringLiteral("out/B2.png"))), QStringLiteral("say \"hi\", then go"));
 }
 
+// A name people type for EAN/UPC, and the digits they give with and without the check digit: both make
+// the symbol they mean.
+struct TypedNameCase {
+    const char* symbology;
+    const char* withoutCheckDigit;
+    const char* full;
+};
+
+void PrintTo(const TypedNameCase& test, std::ostream* stream) {
+    *stream << test.symbology << " " << test.withoutCheckDigit;
+}
+
+class BatchRunTypedNames : public BatchRunTest, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(BatchRunTypedNames, MakeTheSymbolWithOrWithoutItsCheckDigit) {
+    writeFile(path(QStringLiteral("list.txt")),
+              QByteArray(GetParam().withoutCheckDigit) + "\n" + QByteArray(GetParam().full) + "\n");
+    const Finished finished =
+        run({QStringLiteral("--symbology"), QString::fromLatin1(GetParam().symbology),
+             QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    for (const QString& file : {QStringLiteral("out/1.png"), QStringLiteral("out/2.png")})
+        EXPECT_EQ(decoded(path(file)), QString::fromLatin1(GetParam().full)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchRunTypedNames,
+                         ::testing::Values(TypedNameCase{"EAN-13", "123456789012", "1234567890128"},
+                                           TypedNameCase{"ean13", "400638133393", "4006381333931"},
+                                           TypedNameCase{"EAN-8", "9638507", "96385074"},
+                                           TypedNameCase{"UPC-A", "03600029145", "036000291452"},
+                                           TypedNameCase{"upc-a", "12345678901", "123456789012"}));
+
 struct TemplateCase {
     const char* nameTemplate;
     QStringList expected;
@@ -233,6 +265,53 @@ TEST_F(BatchRunTest, ReportsFailingRowsAndExitsWithOne) {
     EXPECT_EQ(rows, (QStringList{QStringLiteral("1 1.png written"), QStringLiteral("2  failed +error"),
                                  QStringLiteral("3  failed +error"), QStringLiteral("4 4.png written")}));
 }
+
+// Options that would change nothing: the command stops before writing (2), or the row they do not fit
+// fails (1), with one line saying why.
+struct IgnoredOptionCase {
+    QStringList arguments;
+    QByteArray list;
+    int exitCode;
+    QString errors;
+};
+
+void PrintTo(const IgnoredOptionCase& test, std::ostream* stream) {
+    *stream << test.arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+class BatchRunIgnoredOptions : public BatchRunTest,
+                               public ::testing::WithParamInterface<IgnoredOptionCase> {};
+
+TEST_P(BatchRunIgnoredOptions, FailWithOneLineSayingWhy) {
+    writeFile(path(QStringLiteral("list.txt")), GetParam().list);
+    const Finished finished =
+        run(GetParam().arguments + QStringList{QStringLiteral("--quiet"), QStringLiteral("--out"),
+                                               QStringLiteral("out"), QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, GetParam().exitCode);
+    EXPECT_EQ(finished.errors, GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunIgnoredOptions,
+    ::testing::Values(
+        IgnoredOptionCase{
+            {"-s", "maxicode", "--mode", "4", "--primary", "152382802840001"},
+            "Korvath\n",
+            2,
+            "vantrel-batch: A primary message applies only to MaxiCode modes 2 and 3, not to mode 4.\n"},
+        IgnoredOptionCase{{"-s", "datamatrix", "--gs-separator"},
+                          "[01]12345678901231\n",
+                          2,
+                          "vantrel-batch: The GS separator applies only to GS1 data: turn GS1 on as well.\n"},
+        IgnoredOptionCase{
+            {"-s", "EAN-13", "--addon-gap", "9"},
+            "123456789012+12\n123456789012\n",
+            1,
+            "vantrel-batch: row 2: The add-on gap applies only to data with an add-on (\"+\" and 2 or 5 "
+            "digits after the code).\n"},
+        IgnoredOptionCase{
+            {"-s", "maxicode", "--mode", "2", "--primary", "152382802840001"}, "Korvath\n", 0, ""},
+        IgnoredOptionCase{{"-s", "datamatrix", "--gs1", "--gs-separator"}, "[01]12345678901231\n", 0, ""}));
 
 TEST_F(BatchRunTest, KeepsFilesFromBeforeTheRunUnlessOverwriting) {
     writeFile(path(QStringLiteral("list.txt")), "A1\nA1\n");

@@ -277,6 +277,42 @@ TEST(CsvReader, TakesTheDelimiterFromTheHeaderLineOrAsGiven) {
          {{"1", "2", "3,4"}}},
         {"a tie goes to the comma", "a,b;c\n1,2;3\n", D::Detect, D::Comma, {"a", "b;c"}, {{"1", "2;3"}}},
         {"one column", "code\nA;B\n", D::Detect, D::Comma, {"code"}, {{"A;B"}}},
+        {"a blank first line",
+         "\nEAN;Name\n4006381333931;Tea\n",
+         D::Detect,
+         D::Semicolon,
+         {"EAN", "Name"},
+         {{"4006381333931", "Tea"}}},
+        {"blank lines of CR LF first",
+         "\r\n\r\nEAN\tName\r\n1\tA\r\n",
+         D::Detect,
+         D::Tab,
+         {"EAN", "Name"},
+         {{"1", "A"}}},
+        {"a quote inside an unquoted field is a character",
+         "Size 12\";Name;x,y\n1;A;B\n",
+         D::Detect,
+         D::Semicolon,
+         {"Size 12\"", "Name", "x,y"},
+         {{"1", "A", "B"}}},
+        {"a quote inside an unquoted field, then a quoted field",
+         "12\"a;\"b;c\";d,e\n1;2;3\n",
+         D::Detect,
+         D::Semicolon,
+         {"12\"a", "b;c", "d,e"},
+         {{"1", "2", "3"}}},
+        {"a quoted field across lines",
+         "\"a,\nb,c\";d\n1;2\n",
+         D::Detect,
+         D::Semicolon,
+         {"a,\nb,c", "d"},
+         {{"1", "2"}}},
+        {"quotes written twice",
+         "\"say \"\"a,b\"\"\";c;d\n1;2;3\n",
+         D::Detect,
+         D::Semicolon,
+         {"say \"a,b\"", "c", "d"},
+         {{"1", "2", "3"}}},
         {"given overrides the header",
          "a,b;c\n1,2;3\n",
          D::Semicolon,
@@ -299,6 +335,22 @@ TEST(CsvReader, TakesTheDelimiterFromTheHeaderLineOrAsGiven) {
             } catch (const AppError& error) {
                 ADD_FAILURE() << c.label << ", " << source.label << ": " << error.what();
             }
+        }
+    }
+}
+
+// However the header's quotes stand, telling its delimiter takes no more than its own line.
+TEST(CsvReader, DetectsTheDelimiterWithoutReadingPastTheHeaderLine) {
+    constexpr qint64 kChunkBytes = 1024;
+    for (const QByteArray& header : {QByteArray("Size 12\";Name\n"), QByteArray("Name;12\"\n")}) {
+        QByteArray bytes = header;
+        for (int i = 0; i < 20'000; ++i)
+            bytes += "1,\"2\n";
+        for (const bool sequential : {false, true}) {
+            const std::unique_ptr<QIODevice> device = Device(bytes, sequential);
+            CsvReader reader(*device, kChunkBytes);
+            EXPECT_EQ(reader.delimiter(), CsvDelimiter::Semicolon) << header.constData();
+            EXPECT_LE(reader.bufferedCharacters(), kChunkBytes) << header.constData();
         }
     }
 }
