@@ -13,6 +13,7 @@
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
+#include "app/WheelGuard.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/AppError.h"
@@ -58,6 +59,7 @@ void copyImageInto(QImage& target, const QImage& source) {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
     connect(m_verifier.get(), &BackgroundVerifier::verified, this, &MainWindow::showVerdict);
+    takeWheelOnlyWithFocus();
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
 

@@ -2,6 +2,7 @@
 
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
+#include "app/WheelGuard.h"
 #include "app/label/LabelCanvas.h"
 #include "app/label/LabelDocumentCommand.h"
 #include "app/label/LabelImageChooser.h"
@@ -57,6 +58,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
       m_ownStore(store == nullptr ? std::make_unique<SettingsFile>() : nullptr),
       m_store(store == nullptr ? m_ownStore.get() : store) {
     setObjectName(QStringLiteral("labelDesigner"));
+    takeWheelOnlyWithFocus();
     setSizeGripEnabled(true);
     m_canvas = new LabelCanvas(this);
     m_properties = new LabelPropertyPanel(this);
@@ -206,6 +208,7 @@ QWidget* LabelDesigner::buildOutputFields() {
 
 void LabelDesigner::buildLayout() {
     auto* properties = new QScrollArea(this);
+    properties->setObjectName(QStringLiteral("propertiesScroll"));
     properties->setWidget(m_properties);
     properties->setWidgetResizable(true);
     properties->setMinimumWidth(280);
