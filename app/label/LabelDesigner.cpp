@@ -1,5 +1,6 @@
 #include "app/label/LabelDesigner.h"
 
+#include "app/ClampingSpinBox.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
 #include "app/WheelGuard.h"
@@ -64,7 +65,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     m_properties = new LabelPropertyPanel(this);
     m_sheet = new LabelSheetPanel(this);
     m_sheetPreview = new LabelSheetPreview(list, this);
-    m_rowSpin = new QSpinBox(this);
+    m_rowSpin = new ClampingSpinBox(this);
     m_rowSpin->setObjectName(QStringLiteral("rowSpin"));
     m_rowSpin->setRange(1, std::max(1, list.rowCount()));
     m_rowSpin->setValue(std::clamp(previewRow + 1, 1, std::max(1, list.rowCount())));
