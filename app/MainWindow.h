@@ -48,6 +48,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // At start-up: offers back the data list's rows that the last run ended without saving.
+    void offerUnsavedDataList();
+
 signals:
     // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
     // success); the data list stamps its rows from it.

@@ -8,6 +8,7 @@
 #include "app/RecentFiles.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
+#include "app/datalist/DataListController.h"
 #include "barcode/BarcodeSettingsStore.h"
 
 #include <QAction>
@@ -134,6 +135,10 @@ void MainWindow::saveSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_dataList->mayClose()) {
+        event->ignore();
+        return;
+    }
     saveSettings();
     QMainWindow::closeEvent(event);
 }

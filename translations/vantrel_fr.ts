@@ -1826,6 +1826,14 @@ Le créer ?</translation>
 <context>
     <name>vantrel::DataListController</name>
     <message>
+        <source>The data list has rows that are not saved. Save them?</source>
+        <translation>La liste contient des lignes non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Vantrel ended without saving the data list. Restore its rows (%1)?</source>
+        <translation>Vantrel s’est fermé sans enregistrer la liste. Restaurer ses lignes (%1) ?</translation>
+    </message>
+    <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
         <translation>Enregistrer plutôt en CSV, un champ entre guillemets par code ? (Non enregistre le texte, Annuler n’enregistre rien.)</translation>
     </message>
@@ -2696,6 +2704,14 @@ Le créer ?</translation>
     <message>
         <source>E&amp;xport Data List to Text or CSV File...</source>
         <translation>E&amp;xporter la liste vers un fichier texte ou CSV...</translation>
+    </message>
+    <message>
+        <source>Save Data List to &amp;File</source>
+        <translation>&amp;Enregistrer la liste dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save the data list to the file it was last saved to.</source>
+        <translation>Enregistrer la liste dans le fichier où elle a été enregistrée en dernier.</translation>
     </message>
     <message>
         <source>Export Data List (simple txt).</source>
