@@ -1990,7 +1990,7 @@ Anlegen?</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Save &amp;PDF...</source>
+        <source>Save P&amp;DF...</source>
         <translation>&amp;PDF speichern...</translation>
     </message>
     <message>
@@ -1999,7 +1999,7 @@ Anlegen?</translation>
     </message>
     <message>
         <source>Save &amp;ZPL...</source>
-        <translation>&amp;ZPL speichern...</translation>
+        <translation>ZP&amp;L speichern...</translation>
     </message>
     <message>
         <source>Send ZPL to the Printer &amp;Queue</source>

@@ -1979,7 +1979,7 @@ Le créer ?</translation>
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation>&amp;Fichiers récents</translation>
+        <translation>Fichiers ré&amp;cents</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1990,7 +1990,7 @@ Le créer ?</translation>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <source>Save &amp;PDF...</source>
+        <source>Save P&amp;DF...</source>
         <translation>Enregistrer en &amp;PDF...</translation>
     </message>
     <message>
@@ -2003,7 +2003,7 @@ Le créer ?</translation>
     </message>
     <message>
         <source>Send ZPL to the Printer &amp;Queue</source>
-        <translation>Envoyer le ZPL à la &amp;file d’impression</translation>
+        <translation>Envoyer le ZPL à la file d’i&amp;mpression</translation>
     </message>
     <message>
         <source>&amp;Close</source>

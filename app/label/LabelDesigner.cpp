@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -42,6 +43,8 @@ namespace {
 constexpr QSizeF kNewBarcodeBoxMm(30, 15);
 
 constexpr int kZplDpis[] = {203, 300, 600};
+// The property panel's least width, which its fields widen.
+constexpr int kPropertiesMinWidth = 280;
 
 // The list's code as a barcode in the label's corner.
 LabelDocument withCodeBarcode(LabelDocument document, const BarcodeSettings& barcode) {
@@ -119,7 +122,7 @@ void LabelDesigner::buildActions() {
     action(file, "saveAction", tr("&Save"), QKeySequence::Save, [this] { save(); });
     action(file, "saveAsAction", tr("Save &As..."), QKeySequence::SaveAs, [this] { saveAs(); });
     file->addSeparator();
-    action(file, "savePdfAction", tr("Save &PDF..."), QKeySequence(), [this] { savePdf(); });
+    action(file, "savePdfAction", tr("Save P&DF..."), QKeySequence(), [this] { savePdf(); });
     action(file, "printAction", tr("&Print..."), QKeySequence::Print, [this] { print(); });
     action(file, "saveZplAction", tr("Save &ZPL..."), QKeySequence(), [this] { saveZpl(); });
     action(file, "sendZplAction", tr("Send ZPL to the Printer &Queue"), QKeySequence(),
@@ -212,7 +215,7 @@ void LabelDesigner::buildLayout() {
     properties->setObjectName(QStringLiteral("propertiesScroll"));
     properties->setWidget(m_properties);
     properties->setWidgetResizable(true);
-    properties->setMinimumWidth(280);
+    properties->setMinimumWidth(kPropertiesMinWidth);
     auto* canvasColumn = new QWidget(this);
     auto* canvasLayout = new QVBoxLayout(canvasColumn);
     canvasLayout->setContentsMargins(0, 0, 0, 0);
@@ -261,6 +264,11 @@ void LabelDesigner::showSelection(int index) {
     m_properties->showObject(index >= 0 && index < int(m_document.objects.size())
                                  ? &m_document.objects[std::size_t(index)]
                                  : nullptr);
+    // The panel's fields whole without a horizontal scroll bar: its area is at least as wide as they need.
+    auto* area = findChild<QScrollArea*>(QStringLiteral("propertiesScroll"));
+    area->setMinimumWidth(std::max(kPropertiesMinWidth, m_properties->minimumSizeHint().width() +
+                                                            area->verticalScrollBar()->sizeHint().width() +
+                                                            2 * area->frameWidth()));
 }
 
 void LabelDesigner::change(const LabelDocument& after, const QString& text, const QString& mergeKey) {

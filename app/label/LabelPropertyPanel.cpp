@@ -272,8 +272,8 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
     }
     case PropertyEditor::Symbology: {
         auto* box = new SymbologyBox;
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(12);
+        // Every name whole, as in the main window: the panel's scroll area widens to it.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(box, &QComboBox::activated, this, [box, changed](int) {
             if (box->entry())
                 changed(box->entry()->symbology.number());

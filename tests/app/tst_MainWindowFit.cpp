@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +50,13 @@ std::string clipping(QWidget* widget) {
         option.editable = combo->isEditable();
         const QRect field =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        // The shown entry may be any of them.
+        // The shown entry may be any of them; of the system's fonts, only the one chosen is checked.
+        if (qobject_cast<QFontComboBox*>(combo)) {
+            if (metrics.horizontalAdvance(combo->currentText()) > field.width())
+                return combo->objectName().toStdString() + " font \"" + combo->currentText().toStdString() +
+                       "\"";
+            return {};
+        }
         for (int i = 0; i < combo->count(); ++i)
             if (metrics.horizontalAdvance(combo->itemText(i)) > field.width())
                 return combo->objectName().toStdString() + " entry \"" + combo->itemText(i).toStdString() +
@@ -278,6 +285,71 @@ std::unique_ptr<QWidget> labelDesigner(BarcodeGenerator& generator) {
     return designer;
 }
 
+// The designer with an object of the kind `addAction` adds selected: its property panel shows its fields.
+std::function<std::unique_ptr<QWidget>(BarcodeGenerator&)> labelDesignerWith(const char* addAction) {
+    return [addAction](BarcodeGenerator& generator) {
+        std::unique_ptr<QWidget> designer = labelDesigner(generator);
+        designer->findChild<QAction*>(QStringLiteral("newAction"))->trigger();
+        designer->findChild<QAction*>(QString::fromLatin1(addAction))->trigger();
+        return designer;
+    };
+}
+
+// The letters marked with '&' in `texts` that an earlier one already took, each with its text.
+std::vector<std::string> repeatedMnemonics(const QStringList& texts) {
+    std::vector<std::string> repeated;
+    QString taken;
+    for (const QString& text : texts) {
+        const qsizetype marked = text.indexOf(u'&');
+        if (marked < 0 || marked + 1 >= text.size() || text.at(marked + 1) == u'&')
+            continue;
+        const QChar letter = text.at(marked + 1).toLower();
+        if (taken.contains(letter))
+            repeated.push_back(text.toStdString());
+        taken += letter;
+    }
+    return repeated;
+}
+
+// Mnemonics that clash: within each menu of `root`'s menu bar, and among the labels, buttons, group boxes
+// and tabs `root` shows at once.
+std::vector<std::string> mnemonicClashes(QWidget* root) {
+    std::vector<std::string> clashes;
+    const auto add = [&clashes](const std::vector<std::string>& found, const QString& where) {
+        for (const std::string& text : found)
+            clashes.push_back(text + " in " + where.toStdString());
+    };
+    for (QMenu* menu : root->findChildren<QMenu*>()) {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text());
+        add(repeatedMnemonics(texts), menu->title());
+    }
+    if (auto* bar = root->findChild<QMenuBar*>()) {
+        QStringList texts;
+        for (QAction* action : bar->actions())
+            texts.append(action->text());
+        add(repeatedMnemonics(texts), QStringLiteral("the menu bar"));
+    }
+    QStringList shown;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            shown.append(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown.append(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            shown.append(group->title());
+        else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                shown.append(tabs->tabText(i));
+    }
+    add(repeatedMnemonics(shown), QStringLiteral("the window"));
+    return clashes;
+}
+
 const DialogCase kDialogs[] = {
     {"AboutDialog", [](BarcodeGenerator&) { return std::make_unique<AboutDialog>(); }},
     {"AddCodeDialog", [](BarcodeGenerator&) { return std::make_unique<AddCodeDialog>(); }},
@@ -289,6 +361,8 @@ const DialogCase kDialogs[] = {
                                                   QStringList{QStringLiteral("sku"), QStringLiteral("code")});
      }},
     {"LabelDesigner", labelDesigner},
+    {"LabelDesignerBarcode", labelDesignerWith("addBarcodeAction")},
+    {"LabelDesignerText", labelDesignerWith("addTextAction")},
 };
 
 class TranslatedDialogTest : public ::testing::TestWithParam<std::tuple<const char*, DialogCase>> {};
@@ -307,6 +381,19 @@ TEST_P(TranslatedDialogTest, NoDialogCutsItsTexts) {
     EXPECT_EQ(printed(clippedTexts(shown.get())), "")
         << dialog.name << " in " << language << " at " << int(shown->devicePixelRatio() * 100) << " %";
     EXPECT_FALSE(shown->windowTitle().isEmpty()) << dialog.name;
+}
+
+// Every dialog gives each of its menu entries, and each of the controls it shows at once, a letter of
+// its own, in every language.
+TEST_P(TranslatedDialogTest, NoDialogRepeatsAMnemonic) {
+    const auto& [language, dialog] = GetParam();
+    const LanguageScope scope{QLocale(QString::fromLatin1(language))};
+    BarcodeGenerator generator;
+    const ForgottenSettings forgotten;
+    const std::unique_ptr<QWidget> shown = dialog.make(generator);
+    shown->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed(mnemonicClashes(shown.get())), "") << dialog.name << " in " << language;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogTest,
