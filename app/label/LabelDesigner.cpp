@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
 #include "app/WheelGuard.h"
+#include "app/WindowFrame.h"
 #include "app/label/LabelCanvas.h"
 #include "app/label/LabelDocumentCommand.h"
 #include "app/label/LabelImageChooser.h"
@@ -94,7 +95,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     applyDocument(withCodeBarcode(rememberedSheetDocument(), barcode));
     updateTitle();
     // Room for a label beside its fields, within the screen on a small one.
-    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size()));
+    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size() - kWindowFrameAllowance));
 }
 
 LabelDesigner::~LabelDesigner() = default;
@@ -238,7 +239,13 @@ void LabelDesigner::buildLayout() {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("designerTabs"));
     m_tabs->addTab(labelTab, tr("Label"));
-    m_tabs->addTab(sheetTab, tr("Sheet"));
+    // The sheet's fields beside its preview are wider than a small screen: they scroll there.
+    auto* sheetScroll = new QScrollArea(this);
+    sheetScroll->setObjectName(QStringLiteral("sheetScroll"));
+    sheetScroll->setFrameShape(QFrame::NoFrame);
+    sheetScroll->setWidgetResizable(true);
+    sheetScroll->setWidget(sheetTab);
+    m_tabs->addTab(sheetScroll, tr("Sheet"));
     static_cast<QVBoxLayout*>(layout())->addWidget(m_tabs, 1);
 }
 

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -135,6 +136,25 @@ TEST_F(MainWindowFitTest, TheWindowOpensInsideTheScreenAndShrinksToIt) {
         << where() << ": " << next.x() << "," << next.y() << " " << next.width() << "x" << next.height();
     EXPECT_LE(next.height() + frame.height(), screen.height()) << where();
     QSettings().remove(QLatin1String(remembered::kWindowGeometry.key));
+}
+
+// However small the screen and however the handles are dragged, no splitter leaves a panel without room:
+// the input shows a few lines, the options and the preview stay.
+TEST_F(MainWindowFitTest, NoSplitterLeavesAPanelWithoutRoom) {
+    auto* input = find<QWidget>("inputPanelScroll");
+    const int lines = 3 * input->fontMetrics().lineSpacing();
+    EXPECT_GE(input->height(), lines) << where();
+    for (const char* name : {"mainSplitter", "topSplitter"}) {
+        auto* splitter = find<QSplitter>(name);
+        for (const QList<int>& sizes : {QList<int>{100000, 0}, QList<int>{0, 100000}}) {
+            splitter->setSizes(sizes);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < splitter->count(); ++i) {
+                EXPECT_GT(splitter->sizes().at(i), 20) << name << " " << i << " " << where();
+            }
+        }
+    }
+    EXPECT_GE(input->height(), lines) << where();
 }
 
 // At the default size the whole error, the whole verdict and every count are readable without a tooltip.
@@ -381,6 +401,27 @@ TEST_P(TranslatedDialogTest, NoDialogCutsItsTexts) {
     EXPECT_EQ(printed(clippedTexts(shown.get())), "")
         << dialog.name << " in " << language << " at " << int(shown->devicePixelRatio() * 100) << " %";
     EXPECT_FALSE(shown->windowTitle().isEmpty()) << dialog.name;
+}
+
+// Every dialog opens inside the screen, with room for its title bar, and can be made as small as the screen.
+TEST_P(TranslatedDialogTest, EveryDialogFitsTheScreen) {
+    const auto& [language, dialog] = GetParam();
+    const LanguageScope scope{QLocale(QString::fromLatin1(language))};
+    BarcodeGenerator generator;
+    const ForgottenSettings forgotten;
+    const std::unique_ptr<QWidget> shown = dialog.make(generator);
+    shown->show();
+    QCoreApplication::processEvents();
+    const QRect screen = shown->screen()->availableGeometry();
+    const QSize frame = MainWindow::kFrameAllowance;
+    const QSize least = shown->minimumSizeHint().expandedTo(shown->minimumSize());
+    const std::string where = std::string(dialog.name) + " in " + language + " on " +
+                              std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                              " at " + std::to_string(int(shown->devicePixelRatio() * 100)) + " %";
+    EXPECT_LE(shown->width() + frame.width(), screen.width()) << where << ": " << shown->width();
+    EXPECT_LE(shown->height() + frame.height(), screen.height()) << where << ": " << shown->height();
+    EXPECT_LE(least.width() + frame.width(), screen.width()) << where << ": least " << least.width();
+    EXPECT_LE(least.height() + frame.height(), screen.height()) << where << ": least " << least.height();
 }
 
 // Every dialog gives each of its menu entries, and each of the controls it shows at once, a letter of
