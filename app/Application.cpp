@@ -51,8 +51,11 @@ int runMainWindow(Application& application, const std::function<void(MainWindow&
     try {
         auto window = std::make_unique<MainWindow>();
         window->show();
-        if (afterShow)
-            QTimer::singleShot(0, window.get(), [&] { afterShow(*window); });
+        QTimer::singleShot(0, window.get(), [&] {
+            window->offerUnsavedDataList();
+            if (afterShow)
+                afterShow(*window);
+        });
         application.exec();
     } catch (...) {
         Application::showCurrentException();

@@ -176,7 +176,7 @@ QWidget* BarcodePanel::buildResolutionPanel(QWidget* parent) {
     m_dpiBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), m_dpiBox));
     m_dpiBox->setToolTip(tr("Resolution in dots per inch, %1 to %2").arg(kMinDpi).arg(kMaxDpi));
-    m_moduleMmSpin = new QDoubleSpinBox(panel);
+    m_moduleMmSpin = new ClampingDoubleSpinBox(panel);
     m_moduleMmSpin->setObjectName(QStringLiteral("moduleMmSpin"));
     m_moduleMmSpin->setDecimals(kModuleDecimals);
     m_moduleMmSpin->setRange(kMinModuleMm, kMaxModuleMm);

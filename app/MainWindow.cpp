@@ -13,6 +13,7 @@
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
+#include "app/WheelGuard.h"
 #include "app/datalist/BatchExportDialog.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/AppError.h"
@@ -58,6 +59,7 @@ void copyImageInto(QImage& target, const QImage& source) {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_verifier(std::make_unique<BackgroundVerifier>()) {
     connect(m_verifier.get(), &BackgroundVerifier::verified, this, &MainWindow::showVerdict);
+    takeWheelOnlyWithFocus();
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
 
@@ -77,13 +79,18 @@ MainWindow::MainWindow(QWidget* parent)
     previewLayout->addWidget(buildPreviewPanel(), 1);
     m_topSplitter->addWidget(previewSide);
     m_topSplitter->setStretchFactor(1, 1);
+    // A panel dragged or sized to nothing could only be found again by its thin handle.
+    m_topSplitter->setChildrenCollapsible(false);
 
     m_mainSplitter = new QSplitter(Qt::Vertical);
     m_mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     m_mainSplitter->addWidget(m_topSplitter);
-    m_mainSplitter->addWidget(scrollingPanel(buildInputPanel()));
+    QScrollArea* inputScroll = scrollingPanel(buildInputPanel());
+    // Room for a few lines of input, however small the screen: typing must show where it goes.
+    inputScroll->setMinimumHeight(kInputLeastLines * fontMetrics().lineSpacing());
+    m_mainSplitter->addWidget(inputScroll);
     m_mainSplitter->setStretchFactor(0, 1);
-    m_mainSplitter->setCollapsible(0, false);
+    m_mainSplitter->setChildrenCollapsible(false);
     auto* central = new QWidget;
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);

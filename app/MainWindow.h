@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowFrame.h"
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
@@ -41,12 +42,13 @@ struct RememberedSetting;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The room a window manager's title bar and borders take around the window, which is not known until
-    // the window is shown: the window is sized and placed so that they fit on the screen too.
-    static constexpr QSize kFrameAllowance{16, 40};
+    static constexpr QSize kFrameAllowance = kWindowFrameAllowance;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // At start-up: offers back the data list's rows that the last run ended without saving.
+    void offerUnsavedDataList();
 
 signals:
     // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
@@ -64,7 +66,8 @@ private:
     // Tests reach the window's state through it (tests/app/MainWindowTestAccess.h).
     friend struct MainWindowTestAccess;
 
-    static constexpr int kImageMargin = 2; // background pixels around the raster in `image`
+    static constexpr int kImageMargin = 2;     // background pixels around the raster in `image`
+    static constexpr int kInputLeastLines = 4; // the input panel's least height, in lines of text
 
     // Shows `settings` in every control and regenerates; an unknown symbology selects the list's first.
     // A copy: the generations on the way store settings and may change the caller's.

@@ -9,6 +9,8 @@
 #include "barcode/SymbologyOptions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSessionManager>
 
 namespace vantrel {
 
@@ -40,11 +42,23 @@ void MainWindow::connectDataList() {
         {"deleteCodeAction", &DataListController::deleteCode},
         {"addSequenceAction", &DataListController::addSequence},
         {"deleteAllCodesAction", &DataListController::deleteAllCodes},
-        {"exportTextFileAction", &DataListController::exportTextFile},
         {"importTextFileAction", &DataListController::importTextFile},
     };
     for (const auto& [name, command] : commands)
         connect(actionNamed(name), &QAction::triggered, list, command);
+    connect(actionNamed("saveDataListAction"), &QAction::triggered, list, &DataListController::saveList);
+    connect(actionNamed("exportTextFileAction"), &QAction::triggered, list,
+            &DataListController::exportTextFile);
+    // At logout the session manager asks before it closes the window; without a way to ask, the backup
+    // keeps the rows for the next start.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction() && !m_dataList->mayClose())
+            manager.cancel();
+    });
+}
+
+void MainWindow::offerUnsavedDataList() {
+    m_dataList->offerBackup();
 }
 
 void MainWindow::useRowCompositePart(const QString& part) {

@@ -88,9 +88,13 @@ constexpr ActionRow kActions[] = {
     {"labelSheetAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Labels..."),
      QT_TRANSLATE_NOOP("vantrel::MainWindow", "Print the data list on label sheets or save them as PDF."),
      "document-print", ""},
+    {"saveDataListAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "Save Data List to &File"),
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Save the data list to the file it was last saved to."),
+     "document-save", "Ctrl+S"},
     {"exportTextFileAction",
      QT_TRANSLATE_NOOP("vantrel::MainWindow", "E&xport Data List to Text or CSV File..."),
-     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Export Data List (simple txt)."), "document-save", ""},
+     QT_TRANSLATE_NOOP("vantrel::MainWindow", "Export Data List (simple txt)."), "document-save-as",
+     "Ctrl+Shift+S"},
     {"importTextFileAction",
      QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Import Data List from Text or CSV File..."),
      QT_TRANSLATE_NOOP("vantrel::MainWindow",
@@ -256,6 +260,7 @@ void MainWindow::buildMenus() {
     dataList->addAction(actionNamed("deleteAllCodesAction"));
     dataList->addAction(actionNamed("completeCheckDigitsAction"));
     dataList->addSeparator();
+    dataList->addAction(actionNamed("saveDataListAction"));
     dataList->addAction(actionNamed("exportTextFileAction"));
     dataList->addAction(actionNamed("importTextFileAction"));
     QMenu* recentImports = dataList->addMenu(themedIcon("document-open-recent"), tr("&Recent Imports"));

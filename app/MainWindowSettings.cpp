@@ -8,6 +8,7 @@
 #include "app/RecentFiles.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
+#include "app/datalist/DataListController.h"
 #include "barcode/BarcodeSettingsStore.h"
 
 #include <QAction>
@@ -59,7 +60,9 @@ void MainWindow::fitDefaultSplit() {
                    .expandedTo(minimumSizeHint());
     resize(size);
     m_topSplitter->setSizes({std::max(280, optionsWidth), size.width() - std::max(280, optionsWidth)});
-    m_mainSplitter->setSizes({top, std::max(size.height() - around - top, 0)});
+    const int inputLeast = m_mainSplitter->widget(1)->minimumHeight();
+    const int split = std::min(top, std::max(size.height() - around - inputLeast, 0));
+    m_mainSplitter->setSizes({split, std::max(size.height() - around - split, inputLeast)});
     if (screen)
         moveInside(screen->availableGeometry());
 }
@@ -134,6 +137,10 @@ void MainWindow::saveSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_dataList->mayClose()) {
+        event->ignore();
+        return;
+    }
     saveSettings();
     QMainWindow::closeEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "app/SymbologyOptionsPanel.h"
 
+#include "app/ClampingSpinBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -177,13 +179,13 @@ void SymbologyOptionsPanel::addComposite() {
 }
 
 void SymbologyOptionsPanel::addStructuredAppend() {
-    auto* count = new QSpinBox(this);
+    auto* count = new ClampingSpinBox(this);
     count->setObjectName(QStringLiteral("appendCountSpin"));
     // The lowest value stands for no sequence: a sequence has at least two symbols.
     count->setRange(1, kMaxStructuredAppendCount);
     count->setSpecialValueText(tr("None"));
     count->setValue(std::max(1, m_options.structuredAppend.count));
-    auto* index = new QSpinBox(this);
+    auto* index = new ClampingSpinBox(this);
     index->setObjectName(QStringLiteral("appendIndexSpin"));
     index->setPrefix(tr("symbol "));
     auto* id = new QLineEdit(m_options.structuredAppend.id, this);
@@ -220,7 +222,7 @@ void SymbologyOptionsPanel::addStructuredAppend() {
 }
 
 void SymbologyOptionsPanel::addDotSize() {
-    auto* spin = new QDoubleSpinBox(this);
+    auto* spin = new ClampingDoubleSpinBox(this);
     spin->setObjectName(QStringLiteral("dotSizeSpin"));
     spin->setDecimals(2);
     spin->setRange(double(kMinDotSize), double(kMaxDotSize));

@@ -1921,6 +1921,14 @@ Anlegen?</translation>
 <context>
     <name>vantrel::DataListController</name>
     <message>
+        <source>The data list has rows that are not saved. Save them?</source>
+        <translation>Die Datenliste hat Zeilen, die nicht gespeichert sind. Speichern?</translation>
+    </message>
+    <message>
+        <source>Vantrel ended without saving the data list. Restore its rows (%1)?</source>
+        <translation>Vantrel wurde beendet, ohne die Datenliste zu speichern. Ihre Zeilen (%1) wiederherstellen?</translation>
+    </message>
+    <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
         <translation>Stattdessen als CSV speichern, ein Feld in Anführungszeichen je Code? (Nein speichert Text, Abbrechen speichert nichts.)</translation>
     </message>
@@ -2077,7 +2085,7 @@ Anlegen?</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Save &amp;PDF...</source>
+        <source>Save P&amp;DF...</source>
         <translation>&amp;PDF speichern...</translation>
     </message>
     <message>
@@ -2086,7 +2094,7 @@ Anlegen?</translation>
     </message>
     <message>
         <source>Save &amp;ZPL...</source>
-        <translation>&amp;ZPL speichern...</translation>
+        <translation>ZP&amp;L speichern...</translation>
     </message>
     <message>
         <source>Send ZPL to the Printer &amp;Queue</source>
@@ -2791,6 +2799,14 @@ Anlegen?</translation>
     <message>
         <source>E&amp;xport Data List to Text or CSV File...</source>
         <translation>Datenliste als Text- oder CSV-Datei e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save Data List to &amp;File</source>
+        <translation>Datenliste in Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save the data list to the file it was last saved to.</source>
+        <translation>Die Datenliste in die Datei speichern, in die sie zuletzt gespeichert wurde.</translation>
     </message>
     <message>
         <source>Export Data List (simple txt).</source>

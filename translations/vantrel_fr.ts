@@ -1921,6 +1921,14 @@ Le créer ?</translation>
 <context>
     <name>vantrel::DataListController</name>
     <message>
+        <source>The data list has rows that are not saved. Save them?</source>
+        <translation>La liste contient des lignes non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Vantrel ended without saving the data list. Restore its rows (%1)?</source>
+        <translation>Vantrel s’est fermé sans enregistrer la liste. Restaurer ses lignes (%1) ?</translation>
+    </message>
+    <message>
         <source>Save as CSV instead, one quoted field per code? (No saves text, Cancel saves nothing.)</source>
         <translation>Enregistrer plutôt en CSV, un champ entre guillemets par code ? (Non enregistre le texte, Annuler n’enregistre rien.)</translation>
     </message>
@@ -2066,7 +2074,7 @@ Le créer ?</translation>
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation>&amp;Fichiers récents</translation>
+        <translation>Fichiers ré&amp;cents</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -2077,7 +2085,7 @@ Le créer ?</translation>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <source>Save &amp;PDF...</source>
+        <source>Save P&amp;DF...</source>
         <translation>Enregistrer en &amp;PDF...</translation>
     </message>
     <message>
@@ -2090,7 +2098,7 @@ Le créer ?</translation>
     </message>
     <message>
         <source>Send ZPL to the Printer &amp;Queue</source>
-        <translation>Envoyer le ZPL à la &amp;file d’impression</translation>
+        <translation>Envoyer le ZPL à la file d’i&amp;mpression</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2791,6 +2799,14 @@ Le créer ?</translation>
     <message>
         <source>E&amp;xport Data List to Text or CSV File...</source>
         <translation>E&amp;xporter la liste vers un fichier texte ou CSV...</translation>
+    </message>
+    <message>
+        <source>Save Data List to &amp;File</source>
+        <translation>&amp;Enregistrer la liste dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save the data list to the file it was last saved to.</source>
+        <translation>Enregistrer la liste dans le fichier où elle a été enregistrée en dernier.</translation>
     </message>
     <message>
         <source>Export Data List (simple txt).</source>

@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
+#include "app/WheelGuard.h"
 #include "app/datalist/FolderPicker.h"
 #include "barcode/AppError.h"
 #include "datalist/BatchFileNames.h"
@@ -70,6 +71,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name, const
 BatchExportDialog::BatchExportDialog(QWidget* owner, const BarcodeGenerator& generator, BatchCodes codes)
     : QDialog(owner), m_generator(generator), m_codes(std::move(codes)) {
     setObjectName(QStringLiteral("batchExportDialog"));
+    takeWheelOnlyWithFocus();
     setWindowTitle(tr("Export Barcodes"));
     buildControls();
     setFixedSize(kClientWidth, kClientHeight);

@@ -28,6 +28,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -142,7 +143,8 @@ private:
 
 DataListController::DataListController(QTableView* view, CodeInput& input, DataListHost host, QObject* parent)
     : QObject(parent), m_view(view), m_input(input), m_host(std::move(host)),
-      m_model(new DataListModel(this)) {
+      m_model(new DataListModel(this)), m_backup(*m_model, QFileInfo(QSettings().fileName()).absolutePath() +
+                                                               QStringLiteral("/unsaved-data-list.csv")) {
     setupDataListView(view, m_model);
     m_inPlace = new InPlaceCodeEditor(view, m_model, this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -160,6 +162,26 @@ DataListController::DataListController(QTableView* view, CodeInput& input, DataL
         if (m_ungeneratedRows)
             startStatusRun(true);
     });
+    for (const auto signal : {&DataListModel::rowsInserted, &DataListModel::rowsRemoved})
+        connect(m_model, signal, this, &DataListController::listChanged);
+    connect(m_model, &DataListModel::modelReset, this, &DataListController::listChanged);
+    // Statuses and verdicts are stamped into other columns: only a code is the user's.
+    connect(m_model, &DataListModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                const int code = int(DataListModel::Column::Code);
+                if (from.column() <= code && code <= to.column())
+                    listChanged();
+            });
+}
+
+void DataListController::listChanged() {
+    m_modified = true;
+    m_backup.listChanged();
+}
+
+void DataListController::listSaved() {
+    m_modified = false;
+    m_backup.discard();
 }
 
 DataListController::~DataListController() = default;
@@ -455,42 +477,99 @@ void DataListController::addSequence() {
         selectRow(m_model->rowCount() - 1);
 }
 
-void DataListController::runReporting(const std::function<void()>& command) {
+bool DataListController::runReporting(const std::function<void()>& command) {
     try {
         command();
+        return true;
     } catch (const AppError& error) {
         prompts().showMessage(window(), MessageKind::Error, error.text(), MessageButtons::Ok);
+        return false;
     }
 }
 
-void DataListController::exportTextFile() {
+void DataListController::writeList(const QString& fileName, bool asCsv) {
+    const WaitCursor wait;
+    if (!m_model->keptColumns().isEmpty())
+        writeCsvTable(fileName, m_model->keptColumns(), m_model->rowCount(),
+                      [this](qsizetype row) { return m_model->record(int(row)); });
+    else if (asCsv)
+        writeCsvFile(fileName, m_model->codes());
+    else
+        writeTextFile(fileName, m_model->codes());
+    m_listFile = fileName;
+    m_listFileIsCsv = asCsv;
+    listSaved();
+}
+
+bool DataListController::exportTextFile() {
     if (m_model->rowCount() == 0)
-        return;
+        return false;
     // Rows from a CSV file keep their columns only in a CSV file.
     const bool keptColumns = !m_model->keptColumns().isEmpty();
     const std::optional<ListFileKind> kind =
         keptColumns ? ListFileKind::Csv
                     : askListFileKind(window(), countCodesWithLineBreaks(m_model->codes()));
     if (!kind)
+        return false;
+    bool saved = false;
+    return runReporting([this, kind, &saved] {
+               QString startName; // the dialog opens on the platform's default folder every time
+               const std::optional<QString> name =
+                   *kind == ListFileKind::Csv
+                       ? askSaveFileNameConfirmingOverwrite(window(), QStringLiteral("CSV|*.csv"), startName,
+                                                            withCsvExtension)
+                       : askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
+               if (!name)
+                   return;
+               writeList(*name, *kind == ListFileKind::Csv);
+               saved = true;
+           }) &&
+           saved;
+}
+
+bool DataListController::saveList() {
+    // A list with line breaks or columns of a CSV file asks again for a text file: only CSV keeps them.
+    const bool fitsFile = m_listFileIsCsv || (m_model->keptColumns().isEmpty() &&
+                                              countCodesWithLineBreaks(m_model->codes()) == 0);
+    if (m_listFile.isEmpty() || !fitsFile)
+        return exportTextFile();
+    return runReporting([this] { writeList(m_listFile, m_listFileIsCsv); });
+}
+
+bool DataListController::mayClose() {
+    if (!m_modified || m_model->rowCount() == 0) {
+        m_backup.discard();
+        return true;
+    }
+    // Yes saves, No discards, as the label designer asks for its document.
+    switch (prompts().showMessage(window(), MessageKind::Confirmation,
+                                  tr("The data list has rows that are not saved. Save them?"),
+                                  MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return saveList();
+    case MessageAnswer::No:
+        listSaved();
+        return true;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DataListController::offerBackup() {
+    const QStringList codes = DataListBackup::read(m_backup.fileName());
+    if (codes.isEmpty()) {
+        m_backup.discard();
         return;
-    runReporting([this, kind, keptColumns] {
-        QString startName; // the dialog opens on the platform's default folder every time
-        const std::optional<QString> name =
-            *kind == ListFileKind::Csv
-                ? askSaveFileNameConfirmingOverwrite(window(), QStringLiteral("CSV|*.csv"), startName,
-                                                     withCsvExtension)
-                : askSaveFileNameConfirmingOverwrite(window(), QString(), startName);
-        if (!name)
-            return;
-        const WaitCursor wait;
-        if (keptColumns)
-            writeCsvTable(*name, m_model->keptColumns(), m_model->rowCount(),
-                          [this](qsizetype row) { return m_model->record(int(row)); });
-        else if (*kind == ListFileKind::Csv)
-            writeCsvFile(*name, m_model->codes());
-        else
-            writeTextFile(*name, m_model->codes());
-    });
+    }
+    const QString question =
+        tr("Vantrel ended without saving the data list. Restore its rows (%1)?").arg(codes.size());
+    if (prompts().showMessage(window(), MessageKind::Confirmation, question, MessageButtons::YesNo) ==
+        MessageAnswer::Yes)
+        addAll(codes); // still unsaved: the backup stays until they are saved or discarded
+    else
+        m_backup.discard();
 }
 
 void DataListController::importTextFile() {
@@ -500,6 +579,12 @@ void DataListController::importTextFile() {
 }
 
 void DataListController::importTextFileFrom(const QString& path) {
+    // Rows read from a file are saved in it: the list stays unsaved only when it was before.
+    const bool wasModified = m_modified;
+    const auto keepSavedState = qScopeGuard([this, wasModified] {
+        if (!wasModified)
+            listSaved();
+    });
     runReporting([&] {
         if (isCsvFileName(path)) {
             if (importCsvFile(path))

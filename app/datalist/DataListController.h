@@ -3,6 +3,7 @@
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
 #include "datalist/BackgroundRowGenerator.h"
+#include "datalist/DataListBackup.h"
 #include "datalist/DataListModel.h"
 
 #include <QObject>
@@ -89,8 +90,20 @@ public:
     void deleteCode();
     void deleteAllCodes();
     void addSequence();
-    // Writes the list as text, or as CSV when the user takes that for codes with line breaks.
-    void exportTextFile();
+    // Writes the list as text, or as CSV when the user takes that for codes with line breaks, to a file
+    // the user names, which later saves go to. False when cancelled or failed (the error shown).
+    bool exportTextFile();
+    // Writes the list to the file it was last written to, or asks for one as exportTextFile does.
+    bool saveList();
+    // True when rows were added, removed or changed since the list was last saved or read from a file.
+    bool isModified() const { return m_modified; }
+    // Before the window closes: asks whether to save rows never saved (Yes saves, No discards, Cancel keeps
+    // the window open). True when the window may close; the backup of the rows goes with a save or a
+    // discard.
+    bool mayClose();
+    // Offers back the rows that a program which ended without saving them left in the backup.
+    void offerBackup();
+    DataListBackup& backup() { return m_backup; }
     // Imports a text list, or a CSV file (by its .csv extension) through the CSV import dialog.
     void importTextFile();
     // Imports the file at `path` as the import does (also Recent Imports and drops): a text list with its
@@ -143,8 +156,13 @@ private:
     void importDroppedFile(const QString& path, const QString& problem);
     void focusList();
     QWidget* window() const;
-    // Runs a command that reads or writes files; a failure is shown in an error box.
-    void runReporting(const std::function<void()>& command);
+    // Runs a command that reads or writes files; a failure is shown in an error box and gives false.
+    bool runReporting(const std::function<void()>& command);
+    void writeList(const QString& fileName, bool asCsv);
+    // Rows were added, removed or recoded.
+    void listChanged();
+    // The rows are all in a file: nothing to ask or keep for them.
+    void listSaved();
 
     // False when the rows generate the input's text otherwise than the window does (a check digit
     // completed, a 2-D part the window holds as typed, not as a row's): the window's result is then not
@@ -175,6 +193,11 @@ private:
     std::optional<StatusSettings> m_statusSettings; // of the statuses the rows show or are getting
     bool m_ungeneratedRows = false;                 // rows came in since the last run was started
     bool m_statusRefreshQueued = false;
+    bool m_modified = false;
+    // The file the list was last written to, and whether as CSV; empty before the first save.
+    QString m_listFile;
+    bool m_listFileIsCsv = false;
+    DataListBackup m_backup;
 };
 
 } // namespace vantrel

@@ -1,7 +1,10 @@
 #include "app/label/LabelDesigner.h"
 
+#include "app/ClampingSpinBox.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
+#include "app/WheelGuard.h"
+#include "app/WindowFrame.h"
 #include "app/label/LabelCanvas.h"
 #include "app/label/LabelDocumentCommand.h"
 #include "app/label/LabelImageChooser.h"
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -40,6 +44,8 @@ namespace {
 constexpr QSizeF kNewBarcodeBoxMm(30, 15);
 
 constexpr int kZplDpis[] = {203, 300, 600};
+// The property panel's least width, which its fields widen.
+constexpr int kPropertiesMinWidth = 280;
 
 // The list's code as a barcode in the label's corner.
 LabelDocument withCodeBarcode(LabelDocument document, const BarcodeSettings& barcode) {
@@ -57,12 +63,13 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
       m_ownStore(store == nullptr ? std::make_unique<SettingsFile>() : nullptr),
       m_store(store == nullptr ? m_ownStore.get() : store) {
     setObjectName(QStringLiteral("labelDesigner"));
+    takeWheelOnlyWithFocus();
     setSizeGripEnabled(true);
     m_canvas = new LabelCanvas(this);
     m_properties = new LabelPropertyPanel(this);
     m_sheet = new LabelSheetPanel(this);
     m_sheetPreview = new LabelSheetPreview(list, this);
-    m_rowSpin = new QSpinBox(this);
+    m_rowSpin = new ClampingSpinBox(this);
     m_rowSpin->setObjectName(QStringLiteral("rowSpin"));
     m_rowSpin->setRange(1, std::max(1, list.rowCount()));
     m_rowSpin->setValue(std::clamp(previewRow + 1, 1, std::max(1, list.rowCount())));
@@ -88,7 +95,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     applyDocument(withCodeBarcode(rememberedSheetDocument(), barcode));
     updateTitle();
     // Room for a label beside its fields, within the screen on a small one.
-    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size()));
+    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size() - kWindowFrameAllowance));
 }
 
 LabelDesigner::~LabelDesigner() = default;
@@ -116,7 +123,7 @@ void LabelDesigner::buildActions() {
     action(file, "saveAction", tr("&Save"), QKeySequence::Save, [this] { save(); });
     action(file, "saveAsAction", tr("Save &As..."), QKeySequence::SaveAs, [this] { saveAs(); });
     file->addSeparator();
-    action(file, "savePdfAction", tr("Save &PDF..."), QKeySequence(), [this] { savePdf(); });
+    action(file, "savePdfAction", tr("Save P&DF..."), QKeySequence(), [this] { savePdf(); });
     action(file, "printAction", tr("&Print..."), QKeySequence::Print, [this] { print(); });
     action(file, "saveZplAction", tr("Save &ZPL..."), QKeySequence(), [this] { saveZpl(); });
     action(file, "sendZplAction", tr("Send ZPL to the Printer &Queue"), QKeySequence(),
@@ -206,9 +213,10 @@ QWidget* LabelDesigner::buildOutputFields() {
 
 void LabelDesigner::buildLayout() {
     auto* properties = new QScrollArea(this);
+    properties->setObjectName(QStringLiteral("propertiesScroll"));
     properties->setWidget(m_properties);
     properties->setWidgetResizable(true);
-    properties->setMinimumWidth(280);
+    properties->setMinimumWidth(kPropertiesMinWidth);
     auto* canvasColumn = new QWidget(this);
     auto* canvasLayout = new QVBoxLayout(canvasColumn);
     canvasLayout->setContentsMargins(0, 0, 0, 0);
@@ -231,7 +239,13 @@ void LabelDesigner::buildLayout() {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("designerTabs"));
     m_tabs->addTab(labelTab, tr("Label"));
-    m_tabs->addTab(sheetTab, tr("Sheet"));
+    // The sheet's fields beside its preview are wider than a small screen: they scroll there.
+    auto* sheetScroll = new QScrollArea(this);
+    sheetScroll->setObjectName(QStringLiteral("sheetScroll"));
+    sheetScroll->setFrameShape(QFrame::NoFrame);
+    sheetScroll->setWidgetResizable(true);
+    sheetScroll->setWidget(sheetTab);
+    m_tabs->addTab(sheetScroll, tr("Sheet"));
     static_cast<QVBoxLayout*>(layout())->addWidget(m_tabs, 1);
 }
 
@@ -257,6 +271,11 @@ void LabelDesigner::showSelection(int index) {
     m_properties->showObject(index >= 0 && index < int(m_document.objects.size())
                                  ? &m_document.objects[std::size_t(index)]
                                  : nullptr);
+    // The panel's fields whole without a horizontal scroll bar: its area is at least as wide as they need.
+    auto* area = findChild<QScrollArea*>(QStringLiteral("propertiesScroll"));
+    area->setMinimumWidth(std::max(kPropertiesMinWidth, m_properties->minimumSizeHint().width() +
+                                                            area->verticalScrollBar()->sizeHint().width() +
+                                                            2 * area->frameWidth()));
 }
 
 void LabelDesigner::change(const LabelDocument& after, const QString& text, const QString& mergeKey) {

@@ -1,5 +1,6 @@
 #include "app/label/LabelPropertyPanel.h"
 
+#include "app/ClampingSpinBox.h"
 #include "app/SymbologyBox.h"
 #include "app/label/LabelImageChooser.h"
 #include "barcode/PhysicalSize.h"
@@ -168,7 +169,7 @@ QString panelText(const char* text) {
 }
 
 QDoubleSpinBox* numberSpin(double minimum, double maximum, int decimals, double step, const QString& suffix) {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new ClampingDoubleSpinBox;
     spin->setRange(minimum, maximum);
     spin->setDecimals(decimals);
     spin->setSingleStep(step);
@@ -271,8 +272,8 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
     }
     case PropertyEditor::Symbology: {
         auto* box = new SymbologyBox;
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(12);
+        // Every name whole, as in the main window: the panel's scroll area widens to it.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(box, &QComboBox::activated, this, [box, changed](int) {
             if (box->entry())
                 changed(box->entry()->symbology.number());

@@ -1,5 +1,6 @@
 #include "app/label/LabelSheetPanel.h"
 
+#include "app/ClampingSpinBox.h"
 #include "app/RememberedSettings.h"
 #include "label/LabelDocument.h"
 
@@ -28,7 +29,7 @@ struct PageSizeRow {
 constexpr PageSizeRow kPageSizes[] = {{"A4", 210.0, 297.0}, {"Letter", 215.9, 279.4}};
 
 QDoubleSpinBox* millimetreSpin(const char* name, double maximum, QWidget* parent) {
-    auto* spin = new QDoubleSpinBox(parent);
+    auto* spin = new ClampingDoubleSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(0.0, maximum);
     spin->setDecimals(2);
@@ -39,7 +40,7 @@ QDoubleSpinBox* millimetreSpin(const char* name, double maximum, QWidget* parent
 }
 
 QSpinBox* countSpin(const char* name, int minimum, int maximum, QWidget* parent) {
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new ClampingSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(minimum, maximum);
     spin->setKeyboardTracking(false);

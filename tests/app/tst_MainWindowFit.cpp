@@ -15,12 +15,14 @@
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -49,7 +51,13 @@ std::string clipping(QWidget* widget) {
         option.editable = combo->isEditable();
         const QRect field =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        // The shown entry may be any of them.
+        // The shown entry may be any of them; of the system's fonts, only the one chosen is checked.
+        if (qobject_cast<QFontComboBox*>(combo)) {
+            if (metrics.horizontalAdvance(combo->currentText()) > field.width())
+                return combo->objectName().toStdString() + " font \"" + combo->currentText().toStdString() +
+                       "\"";
+            return {};
+        }
         for (int i = 0; i < combo->count(); ++i)
             if (metrics.horizontalAdvance(combo->itemText(i)) > field.width())
                 return combo->objectName().toStdString() + " entry \"" + combo->itemText(i).toStdString() +
@@ -128,6 +136,25 @@ TEST_F(MainWindowFitTest, TheWindowOpensInsideTheScreenAndShrinksToIt) {
         << where() << ": " << next.x() << "," << next.y() << " " << next.width() << "x" << next.height();
     EXPECT_LE(next.height() + frame.height(), screen.height()) << where();
     QSettings().remove(QLatin1String(remembered::kWindowGeometry.key));
+}
+
+// However small the screen and however the handles are dragged, no splitter leaves a panel without room:
+// the input shows a few lines, the options and the preview stay.
+TEST_F(MainWindowFitTest, NoSplitterLeavesAPanelWithoutRoom) {
+    auto* input = find<QWidget>("inputPanelScroll");
+    const int lines = 3 * input->fontMetrics().lineSpacing();
+    EXPECT_GE(input->height(), lines) << where();
+    for (const char* name : {"mainSplitter", "topSplitter"}) {
+        auto* splitter = find<QSplitter>(name);
+        for (const QList<int>& sizes : {QList<int>{100000, 0}, QList<int>{0, 100000}}) {
+            splitter->setSizes(sizes);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < splitter->count(); ++i) {
+                EXPECT_GT(splitter->sizes().at(i), 20) << name << " " << i << " " << where();
+            }
+        }
+    }
+    EXPECT_GE(input->height(), lines) << where();
 }
 
 // At the default size the whole error, the whole verdict and every count are readable without a tooltip.
@@ -278,6 +305,71 @@ std::unique_ptr<QWidget> labelDesigner(BarcodeGenerator& generator) {
     return designer;
 }
 
+// The designer with an object of the kind `addAction` adds selected: its property panel shows its fields.
+std::function<std::unique_ptr<QWidget>(BarcodeGenerator&)> labelDesignerWith(const char* addAction) {
+    return [addAction](BarcodeGenerator& generator) {
+        std::unique_ptr<QWidget> designer = labelDesigner(generator);
+        designer->findChild<QAction*>(QStringLiteral("newAction"))->trigger();
+        designer->findChild<QAction*>(QString::fromLatin1(addAction))->trigger();
+        return designer;
+    };
+}
+
+// The letters marked with '&' in `texts` that an earlier one already took, each with its text.
+std::vector<std::string> repeatedMnemonics(const QStringList& texts) {
+    std::vector<std::string> repeated;
+    QString taken;
+    for (const QString& text : texts) {
+        const qsizetype marked = text.indexOf(u'&');
+        if (marked < 0 || marked + 1 >= text.size() || text.at(marked + 1) == u'&')
+            continue;
+        const QChar letter = text.at(marked + 1).toLower();
+        if (taken.contains(letter))
+            repeated.push_back(text.toStdString());
+        taken += letter;
+    }
+    return repeated;
+}
+
+// Mnemonics that clash: within each menu of `root`'s menu bar, and among the labels, buttons, group boxes
+// and tabs `root` shows at once.
+std::vector<std::string> mnemonicClashes(QWidget* root) {
+    std::vector<std::string> clashes;
+    const auto add = [&clashes](const std::vector<std::string>& found, const QString& where) {
+        for (const std::string& text : found)
+            clashes.push_back(text + " in " + where.toStdString());
+    };
+    for (QMenu* menu : root->findChildren<QMenu*>()) {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text());
+        add(repeatedMnemonics(texts), menu->title());
+    }
+    if (auto* bar = root->findChild<QMenuBar*>()) {
+        QStringList texts;
+        for (QAction* action : bar->actions())
+            texts.append(action->text());
+        add(repeatedMnemonics(texts), QStringLiteral("the menu bar"));
+    }
+    QStringList shown;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            shown.append(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown.append(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            shown.append(group->title());
+        else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                shown.append(tabs->tabText(i));
+    }
+    add(repeatedMnemonics(shown), QStringLiteral("the window"));
+    return clashes;
+}
+
 const DialogCase kDialogs[] = {
     {"AboutDialog", [](BarcodeGenerator&) { return std::make_unique<AboutDialog>(); }},
     {"AddCodeDialog", [](BarcodeGenerator&) { return std::make_unique<AddCodeDialog>(); }},
@@ -289,6 +381,8 @@ const DialogCase kDialogs[] = {
                                                   QStringList{QStringLiteral("sku"), QStringLiteral("code")});
      }},
     {"LabelDesigner", labelDesigner},
+    {"LabelDesignerBarcode", labelDesignerWith("addBarcodeAction")},
+    {"LabelDesignerText", labelDesignerWith("addTextAction")},
 };
 
 class TranslatedDialogTest : public ::testing::TestWithParam<std::tuple<const char*, DialogCase>> {};
@@ -307,6 +401,40 @@ TEST_P(TranslatedDialogTest, NoDialogCutsItsTexts) {
     EXPECT_EQ(printed(clippedTexts(shown.get())), "")
         << dialog.name << " in " << language << " at " << int(shown->devicePixelRatio() * 100) << " %";
     EXPECT_FALSE(shown->windowTitle().isEmpty()) << dialog.name;
+}
+
+// Every dialog opens inside the screen, with room for its title bar, and can be made as small as the screen.
+TEST_P(TranslatedDialogTest, EveryDialogFitsTheScreen) {
+    const auto& [language, dialog] = GetParam();
+    const LanguageScope scope{QLocale(QString::fromLatin1(language))};
+    BarcodeGenerator generator;
+    const ForgottenSettings forgotten;
+    const std::unique_ptr<QWidget> shown = dialog.make(generator);
+    shown->show();
+    QCoreApplication::processEvents();
+    const QRect screen = shown->screen()->availableGeometry();
+    const QSize frame = MainWindow::kFrameAllowance;
+    const QSize least = shown->minimumSizeHint().expandedTo(shown->minimumSize());
+    const std::string where = std::string(dialog.name) + " in " + language + " on " +
+                              std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                              " at " + std::to_string(int(shown->devicePixelRatio() * 100)) + " %";
+    EXPECT_LE(shown->width() + frame.width(), screen.width()) << where << ": " << shown->width();
+    EXPECT_LE(shown->height() + frame.height(), screen.height()) << where << ": " << shown->height();
+    EXPECT_LE(least.width() + frame.width(), screen.width()) << where << ": least " << least.width();
+    EXPECT_LE(least.height() + frame.height(), screen.height()) << where << ": least " << least.height();
+}
+
+// Every dialog gives each of its menu entries, and each of the controls it shows at once, a letter of
+// its own, in every language.
+TEST_P(TranslatedDialogTest, NoDialogRepeatsAMnemonic) {
+    const auto& [language, dialog] = GetParam();
+    const LanguageScope scope{QLocale(QString::fromLatin1(language))};
+    BarcodeGenerator generator;
+    const ForgottenSettings forgotten;
+    const std::unique_ptr<QWidget> shown = dialog.make(generator);
+    shown->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(printed(mnemonicClashes(shown.get())), "") << dialog.name << " in " << language;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogTest,

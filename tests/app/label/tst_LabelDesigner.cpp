@@ -140,6 +140,7 @@ TEST_F(LabelDesignerTest, TheCanvasFillsTheRowsColumns) {
         BarcodeAt(4, 4, Symbology{BARCODE_CODE128}, QStringLiteral("{column:Product}"), 0.5);
     saveLabelDocument(path(QStringLiteral("named.vlabel")), document);
     LabelDesigner designer(nullptr, named, 1, BarcodeSettings(), &m_file);
+    designer.resize(1000, 640); // its size on a screen larger than the test's, room for the label at zoom 2
     designer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer));
     ASSERT_TRUE(designer.openFile(path(QStringLiteral("named.vlabel"))));
