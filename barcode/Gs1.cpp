@@ -78,9 +78,14 @@ bool sameGs1Data(const QString& read, const QString& typed) {
     const std::vector<Gs1Element> typedElements = gs1Elements(typed);
     if (typedElements.empty())
         return false;
-    const std::vector<Gs1Element> readElements = gs1Elements(read);
-    if (!readElements.empty())
-        return readElements == typedElements;
+    // A value may hold brackets itself, so the decoder's parenthesised text is not split at them: the typed
+    // elements are put in its form instead.
+    if (read.startsWith(u'(')) {
+        QString parenthesised;
+        for (const auto& [ai, value] : typedElements)
+            parenthesised += u'(' + ai + u')' + value;
+        return read == parenthesised;
+    }
     QString plain = read;
     if (plain.startsWith(u']') && plain.size() >= 3)
         plain.remove(0, 3);

@@ -28,7 +28,8 @@ QString withCompletedCheckDigits(const QString& text);
 
 // True when `read`, as a decoder returns GS1 data (the elements run together with GS separators, or in
 // parentheses, after an optional symbology identifier such as "]C1"), holds the elements of `typed`.
-// Decoders place the separators by the AI table, so the elements run together carry the same AIs.
+// Decoders place the separators by the AI table, so the elements run together carry the same AIs; the
+// parenthesised form is compared as a whole, since values may hold brackets.
 bool sameGs1Data(const QString& read, const QString& typed);
 
 } // namespace vantrel

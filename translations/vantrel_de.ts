@@ -1372,6 +1372,10 @@ Sind Sie sicher?</translation>
         <source>2-D part not verified (the decoder reads the linear part only)</source>
         <translation>2-D-Teil nicht geprüft (der Decoder liest nur den linearen Teil)</translation>
     </message>
+    <message>
+        <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
+        <translation>Module in den Pixeln der Datei zu schmal für den Decoder, nur vergrößert gelesen</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutDialog</name>

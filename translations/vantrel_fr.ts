@@ -1372,6 +1372,10 @@ Are you sure?</source>
         <source>2-D part not verified (the decoder reads the linear part only)</source>
         <translation>partie 2D non vérifiée (le décodeur ne lit que la partie linéaire)</translation>
     </message>
+    <message>
+        <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
+        <translation>modules trop étroits en pixels dans le fichier pour le décodeur, lus seulement agrandis</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutDialog</name>

@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "(01)09506000134352(10)ABC(17)251231", true},
                     ReadCase{"(01)09506000134352(17)251231", "[01]09506000134352[17]251231", true},
                     ReadCase{"(01)09506000134352(17)251230", "[01]09506000134352[17]251231", false},
+                    // Brackets inside values: the decoder's parenthesised text is not split at them.
+                    ReadCase{"(10)AB(1)C", "[10]AB(1)C", true}, ReadCase{"(90)A(B)", "[90]A(B)", true},
+                    ReadCase{"(90)A(12)345678", "[90]A(12)345678", true},
+                    ReadCase{"(10)AB(1)C", "[10]AB(1)D", false},
                     ReadCase{"0109506000134352", "[01]09506000134353", false},
                     ReadCase{"0109506000134352", "0109506000134352", false}));
 
