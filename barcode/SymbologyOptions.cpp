@@ -1,5 +1,6 @@
 #include "barcode/SymbologyOptions.h"
 
+#include "barcode/Gs1.h"
 #include "barcode/SymbologyCatalogue.h"
 
 #include <QCoreApplication>
@@ -219,6 +220,8 @@ std::vector<SymbologyOption> optionsOfSymbology(Symbology symbology) {
     }
     if (isComposite(symbology))
         options.push_back(Composite);
+    if (symbology == Symbology{BARCODE_QRCODE} || symbology == Symbology{BARCODE_DATAMATRIX})
+        options.push_back(Gs1DigitalLink);
     return options;
 }
 
@@ -331,6 +334,13 @@ QString optionsError(Symbology symbology, const SymbologyOptions& options) {
         return QCoreApplication::translate("SymbologyOptions",
                                            "The primary message is at most %1 printable ASCII characters.")
             .arg(kPrimaryBytes);
+    if (!options.gs1DigitalLink.isEmpty()) {
+        // The symbol carries a URI, which GS1 mode would take for an element string.
+        if (options.gs1)
+            return QCoreApplication::translate(
+                "SymbologyOptions", "GS1 Digital Link encodes a URI: choose it or GS1 data, not both.");
+        return digitalLinkDomainError(options.gs1DigitalLink);
+    }
     return {};
 }
 

@@ -823,7 +823,16 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         return verification;
     }
     const std::optional<QString> maxiCode = maxiCodeRead(text, settings);
-    const QString expected = maxiCode.value_or(documented.value_or(text));
+    // A GS1 Digital Link symbol carries the URI of the typed elements.
+    QString linkError;
+    const std::optional<QString> encoded = encodedData(text, settings, linkError);
+    if (!encoded) {
+        verification.failure = ReadBackFailure::InputRejected;
+        verification.inputError = linkError;
+        return verification;
+    }
+    const bool digitalLink = *encoded != text;
+    const QString expected = digitalLink ? *encoded : maxiCode.value_or(documented.value_or(text));
     // The file is read at its own pixels; only where its modules are below the decoder's smallest is it
     // enlarged, and the verdict then says so.
     verification.readText = decode(bitmap, settings, *rule, expected, 1);
@@ -843,7 +852,8 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     // Where the rule changes the data, a symbol that holds the text as typed lacks the change.
     const bool typedReadsBack = (*verification.readText == text && (!documented || *documented == text)) ||
                                 (maxiCode && *verification.readText == *maxiCode);
-    const bool exact = typedReadsBack || (gs1 && sameGs1Data(*verification.readText, text));
+    const bool exact = typedReadsBack || (gs1 && sameGs1Data(*verification.readText, text)) ||
+                       (digitalLink && sameDigitalLinkData(*verification.readText, text));
     if (!exact && verification.readText != documented) {
         verification.failure = ReadBackFailure::OtherText;
         return verification;
