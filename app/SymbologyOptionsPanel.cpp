@@ -1,6 +1,7 @@
 #include "app/SymbologyOptionsPanel.h"
 
 #include "app/ClampingSpinBox.h"
+#include "barcode/Gs1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,8 @@ void SymbologyOptionsPanel::showOptions(Symbology symbology, const SymbologyOpti
         addComposite();
     if (has(SymbologyOption::Gs1) && !isAlwaysGs1(symbology))
         addFlag("gs1Check", tr("GS1 data ([01]... or (01)...)"), &SymbologyOptions::gs1);
+    if (has(SymbologyOption::Gs1DigitalLink))
+        addDigitalLink();
     for (const NumberedOption& option : numberedOptions(symbology))
         addNumbered(option);
     if (has(SymbologyOption::Mode))
@@ -176,6 +179,42 @@ void SymbologyOptionsPanel::addComposite() {
         changed();
     });
     m_form->addRow(tr("2-D component:"), edit);
+}
+
+void SymbologyOptionsPanel::addDigitalLink() {
+    const QString defaultDomain = QString::fromLatin1(kDefaultDigitalLinkDomain);
+    auto* check = new QCheckBox(tr("GS1 Digital Link URI"), this);
+    check->setObjectName(QStringLiteral("digitalLinkCheck"));
+    check->setToolTip(tr("GS1 data typed as [01]... or (01)..., encoded as the GS1 Digital Link URI of its "
+                         "AIs, which phones open and tills read."));
+    check->setChecked(!m_options.gs1DigitalLink.isEmpty());
+    auto* domain =
+        new QLineEdit(m_options.gs1DigitalLink == defaultDomain ? QString() : m_options.gs1DigitalLink, this);
+    domain->setObjectName(QStringLiteral("digitalLinkDomainEdit"));
+    domain->setPlaceholderText(defaultDomain);
+    domain->setEnabled(check->isChecked());
+    auto* gs1 = findChild<QCheckBox*>(QStringLiteral("gs1Check"));
+    auto store = [this, check, domain, gs1, defaultDomain] {
+        domain->setEnabled(check->isChecked());
+        const QString typed = domain->text().trimmed();
+        m_options.gs1DigitalLink = !check->isChecked() ? QString() : typed.isEmpty() ? defaultDomain : typed;
+        // The symbol carries a URI: GS1 data and a Digital Link exclude each other.
+        if (check->isChecked() && gs1 && gs1->isChecked()) {
+            const QSignalBlocker blocker(gs1);
+            gs1->setChecked(false);
+            m_options.gs1 = false;
+        }
+        changed();
+    };
+    connect(check, &QCheckBox::toggled, this, store);
+    connect(domain, &QLineEdit::textEdited, this, store);
+    if (gs1)
+        connect(gs1, &QCheckBox::toggled, check, [check](bool on) {
+            if (on)
+                check->setChecked(false);
+        });
+    m_form->addRow(check);
+    m_form->addRow(tr("Domain:"), domain);
 }
 
 void SymbologyOptionsPanel::addStructuredAppend() {

@@ -29,6 +29,7 @@ private:
     void addPrimary();
     void addFlag(const char* objectName, const QString& text, bool SymbologyOptions::*field);
     void addComposite();
+    void addDigitalLink();
     void addStructuredAppend();
     void addDotSize();
     void changed();

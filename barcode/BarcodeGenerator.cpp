@@ -1,5 +1,6 @@
 #include "barcode/BarcodeGenerator.h"
 
+#include "barcode/Gs1.h"
 #include "barcode/RasterGeometry.h"
 #include "barcode/SymbologyCatalogue.h"
 
@@ -143,7 +144,32 @@ bool encode(zint_symbol& symbol, const QByteArray& utf8, Symbology symbology, co
     return ok;
 }
 
+// libzint's check of `text` as GS1 data, as GS1 mode makes it under `symbology`: its message, or empty.
+QString gs1DataError(const QString& text, Symbology symbology) {
+    SymbolPtr check(ZBarcode_Create());
+    if (!check)
+        throw std::bad_alloc();
+    check->symbology = symbology.number();
+    check->input_mode = GS1_MODE | (text.startsWith(QLatin1Char('(')) ? GS1PARENS_MODE : 0);
+    const QByteArray utf8 = text.toUtf8();
+    if (ZBarcode_Encode(check.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+                        int(utf8.size())) == 0)
+        return QString();
+    return QString::fromLocal8Bit(check->errtxt);
+}
+
 } // namespace
+
+std::optional<QString> encodedData(const QString& text, const BarcodeSettings& settings, QString& errorText) {
+    const QString& domain = settings.currentOptions().gs1DigitalLink;
+    errorText.clear();
+    if (domain.isEmpty() || !hasOption(settings.symbology, SymbologyOption::Gs1DigitalLink))
+        return text;
+    errorText = gs1DataError(text, settings.symbology);
+    if (!errorText.isEmpty())
+        return std::nullopt;
+    return digitalLinkUri(text, domain, errorText);
+}
 
 Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8) {
     if (symbology != Symbology{BARCODE_EANX})
@@ -233,7 +259,10 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     if (options.compliantHeight)
         s.height = 0; // libzint's standard height for the symbology
 
-    const QByteArray utf8 = text.toUtf8();
+    const std::optional<QString> data = encodedData(text, settings, errorText);
+    if (!data)
+        return false;
+    const QByteArray utf8 = data->toUtf8();
     const QByteArray compositeUtf8 = composite.toUtf8();
     bool ok = encode(s, utf8, settings.symbology, compositeUtf8);
     if (ok && !options.compliantHeight) {

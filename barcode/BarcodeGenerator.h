@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 struct zint_symbol;
@@ -81,6 +82,11 @@ BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& 
 // to an EAN-13 of other data, so they go to its EAN with check digit, which validates the last digit and
 // draws the EAN-8. Every other input keeps `symbology`.
 Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8);
+
+// The data the symbol of `text` carries: `text` itself, or, with a GS1 Digital Link domain in the
+// symbology's options, the Digital Link URI of its elements after libzint has checked them as GS1 data.
+// Empty, with the message in `errorText`, when the elements fail either.
+std::optional<QString> encodedData(const QString& text, const BarcodeSettings& settings, QString& errorText);
 
 // What a generation leaves in its target besides the symbol it encodes.
 enum class RasterUse {

@@ -175,6 +175,11 @@ const StoredOption kStoredOptions[] = {
          options.composite = value.toString();
          return true;
      }},
+    {"gs1DigitalLink", [](const SymbologyOptions& options) { return QVariant(options.gs1DigitalLink); },
+     [](SymbologyOptions& options, const QVariant& value) {
+         options.gs1DigitalLink = value.toString();
+         return true;
+     }},
 };
 
 void saveOptions(QSettings& store, const SymbologyOptionsMap& map) {

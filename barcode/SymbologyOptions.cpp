@@ -1,5 +1,6 @@
 #include "barcode/SymbologyOptions.h"
 
+#include "barcode/Gs1.h"
 #include "barcode/SymbologyCatalogue.h"
 
 #include <QCoreApplication>
@@ -219,6 +220,8 @@ std::vector<SymbologyOption> optionsOfSymbology(Symbology symbology) {
     }
     if (isComposite(symbology))
         options.push_back(Composite);
+    if (symbology == Symbology{BARCODE_QRCODE} || symbology == Symbology{BARCODE_DATAMATRIX})
+        options.push_back(Gs1DigitalLink);
     return options;
 }
 
@@ -340,6 +343,13 @@ QString optionsError(Symbology symbology, const SymbologyOptions& options) {
     if (options.gs1GsSeparator && !options.gs1 && !isAlwaysGs1(symbology))
         return QCoreApplication::translate("SymbologyOptions",
                                            "The GS separator applies only to GS1 data: turn GS1 on as well.");
+    if (!options.gs1DigitalLink.isEmpty()) {
+        // The symbol carries a URI, which GS1 mode would take for an element string.
+        if (options.gs1)
+            return QCoreApplication::translate(
+                "SymbologyOptions", "GS1 Digital Link encodes a URI: choose it or GS1 data, not both.");
+        return digitalLinkDomainError(options.gs1DigitalLink);
+    }
     return {};
 }
 

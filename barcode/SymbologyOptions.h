@@ -36,8 +36,9 @@ enum class SymbologyOption {
     Gs1,
     FullMultibyte,
     DataMatrixShape,
-    Gs1Separator, // Data Matrix: GS rather than FNC1
-    Composite,    // the composite forms' 2-D part
+    Gs1Separator,   // Data Matrix: GS rather than FNC1
+    Composite,      // the composite forms' 2-D part
+    Gs1DigitalLink, // QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI
 };
 
 enum class DataMatrixShape { Automatic, SquareOnly, AllowDmre };
@@ -99,7 +100,8 @@ struct SymbologyOptions {
     bool gs1GsSeparator = false; // Data Matrix: GS rather than FNC1 between GS1 elements
     bool fullMultibyte = false;
     DataMatrixShape dataMatrixShape = DataMatrixShape::Automatic;
-    QString composite; // a composite form's 2-D part (GS1 data); empty: the catalogue's example
+    QString composite;      // a composite form's 2-D part (GS1 data); empty: the catalogue's example
+    QString gs1DigitalLink; // the GS1 Digital Link URI's domain (Gs1.h); empty: the data as it is
     // Set for a list row's own 2-D part (withCompositeComponent): empty stays empty, which libzint refuses,
     // rather than taking the example. Not stored with the settings.
     bool compositeFromRow = false;

@@ -152,13 +152,45 @@ const VerifyRule* ruleFor(Symbology symbology) {
     return nullptr;
 }
 
+// The widest gap before an EAN/UPC add-on in which ZXing 1.4 looks for it, in modules.
+constexpr int kWidestAddOnGapRead = 10;
+
 // ZXing 1.4 reads no DataBar Expanded that holds AI 01 alone, which libzint writes in its compressed GTIN
-// method; it reads every other element string.
-bool decoderReadsForm(const VerifyRule& rule, const QString& text) {
+// method, no add-on further from its main symbol than kWidestAddOnGapRead, and GS1 QR Code's "%" (which it
+// reads as a separator); it reads every other form of the symbologies it reads.
+bool decoderReadsForm(const VerifyRule& rule, const QString& text, const BarcodeSettings& settings) {
+    const SymbologyOptions& options = settings.currentOptions();
+    if (rule.readForm == ReadForm::AddOnAfterPlus && text.contains(QLatin1Char('+')) &&
+        options.addonGap.value_or(0) > kWidestAddOnGapRead)
+        return false;
+    if (rule.formats.testFlag(BarcodeFormat::QRCode) && options.gs1 && text.contains(QLatin1Char('%')))
+        return false;
     if (!rule.formats.testFlag(BarcodeFormat::DataBarExpanded))
         return true;
     const std::vector<Gs1Element> elements = gs1Elements(text);
     return !(elements.size() == 1 && elements.front().first == QLatin1String("01"));
+}
+
+// What the decoder returns for MaxiCode's modes 2 and 3: the primary message's postcode, country and
+// service, each followed by a GS, before the secondary message, or after its "[)>" RS "01" GS and year when
+// it starts so. Mode 3's postcode is six characters, upper case, padded with spaces. None without a primary.
+std::optional<QString> maxiCodeRead(const QString& text, const BarcodeSettings& settings) {
+    const SymbologyOptions& options = settings.currentOptions();
+    const int mode = options.mode.value_or(0);
+    if (settings.symbology != Symbology{BARCODE_MAXICODE} || (mode != 2 && mode != 3) ||
+        options.primary.size() <= 6)
+        return std::nullopt;
+    const QString& primary = options.primary;
+    QString postcode = primary.chopped(6);
+    if (mode == 3)
+        postcode = postcode.toUpper().leftJustified(6, QLatin1Char(' '));
+    const QChar gs(0x1D);
+    const QString fields = postcode + gs + primary.right(6).left(3) + gs + primary.right(3) + gs;
+    static const QString kHeader = QStringLiteral("[)>\x1E"
+                                                  "01\x1D");
+    if (text.startsWith(kHeader) && text.size() >= kHeader.size() + 2)
+        return text.left(kHeader.size() + 2) + fields + text.mid(kHeader.size() + 2);
+    return fields + text;
 }
 
 // Reflectance under white light: the relative luminance of the sRGB colour.
@@ -197,7 +229,7 @@ std::uint8_t luminance(unsigned red, unsigned green, unsigned blue) {
 }
 
 // Pixels per module in the bitmap (libzint rasters 2 at scale 1, never less than 1), and the factor that
-// enlarges them to at least 2: ZXing misses finder patterns at 1.
+// enlarges them to at least 2: ZXing misses some finder patterns at 1 (Data Matrix's).
 double modulePixels(const BarcodeSettings& settings) {
     return std::max(1.0, 2.0 * double(settings.scale));
 }
@@ -210,11 +242,12 @@ bool isLinear(const VerifyRule& rule) {
     return rule.formats.testFlags(BarcodeFormat::LinearCodes);
 }
 
-// The quiet zone for the decoder, in pixels of the enlarged image: 10 modules for linear symbols, 4 for
-// matrix symbols, the most any of them asks for (QR Code); a wider one only adds pixels to binarize.
-int quietZone(const BarcodeSettings& settings, const VerifyRule& rule) {
+// The quiet zone for the decoder, in pixels of the image enlarged by `factor`: 10 modules for linear
+// symbols, 4 for matrix symbols, the most any of them asks for (QR Code); a wider one only adds pixels to
+// binarize.
+int quietZone(const BarcodeSettings& settings, const VerifyRule& rule, int factor) {
     const double modules = isLinear(rule) ? 10.0 : 4.0;
-    return int(std::ceil(modules * modulePixels(settings))) * enlargement(settings);
+    return int(std::ceil(modules * modulePixels(settings))) * factor;
 }
 
 // A luminance image for the decoder.
@@ -224,11 +257,10 @@ struct LumImage {
     int height = 0;
 };
 
-// The bitmap in luminance, enlarged and framed by the quiet zone in the background colour.
+// The bitmap in luminance, enlarged by `factor` and framed by the quiet zone in the background colour.
 LumImage prepareForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
-                           const VerifyRule& rule) {
-    const int factor = enlargement(settings);
-    const int margin = quietZone(settings, rule);
+                           const VerifyRule& rule, int factor) {
+    const int margin = quietZone(settings, rule, factor);
     const ColorValue bg = settings.backgroundColor;
     const int width = bitmap.width();
     const int height = bitmap.height();
@@ -559,13 +591,22 @@ QString code32Printed(const QString& read) {
 // bar height finds bars that are lower than the text or cut by a bind.
 constexpr int kStripLines = 5;
 
-// A linear symbol's bitmap as kStripLines lines across its bars, spread evenly over the bar height, each
-// framed by the quiet zone and laid out in reading order whatever the rotation. ZXing reads linear symbols
-// line by line, so the strip proves what those lines of the whole bitmap would, without converting the rest.
-LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
-                         const VerifyRule& rule) {
-    const int factor = enlargement(settings);
-    const int margin = quietZone(settings, rule);
+// How far across the bars, in bitmap pixels, the strip's lines lie: spread evenly over the bar height of
+// `depth` pixels.
+std::vector<int> spreadLines(int depth) {
+    std::vector<int> lines;
+    for (int line = 0; line < kStripLines; ++line)
+        lines.push_back(int((std::int64_t(depth) * (2 * line + 1)) / (2 * kStripLines)));
+    return lines;
+}
+
+// A linear symbol's bitmap as kStripLines lines across its bars, taken at `across` (kStripLines positions
+// along the bar height), each enlarged by `factor`, framed by the quiet zone and laid out in reading order
+// whatever the rotation. ZXing reads linear symbols line by line, so the strip proves what those lines of
+// the whole bitmap would, without converting the rest.
+LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& settings, const VerifyRule& rule,
+                         int factor, const std::vector<int>& across) {
+    const int margin = quietZone(settings, rule, factor);
     const bool acrossRows = settings.rotation == 0 || settings.rotation == 180;
     const bool reversed = settings.rotation == 180 || settings.rotation == 270;
     const int length = acrossRows ? bitmap.width() : bitmap.height(); // along a line, in bitmap pixels
@@ -579,9 +620,8 @@ LumImage stripForDecoder(const BarcodeBitmap& bitmap, const BarcodeSettings& set
                         luminance(bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF));
     const qsizetype stride = bitmap.bytesPerLine();
     for (int line = 0; line < kStripLines; ++line) {
-        const int across = int((std::int64_t(depth) * (2 * line + 1)) / (2 * kStripLines));
-        const std::uint8_t* first =
-            acrossRows ? bitmap.constScanLine(across) : bitmap.constBits() + 3 * across;
+        const int at = std::clamp(across[std::size_t(line)], 0, depth - 1);
+        const std::uint8_t* first = acrossRows ? bitmap.constScanLine(at) : bitmap.constBits() + 3 * at;
         const qsizetype step = acrossRows ? 3 : stride;
         std::uint8_t* lum = image.pixels.data() + std::size_t(line) * image.width + margin;
         for (int i = 0; i < length; ++i) {
@@ -623,11 +663,35 @@ QString readText(const ZXing::Result& result, const VerifyRule& rule) {
     return text;
 }
 
-// What the decoder reads in `bitmap`; nothing for a null bitmap or when no symbol is found. A linear symbol
-// is read from a strip of lines first, and the whole bitmap decides whenever the strip does not read
-// `expected`, so the strip can only make a verdict faster, never different.
+// A composite's linear part read one line of pixels at a time, from the bottom, where it lies: its 2-D
+// part may leave it too few lines for the whole bitmap's search (CC-C at the default height), while a
+// scanner's line across it reads it. What the lowest line that reads gives; nothing when none reads.
+std::optional<QString> compositeLineRead(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
+                                         const VerifyRule& rule, int factor,
+                                         const ZXing::DecodeHints& hints) {
+    const bool acrossRows = settings.rotation == 0 || settings.rotation == 180;
+    const int depth = acrossRows ? bitmap.height() : bitmap.width();
+    const bool bottomLast = settings.rotation == 0 || settings.rotation == 270; // in the bitmap's order
+    ZXing::DecodeHints lineHints = hints;
+    lineHints.setIsPure(true);
+    for (int i = 0; i < depth; ++i) {
+        const int at = bottomLast ? depth - 1 - i : i;
+        const LumImage strip =
+            stripForDecoder(bitmap, settings, rule, factor, std::vector<int>(kStripLines, at));
+        const ZXing::ImageView view(strip.pixels.data(), strip.width, strip.height, ZXing::ImageFormat::Lum);
+        const ZXing::Result result = ZXing::ReadBarcode(view, lineHints);
+        if (result.isValid())
+            return readText(result, rule);
+    }
+    return std::nullopt;
+}
+
+// What the decoder reads in `bitmap`, its modules enlarged by `factor`; nothing for a null bitmap or when
+// no symbol is found. A linear symbol is read from a strip of lines first, and the whole bitmap decides
+// whenever the strip does not read `expected`, so the strip can only make a verdict faster, never
+// different.
 std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings& settings,
-                              const VerifyRule& rule, const QString& expected) {
+                              const VerifyRule& rule, const QString& expected, int factor) {
     if (bitmap.isNull())
         return std::nullopt;
     const BarcodeBitmap rgb =
@@ -642,12 +706,21 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
     if (isLinear(rule)) {
         ZXing::DecodeHints stripHints = hints;
         stripHints.setTryRotate(false); // the strip is laid out in reading order
-        const ZXing::Result result = readImage(stripForDecoder(rgb, settings, rule), stripHints);
+        const int depth = settings.rotation % 180 == 0 ? rgb.height() : rgb.width();
+        const ZXing::Result result =
+            readImage(stripForDecoder(rgb, settings, rule, factor, spreadLines(depth)), stripHints);
         if (result.isValid() && readText(result, rule) == expected)
             return expected;
     }
     hints.setTryRotate(true);
-    const ZXing::Result result = readImage(prepareForDecoder(rgb, settings, rule), hints);
+    const ZXing::Result result = readImage(prepareForDecoder(rgb, settings, rule, factor), hints);
+    if (result.isValid() && readText(result, rule) == expected)
+        return expected;
+    if (!result.isValid() && rule.linearPart) {
+        ZXing::DecodeHints lineHints = hints;
+        lineHints.setTryRotate(false);
+        return compositeLineRead(rgb, settings, rule, factor, lineHints);
+    }
     if (!result.isValid())
         return std::nullopt;
     return readText(result, rule);
@@ -719,7 +792,7 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
                            const BarcodeSettings& settings) {
     Verification verification;
     const VerifyRule* rule = ruleFor(settings.symbology);
-    if (!rule || !decoderReadsForm(*rule, text))
+    if (!rule || !decoderReadsForm(*rule, text, settings))
         return verification;
     // Code 39 Extended's check character is taken over the shifted characters, which the decoder turns back
     // into data as no rule here follows.
@@ -749,21 +822,45 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         verification.failure = ReadBackFailure::LowContrast;
         return verification;
     }
-    verification.readText = decode(bitmap, settings, *rule, documented.value_or(text));
+    const std::optional<QString> maxiCode = maxiCodeRead(text, settings);
+    // A GS1 Digital Link symbol carries the URI of the typed elements.
+    QString linkError;
+    const std::optional<QString> encoded = encodedData(text, settings, linkError);
+    if (!encoded) {
+        verification.failure = ReadBackFailure::InputRejected;
+        verification.inputError = linkError;
+        return verification;
+    }
+    const bool digitalLink = *encoded != text;
+    const QString expected = digitalLink ? *encoded : maxiCode.value_or(documented.value_or(text));
+    // The file is read at its own pixels; only where its modules are below the decoder's smallest is it
+    // enlarged, and the verdict then says so.
+    verification.readText = decode(bitmap, settings, *rule, expected, 1);
+    const bool enlarged = !verification.readText && enlargement(settings) > 1;
+    if (enlarged)
+        verification.readText = decode(bitmap, settings, *rule, expected, enlargement(settings));
     if (!verification.readText) {
         verification.failure = ReadBackFailure::NothingRead;
         return verification;
     }
+    // ZXing 1.4 reads the padding of Aztec symbols of many layers as data after the symbol's own.
+    if (rule->formats.testFlag(BarcodeFormat::Aztec) && verification.readText->size() > expected.size() &&
+        verification.readText->startsWith(expected))
+        return Verification();
     // GS1 data reads back with its separators, and its AIs in whichever bracket style the decoder uses.
     const bool gs1 = isAlwaysGs1(settings.symbology) || settings.currentOptions().gs1;
     // Where the rule changes the data, a symbol that holds the text as typed lacks the change.
-    const bool typedReadsBack = *verification.readText == text && (!documented || *documented == text);
-    const bool exact = typedReadsBack || (gs1 && sameGs1Data(*verification.readText, text));
+    const bool typedReadsBack = (*verification.readText == text && (!documented || *documented == text)) ||
+                                (maxiCode && *verification.readText == *maxiCode);
+    const bool exact = typedReadsBack || (gs1 && sameGs1Data(*verification.readText, text)) ||
+                       (digitalLink && sameDigitalLinkData(*verification.readText, text));
     if (!exact && verification.readText != documented) {
         verification.failure = ReadBackFailure::OtherText;
         return verification;
     }
     addPrintWarnings(verification, settings, *rule);
+    if (enlarged)
+        verification.warnings.push_back(PrintWarning::PixelModule);
     if (!exact)
         verification.verdict = Verdict::ReadsBackAs;
     else
@@ -803,6 +900,10 @@ QStringList warningTexts(const Verification& verification, Wording wording) {
         case PrintWarning::CompositePartUnread:
             texts.append(words(QT_TRANSLATE_NOOP(
                 "Verifier", "2-D part not verified (the decoder reads the linear part only)")));
+            break;
+        case PrintWarning::PixelModule:
+            texts.append(words(QT_TRANSLATE_NOOP(
+                "Verifier", "modules too few pixels wide in the file for the decoder, read only enlarged")));
             break;
         case PrintWarning::NarrowModule:
             texts.append(words(QT_TRANSLATE_NOOP(

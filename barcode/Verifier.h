@@ -26,6 +26,7 @@ enum class PrintWarning {
     LowBars,          // linear bars lower than 6.35 mm, or than the symbology's standard sets for the module
     NarrowModule,     // a module narrower than kMinModuleMmToPrint
     CompositePartUnread, // a composite symbol's linear part read back; the decoder does not read its 2-D part
+    PixelModule, // the file's modules, whole pixels, are below the decoder's smallest: it read them enlarged
 };
 
 enum class ReadBackFailure {

@@ -546,7 +546,7 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
 BatchCommand parseBatchCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     addOptions(parser);
-    if (!parser.parse(QStringList(QStringLiteral("vantrel-batch")) + arguments))
+    if (!parser.parse(QStringList(QStringLiteral("vantrel-batch")) + withOptionalValues(arguments)))
         fail(parser.errorText());
     BatchCommand command;
     command.showHelp = parser.isSet(QStringLiteral("help"));

@@ -1,6 +1,7 @@
 #include "cli/SymbologyArguments.h"
 
 #include "barcode/AppError.h"
+#include "barcode/Gs1.h"
 #include "barcode/SymbologyCatalogue.h"
 
 #include <QCommandLineParser>
@@ -68,7 +69,13 @@ constexpr SymbologyArgument kArguments[] = {
     {"gs-separator", nullptr,
      QT_TRANSLATE_NOOP("SymbologyArguments", "Data Matrix GS1: GS rather than FNC1 between elements."),
      Gs1Separator},
+    {"gs1-digital-link", "[domain]",
+     QT_TRANSLATE_NOOP("SymbologyArguments", "QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI "
+                                             "under the domain (default: https://id.gs1.org)."),
+     Gs1DigitalLink},
 };
+
+constexpr char kDigitalLinkArgument[] = "--gs1-digital-link";
 
 // Where a flag lands in the options.
 struct FlagField {
@@ -176,6 +183,19 @@ std::span<const SymbologyArgument> symbologyArguments() {
     return kArguments;
 }
 
+QStringList withOptionalValues(const QStringList& arguments) {
+    QStringList given;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        given.append(arguments[i]);
+        if (arguments[i] != QLatin1String(kDigitalLinkArgument))
+            continue;
+        // A scheme makes the next argument a domain, valid or not, rather than the input file.
+        if (!arguments.value(i + 1).contains(QLatin1String("://")))
+            given.append(QLatin1String(kDefaultDigitalLinkDomain));
+    }
+    return given;
+}
+
 SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, Symbology symbology) {
     SymbologyOptions options;
     for (const SymbologyArgument& argument : kArguments) {
@@ -198,6 +218,8 @@ SymbologyOptions symbologyOptionsFrom(const QCommandLineParser& parser, Symbolog
             options.eci = eciFrom(text, symbology);
         else if (name == QLatin1String("structured-append"))
             options.structuredAppend = structuredAppendFrom(text, symbology);
+        else if (name == QLatin1String("gs1-digital-link"))
+            options.gs1DigitalLink = text;
         else if (name == QLatin1String("dot-size")) {
             bool ok = false;
             options.dotSize = text.toFloat(&ok);

@@ -6,6 +6,7 @@
 #include "barcode/SymbologyOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 class QCommandLineParser;
 
@@ -20,6 +21,10 @@ struct SymbologyArgument {
 };
 
 std::span<const SymbologyArgument> symbologyArguments();
+
+// `arguments` with the default value after an option whose value may be left out: --gs1-digital-link
+// takes the next argument as its domain only when it holds a scheme's "://".
+QStringList withOptionalValues(const QStringList& arguments);
 
 // The options the parser holds for `symbology`. Throws AppError naming the option at fault: one the
 // symbology does not have (with the symbologies that have it), or a value it does not allow (with the

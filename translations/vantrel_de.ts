@@ -1237,6 +1237,10 @@ Sind Sie sicher?</translation>
         <source>--dot-size applies only with --dotty or to DotCode.</source>
         <translation>--dot-size gilt nur mit --dotty oder für DotCode.</translation>
     </message>
+    <message>
+        <source>QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI under the domain (default: https://id.gs1.org).</source>
+        <translation>QR Code und Data Matrix: GS1-Daten als GS1-Digital-Link-URI unter der Domain (Vorgabe: https://id.gs1.org).</translation>
+    </message>
 </context>
 <context>
     <name>SymbologyCatalogue</name>
@@ -1379,6 +1383,10 @@ Sind Sie sicher?</translation>
         <source>The add-on gap applies only to data with an add-on (&quot;+&quot; and 2 or 5 digits after the code).</source>
         <translation>Der Abstand zum Zusatzcode gilt nur für Daten mit Zusatzcode („+“ und 2 oder 5 Ziffern nach dem Code).</translation>
     </message>
+    <message>
+        <source>GS1 Digital Link encodes a URI: choose it or GS1 data, not both.</source>
+        <translation>GS1 Digital Link codiert eine URI: wählen Sie sie oder GS1-Daten, nicht beides.</translation>
+    </message>
 </context>
 <context>
     <name>TextStreamDecoder</name>
@@ -1466,6 +1474,33 @@ Sind Sie sicher?</translation>
     <message>
         <source>2-D part not verified (the decoder reads the linear part only)</source>
         <translation>2-D-Teil nicht geprüft (der Decoder liest nur den linearen Teil)</translation>
+    </message>
+    <message>
+        <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
+        <translation>Module in den Pixeln der Datei zu schmal für den Decoder, nur vergrößert gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>The GS1 Digital Link domain must be http:// or https:// and a host, with an optional path and no query, not &quot;%1&quot;.</source>
+        <translation>Die GS1-Digital-Link-Domain muss http:// oder https:// und ein Host sein, mit optionalem Pfad und ohne Query, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link needs GS1 data: AIs in brackets [01]... or parentheses (01)....</source>
+        <translation>GS1 Digital Link braucht GS1-Daten: AIs in eckigen Klammern [01]... oder runden Klammern (01)....</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link takes each AI once.</source>
+        <translation>GS1 Digital Link nimmt jeden AI nur einmal.</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link takes one primary key; AIs (%1) and (%2) are both keys.</source>
+        <translation>GS1 Digital Link nimmt einen Primärschlüssel; die AIs (%1) und (%2) sind beide Schlüssel.</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link needs a primary key, such as a GTIN (01) or an SSCC (00).</source>
+        <translation>GS1 Digital Link braucht einen Primärschlüssel, etwa eine GTIN (01) oder eine SSCC (00).</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3164,18 @@ Anlegen?</translation>
     <message>
         <source>Sequence ID:</source>
         <translation>Folgen-ID:</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link URI</source>
+        <translation>GS1-Digital-Link-URI</translation>
+    </message>
+    <message>
+        <source>GS1 data typed as [01]... or (01)..., encoded as the GS1 Digital Link URI of its AIs, which phones open and tills read.</source>
+        <translation>GS1-Daten, eingegeben als [01]... oder (01)..., codiert als GS1-Digital-Link-URI ihrer AIs, die Telefone öffnen und Kassen lesen.</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domain:</translation>
     </message>
 </context>
 </TS>

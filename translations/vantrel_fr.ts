@@ -1237,6 +1237,10 @@ Are you sure?</source>
         <source>--dot-size applies only with --dotty or to DotCode.</source>
         <translation>--dot-size ne s&apos;applique qu&apos;avec --dotty ou à DotCode.</translation>
     </message>
+    <message>
+        <source>QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI under the domain (default: https://id.gs1.org).</source>
+        <translation>QR Code et Data Matrix : données GS1 en URI GS1 Digital Link sous le domaine (par défaut : https://id.gs1.org).</translation>
+    </message>
 </context>
 <context>
     <name>SymbologyCatalogue</name>
@@ -1379,6 +1383,10 @@ Are you sure?</source>
         <source>The add-on gap applies only to data with an add-on (&quot;+&quot; and 2 or 5 digits after the code).</source>
         <translation>L&apos;espace avant l&apos;add-on ne s&apos;applique qu&apos;aux données avec un add-on (« + » et 2 ou 5 chiffres après le code).</translation>
     </message>
+    <message>
+        <source>GS1 Digital Link encodes a URI: choose it or GS1 data, not both.</source>
+        <translation>GS1 Digital Link code une URI : choisissez-la ou les données GS1, pas les deux.</translation>
+    </message>
 </context>
 <context>
     <name>TextStreamDecoder</name>
@@ -1466,6 +1474,33 @@ Are you sure?</source>
     <message>
         <source>2-D part not verified (the decoder reads the linear part only)</source>
         <translation>partie 2D non vérifiée (le décodeur ne lit que la partie linéaire)</translation>
+    </message>
+    <message>
+        <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
+        <translation>modules trop étroits en pixels dans le fichier pour le décodeur, lus seulement agrandis</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>The GS1 Digital Link domain must be http:// or https:// and a host, with an optional path and no query, not &quot;%1&quot;.</source>
+        <translation>Le domaine GS1 Digital Link doit être http:// ou https:// et un hôte, avec un chemin facultatif et sans requête, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link needs GS1 data: AIs in brackets [01]... or parentheses (01)....</source>
+        <translation>GS1 Digital Link demande des données GS1 : AI entre crochets [01]... ou entre parenthèses (01)....</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link takes each AI once.</source>
+        <translation>GS1 Digital Link prend chaque AI une seule fois.</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link takes one primary key; AIs (%1) and (%2) are both keys.</source>
+        <translation>GS1 Digital Link prend une seule clé primaire ; les AI (%1) et (%2) sont toutes deux des clés.</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link needs a primary key, such as a GTIN (01) or an SSCC (00).</source>
+        <translation>GS1 Digital Link demande une clé primaire, comme un GTIN (01) ou un SSCC (00).</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3164,18 @@ Le créer ?</translation>
     <message>
         <source>Sequence ID:</source>
         <translation>ID de la séquence :</translation>
+    </message>
+    <message>
+        <source>GS1 Digital Link URI</source>
+        <translation>URI GS1 Digital Link</translation>
+    </message>
+    <message>
+        <source>GS1 data typed as [01]... or (01)..., encoded as the GS1 Digital Link URI of its AIs, which phones open and tills read.</source>
+        <translation>Données GS1 saisies en [01]... ou (01)..., codées en URI GS1 Digital Link de leurs AI, que les téléphones ouvrent et les caisses lisent.</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domaine :</translation>
     </message>
 </context>
 </TS>

@@ -53,13 +53,16 @@ TEST_P(PanelControlsTest, ShowOnlyWhatTheSymbologyHas) {
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, PanelControlsTest,
     testing::Values(
-        ShownCase{Symbology{BARCODE_QRCODE},
-                  {"eccBox", "sizeBox", "maskBox", "eciBox", "gs1Check", "fullMultibyteCheck"},
-                  {"columnsBox", "readerInitCheck", "shapeBox"}},
+        ShownCase{
+            Symbology{BARCODE_QRCODE},
+            {"eccBox", "sizeBox", "maskBox", "eciBox", "gs1Check", "fullMultibyteCheck", "digitalLinkCheck"},
+            {"columnsBox", "readerInitCheck", "shapeBox"}},
         ShownCase{Symbology{BARCODE_DATAMATRIX},
                   {"sizeBox", "shapeBox", "gsSeparatorCheck", "dottyCheck", "readerInitCheck", "gs1Check"},
                   {"eccBox", "maskBox"}},
-        ShownCase{Symbology{BARCODE_CODE128}, {"readerInitCheck", "boldTextCheck"}, {"eccBox", "gs1Check"}},
+        ShownCase{Symbology{BARCODE_CODE128},
+                  {"readerInitCheck", "boldTextCheck"},
+                  {"eccBox", "gs1Check", "digitalLinkCheck"}},
         ShownCase{Symbology{BARCODE_MAXICODE}, {"modeBox", "primaryEdit"}, {"eccBox"}},
         ShownCase{Symbology{BARCODE_CODE39}, {"checkDigitBox"}, {"eccBox", "eciBox"}},
         ShownCase{Symbology{BARCODE_EANX_CC}, {"compositeEdit"}, {"appendCountSpin", "dotSizeSpin"}},
@@ -92,6 +95,36 @@ TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     child<QCheckBox>(panel, "gs1Check")->setChecked(false);
     EXPECT_FALSE(panel.options().gs1);
     EXPECT_EQ(spy.count(), 3);
+}
+
+// The Digital Link takes the standard's resolver unless a domain is typed, and excludes GS1 data.
+TEST(SymbologyOptionsPanelTest, DigitalLinkTakesADomainInsteadOfGs1Data) {
+    SymbologyOptionsPanel panel;
+    SymbologyOptions given;
+    given.gs1 = true;
+    panel.showOptions(Symbology{BARCODE_DATAMATRIX}, given);
+    auto* link = child<QCheckBox>(panel, "digitalLinkCheck");
+    auto* domain = child<QLineEdit>(panel, "digitalLinkDomainEdit");
+    auto* gs1 = child<QCheckBox>(panel, "gs1Check");
+    ASSERT_TRUE(link && domain && gs1);
+    EXPECT_FALSE(domain->isEnabled());
+    link->setChecked(true);
+    EXPECT_EQ(panel.options().gs1DigitalLink, QStringLiteral("https://id.gs1.org"));
+    EXPECT_FALSE(panel.options().gs1);
+    EXPECT_FALSE(gs1->isChecked());
+    QTest::keyClicks(domain, QStringLiteral("https://example.com/p"));
+    EXPECT_EQ(panel.options().gs1DigitalLink, QStringLiteral("https://example.com/p"));
+    gs1->setChecked(true);
+    EXPECT_FALSE(link->isChecked());
+    EXPECT_TRUE(panel.options().gs1DigitalLink.isEmpty());
+    EXPECT_TRUE(panel.options().gs1);
+
+    SymbologyOptions linked;
+    linked.gs1DigitalLink = QStringLiteral("https://example.com/p");
+    panel.showOptions(Symbology{BARCODE_QRCODE}, linked);
+    EXPECT_TRUE(child<QCheckBox>(panel, "digitalLinkCheck")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(panel, "digitalLinkDomainEdit")->text(),
+              QStringLiteral("https://example.com/p"));
 }
 
 // Structured append: a count of two or more makes a sequence, whose index and ID then apply.

@@ -564,6 +564,140 @@ TEST_P(PlantedMismatch, SaysWhatWasRead) {
 INSTANTIATE_TEST_SUITE_P(Mismatch, PlantedMismatch, testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct DecoderForm {
+    const char* name;
+    Symbology symbology;
+    const char* text;
+    void (*adjust)(SymbologyOptions&, BarcodeSettings&);
+    const char* verdict;
+    const char* zbarRead; // what zbar reads in the same bitmap; null where it does not read the symbology
+};
+
+const char kCompositeUnread[] = "2-D part not verified (the decoder reads the linear part only)";
+
+// Valid symbols whose decoder's text is not the typed text: each verdict must agree with what the two
+// decoders read, or say it cannot verify where ZXing misreads the symbol; never "does not read back".
+const DecoderForm kDecoderForms[] = {
+    // MaxiCode returns the primary message's postcode, country and service, each after a GS, first.
+    {"MaxiCodeMode2Primary", Symbology{BARCODE_MAXICODE}, "Korvath",
+     [](SymbologyOptions& o, BarcodeSettings&) {
+         o.mode = 2;
+         o.primary = QStringLiteral("152382802840001");
+     },
+     "Verified", nullptr},
+    {"MaxiCodeMode2ShortPostcode", Symbology{BARCODE_MAXICODE}, "Korvath",
+     [](SymbologyOptions& o, BarcodeSettings&) {
+         o.mode = 2;
+         o.primary = QStringLiteral("12345840001");
+     },
+     "Verified", nullptr},
+    {"MaxiCodeMode3Primary", Symbology{BARCODE_MAXICODE}, "Korvath",
+     [](SymbologyOptions& o, BarcodeSettings&) {
+         o.mode = 3;
+         o.primary = QStringLiteral("B1050056999");
+     },
+     "Verified", nullptr},
+    {"MaxiCodeMode2PrimaryAfterHeader", Symbology{BARCODE_MAXICODE},
+     "[)>\x1e"
+     "01\x1d"
+     "96123456\x1d"
+     "Korvath",
+     [](SymbologyOptions& o, BarcodeSettings&) {
+         o.mode = 2;
+         o.primary = QStringLiteral("152382802840001");
+     },
+     "Verified", nullptr},
+    // Brackets in GS1 values: DataBar Expanded comes back in parentheses, the others with GS separators.
+    {"DataBarExpandedBracketInValue", Symbology{BARCODE_DBAR_EXP}, "[10]AB(1)C",
+     [](SymbologyOptions&, BarcodeSettings&) {}, "Verified", "10AB(1)C"},
+    {"DataBarExpandedBracketedValue", Symbology{BARCODE_DBAR_EXP}, "[90]A(B)",
+     [](SymbologyOptions&, BarcodeSettings&) {}, "Verified", "90A(B)"},
+    {"DataBarExpandedBracketsAndDate", Symbology{BARCODE_DBAR_EXP}, "[17]251231[90]A(12)B",
+     [](SymbologyOptions&, BarcodeSettings&) {}, "Verified", "1725123190A(12)B"},
+    {"Gs1_128BracketInValue", Symbology{BARCODE_GS1_128}, "[10]AB(1)C[90]X",
+     [](SymbologyOptions&, BarcodeSettings&) {}, "Verified",
+     "10AB(1)C\x1d"
+     "90X"},
+    // ZXing finds no add-on this far from the main symbol; zbar reads it.
+    {"Ean13AddOnGap11", Symbology{BARCODE_EANX}, "1234567890128+12",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.addonGap = 11; }, "Not verifiable", "123456789012812"},
+    {"Ean8AddOnGap12", Symbology{BARCODE_EANX}, "12345670+12345",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.addonGap = 12; }, "Not verifiable", "1234567012345"},
+    {"UpcaAddOnGap12", Symbology{BARCODE_UPCA}, "123456789012+12",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.addonGap = 12; }, "Not verifiable", "12345678901212"},
+    {"Ean13AddOnGap10", Symbology{BARCODE_EANX}, "1234567890128+12",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.addonGap = 10; }, "Verified", "123456789012812"},
+    // A 2-D part too large for CC-A or CC-B is CC-C, which leaves the linear part a few pixels of the
+    // default height.
+    {"Gs1_128CompositeCcC", Symbology{BARCODE_GS1_128_CC}, "[01]12345678901231",
+     [](SymbologyOptions& o, BarcodeSettings& s) {
+         s.barHeight = BarcodeSettings().barHeight;
+         o.composite = QStringLiteral("[10]AAAAAAAAAAAAAAAAAAAA[21]BBBBBBBBBBBBBBBBBBBB[91]") +
+                       QString(60, QLatin1Char('C'));
+     },
+     kCompositeUnread, "0112345678901231"},
+    // ZXing 1.4 reads the padding of large Aztec symbols as data, and GS1 QR Code's "%" as a separator.
+    {"AztecSize30", Symbology{BARCODE_AZTEC}, "Korvath Vantrel",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.size = 30; }, "Not verifiable", nullptr},
+    {"AztecSize36", Symbology{BARCODE_AZTEC}, "Korvath Vantrel",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.size = 36; }, "Not verifiable", nullptr},
+    {"QrGs1Percent", Symbology{BARCODE_QRCODE}, "[10]A%B",
+     [](SymbologyOptions& o, BarcodeSettings&) { o.gs1 = true; }, "Not verifiable", "10A%B"},
+};
+
+class DecoderFormTest : public testing::TestWithParam<DecoderForm> {};
+
+TEST_P(DecoderFormTest, VerdictAgreesWithBothDecoders) {
+    const DecoderForm& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    row.adjust(settings.options[row.symbology], settings);
+    const QString text = QString::fromUtf8(row.text);
+    const BarcodeBitmap bitmap = generated(text, settings);
+    const Verification verification = verifyBarcode(bitmap, text, settings);
+    const std::string expected = row.verdict;
+    EXPECT_EQ(describe(verification),
+              expected == kCompositeUnread ? "Verified with warnings: " + expected : expected);
+    EXPECT_NE(verification.verdict, Verdict::DoesNotReadBack);
+    if (row.zbarRead) {
+        const std::optional<DecodedBarcode> read = decodeWithZbar(bitmap);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text.toStdString(), row.zbarRead);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, DecoderFormTest, testing::ValuesIn(kDecoderForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FilePixels {
+    const char* name;
+    Symbology symbology;
+    float scale;
+    const char* verdict;
+};
+
+// A file is read at its own pixels; Data Matrix at one pixel a module is below ZXing's smallest, and only
+// there is the bitmap enlarged, with a warning.
+const FilePixels kFilePixels[] = {
+    {"DataMatrixOnePixel", Symbology{BARCODE_DATAMATRIX}, 0.5f,
+     "Verified with warnings: modules too few pixels wide in the file for the decoder, read only enlarged"},
+    {"DataMatrixTwoPixels", Symbology{BARCODE_DATAMATRIX}, 1.0f, "Verified"},
+    {"QrOnePixel", Symbology{BARCODE_QRCODE}, 0.5f, "Verified"},
+    {"AztecOnePixel", Symbology{BARCODE_AZTEC}, 0.5f, "Verified"},
+    {"Code128OnePixel", Symbology{BARCODE_CODE128}, 0.5f, "Verified"},
+};
+
+class FilePixelsTest : public testing::TestWithParam<FilePixels> {};
+
+TEST_P(FilePixelsTest, AreReadAsWritten) {
+    BarcodeSettings settings = settingsFor(GetParam().symbology);
+    settings.scale = GetParam().scale;
+    settings.dpi = 0; // no module width to warn about
+    EXPECT_EQ(describe(generatedAndVerified(QStringLiteral("Korvath"), settings)), GetParam().verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FilePixelsTest, testing::ValuesIn(kFilePixels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // libzint draws a box or bind straight against the symbol; QR Code and Data Matrix then lose their quiet
 // zone, and neither ZXing nor zbar reads them.
 TEST(Verifier, BorderTouchingAQrCodeOrDataMatrixDoesNotReadBack) {

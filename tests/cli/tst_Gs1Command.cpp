@@ -128,6 +128,83 @@ TEST_F(Gs1Command, CompositeReadsBackWithItsTwoDimensionalPartUnverified) {
     EXPECT_EQ(report().at(0).fields.value(kReadsBackColumn), QStringLiteral("not verifiable"));
 }
 
+struct DigitalLinkRun {
+    const char* name;
+    QStringList arguments; // after --symbology "qr code"
+    const char* uri;       // what the first row's file carries
+};
+
+// The domain is optional: without one, or when the next argument is the input, the standard's resolver.
+const DigitalLinkRun kDigitalLinkRuns[] = {
+    {"DefaultDomain",
+     {QStringLiteral("--gs1-digital-link")},
+     "https://id.gs1.org/01/09506000134352/10/ABC?17=251231"},
+    {"OwnDomain",
+     {QStringLiteral("--gs1-digital-link"), QStringLiteral("https://example.com/p")},
+     "https://example.com/p/01/09506000134352/10/ABC?17=251231"},
+    {"OwnDomainAfterEquals",
+     {QStringLiteral("--gs1-digital-link=https://example.com")},
+     "https://example.com/01/09506000134352/10/ABC?17=251231"},
+};
+
+class DigitalLinkCommand : public Gs1Command, public testing::WithParamInterface<DigitalLinkRun> {};
+
+// Each row's element string becomes its URI, verified and read by both decoders; a row without a primary
+// key fails with one line, and the run goes on.
+TEST_P(DigitalLinkCommand, WritesAndVerifiesTheUri) {
+    const BatchFinished finished =
+        run(QStringList{QStringLiteral("--symbology"), QStringLiteral("qr code")} + GetParam().arguments,
+            "[01]09506000134352[17]251231[10]ABC\n[10]ABC\n");
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_TRUE(finished.errors.contains(QStringLiteral(
+        "row 2: GS1 Digital Link needs a primary key, such as a GTIN (01) or an SSCC (00).\n")))
+        << finished.errors.toStdString();
+    const std::vector<CsvRecord> records = report();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields.value(kReadsBackColumn), QStringLiteral("yes"));
+    const QImage image(path(QStringLiteral("out/1.png")));
+    for (const std::optional<DecodedBarcode>& read : {decodeWithZxing(image), decodeWithZbar(image)}) {
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text.toStdString(), GetParam().uri);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Domains, DigitalLinkCommand, testing::ValuesIn(kDigitalLinkRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadDigitalLink {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+};
+
+const BadDigitalLink kBadDigitalLinks[] = {
+    {"NoScheme",
+     {QStringLiteral("--gs1-digital-link=id.gs1.org")},
+     "The GS1 Digital Link domain must be http:// or https:// and a host"},
+    {"OtherScheme",
+     {QStringLiteral("--gs1-digital-link"), QStringLiteral("ftp://id.gs1.org")},
+     "The GS1 Digital Link domain must be http:// or https:// and a host"},
+    {"WithGs1Data",
+     {QStringLiteral("--gs1-digital-link"), QStringLiteral("--gs1")},
+     "GS1 Digital Link encodes a URI: choose it or GS1 data, not both."},
+};
+
+class BadDigitalLinkCommand : public Gs1Command, public testing::WithParamInterface<BadDigitalLink> {};
+
+TEST_P(BadDigitalLinkCommand, StopsWithOneLine) {
+    const BatchFinished finished =
+        run(QStringList{QStringLiteral("--symbology"), QStringLiteral("qr code")} + GetParam().arguments,
+            "[01]09506000134352\n");
+    EXPECT_EQ(finished.exitCode, 2);
+    EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(GetParam().message)))
+        << finished.errors.toStdString();
+    EXPECT_EQ(finished.errors.count(QLatin1Char('\n')), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, BadDigitalLinkCommand, testing::ValuesIn(kBadDigitalLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace vantrel
