@@ -352,6 +352,8 @@ const BarcodeSettingField kFields[] = {
     numberedField<Mode>("mode", "mode", "mode"),
     optionText<&SymbologyOptions::primary, Mode>("primary", "primary", "primary"),
     optionText<&SymbologyOptions::composite, Composite>("composite", "composite", "composite"),
+    optionText<&SymbologyOptions::gs1DigitalLink, Gs1DigitalLink>("gs1DigitalLink", "gs1-digital-link",
+                                                                  "gs1DigitalLink"),
     {"eci", SettingType::Choice, Eci, "eci", "eci",
      [](const BarcodeSettings& settings) {
          const int eci = ownOptions(settings).eci;

@@ -37,6 +37,8 @@ inline const SettingsCase kSettingsCases[] = {
          o.gs1GsSeparator = true;
          o.dataMatrixShape = DataMatrixShape::SquareOnly;
      }},
+    {"QrDigitalLink", BARCODE_QRCODE, "[01]09506000134352[10]{column:lot}",
+     [](BarcodeSettings&, SymbologyOptions& o) { o.gs1DigitalLink = QStringLiteral("https://example.com"); }},
     {"DataMatrixSize", BARCODE_DATAMATRIX, "{code}",
      [](BarcodeSettings&, SymbologyOptions& o) { o.size = 10; }},
     {"Pdf417SecurityColumnsRows", BARCODE_PDF417, "{code}",
