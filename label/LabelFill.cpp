@@ -44,41 +44,42 @@ std::optional<NameTemplate> parsedTemplate(const QString* text, std::size_t inde
     } catch (const AppError& error) {
         throw AppError(QStringLiteral("objects[%1]: %2").arg(index).arg(error.text()));
     }
+}
 
-    // "field: must be from 1 to 500 pt, not 1e+308.", the value as the document may have written it.
-    QString outOfRange(const QString& field, double value, double least, double most,
-                       const QString& unit = QString()) {
-        const QString units = unit.isEmpty() ? QString() : u' ' + unit;
-        return QCoreApplication::translate("LabelDocument", "%1: must be from %2 to %3%4, not %5.")
-            .arg(field, QString::number(least, 'g', 12), QString::number(most, 'g', 12), units,
-                 QString::number(value, 'g', 12));
-    }
+// "field: must be from 1 to 500 pt, not 1e+308.", the value as the document may have written it.
+QString outOfRange(const QString& field, double value, double least, double most,
+                   const QString& unit = QString()) {
+    const QString units = unit.isEmpty() ? QString() : u' ' + unit;
+    return QCoreApplication::translate("LabelDocument", "%1: must be from %2 to %3%4, not %5.")
+        .arg(field, QString::number(least, 'g', 12), QString::number(most, 'g', 12), units,
+             QString::number(value, 'g', 12));
+}
 
-    // Why one of the object's lengths, its point size or its border is beyond what a label holds.
-    QString objectBoundsProblem(const LabelObject& object, const QString& path) {
-        const QString mm = QStringLiteral("mm");
-        const struct {
-            const char* field;
-            double value;
-            double least;
-        } lengths[] = {{"x", object.rect.x(), -kMaxSheetSideMm},
-                       {"y", object.rect.y(), -kMaxSheetSideMm},
-                       {"width", object.rect.width(), 0},
-                       {"height", object.rect.height(), 0}};
-        for (const auto& length : lengths) {
-            if (!(length.value >= length.least && length.value <= kMaxSheetSideMm))
-                return outOfRange(path + u'.' + QLatin1String(length.field), length.value, length.least,
-                                  kMaxSheetSideMm, mm);
-        }
-        if (const auto* text = std::get_if<LabelText>(&object.content);
-            text && !(text->pointSize >= kMinLabelPointSize && text->pointSize <= kMaxLabelPointSize))
-            return outOfRange(path + QStringLiteral(".pointSize"), text->pointSize, kMinLabelPointSize,
-                              kMaxLabelPointSize, QStringLiteral("pt"));
-        if (const auto* box = std::get_if<LabelBox>(&object.content);
-            box && !(box->thicknessMm >= 0 && box->thicknessMm <= kMaxSheetSideMm))
-            return outOfRange(path + QStringLiteral(".thickness"), box->thicknessMm, 0, kMaxSheetSideMm, mm);
-        return QString();
+// Why one of the object's lengths, its point size or its border is beyond what a label holds.
+QString objectBoundsProblem(const LabelObject& object, const QString& path) {
+    const QString mm = QStringLiteral("mm");
+    const struct {
+        const char* field;
+        double value;
+        double least;
+    } lengths[] = {{"x", object.rect.x(), -kMaxSheetSideMm},
+                   {"y", object.rect.y(), -kMaxSheetSideMm},
+                   {"width", object.rect.width(), 0},
+                   {"height", object.rect.height(), 0}};
+    for (const auto& length : lengths) {
+        if (!(length.value >= length.least && length.value <= kMaxSheetSideMm))
+            return outOfRange(path + u'.' + QLatin1String(length.field), length.value, length.least,
+                              kMaxSheetSideMm, mm);
     }
+    if (const auto* text = std::get_if<LabelText>(&object.content);
+        text && !(text->pointSize >= kMinLabelPointSize && text->pointSize <= kMaxLabelPointSize))
+        return outOfRange(path + QStringLiteral(".pointSize"), text->pointSize, kMinLabelPointSize,
+                          kMaxLabelPointSize, QStringLiteral("pt"));
+    if (const auto* box = std::get_if<LabelBox>(&object.content);
+        box && !(box->thicknessMm >= 0 && box->thicknessMm <= kMaxSheetSideMm))
+        return outOfRange(path + QStringLiteral(".thickness"), box->thicknessMm, 0, kMaxSheetSideMm, mm);
+    return QString();
+}
 
 } // namespace
 
