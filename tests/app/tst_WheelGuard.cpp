@@ -92,7 +92,7 @@ const WheelCase kWheelCases[] = {
          designer->findChild<QTabWidget*>(QStringLiteral("designerTabs"))->setCurrentIndex(1);
          return designer;
      },
-     "labelDesigner", false},
+     "sheetScroll", true},
     {"BatchExportDialog",
      [](DataListModel&, const BarcodeGenerator& generator) {
          return std::unique_ptr<QWidget>(
