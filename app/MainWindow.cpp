@@ -41,8 +41,9 @@ namespace vantrel {
 
 namespace {
 
-const QColor kErrorColor(0xFF, 0, 0); // 0x0000FF as a ColorValue
-const QColor kReadyColor(0, 0, 0x80); // navy, 0x800000 as a ColorValue
+const QColor kErrorColor(0xFF, 0, 0);         // 0x0000FF as a ColorValue
+const QColor kReadyColor(0, 0, 0x80);         // navy, 0x800000 as a ColorValue
+const QColor kWarningColor(0xB0, 0x5A, 0x00); // amber dark enough to read on the window's background
 
 // A detached copy of `source` in `target`, reusing the target's buffer when it has the same shape:
 // the preview is rebuilt on every keystroke.
@@ -125,6 +126,7 @@ void MainWindow::setInitialState() {
     m_inputEdit->setType(SymbologyKind::Linear);
     m_generator.setSettings(BarcodeSettings());
     m_hasError = false;
+    m_hasWarning = false;
     m_image = QImage();
     m_previewImage = QImage();
     resizePreview(
@@ -232,7 +234,7 @@ void MainWindow::regenerateBarcode() {
     // Generated straight into `image` with its margin; a failure leaves the last good `image` alone.
     const bool generated =
         m_generator.generateBarcode(m_image, text, m_generator.settings(), errorText, kImageMargin);
-    showStatusMessage(errorText);
+    showStatusMessage(errorText, generated);
     verifyGenerated(generated, text);
     m_statusBar->showInputLength(tr("Chars - %1, Bytes - %2").arg(text.size()).arg(text.toUtf8().size()));
     if (generated) {
@@ -268,14 +270,15 @@ void MainWindow::showNoImage() {
     painter.drawText(QRect(x, y, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void MainWindow::showStatusMessage(const QString& message) {
-    m_hasError = !message.isEmpty();
-    m_messageLine->showMessage(m_hasError ? message : tr("Ready"), statusMessageColor());
+void MainWindow::showStatusMessage(const QString& message, bool drawn) {
+    m_hasError = !drawn && !message.isEmpty();
+    m_hasWarning = drawn && !message.isEmpty();
+    m_messageLine->showMessage(message.isEmpty() ? tr("Ready") : message, statusMessageColor());
     emit generated(m_hasError, message);
 }
 
 QColor MainWindow::statusMessageColor() const {
-    return m_hasError ? kErrorColor : kReadyColor;
+    return m_hasError ? kErrorColor : m_hasWarning ? kWarningColor : kReadyColor;
 }
 
 void MainWindow::verifyGenerated(bool generated, const QString& text) {

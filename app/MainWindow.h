@@ -51,8 +51,8 @@ public:
     void offerUnsavedDataList();
 
 signals:
-    // After every generation (showStatusMessage), with its error flag and libzint's message (empty after a
-    // success); the data list stamps its rows from it.
+    // After every generation (showStatusMessage), with its error flag and libzint's message (its warning
+    // after a success with one, empty after one without); the data list stamps its rows from it.
     void generated(bool isError, const QString& message);
     // Each verdict the status bar shows: the decode of the last generation, read back in the background.
     void verified(const Verification& verification);
@@ -82,9 +82,9 @@ private:
     SymbologyKind selectedSymbologyKind() const;
 
     void regenerateBarcode();
-    // Shows `message` in the status message (red) or "Ready" (navy) when it is empty, and sets the error
-    // flag.
-    void showStatusMessage(const QString& message);
+    // Shows libzint's `message` in the status message, or "Ready" (navy) when it is empty, and sets the
+    // error flag: an error (red) when the symbol was not `drawn`, else a warning (amber).
+    void showStatusMessage(const QString& message, bool drawn);
     void showImageSize(int width, int height);
     // Selects the combo box entry, enables the width for a border, regenerates.
     void setBorderType(BorderType type);
@@ -114,7 +114,7 @@ private:
     // on a first start; the input and the data list stay.
     void resetToDefaults();
 
-    // The colour of the status message: red after an error, navy otherwise.
+    // The colour of the status message: red after an error, amber after a warning, navy otherwise.
     QColor statusMessageColor() const;
 
     // Writes the shown code generated again at `scale`, a whole number of pixels per module that the zoom
@@ -244,6 +244,8 @@ private:
     std::unique_ptr<InputEdit> m_inputEdit;
     BarcodeGenerator m_generator;
     bool m_hasError = false;
+    // The symbol was drawn with a warning of libzint's, which the message line shows.
+    bool m_hasWarning = false;
     QImage m_image;
     QImage m_previewImage;
     QString m_saveDialogName; // the save dialog starts from the name chosen last

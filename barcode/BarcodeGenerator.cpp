@@ -124,12 +124,40 @@ float guardedScale(float scale) {
                              : std::clamp(scale, BarcodeSettings::kMinScale, BarcodeSettings::kMaxScale);
 }
 
+// The symbologies libzint 2.11.1 takes only without their GS1 check digit, which it adds itself.
+struct CheckDigitForm {
+    Symbology symbology;
+    qsizetype digits; // with the check digit
+};
+constexpr CheckDigitForm kCheckDigitForms[] = {
+    {Symbology{BARCODE_EAN14}, 14},
+    {Symbology{BARCODE_ITF14}, 14},
+    {Symbology{BARCODE_NVE18}, 18},
+};
+
+// `utf8` when it is all the digits of such a symbology with its check digit; empty otherwise.
+QByteArrayView typedWithCheckDigit(Symbology symbology, const QByteArray& utf8) {
+    for (const CheckDigitForm& form : kCheckDigitForms)
+        if (form.symbology == symbology && utf8.size() == form.digits &&
+            std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return utf8;
+    return {};
+}
+
+// libzint 2.11.1 reports GS1 data that fails its checks (a check digit, a date, a character the AI does not
+// take) as this warning and draws the symbol all the same: a label with a wrong GTIN is worse than none.
+constexpr char kGs1CheckWarning[] = "Warning 261: ";
+
 // Encodes under the symbology that takes `utf8`, then gives the symbol back the catalogue's, which the
-// raster and the vector writers lay out alike.
+// raster and the vector writers lay out alike. True when libzint drew the symbol, with or without a warning.
 // A composite form takes the text as its linear part, in libzint's primary, over `composite`, its 2-D part.
 bool encode(zint_symbol& symbol, const QByteArray& utf8, Symbology symbology, const QByteArray& composite) {
+    if (const QString wrong = checkDigitError(symbology, utf8); !wrong.isEmpty()) {
+        qstrncpy(symbol.errtxt, wrong.toLatin1().constData(), sizeof symbol.errtxt);
+        return false;
+    }
     symbol.symbology = encodingSymbology(symbology, utf8).number();
-    QByteArray data = utf8;
+    QByteArray data = encodingData(symbology, utf8);
     if (isComposite(symbology)) {
         if (utf8.size() >= qsizetype(sizeof symbol.primary)) {
             qstrncpy(symbol.errtxt, "Linear part too long", sizeof symbol.errtxt);
@@ -139,9 +167,18 @@ bool encode(zint_symbol& symbol, const QByteArray& utf8, Symbology symbology, co
         data = composite;
     }
     const bool ok =
-        ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(data.constData()), 0) == 0;
+        ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(data.constData()), 0) < ZINT_ERROR;
     symbol.symbology = symbology.number();
     return ok;
+}
+
+// Why an encoded symbol is refused although libzint drew it: its GS1 data failed libzint's checks, said as
+// an error with libzint's detail. Empty for every other symbol.
+QString gs1Refusal(const zint_symbol& symbol) {
+    const std::size_t prefix = std::strlen(kGs1CheckWarning);
+    if (std::strncmp(symbol.errtxt, kGs1CheckWarning, prefix) != 0)
+        return QString();
+    return QStringLiteral("Invalid GS1 data: ") + QString::fromLocal8Bit(symbol.errtxt + prefix);
 }
 
 // libzint's check of `text` as GS1 data, as GS1 mode makes it under `symbology`: its message, or empty.
@@ -152,10 +189,11 @@ QString gs1DataError(const QString& text, Symbology symbology) {
     check->symbology = symbology.number();
     check->input_mode = GS1_MODE | (text.startsWith(QLatin1Char('(')) ? GS1PARENS_MODE : 0);
     const QByteArray utf8 = text.toUtf8();
+    // A warning other than a failed GS1 check leaves the elements valid, as it does for any symbol.
     if (ZBarcode_Encode(check.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
-                        int(utf8.size())) == 0)
-        return QString();
-    return QString::fromLocal8Bit(check->errtxt);
+                        int(utf8.size())) >= ZINT_ERROR)
+        return QString::fromLocal8Bit(check->errtxt);
+    return gs1Refusal(*check);
 }
 
 } // namespace
@@ -179,6 +217,23 @@ Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8) {
     const bool eightDigits = main.size() == 8 && std::all_of(main.begin(), main.end(),
                                                              [](char c) { return c >= '0' && c <= '9'; });
     return eightDigits ? Symbology{BARCODE_EANX_CHK} : symbology;
+}
+
+QByteArray encodingData(Symbology symbology, const QByteArray& utf8) {
+    const QByteArrayView digits = typedWithCheckDigit(symbology, utf8);
+    return digits.isEmpty() ? utf8 : digits.chopped(1).toByteArray();
+}
+
+QString checkDigitError(Symbology symbology, const QByteArray& utf8) {
+    const QByteArrayView digits = typedWithCheckDigit(symbology, utf8);
+    if (digits.isEmpty())
+        return QString();
+    const QString typed = QString::fromLatin1(digits);
+    const QChar expected = gs1CheckDigit(QStringView(typed).chopped(1));
+    if (typed.back() == expected)
+        return QString();
+    // libzint's words for DataBar's check digit.
+    return QStringLiteral("Invalid check digit '%1', expecting '%2'").arg(typed.back(), expected);
 }
 
 BarcodeSettings withCompositeComponent(BarcodeSettings settings, const QString& component) {
@@ -274,6 +329,8 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
             ok = encode(s, utf8, settings.symbology, compositeUtf8);
         }
     }
+    const QString refusal = ok ? gs1Refusal(s) : QString();
+    ok = ok && refusal.isEmpty();
 
     // An upright symbol that draws alike with short bars is drawn by the writer, at that height.
     const bool undrawn = raster == RasterUse::None ? rasterGeometryKnown(s)
@@ -283,14 +340,16 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     if (ok && undrawn) {
         settleRowHeights(s);
     } else if (ok) {
-        ok = ZBarcode_Buffer(&s, settings.rotation) == 0;
+        ok = ZBarcode_Buffer(&s, settings.rotation) < ZINT_ERROR;
         if (ok && raster == RasterUse::Copied)
             copyRaster(s, target, margin, settings.backgroundColor);
         else if (ok && (raster == RasterUse::Shared || raster == RasterUse::ModuleGrid))
             target = BarcodeBitmap(static_cast<const uchar*>(s.bitmap), s.bitmap_width, s.bitmap_height,
                                    qsizetype(s.bitmap_width) * 3, QImage::Format_RGB888);
     }
-    errorText = s.errtxt[0] == '\0' ? QString() : QString::fromLocal8Bit(s.errtxt);
+    errorText = !refusal.isEmpty()    ? refusal
+                : s.errtxt[0] == '\0' ? QString()
+                                      : QString::fromLocal8Bit(s.errtxt);
     return ok;
 }
 

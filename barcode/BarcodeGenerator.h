@@ -88,6 +88,15 @@ Symbology encodingSymbology(Symbology symbology, const QByteArray& utf8);
 // Empty, with the message in `errorText`, when the elements fail either.
 std::optional<QString> encodedData(const QString& text, const BarcodeSettings& settings, QString& errorText);
 
+// The data libzint encodes for `utf8` typed in the catalogue's `symbology`. libzint 2.11.1 takes EAN-14 and
+// ITF-14 only as 13 digits and NVE-18 only as 17, and adds the GS1 check digit itself: typed with it (14 or
+// 18 digits), they go without it. Every other input comes back as it is.
+QByteArray encodingData(Symbology symbology, const QByteArray& utf8);
+
+// Why an EAN-14, ITF-14 or NVE-18 typed with its check digit cannot be encoded: "Invalid check digit '3',
+// expecting '1'", as libzint words it for DataBar. Empty for a right check digit and for any other input.
+QString checkDigitError(Symbology symbology, const QByteArray& utf8);
+
 // What a generation leaves in its target besides the symbol it encodes.
 enum class RasterUse {
     Copied, // a copy of libzint's raster, framed by the margin: the target outlives the symbol
@@ -102,8 +111,11 @@ enum class RasterUse {
 
 // Generates `text` with `settings` into `target`. `symbol` is deleted and replaced by a new one before
 // anything can fail, so afterwards it holds the symbol of this call, successful or not. Returns true when
-// libzint encoded and rasterised without any error or warning; `target` is left untouched otherwise.
-// `errorText` receives libzint's message in every case (empty after a success). With a `margin`, the
+// libzint encoded and rasterised, also with a warning (an ECI it chose, a height outside its standard): the
+// symbol is drawn as libzint drew it. `target` is left untouched after a failure. `errorText` receives
+// libzint's message in every case: its error after a failure, its warning after a success with one, empty
+// after one without. GS1 data that fails libzint's checks, which libzint only warns about, fails as
+// "Invalid GS1 data: " and libzint's detail. With a `margin`, the
 // target is the raster framed by that many pixels of the background colour on every side.
 // EAN/UPC bars with an add-on lower than libzint can draw are raised to its lowest safe height, 4 modules;
 // symbol->height holds the bar height drawn. With any RasterUse but Copied, the target is emptied first.

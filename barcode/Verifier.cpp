@@ -304,10 +304,13 @@ Printed printedText(const QString& text, Symbology symbology) {
     if (!symbol)
         throw std::bad_alloc();
     const QByteArray utf8 = text.toUtf8();
+    if (const QString wrong = checkDigitError(symbology, utf8); !wrong.isEmpty())
+        return {false, QString(), wrong};
     symbol->symbology = encodingSymbology(symbology, utf8).number();
     symbol->input_mode = UNICODE_MODE;
-    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
-                        int(utf8.size())) >= ZINT_ERROR)
+    const QByteArray data = encodingData(symbology, utf8);
+    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                        int(data.size())) >= ZINT_ERROR)
         return {false, QString(), QString::fromLocal8Bit(symbol->errtxt)};
     return {true, QString::fromUtf8(reinterpret_cast<const char*>(symbol->text)), QString()};
 }
@@ -326,8 +329,9 @@ QString withGs1Check(QStringView digits, int length) {
     return padded + gs1CheckDigit(padded);
 }
 
-// A GTIN of `length` digits: `digits` as they are at that length (their check digit is libzint's to
-// check), zero-padded with a check digit added when shorter; none for more digits or other characters.
+// A GTIN (or SSCC) of `length` digits: `digits` as they are at that length (their check digit is the
+// generator's to check), zero-padded with a check digit added when shorter; none for more digits or other
+// characters.
 std::optional<QString> gtin(QStringView digits, int length) {
     if (!allDigits(digits) || digits.size() > length)
         return std::nullopt;
@@ -550,16 +554,16 @@ std::optional<QString> documentedForm(const QString& typed, DataRule rule) {
         return withAddOn(typed, rule);
     case DataRule::Gtin14:
         return gtin(typed, 14);
-    case DataRule::Ean14:
-        if (!allDigits(typed) || typed.size() > 13)
-            return std::nullopt;
-        return QStringLiteral("01") + withGs1Check(typed, 14);
+    case DataRule::Ean14: {
+        const std::optional<QString> gtin14 = gtin(typed, 14);
+        return gtin14 ? std::optional<QString>(QStringLiteral("01") + *gtin14) : std::nullopt;
+    }
     case DataRule::Hibc:
         return hibcForm(typed);
-    case DataRule::Sscc:
-        if (!allDigits(typed) || typed.size() > 17)
-            return std::nullopt;
-        return QStringLiteral("00") + withGs1Check(typed, 18);
+    case DataRule::Sscc: {
+        const std::optional<QString> sscc = gtin(typed, 18);
+        return sscc ? std::optional<QString>(QStringLiteral("00") + *sscc) : std::nullopt;
+    }
     case DataRule::DeutschePost12:
         return deutschePost(typed, 12);
     case DataRule::DeutschePost14:
@@ -727,18 +731,38 @@ std::optional<QString> decode(const BarcodeBitmap& bitmap, const BarcodeSettings
 }
 
 // The bar height the symbology's standard sets, in modules: GS1's nominal 22.85 mm for EAN-13, UPC-A and
-// UPC-E and 18.23 mm for EAN-8, at their nominal module of 0.33 mm; none for other symbologies.
-double standardBarModules(Symbology symbology, const std::optional<QString>& read) {
-    switch (symbology.number()) {
+// UPC-E and 18.23 mm for EAN-8, at their nominal module of 0.33 mm, in every form that draws them (with a
+// check digit typed, and a composite's linear part); none for other symbologies.
+double standardBarModules(const VerifyRule& rule, const std::optional<QString>& read) {
+    switch (rule.linearPart.value_or(rule.symbology).number()) {
     case BARCODE_EANX:
+    case BARCODE_EANX_CHK:
         return read && read->section(QLatin1Char('+'), 0, 0).size() == 8 ? 18.23 / 0.33 : 22.85 / 0.33;
     case BARCODE_ISBNX:
     case BARCODE_UPCA:
+    case BARCODE_UPCA_CHK:
     case BARCODE_UPCE:
+    case BARCODE_UPCE_CHK:
         return 22.85 / 0.33;
     default:
         return 0;
     }
+}
+
+// The linear bars' height in modules: the settings' bar height, less a composite's 2-D part and separator,
+// which libzint counts in it.
+double linearBarModules(const QString& text, const BarcodeSettings& settings, const VerifyRule& rule) {
+    if (!rule.linearPart)
+        return settings.barHeight;
+    SymbolPtr symbol;
+    BarcodeBitmap unused;
+    QString error;
+    if (!generateBarcode(symbol, unused, text, settings, error, 0, RasterUse::None))
+        return settings.barHeight;
+    double above = 0;
+    for (int row = 0; row + 1 < symbol->rows; ++row)
+        above += double(symbol->row_height[row]);
+    return double(symbol->height) - above;
 }
 
 // Sizes that meet a limit exactly (1 pixel at 254 dpi is 0.1 mm) must not warn for the rounding of their
@@ -746,7 +770,8 @@ double standardBarModules(Symbology symbology, const std::optional<QString>& rea
 constexpr double kMmTolerance = 1e-9;
 
 // The printed size of the symbol at the settings' resolution, and the warnings it and the colours give.
-void addPrintWarnings(Verification& verification, const BarcodeSettings& settings, const VerifyRule& rule) {
+void addPrintWarnings(Verification& verification, const QString& text, const BarcodeSettings& settings,
+                      const VerifyRule& rule) {
     if (rule.linearPart)
         verification.warnings.push_back(PrintWarning::CompositePartUnread);
     verification.redContrastPercent = redContrastPercent(settings);
@@ -756,10 +781,9 @@ void addPrintWarnings(Verification& verification, const BarcodeSettings& setting
         return;
     verification.moduleMm = moduleMmAt(settings.scale, settings.dpi);
     if (isLinear(rule)) {
-        verification.barHeightMm = settings.barHeight * verification.moduleMm;
-        verification.lowestBarHeightMm =
-            std::max(kMinBarHeightMm,
-                     standardBarModules(settings.symbology, verification.readText) * verification.moduleMm);
+        verification.barHeightMm = linearBarModules(text, settings, rule) * verification.moduleMm;
+        verification.lowestBarHeightMm = std::max(
+            kMinBarHeightMm, standardBarModules(rule, verification.readText) * verification.moduleMm);
         if (verification.barHeightMm < verification.lowestBarHeightMm - kMmTolerance)
             verification.warnings.push_back(PrintWarning::LowBars);
     }
@@ -858,7 +882,7 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
         verification.failure = ReadBackFailure::OtherText;
         return verification;
     }
-    addPrintWarnings(verification, settings, *rule);
+    addPrintWarnings(verification, text, settings, *rule);
     if (enlarged)
         verification.warnings.push_back(PrintWarning::PixelModule);
     if (!exact)

@@ -181,7 +181,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     // own position would show a short list done from its first row.
     std::deque<double> takenAt;
     auto recordRow = [&](qint64 number, const QString& file, QString error,
-                         const std::optional<Verification>& verification) {
+                         const std::optional<Verification>& verification, const QString& warning) {
         ++done;
         if (file.isEmpty()) {
             ++failed;
@@ -189,6 +189,10 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                 error = QCoreApplication::translate("BatchRun", "No file was written.");
             progress.clear();
             printLine(errors, QCoreApplication::translate("BatchRun", "row %1: %2").arg(number).arg(error));
+        } else if (!warning.isEmpty()) {
+            // Written all the same: a finding for the user, not a failure of the run.
+            progress.clear();
+            printLine(errors, QCoreApplication::translate("BatchRun", "row %1: %2").arg(number).arg(warning));
         }
         if (verification && verification->verdict == Verdict::DoesNotReadBack)
             mismatched.add(number);
@@ -197,7 +201,8 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         if (verification && !verification->warnings.empty())
             warned.add(number);
         if (report)
-            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, verification);
+            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, verification,
+                        file.isEmpty() ? QString() : warning);
         double fraction = rows->fraction();
         if (!takenAt.empty()) {
             fraction = takenAt.front();
@@ -238,13 +243,13 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             runRowPipeline(
                 command.settings, {command.format, command.pngColours}, command.jobs, names, nextRow,
                 [&](const PipelineRow& row, const RowOutcome& outcome) {
-                    recordRow(row.number, outcome.file, outcome.error, outcome.verification);
+                    recordRow(row.number, outcome.file, outcome.error, outcome.verification, outcome.warning);
                     return true;
                 },
                 command.verify, [&] { return rows->waitsForInput(); });
         } catch (const RowWriteError& error) {
             // A writer's error (a full disk, a folder gone) ends the run, as it ends the dialog's.
-            recordRow(error.row().number, QString(), error.text(), std::nullopt);
+            recordRow(error.row().number, QString(), error.text(), std::nullopt, QString());
         }
     } catch (const AppError& error) {
         // Unreadable input or an unwritable report: what was written stays, the run says it is incomplete.

@@ -90,9 +90,12 @@ void ReportFile::writeHeader() {
 }
 
 void ReportFile::add(qint64 row, const QString& file, bool written, const QString& error,
-                     const std::optional<Verification>& verification) {
+                     const std::optional<Verification>& verification, const QString& generationWarning) {
     const QString readsBack = verification ? readsBackField(*verification) : QString();
-    const QString warning = verification ? warningTexts(*verification).join(QStringLiteral("; ")) : QString();
+    QStringList warnings = verification ? warningTexts(*verification) : QStringList();
+    if (!generationWarning.isEmpty())
+        warnings.prepend(generationWarning);
+    const QString warning = warnings.join(QStringLiteral("; "));
     const QString record = QString::number(row) + QLatin1Char(',') + csvField(file) + QLatin1Char(',') +
                            (written ? QLatin1String("written") : QLatin1String("failed")) + QLatin1Char(',') +
                            csvField(error) + QLatin1Char(',') + csvField(readsBack) + QLatin1Char(',') +

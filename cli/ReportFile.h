@@ -24,11 +24,11 @@ public:
     explicit ReportFile(const QString& path, bool append = false);
 
     // `file` is empty for a row without a file. `verification` is the verdict of --verify: "reads_back" is
-    // "yes", "as <text>" (read back as the symbology's rules change the data), "no" or "not verifiable", and
-    // "warning" its warnings joined by "; "; none leaves both fields empty. Throws AppError when the report
-    // cannot be written.
+    // "yes", "as <text>" (read back as the symbology's rules change the data), "no" or "not verifiable";
+    // none leaves it empty. "warning" holds libzint's `generationWarning` and the verdict's warnings, joined
+    // by "; ". Throws AppError when the report cannot be written.
     void add(qint64 row, const QString& file, bool written, const QString& error,
-             const std::optional<Verification>& verification);
+             const std::optional<Verification>& verification, const QString& generationWarning = {});
 
     // Writes what is buffered. Throws AppError when it cannot.
     void close();

@@ -66,14 +66,19 @@ void BackgroundRowGenerator::run(const QStringList& codes, const QStringList& co
     };
     // The list knows its rows by the code and 2-D part as listed, which a completed check digit changed.
     auto listed = [&](const PipelineRow& row, bool generated, const QString& error,
-                      std::optional<Verification> verification) {
+                      std::optional<Verification> verification, const QString& warning) {
         const qsizetype index = qsizetype(row.number - 1);
-        return GeneratedCode{codes.at(index), generated, error, std::move(verification),
-                             composites.isEmpty() ? std::nullopt : std::optional(composites.at(index))};
+        return GeneratedCode{codes.at(index),
+                             generated,
+                             error,
+                             std::move(verification),
+                             composites.isEmpty() ? std::nullopt : std::optional(composites.at(index)),
+                             warning};
     };
     auto rowDone = [&](const PipelineRow& row, const RowOutcome& outcome) {
         const std::lock_guard lock(m_mutex);
-        m_ready.push_back(listed(row, outcome.generated, outcome.error, outcome.verification));
+        m_ready.push_back(
+            listed(row, outcome.generated, outcome.error, outcome.verification, outcome.warning));
         return !m_stop;
     };
     try {
@@ -81,7 +86,7 @@ void BackgroundRowGenerator::run(const QStringList& codes, const QStringList& co
     } catch (const RowWriteError& error) {
         // Nothing is written, so only a generation that throws lands here: its row shows why.
         const std::lock_guard lock(m_mutex);
-        m_ready.push_back(listed(error.row(), false, error.text(), std::nullopt));
+        m_ready.push_back(listed(error.row(), false, error.text(), std::nullopt, QString()));
     }
     const std::lock_guard lock(m_mutex);
     m_ended = true;

@@ -9,6 +9,8 @@
 #include "export/ModuleGridImage.h"
 #include "export/RasterWriters.h"
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -69,6 +71,8 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
         else if (verify)
             bitmap = grid ? rgbImageOf(*grid) : rgbImageOf(*shortBars);
     }
+    if (prepared.generated)
+        prepared.warning = std::exchange(prepared.error, QString());
     if (prepared.generated && writes)
         prepared.written = writeUnnamed([&] {
             if (grid)
@@ -113,6 +117,8 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
                 counts.failedRows.append({row.number, outcome.error});
         } else if (!outcome.file.isEmpty()) {
             ++counts.saved;
+            if (!outcome.warning.isEmpty() && counts.generationWarnings++ < kListedMismatchRows)
+                counts.warningRows.append({row.number, outcome.warning});
             if (outcome.verification)
                 countVerdict(*outcome.verification, int(row.number), observer, counts);
         }

@@ -67,6 +67,9 @@ struct BatchCounts {
 
     // The first kListedMismatchRows rows that could not be generated, with libzint's message.
     QList<FailedRow> failedRows;
+    int generationWarnings = 0; // rows written with a warning of libzint's
+    // The first kListedMismatchRows of them, with libzint's warning.
+    QList<FailedRow> warningRows;
 };
 
 // How a run reports its progress and learns of a cancel. The defaults report nothing and never cancel.
@@ -101,6 +104,7 @@ struct RowOutcome {
     QString file;                             // empty when nothing was written
     QString error;                            // libzint's message when the code could not be generated
     std::optional<Verification> verification; // the written file decoded, when the run verifies
+    QString warning = {};                     // libzint's warning when the code was generated with one
 };
 
 // A row generated and written, not named yet: what a worker of a threaded run hands on.
@@ -109,6 +113,7 @@ struct PreparedRow {
     QString error;                        // libzint's message when the code could not be generated
     std::unique_ptr<PendingFile> written; // null when nothing was written
     std::optional<Verification> verification;
+    QString warning = {}; // libzint's warning when the code was generated with one
 };
 
 // Generates `code` into `bitmap` and writes its file unnamed in the folder of `file`; an empty `file` writes
@@ -117,6 +122,7 @@ struct PreparedRow {
 // (rasterIsModuleGrid) is built from the grid instead of drawn, the same bytes; with `verify`, `bitmap` then
 // holds the grid's pixels.
 // Throws AppError as the writers do.
+// A code libzint generates with a warning is written, its warning kept apart from errors.
 PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const QString& code,
                        const QString& file, RowFileFormat format, bool verify);
 
@@ -131,6 +137,7 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
 // changed, rows with warnings in warned. The observer is called on the calling thread. Stops before the next
 // row once the observer asks to cancel. A writer's AppError ends the run and passes on; the files of the rows
 // before it stay.
+// A code generated with a warning of libzint's is written and counted in generationWarnings.
 BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes,
                            const BatchOptions& options, BatchObserver& observer);
 

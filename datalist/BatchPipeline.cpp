@@ -60,7 +60,7 @@ bool finishRow(Result result, BatchFileNames& names,
         }
     }
     RowOutcome outcome{result.prepared.generated, QString(), result.prepared.error,
-                       std::move(result.prepared.verification)};
+                       std::move(result.prepared.verification), result.prepared.warning};
     if (result.prepared.written) {
         try {
             outcome.file = names.nameFile(*result.prepared.written, result.row.file);

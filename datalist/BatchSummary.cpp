@@ -75,6 +75,16 @@ QStringList failedRowNotes(qint64 count, const QList<FailedRow>& first) {
     return notes;
 }
 
+QStringList warningRowNotes(qint64 count, const QList<FailedRow>& first) {
+    if (count == 0)
+        return {};
+    QStringList notes(
+        count == 1
+            ? QCoreApplication::translate("BatchFileNames", "1 file written with a warning:")
+            : QCoreApplication::translate("BatchFileNames", "%1 files written with warnings:").arg(count));
+    return notes + failedRowNotes(count, first);
+}
+
 QString summaryText(int total, int saved, int errors, bool cancelled) {
     QString message =
         QCoreApplication::translate("BatchFileNames", "Was saved %n from %1 barcodes.", nullptr, saved)

@@ -28,7 +28,7 @@ struct ListedRows {
     void add(qint64 row);
 };
 
-// A row that could not be generated, and libzint's message why.
+// A row and libzint's message about it: why it could not be generated, or the warning it was written with.
 struct FailedRow {
     qint64 row = 0; // from 1
     QString error;
@@ -38,6 +38,10 @@ struct FailedRow {
 // (the first kListedMismatchRows of `count`, in order): "row 2: Error 204: Invalid character in data", then
 // "…" when there were more; nothing without any.
 QStringList failedRowNotes(qint64 count, const QList<FailedRow>& first);
+
+// The lines a run adds for the rows written with a warning of libzint's: "2 files written with warnings:",
+// then one line for each of `first` as failedRowNotes gives them; nothing without any.
+QStringList warningRowNotes(qint64 count, const QList<FailedRow>& first);
 
 // The lines a verified run adds after verificationSummary for files that read back, but not plainly:
 // "2 files read back as their symbology's rules change the data: rows 3, 5." and "1 file reads back with

@@ -10,6 +10,13 @@ namespace vantrel {
 
 namespace {
 
+// The comment of a row generated with `message`: the error of a failure, or the warning of a success, which
+// stands in place of "OK".
+QString commentText(bool isError, const QString& message) {
+    return isError || !message.isEmpty() ? message
+                                         : QCoreApplication::translate("vantrel::DataListModel", "OK");
+}
+
 QString verdictName(Verdict verdict) {
     switch (verdict) {
     case Verdict::Verified:
@@ -281,12 +288,12 @@ QList<int> DataListModel::rowsWith(const QString& code, const std::optional<QStr
     return rows;
 }
 
-void DataListModel::stampStatus(const QString& code, bool isError, const QString& errorText,
+void DataListModel::stampStatus(const QString& code, bool isError, const QString& message,
                                 const std::optional<QString>& compositePart) {
     for (const int row : rowsWith(code, compositePart)) {
         DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
         info.status = isError ? DataListStatus::Error : DataListStatus::Ok;
-        info.message = isError ? errorText : QCoreApplication::translate("vantrel::DataListModel", "OK");
+        info.message = commentText(isError, message);
         info.verdict.reset();
         emit dataChanged(index(row, Column::Status), index(row, Column::Comment),
                          {Qt::DisplayRole, StatusRole});
@@ -312,8 +319,7 @@ void DataListModel::stampGenerated(const std::vector<GeneratedCode>& results) {
         for (const int row : rowsWith(result.code, result.compositePart)) {
             DataListInfo& info = m_rows[static_cast<std::size_t>(row)].info;
             info.status = result.generated ? DataListStatus::Ok : DataListStatus::Error;
-            info.message =
-                result.generated ? QCoreApplication::translate("vantrel::DataListModel", "OK") : result.error;
+            info.message = commentText(!result.generated, result.generated ? result.warning : result.error);
             info.verdict.reset();
             if (result.generated && result.verification)
                 info.verdict = result.verification->verdict;

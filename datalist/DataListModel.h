@@ -34,6 +34,7 @@ struct GeneratedCode {
     QString error;                            // libzint's message when the code could not be generated
     std::optional<Verification> verification; // of the generated code, when it was decoded
     std::optional<QString> compositePart;     // the 2-D part as listed, when the rows' parts were generated
+    QString warning = {};                     // libzint's warning when the code was generated with one
 };
 
 // Records of a CSV file: its header, the column holding the codes, and each record's fields under the header.
@@ -93,9 +94,9 @@ public:
     // DataListStatus::None and "none"; the same code keeps them. Does nothing for a row that does not exist.
     void setCode(int row, const QString& code);
     // Records a generation's result in every row holding `code`, and `compositePart` when given as the 2-D
-    // part: "OK" on success, else `errorText`. The rows' verdicts go until the new generation's decode
-    // stamps its own.
-    void stampStatus(const QString& code, bool isError, const QString& errorText,
+    // part: on success libzint's warning `message`, or "OK" without one; else the error `message`. The rows'
+    // verdicts go until the new generation's decode stamps its own.
+    void stampStatus(const QString& code, bool isError, const QString& message,
                      const std::optional<QString>& compositePart = std::nullopt);
     // Records the decode of `code`'s last successful generation in every row holding it, and
     // `compositePart` when given, with status DataListStatus::Ok.

@@ -493,6 +493,14 @@
         <translation>%1 Dateien lesen sich so zurück, wie die Regeln ihrer Symbologie die Daten ändern: %2.</translation>
     </message>
     <message>
+        <source>1 file written with a warning:</source>
+        <translation>1 Datei mit einer Warnung geschrieben:</translation>
+    </message>
+    <message>
+        <source>%1 files written with warnings:</source>
+        <translation>%1 Dateien mit Warnungen geschrieben:</translation>
+    </message>
+    <message>
         <source>1 file reads back with warnings: %1.</source>
         <translation>1 Datei liest sich mit Warnungen zurück: %1.</translation>
     </message>

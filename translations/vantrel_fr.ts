@@ -493,6 +493,14 @@
         <translation>%1 fichiers se relisent tels que les règles de leur symbologie changent les données : %2.</translation>
     </message>
     <message>
+        <source>1 file written with a warning:</source>
+        <translation>1 fichier écrit avec un avertissement :</translation>
+    </message>
+    <message>
+        <source>%1 files written with warnings:</source>
+        <translation>%1 fichiers écrits avec des avertissements :</translation>
+    </message>
+    <message>
         <source>1 file reads back with warnings: %1.</source>
         <translation>1 fichier se relit avec des avertissements : %1.</translation>
     </message>

@@ -427,6 +427,8 @@ void BatchExportDialog::showSummary(const BatchCounts& counts, bool cancelled, b
     QString summary = summaryText(counts.total, counts.saved, counts.errors, cancelled);
     for (const QString& note : failedRowNotes(counts.errors, counts.failedRows))
         summary += QLatin1Char('\n') + note;
+    for (const QString& note : warningRowNotes(counts.generationWarnings, counts.warningRows))
+        summary += QLatin1Char('\n') + note;
     const float zoom = m_generator.settings().scale;
     if (const float written = wholePixelScale(zoom); written != zoom)
         summary += QLatin1Char('\n') + tr("Written at scale %1, %2 px per module: the zoom's scale %3 "

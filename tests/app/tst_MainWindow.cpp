@@ -818,6 +818,58 @@ TEST_F(MainWindowVerifyTest, StatusBarShowsTheVerdictOfEachGeneration) {
     }
 }
 
+// libzint's warning stands in place of "Ready" in amber, the symbol stays shown, exportable and verified,
+// and the data list's comment gives the warning; GS1 data libzint only warns about is an error.
+TEST_F(MainWindowVerifyTest, LibzintsWarningKeepsTheImageAndGs1ChecksStayErrors) {
+    struct Case {
+        const char* symbology;
+        QString input;
+        QString message;
+        bool drawn;
+        QString verdict;
+    };
+    const Case cases[] = {
+        {"Data Matrix (ISO 16022)", QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442"),
+         QStringLiteral("Warning 222: Encoded data includes ECI 7"), true, QStringLiteral("Verified")},
+        {"GS1-128", QStringLiteral("[01]12345678901233"),
+         QStringLiteral("Invalid GS1 data: AI (01) position 14: Bad checksum '3', expected '1'"), false,
+         QString()},
+        {"ITF-14", QStringLiteral("12345678901233"), QStringLiteral("Invalid check digit '3', expecting '1'"),
+         false, QString()},
+        {"ITF-14", QStringLiteral("12345678901231"), QString(), true, QStringLiteral("Verified")},
+    };
+    for (const Case& test : cases) {
+        const std::string where = std::string(test.symbology) + " " + test.input.toStdString();
+        chooseSymbology(test.symbology);
+        m_internals.inputEdit().setText(test.input);
+        ASSERT_TRUE(waitForVerdict()) << where;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(statusText("statusMessage"),
+                  test.message.isEmpty() ? QStringLiteral("Ready") : test.message)
+            << where;
+        EXPECT_EQ(m_internals.hasError(), !test.drawn) << where;
+        const QColor color = !test.drawn              ? QColor(255, 0, 0)
+                             : test.message.isEmpty() ? QColor(0, 0, 128)
+                                                      : QColor(0xB0, 0x5A, 0x00);
+        EXPECT_EQ(m_internals.statusMessageColor(), color) << where;
+        EXPECT_EQ(statusText("verdictLabel"), test.verdict) << where;
+        if (test.drawn) {
+            const std::optional<DecodedBarcode> read = decodeBarcode(m_internals.image());
+            ASSERT_TRUE(read) << where;
+            EXPECT_EQ(read->text, test.input) << where;
+        }
+        m_internals.dataList().addInputToList();
+        ASSERT_TRUE(waitForRowStatuses()) << where;
+        const DataListModel& model = m_internals.dataList().model();
+        const int row = model.findCode(test.input);
+        ASSERT_GE(row, 0) << where;
+        EXPECT_EQ(model.info(row).status, test.drawn ? DataListStatus::Ok : DataListStatus::Error) << where;
+        EXPECT_EQ(model.data(model.index(row, DataListModel::Column::Comment)).toString(),
+                  test.message.isEmpty() ? QStringLiteral("OK") : test.message)
+            << where;
+    }
+}
+
 TEST_F(MainWindowVerifyTest, LongReadTextIsElidedWithTheWholeVerdictInTheTooltip) {
     setForeground(0xCCCCCC);
     chooseSymbology("Code 128 (ISO 15417)");

@@ -143,19 +143,124 @@ TEST(GenerateBarcode, SendsLatin1BytesExceptToQrCodesWhichGetUtf8) {
               rawRaster(Symbology{BARCODE_MICROQR}, "caf\xC3\xA9"));
 }
 
-TEST(GenerateBarcode, CharacterAboveLatin1FailsWithLibzintsErrorOrWarning) {
+TEST(GenerateBarcode, CharacterAboveLatin1FailsWhereNoEciCarriesIt) {
     const QString cyrillic = QStringLiteral("\u0416");
     const Generated code128 = generate(cyrillic, settingsFor(Symbology{BARCODE_CODE128}));
     EXPECT_FALSE(code128.ok);
     EXPECT_TRUE(code128.error.contains(QStringLiteral("Invalid character"))) << code128.error.toStdString();
-    // Aztec encodes it with an ECI and warns: a warning is a failure too, and its text is kept.
-    QImage untouched;
-    SymbolPtr symbol;
-    QString error;
-    EXPECT_FALSE(generateBarcode(symbol, untouched, cyrillic, settingsFor(Symbology{BARCODE_AZTEC}), error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Warning"))) << error.toStdString();
-    EXPECT_TRUE(untouched.isNull());
+    EXPECT_TRUE(code128.bitmap.isNull());
 }
+
+struct WarnedInput {
+    const char* name;
+    Symbology symbology;
+    QString text;
+    void (*adjust)(SymbologyOptions&);
+    const char* warning; // libzint's, after "Warning NNN: "
+    bool decodes;        // ZXing or zbar reads the symbology
+};
+
+QString repeated(char c, int count) {
+    return QString(count, QLatin1Char(c));
+}
+
+// Longer than PDF417 takes at the default height without libzint's warning.
+const QString kLongText =
+    QStringLiteral("Korvath Vantrel ships labels by the thousand; this line of text runs to "
+                   "one hundred and sixty characters, past what PDF417 takes at the "
+                   "height it is drawn at here.");
+
+const QString kCyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442"); // Привет
+
+// Data libzint draws with a warning: an ECI it chose for text outside Latin-1, a height its standard does not
+// give, a conversion it made.
+const WarnedInput kWarnedInputs[] = {
+    {"DataMatrixEci", Symbology{BARCODE_DATAMATRIX}, kCyrillic, nullptr, "Encoded data includes ECI 7", true},
+    {"AztecEci", Symbology{BARCODE_AZTEC}, kCyrillic, nullptr, "Encoded data includes ECI 7", true},
+    {"Pdf417Eci", Symbology{BARCODE_PDF417}, kCyrillic, nullptr, "Encoded data includes ECI 7", true},
+    {"MaxiCodeEci", Symbology{BARCODE_MAXICODE}, kCyrillic, nullptr, "Encoded data includes ECI 7", true},
+    {"DotCodeEci", Symbology{BARCODE_DOTCODE}, kCyrillic, nullptr, "Encoded data includes ECI 7", false},
+    {"CodeOneEci", Symbology{BARCODE_CODEONE}, kCyrillic, nullptr, "Encoded data includes ECI 7", false},
+    {"UltracodeEci", Symbology{BARCODE_ULTRA}, kCyrillic, nullptr, "Encoded data includes ECI 7", false},
+    {"MicroPdf417Eci", Symbology{BARCODE_MICROPDF417}, kCyrillic, nullptr, "Encoded data includes ECI 7",
+     false},
+    {"HanXinConverted", Symbology{BARCODE_HANXIN}, kCyrillic, nullptr,
+     "Converted to GB 18030 but no ECI specified", false},
+    {"RmqrConverted", Symbology{BARCODE_RMQR}, kCyrillic, nullptr,
+     "Converted to Shift JIS but no ECI specified", false},
+    {"Pdf417Long", Symbology{BARCODE_PDF417}, kLongText, nullptr, "Height not compliant with standards",
+     true},
+    {"Pdf417Security8", Symbology{BARCODE_PDF417}, QStringLiteral("ABC"),
+     [](SymbologyOptions& o) { o.security = 8; }, "Height not compliant with standards", true},
+    {"MicroPdf417Long", Symbology{BARCODE_MICROPDF417}, repeated('A', 80), nullptr,
+     "Height not compliant with standards", false},
+};
+
+class WarnedInputTest : public ::testing::TestWithParam<WarnedInput> {};
+
+TEST_P(WarnedInputTest, IsDrawnAndKeepsLibzintsWarning) {
+    const WarnedInput& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    if (row.adjust)
+        row.adjust(settings.options[row.symbology]);
+    const Generated result = generate(row.text, settings);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Warning "))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.endsWith(QString::fromLatin1(row.warning))) << result.error.toStdString();
+    ASSERT_FALSE(result.bitmap.isNull());
+    if (!row.decodes)
+        return;
+    const std::optional<DecodedBarcode> read = decodeBarcode(result.bitmap);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WarnedInputTest, ::testing::ValuesIn(kWarnedInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedGs1 {
+    const char* name;
+    Symbology symbology;
+    const char* text;
+    const char* composite; // the 2-D part of a composite form; null for the others
+    bool gs1Option;
+    const char* error;
+};
+
+// GS1 data that fails libzint's checks, which libzint draws with its warning 261: refused as an error.
+const RefusedGs1 kRefusedGs1[] = {
+    {"Gs1_128Checksum", Symbology{BARCODE_GS1_128}, "[01]12345678901233", nullptr, false,
+     "Invalid GS1 data: AI (01) position 14: Bad checksum '3', expected '1'"},
+    {"DataBarExpandedSscc", Symbology{BARCODE_DBAR_EXP}, "(00)123456789012345678", nullptr, false,
+     "Invalid GS1 data: AI (00) position 18: Bad checksum '8', expected '5'"},
+    {"DataMatrixMonth", Symbology{BARCODE_DATAMATRIX}, "[17]991332", nullptr, true,
+     "Invalid GS1 data: AI (17) position 3: Invalid month '13'"},
+    {"QrCodeChecksum", Symbology{BARCODE_QRCODE}, "[01]12345678901233", nullptr, true,
+     "Invalid GS1 data: AI (01) position 14: Bad checksum '3', expected '1'"},
+    {"CompositePart", Symbology{BARCODE_EANX_CC}, "1234567", "[17]991332", false,
+     "Invalid GS1 data: AI (17) position 3: Invalid month '13' in 2D component"},
+};
+
+class RefusedGs1Test : public ::testing::TestWithParam<RefusedGs1> {};
+
+TEST_P(RefusedGs1Test, FailsWithLibzintsDetailAsAnError) {
+    const RefusedGs1& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    settings.options[row.symbology].gs1 = row.gs1Option;
+    if (row.composite)
+        settings = withCompositeComponent(settings, QString::fromLatin1(row.composite));
+    SymbolPtr symbol;
+    QImage untouched(3, 3, QImage::Format_RGB888);
+    untouched.fill(Qt::red);
+    const QImage before = untouched;
+    QString error;
+    EXPECT_FALSE(generateBarcode(symbol, untouched, QString::fromLatin1(row.text), settings, error));
+    EXPECT_EQ(error, QString::fromLatin1(row.error));
+    EXPECT_EQ(untouched, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gs1, RefusedGs1Test, ::testing::ValuesIn(kRefusedGs1),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GenerateBarcode, ShowTextOffHidesTheTextAndDropsTheTextBand) {
     BarcodeSettings settings = settingsFor(Symbology{BARCODE_EANX});
@@ -521,7 +626,9 @@ TEST_P(BadInputTest, GivesLibzintsErrorOrAValidBarcodeNeverACrash) {
         const Generated result = generate(input, settingsFor(GetParam()));
         if (result.ok) {
             EXPECT_FALSE(result.bitmap.isNull());
-            EXPECT_TRUE(result.error.isEmpty());
+            // Text outside Latin-1 is drawn with libzint's warning in the symbologies that take an ECI.
+            EXPECT_TRUE(result.error.isEmpty() || result.error.startsWith(QStringLiteral("Warning ")))
+                << result.error.toStdString();
         } else {
             EXPECT_FALSE(result.error.isEmpty()) << "input of length " << input.size();
             EXPECT_TRUE(result.bitmap.isNull());
@@ -581,6 +688,51 @@ TEST_P(EanCheckDigit, IsValidatedAndDrawnAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ean, EanCheckDigit, ::testing::ValuesIn(kEanDigits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Gtin14Digits {
+    const char* name;
+    Symbology symbology;
+    const char* typed;
+    const char* sameSymbolAs; // what libzint draws the same symbol from; null: refused
+    const char* error;        // the refusal's message
+};
+
+// libzint 2.11.1 takes EAN-14 and ITF-14 as 13 digits and NVE-18 as 17, adding the check digit itself;
+// typed with it, the check digit is validated as DataBar's is, and the symbol is the one of the digits
+// before.
+const Gtin14Digits kGtin14Digits[] = {
+    {"Itf14", Symbology{BARCODE_ITF14}, "12345678901231", "1234567890123", nullptr},
+    {"Itf14Without", Symbology{BARCODE_ITF14}, "1234567890123", "1234567890123", nullptr},
+    {"Itf14Wrong", Symbology{BARCODE_ITF14}, "12345678901233", nullptr,
+     "Invalid check digit '3', expecting '1'"},
+    {"Itf14Long", Symbology{BARCODE_ITF14}, "123456789012312", nullptr,
+     "Error 311: Input too long (13 character maximum)"},
+    {"Nve18", Symbology{BARCODE_NVE18}, "123456789012345675", "12345678901234567", nullptr},
+    {"Nve18Wrong", Symbology{BARCODE_NVE18}, "123456789012345678", nullptr,
+     "Invalid check digit '8', expecting '5'"},
+    {"Ean14", Symbology{BARCODE_EAN14}, "12345678901231", "1234567890123", nullptr},
+    {"Ean14Wrong", Symbology{BARCODE_EAN14}, "12345678901230", nullptr,
+     "Invalid check digit '0', expecting '1'"},
+};
+
+class Gtin14CheckDigit : public ::testing::TestWithParam<Gtin14Digits> {};
+
+TEST_P(Gtin14CheckDigit, IsValidatedAndDrawnAsTyped) {
+    const Gtin14Digits& row = GetParam();
+    const BarcodeSettings settings = settingsFor(row.symbology);
+    const Generated result = generate(QString::fromLatin1(row.typed), settings);
+    if (!row.sameSymbolAs) {
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, QString::fromLatin1(row.error));
+        return;
+    }
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_EQ(result.bitmap, rawRaster(row.symbology, row.sameSymbolAs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gtin, Gtin14CheckDigit, ::testing::ValuesIn(kGtin14Digits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace vantrel

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"0109506000134352", "[01]09506000134353", false},
                     ReadCase{"0109506000134352", "0109506000134352", false}));
 
-// libzint's verdict on each element string, unchanged, whichever GS1 symbology carries it.
+// libzint's verdict on each element string, whichever GS1 symbology carries it.
 
 class Gs1VerdictTest : public testing::TestWithParam<std::tuple<Symbology, Gs1Case>> {};
 
@@ -96,7 +96,14 @@ TEST_P(Gs1VerdictTest, IsLibzints) {
     } else {
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(row.error))) << result.error.toStdString();
-        EXPECT_EQ(result.error, QString::fromLocal8Bit(result.symbol->errtxt)) << "libzint's own message";
+        // libzint only warns about values that fail its checks: refused all the same, as an error with its
+        // detail.
+        const QString libzints = QString::fromLocal8Bit(result.symbol->errtxt);
+        const QLatin1String warning("Warning 261: ");
+        EXPECT_EQ(result.error, libzints.startsWith(warning)
+                                    ? QStringLiteral("Invalid GS1 data: ") + libzints.mid(warning.size())
+                                    : libzints)
+            << "libzint's own message";
     }
 }
 

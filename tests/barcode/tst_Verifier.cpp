@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,6 +231,15 @@ const Typed kTypedInputs[] = {
      "(01)12345678901231(10)ABC123(17)251231", nullptr},
     {"CompactPdf417Latin1", Symbology{BARCODE_PDF417COMP}, "Grüße é", nullptr},
     {"UpnQrLatin2", Symbology{BARCODE_UPNQR}, "Žluťoučký kůň", nullptr},
+    // Drawn with libzint's warning of the ECI it chose, and read back through it.
+    {"DataMatrixCyrillicEci", Symbology{BARCODE_DATAMATRIX}, "Привет", nullptr},
+    {"AztecCyrillicEci", Symbology{BARCODE_AZTEC}, "Привет", nullptr},
+    {"Pdf417CyrillicEci", Symbology{BARCODE_PDF417}, "Привет", nullptr},
+    {"MaxiCodeCyrillicEci", Symbology{BARCODE_MAXICODE}, "Привет", nullptr},
+    // Typed with their check digit, which libzint 2.11.1 takes only without.
+    {"Itf14WithCheckDigit", Symbology{BARCODE_ITF14}, "12345678901231", nullptr},
+    {"Ean14WithCheckDigit", Symbology{BARCODE_EAN14}, "12345678901231", "0112345678901231"},
+    {"Nve18WithCheckDigit", Symbology{BARCODE_NVE18}, "123456789012345675", "00123456789012345675"},
 };
 
 class TypedInput : public testing::TestWithParam<Typed> {};
@@ -485,6 +496,9 @@ const Rejected kRejected[] = {
     {"Ean13", Symbology{BARCODE_EANX}, "1233421213219", "1233421213210"},
     {"Upca", Symbology{BARCODE_UPCA}, "123456789012", "123456789013"},
     {"Isbn10", Symbology{BARCODE_ISBNX}, "1565928431", "1565928430"},
+    {"Itf14", Symbology{BARCODE_ITF14}, "12345678901231", "12345678901233"},
+    {"Nve18", Symbology{BARCODE_NVE18}, "123456789012345675", "123456789012345678"},
+    {"Ean14", Symbology{BARCODE_EAN14}, "12345678901231", "12345678901230"},
 };
 
 class WrongCheckDigit : public testing::TestWithParam<Rejected> {};
@@ -921,6 +935,67 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PrintWarnings,
                              return std::to_string(std::get<0>(info.param).symbology.number()) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+struct StandardBars {
+    const char* name;
+    Symbology symbology;
+    const char* text;
+    const char* composite; // the 2-D part of a composite form; null for the others
+    double standardMm;     // the standard's bar height for the default module of 0.53 mm
+};
+
+// Every form that draws EAN or UPC bars holds them to the same standard: with the check digit typed, and as
+// a composite's linear part, whose 2-D part libzint counts in the bar height.
+const StandardBars kStandardBars[] = {
+    {"Ean13", Symbology{BARCODE_EANX}, "4006381333931", nullptr, 36.64},
+    {"Ean8", Symbology{BARCODE_EANX}, "9638507", nullptr, 29.23},
+    {"Ean13CheckDigit", Symbology{BARCODE_EANX_CHK}, "4006381333931", nullptr, 36.64},
+    {"Ean8CheckDigit", Symbology{BARCODE_EANX_CHK}, "96385074", nullptr, 29.23},
+    {"Isbn", Symbology{BARCODE_ISBNX}, "1565928431", nullptr, 36.64},
+    {"UpcA", Symbology{BARCODE_UPCA}, "12345678901", nullptr, 36.64},
+    {"UpcACheckDigit", Symbology{BARCODE_UPCA_CHK}, "123456789012", nullptr, 36.64},
+    {"UpcE", Symbology{BARCODE_UPCE}, "1234567", nullptr, 36.64},
+    {"UpcECheckDigit", Symbology{BARCODE_UPCE_CHK}, "12345670", nullptr, 36.64},
+    {"CompositeEan13", Symbology{BARCODE_EANX_CC}, "331234567890", "[99]1234-abcd", 36.64},
+    {"CompositeEan8", Symbology{BARCODE_EANX_CC}, "9638507", "[99]1234-abcd", 29.23},
+    {"CompositeUpcA", Symbology{BARCODE_UPCA_CC}, "12345678901", "[99]1234-abcd", 36.64},
+    {"CompositeUpcE", Symbology{BARCODE_UPCE_CC}, "1234567", "[99]1234-abcd", 36.64},
+};
+
+class StandardBarHeight : public testing::TestWithParam<StandardBars> {};
+
+// The standard's height (69.24 modules for EAN-13) warns at 50 modules and not at 70 plus what a 2-D part
+// takes.
+TEST_P(StandardBarHeight, WarnsBelowItInEveryForm) {
+    const StandardBars& row = GetParam();
+    BarcodeSettings settings = settingsFor(row.symbology);
+    if (row.composite)
+        settings = withCompositeComponent(settings, QString::fromLatin1(row.composite));
+    const QString text = QString::fromLatin1(row.text);
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, text, settings, error, 0, RasterUse::None))
+        << error.toStdString();
+    // What libzint counts of the height besides the linear bars.
+    double above = 0;
+    for (int r = 0; r + 1 < symbol->rows; ++r)
+        above += double(symbol->row_height[r]);
+    for (const auto& [height, warns] :
+         {std::pair{50 + int(above), true}, {70 + int(std::ceil(above)), false}}) {
+        settings.barHeight = height;
+        const Verification verification = generatedAndVerified(text, settings);
+        ASSERT_TRUE(verification.readsBack()) << describe(verification);
+        const bool lowBars = std::find(verification.warnings.begin(), verification.warnings.end(),
+                                       PrintWarning::LowBars) != verification.warnings.end();
+        EXPECT_EQ(lowBars, warns) << height << ": " << describe(verification);
+        EXPECT_NEAR(verification.lowestBarHeightMm, row.standardMm, 0.01);
+        EXPECT_NEAR(verification.barHeightMm, (height - above) * verification.moduleMm, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EanUpc, StandardBarHeight, testing::ValuesIn(kStandardBars),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WarningWords {
     const char* name;

@@ -480,6 +480,16 @@ const QStringList kInterleaved{QStringLiteral("--symbology"), QString::number(BA
 const QStringList kEan{QStringLiteral("--symbology"), QString::number(BARCODE_EANX),
                        QStringLiteral("--height"), QStringLiteral("70")};
 const QStringList kCode128Verdict{QStringLiteral("--symbology"), QString::number(BARCODE_CODE128)};
+const QStringList kDataMatrix{QStringLiteral("--symbology"), QString::number(BARCODE_DATAMATRIX)};
+const QStringList kAztec{QStringLiteral("--symbology"), QString::number(BARCODE_AZTEC)};
+const QStringList kPdf417{QStringLiteral("--symbology"), QString::number(BARCODE_PDF417)};
+const QStringList kGs1_128{QStringLiteral("--symbology"), QString::number(BARCODE_GS1_128)};
+const QStringList kItf14{QStringLiteral("--symbology"), QString::number(BARCODE_ITF14)};
+const QStringList kNve18{QStringLiteral("--symbology"), QString::number(BARCODE_NVE18)};
+// Longer than PDF417 takes at the default height without libzint's warning.
+constexpr const char* kLongText =
+    "Korvath Vantrel ships labels by the thousand; this line of text runs to one hund"
+    "red and sixty characters, past what PDF417 takes at the height it is drawn at here.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchRunVerdict,
@@ -522,8 +532,86 @@ INSTANTIATE_TEST_SUITE_P(
             "Korvath", "yes",
             "bars 2.12 mm high, scanners need 6.35 mm; modules 0.042 mm wide, narrower than printers and "
             "scanners resolve (0.1 mm)",
-            0, "vantrel-batch: 1 file reads back with warnings: row 1.\n", "Korvath", true}),
+            0, "vantrel-batch: 1 file reads back with warnings: row 1.\n", "Korvath", true},
+        // libzint's warnings: the file is written and reads back, the warning goes to standard error and the
+        // report, and the exit status stays 0.
+        VerdictCase{"dataMatrixCyrillicEci", kDataMatrix, "Привет", "yes",
+                    "Warning 222: Encoded data includes ECI 7", 0,
+                    "vantrel-batch: row 1: Warning 222: Encoded data includes ECI 7\n", "Привет", false},
+        VerdictCase{"aztecCyrillicEci", kAztec, "Привет", "yes", "Warning 222: Encoded data includes ECI 7",
+                    0, "vantrel-batch: row 1: Warning 222: Encoded data includes ECI 7\n", "Привет", false},
+        VerdictCase{"pdf417LongAtDefaultHeight", kPdf417, kLongText, "yes",
+                    "Warning 247: Height not compliant with standards", 0,
+                    "vantrel-batch: row 1: Warning 247: Height not compliant with standards\n", kLongText,
+                    false},
+        VerdictCase{
+            "pdf417LongRedBars",
+            kPdf417 + QStringList{QStringLiteral("--foreground"), QStringLiteral("FF0000")}, kLongText, "yes",
+            "Warning 247: Height not compliant with standards; contrast under a scanner's red light too "
+            "low (0%, scanners need 40%)",
+            0,
+            "vantrel-batch: row 1: Warning 247: Height not compliant with standards\n"
+            "vantrel-batch: 1 file reads back with warnings: row 1.\n",
+            kLongText, false},
+        // GS1 data libzint only warns about is refused, as an error.
+        VerdictCase{"gs1_128BadChecksum", kGs1_128, "[01]12345678901233", "", "", 1,
+                    "vantrel-batch: row 1: Invalid GS1 data: AI (01) position 14: Bad checksum '3', expected "
+                    "'1'\n",
+                    nullptr, false},
+        // Check digits that libzint 2.11.1 takes only without.
+        VerdictCase{"itf14WithCheckDigit", kItf14, "12345678901231", "yes", "", 0, "", "12345678901231",
+                    true},
+        VerdictCase{"itf14WrongCheckDigit", kItf14, "12345678901233", "", "", 1,
+                    "vantrel-batch: row 1: Invalid check digit '3', expecting '1'\n", nullptr, false},
+        VerdictCase{"itf14CompletedCheckDigit",
+                    kItf14 + QStringList{QStringLiteral("--complete-check-digits")}, "1234567890123",
+                    "as 12345678901231", "", 0,
+                    "vantrel-batch: 1 file reads back as its symbology's rules change the data: row 1.\n",
+                    "12345678901231", true},
+        VerdictCase{"nve18WithCheckDigit", kNve18, "123456789012345675", "as 00123456789012345675", "", 0,
+                    "vantrel-batch: 1 file reads back as its symbology's rules change the data: row 1.\n",
+                    "00123456789012345675", true},
+        VerdictCase{"nve18WrongCheckDigit", kNve18, "123456789012345678", "", "", 1,
+                    "vantrel-batch: row 1: Invalid check digit '8', expecting '5'\n", nullptr, false},
+        // Every EAN/UPC form is held to the standard's bar height.
+        VerdictCase{"ean8CheckDigitFormBelowItsStandardHeight",
+                    {QStringLiteral("--symbology"), QString::number(BARCODE_EANX_CHK)},
+                    "96385074",
+                    "yes",
+                    "bars 26.46 mm high, the symbology's standard sets 29.23 mm for modules this wide",
+                    0,
+                    "vantrel-batch: 1 file reads back with warnings: row 1.\n",
+                    "96385074",
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rows libzint draws with a warning, without --verify: each written, its warning one line on standard error
+// and in the report's warning column; the exit status stays 0.
+TEST_F(BatchRunTest, WritesRowsWithLibzintsWarningAndSaysSoOnEach) {
+    writeFile(path(QStringLiteral("list.txt")), "Привет\nABC\nМир\n");
+    const Finished finished =
+        run(kDataMatrix + QStringList{QStringLiteral("--report"), QStringLiteral("report.csv"),
+                                      QStringLiteral("--out"), QStringLiteral("out"),
+                                      QStringLiteral("list.txt")});
+    EXPECT_EQ(finished.exitCode, 0);
+    EXPECT_EQ(finished.errors,
+              QStringLiteral("vantrel-batch: row 1: Warning 222: Encoded data includes ECI 7\n"
+                             "vantrel-batch: row 3: Warning 222: Encoded data includes ECI 7\n"));
+    const QStringList data{QStringLiteral("Привет"), QStringLiteral("ABC"), QStringLiteral("Мир")};
+    for (int i = 0; i < data.size(); ++i)
+        EXPECT_EQ(decoded(path(QStringLiteral("out/%1.png").arg(i + 1))), data.at(i));
+
+    QFile reportFile(path(QStringLiteral("report.csv")));
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly));
+    CsvReader report(reportFile);
+    QStringList rows;
+    while (const std::optional<CsvRecord> record = report.next())
+        rows << record->fields.join(QLatin1Char('|'));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("1|1.png|written|||Warning 222: Encoded data includes ECI 7"),
+                           QStringLiteral("2|2.png|written|||"),
+                           QStringLiteral("3|3.png|written|||Warning 222: Encoded data includes ECI 7")}));
+}
 
 class BatchRunJobs : public BatchRunTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -942,8 +1030,8 @@ TEST_F(BatchRunTest, CompletesSsccCheckDigitsAndReportsLibzintsVerdict) {
              QStringLiteral("report.csv"), QStringLiteral("--out"), QStringLiteral("out"),
              QStringLiteral("list.txt")});
     EXPECT_EQ(finished.exitCode, 1);
-    EXPECT_TRUE(
-        finished.errors.contains(QLatin1String("row 3: Warning 261: AI (17) position 3: Invalid month '13'")))
+    EXPECT_TRUE(finished.errors.contains(
+        QLatin1String("row 3: Invalid GS1 data: AI (17) position 3: Invalid month '13'")))
         << finished.errors.toStdString();
     const QStringList expected{QStringLiteral("[00]106141410000000125"),
                                QStringLiteral("[00]009506000134000015")};
@@ -962,7 +1050,8 @@ TEST_F(BatchRunTest, CompletesSsccCheckDigitsAndReportsLibzintsVerdict) {
     for (int row = 0; row < 3; ++row)
         record = report.next();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->fields.at(3), QStringLiteral("Warning 261: AI (17) position 3: Invalid month '13'"));
+    EXPECT_EQ(record->fields.at(3),
+              QStringLiteral("Invalid GS1 data: AI (17) position 3: Invalid month '13'"));
 }
 
 } // namespace vantrel

@@ -90,4 +90,20 @@ TEST(FailedRowNotes, GiveEachNamedRowLibzintsMessage) {
     EXPECT_EQ(notes.last(), QStringLiteral("\u2026"));
 }
 
+// The rows written with libzint's warning, under a line that counts them.
+TEST(WarningRowNotes, CountTheRowsAndGiveEachNamedRowLibzintsWarning) {
+    EXPECT_TRUE(warningRowNotes(0, {}).isEmpty());
+    const QString eci = QStringLiteral("Warning 222: Encoded data includes ECI 7");
+    EXPECT_EQ(warningRowNotes(1, {{3, eci}}), (QStringList{QStringLiteral("1 file written with a warning:"),
+                                                           QStringLiteral("row 3: ") + eci}));
+    QList<FailedRow> first;
+    for (qint64 row = 1; row <= kListedMismatchRows; ++row)
+        first.append({row, eci});
+    const QStringList notes = warningRowNotes(7, first);
+    ASSERT_EQ(notes.size(), kListedMismatchRows + 2);
+    EXPECT_EQ(notes.first(), QStringLiteral("7 files written with warnings:"));
+    EXPECT_EQ(notes.at(1), QStringLiteral("row 1: ") + eci);
+    EXPECT_EQ(notes.last(), QStringLiteral("\u2026"));
+}
+
 } // namespace vantrel

@@ -86,6 +86,26 @@ TEST(DataListModel, StampStatusMarksEveryRowHoldingTheCodeAndNoOther) {
     EXPECT_EQ(model.info(1).status, DataListStatus::None);
 }
 
+// A code generated with libzint's warning is OK with the warning in place of "OK", from the window and from
+// the background generation alike.
+TEST(DataListModel, WarningOfAGeneratedCodeStandsInPlaceOfOk) {
+    const QString warning = QStringLiteral("Warning 222: Encoded data includes ECI 7");
+    DataListModel model;
+    fill(model, {"A", "B"});
+    model.stampStatus(QStringLiteral("A"), false, warning);
+    EXPECT_EQ(model.info(0).status, DataListStatus::Ok);
+    EXPECT_EQ(cell(model, 0, 3), warning);
+
+    GeneratedCode generated{QStringLiteral("B"), true, QString(), std::nullopt, std::nullopt};
+    generated.warning = warning;
+    model.stampGenerated({generated});
+    EXPECT_EQ(model.info(1).status, DataListStatus::Ok);
+    EXPECT_EQ(cell(model, 1, 3), warning);
+
+    model.stampStatus(QStringLiteral("A"), false, QString());
+    EXPECT_EQ(cell(model, 0, 3), "OK");
+}
+
 TEST(DataListModel, AppendNewCodesAddsEachNewCodeOnceInOneInsertion) {
     struct Case {
         const char* label;

@@ -313,6 +313,20 @@ TEST_F(ExportDialogTest, RowThatFailsToGenerateKeepsItsNumberAndCountsAsError) {
     EXPECT_EQ(decodedFile(path("3.png")), codes[2]);
 }
 
+// Rows libzint draws with a warning are written, read back, and named in the summary with the warning.
+TEST_F(ExportDialogTest, RowsWithLibzintsWarningAreWrittenAndNamedInTheSummary) {
+    generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_DATAMATRIX});
+    const QStringList codes = {QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442"), "ABC",
+                               QStringLiteral("\u041C\u0438\u0440")};
+    const QString eci = QStringLiteral("Warning 222: Encoded data includes ECI 7");
+    EXPECT_EQ(runTo(codes, kFormatPng), QStringLiteral("Was saved 3 from 3 barcodes.\n2 files written with "
+                                                       "warnings:\nrow 1: %1\nrow 3: %1")
+                                            .arg(eci));
+    EXPECT_EQ(files(), QStringList({"1.png", "2.png", "3.png"}));
+    for (int row = 0; row < codes.size(); ++row)
+        EXPECT_EQ(decodedFile(path(QStringLiteral("%1.png").arg(row + 1))), codes[row]);
+}
+
 TEST_F(ExportDialogTest, VectorFormatsDrawEachRowsOwnSymbol) {
     const QStringList codes = {"VEC-ONE", "VEC-TWO"};
     for (const auto& [format, extension] : {std::pair{kFormatSvg, ".svg"}, std::pair{kFormatPs, ".ps"}}) {
