@@ -175,7 +175,7 @@ void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
 QRectF LabelPainter::placedRect(std::size_t index) const {
     const LabelObject& object = m_filler.document().objects[index];
     const auto* barcode = std::get_if<LabelBarcode>(&object.content);
-    if (!barcode || !m_symbols[index])
+    if (sizedByBox(object) || !m_symbols[index])
         return object.rect;
     const SymbolPainter drawing(*m_symbols[index], barcode->settings.rotation, barcode->settings.moduleMm);
     return QRectF(object.rect.topLeft(), drawing.size());

@@ -49,8 +49,8 @@ public:
     // whose units are the device's pixels.
     void paint(QPainter& painter, const QPointF& topLeftMm) const;
 
-    // Where object `index` of the prepared label is drawn, in mm on the label: its rectangle, or for a
-    // barcode its corner and the size of its symbol.
+    // Where object `index` of the prepared label is drawn, in mm on the label: its box, or for a barcode at
+    // its module width its corner and the size of its symbol.
     QRectF placedRect(std::size_t index) const;
 
 private:
