@@ -43,8 +43,9 @@ struct NothingToKeep {};
 
 // What one row's label is drawn with: its own filler, so that rows can be prepared on several threads.
 struct PaintedLabel {
-    explicit PaintedLabel(const LabelDocument& document, std::optional<int> rasterDpi = std::nullopt)
-        : filler(document), painter(filler, rasterDpi) {}
+    PaintedLabel(const LabelDocument& document, const std::vector<QImage>& pngs,
+                 std::optional<int> rasterDpi = std::nullopt)
+        : filler(document), painter(filler, rasterDpi, pngs) {}
     LabelFiller filler;
     LabelPainter painter;
     QByteArray png; // the row's image, for LabelFormat::Png
@@ -89,8 +90,9 @@ bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocumen
             result.pages = placement.page + 1;
         }
     };
-    OrderedLabelJobs<PaintedLabel> jobs(output.jobs,
-                                        [&document] { return std::make_unique<PaintedLabel>(document); });
+    const std::vector<QImage> pngs = labelPngs(document);
+    OrderedLabelJobs<PaintedLabel> jobs(
+        output.jobs, [&document, &pngs] { return std::make_unique<PaintedLabel>(document, pngs); });
     try {
         jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     } catch (const DeviceNotStarted&) {
@@ -237,8 +239,10 @@ LabelRunResult writeRowFiles(const QString& fileName, const LabelDocument& docum
             writeFileAtomically(name, labelPdf(label.painter, labelMm, name));
         ++result.labelsPlaced;
     };
-    OrderedLabelJobs<PaintedLabel> jobs(
-        output.jobs, [&document, rasterDpi] { return std::make_unique<PaintedLabel>(document, rasterDpi); });
+    const std::vector<QImage> pngs = labelPngs(document);
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs, [&document, &pngs, rasterDpi] {
+        return std::make_unique<PaintedLabel>(document, pngs, rasterDpi);
+    });
     jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     return result;
 }

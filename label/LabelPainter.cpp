@@ -86,13 +86,23 @@ double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF
     return shrink < 1.0 ? text.pointSize * shrink * 0.98 : text.pointSize;
 }
 
-LabelPainter::LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi)
+std::vector<QImage> labelPngs(const LabelDocument& document) {
+    std::vector<QImage> pngs(document.objects.size());
+    for (std::size_t i = 0; i < document.objects.size(); ++i) {
+        if (const auto* image = std::get_if<LabelImage>(&document.objects[i].content))
+            pngs[i] = decodeLabelPng(image->data);
+    }
+    return pngs;
+}
+
+LabelPainter::LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi, const std::vector<QImage>& pngs)
     : m_filler(filler), m_rasterDpi(rasterDpi), m_symbols(filler.document().objects.size()),
       m_placements(filler.document().objects.size()), m_images(filler.document().objects.size()) {
     const LabelDocument& document = filler.document();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         if (const auto* image = std::get_if<LabelImage>(&document.objects[i].content))
-            m_images[i] = std::make_unique<LabelImageDrawing>(image->data);
+            m_images[i] =
+                std::make_unique<LabelImageDrawing>(image->data, i < pngs.size() ? pngs[i] : QImage());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "label/LabelImageDrawing.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -35,11 +36,18 @@ double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF
 // the device's pixels.
 void paintLabelText(QPainter& painter, const QRectF& boxMm, const LabelText& text, const QString& shown);
 
+// The pixels of `document`'s PNG images by object index, null for every other object: decoded once for a
+// run and handed to each of its painters, so that however many labels a run holds, each image is one
+// QImage in memory and one image in a PDF.
+std::vector<QImage> labelPngs(const LabelDocument& document);
+
 class LabelPainter {
 public:
     // `rasterDpi` is the resolution of the image drawn on, where a barcode sized to fit its box takes whole
-    // pixels per module; nothing for a vector device (a PDF, an SVG), where it takes any width.
-    explicit LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi = std::nullopt);
+    // pixels per module; nothing for a vector device (a PDF, an SVG), where it takes any width. `pngs` are
+    // the document's PNG images as labelPngs decoded them for the run; empty to decode them here.
+    explicit LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi = std::nullopt,
+                          const std::vector<QImage>& pngs = {});
 
     // Fills the label for `row` and generates its barcodes; false, with libzint's message or why a barcode
     // cannot be drawn in `error`, when one of them fails.
