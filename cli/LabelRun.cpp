@@ -97,10 +97,12 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         output.jobs = command.jobs;
         const LabelRunResult result = writeLabels(file, document, output, nextRow, observer);
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
-        for (const FailedLabelRow& failed : result.failedRows)
-            printLine(
-                errors,
-                QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
+        for (const auto* rows : {&result.failedRows, &result.faultyRows}) {
+            for (const FailedLabelRow& failed : *rows)
+                printLine(
+                    errors,
+                    QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
+        }
         if (result.cancelled)
             return 128 + stopSignal();
         if (spool && result.labelsPlaced > 0) {

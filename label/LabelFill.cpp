@@ -101,6 +101,8 @@ QString labelDocumentProblem(const LabelDocument& document) {
         return QStringLiteral("sheet: %1").arg(problem);
     if (document.copies < 1)
         return QCoreApplication::translate("LabelDocument", "copies: must be at least 1.");
+    if (!(document.minimumPointSize > 0))
+        return QCoreApplication::translate("LabelDocument", "minimumPointSize: must be above 0.");
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];
         const QString path = QStringLiteral("objects[%1]").arg(i);

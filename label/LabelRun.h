@@ -1,7 +1,7 @@
 #pragma once
 
-// What a run of labels reports as it goes and when it ends: the rows that took no label and why, and
-// whether it was cancelled.
+// What a run of labels reports as it goes and when it ends: the rows that took no label and why, those
+// whose label has a fault (a text that does not fit its box), and whether it was cancelled.
 
 #include <QString>
 
@@ -11,13 +11,14 @@ namespace vantrel {
 
 struct FailedLabelRow {
     int row;       // from 1, as the data list numbers its rows
-    QString error; // libzint's message, or why the barcode cannot go on the label
+    QString error; // libzint's message, why the barcode cannot go on the label, or the label's fault
 };
 
 struct LabelRunResult {
     int labelsPlaced = 0;
     int pages = 0;
     std::vector<FailedLabelRow> failedRows;
+    std::vector<FailedLabelRow> faultyRows; // placed all the same
     bool cancelled = false;
 };
 

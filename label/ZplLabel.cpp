@@ -248,10 +248,7 @@ QByteArray zplGraphicFields(const QImage& image, QPoint origin) {
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
-    : m_filler(filler), m_dpi(dpi), m_text(text), m_images(filler.document().objects.size()),
-      m_measure(1, 1, QImage::Format_Mono) {
-    m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    : m_filler(filler), m_dpi(dpi), m_text(text), m_images(filler.document().objects.size()) {
     const LabelDocument& document = filler.document();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];
@@ -267,6 +264,7 @@ ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
 bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
     m_filler.fill(row);
     const LabelDocument& document = m_filler.document();
+    QString note; // the first text that does not fit its box
     QByteArray label = "^XA^CI28^LH0,0^PW" +
                        QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +
                        QByteArray::number(dotsFromMm(document.sheet.labelHeight, m_dpi)) + '\n';
@@ -294,8 +292,14 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
                 return false;
             label += zplGraphicFields(raster, origin);
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
-            label += m_text == ZplTextMode::Font ? textField(object, *text, m_filler.text(i))
-                                                 : textGraphic(object, *text, m_filler.text(i));
+            const bool turned = text->rotation == 90 || text->rotation == 270;
+            const FittedText fitted = fitLabelText(
+                *text, m_filler.text(i), turned ? object.rect.size().transposed() : object.rect.size(),
+                document.minimumPointSize);
+            if (!fitted.fits && note.isEmpty())
+                note = textFitProblem(i, document.minimumPointSize);
+            label += m_text == ZplTextMode::Font ? textField(object, *text, fitted)
+                                                 : textGraphic(object, *text, fitted);
         } else if (std::holds_alternative<LabelLine>(object.content)) {
             label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
                      QByteArray::number(height) + ',' + QByteArray::number(std::min(width, height)) + "^FS\n";
@@ -310,6 +314,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
     if (document.copies > 1)
         label += "^PQ" + QByteArray::number(document.copies);
     zpl += label + "^XZ\n";
+    error = note;
     return true;
 }
 
@@ -354,32 +359,34 @@ bool ZplLabel::generateRaster(std::size_t index, const LabelBarcode& barcode, Ba
     return generateAt(best);
 }
 
-QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text, const QString& shown) const {
+QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text,
+                               const FittedText& fitted) const {
     const int x = dotsFromMm(object.rect.x(), m_dpi);
     const int y = dotsFromMm(object.rect.y(), m_dpi);
     const int width = std::max(1, dotsFromMm(object.rect.width(), m_dpi));
     const int height = std::max(1, dotsFromMm(object.rect.height(), m_dpi));
     const bool turned = text.rotation == 90 || text.rotation == 270;
-    const QSizeF uprightMm = turned ? object.rect.size().transposed() : object.rect.size();
-    const double points = fittedPointSize(text, shown, uprightMm, &m_measure);
-    const int fontDots = std::max(1, int(std::lround(points * m_dpi / kPointsPerInch)));
-    const int lines =
-        text.fit == TextFit::Wrap ? std::max(1, dotsFromMm(uprightMm.height(), m_dpi) / fontDots) : 1;
+    const int fontDots = std::max(1, int(std::lround(fitted.pointSize * m_dpi / kPointsPerInch)));
+    // The lines as the layout broke them, each ended by ^FB's line break: the printer's narrower font
+    // keeps them whole, and the block holds no more lines than the box.
+    QByteArray data;
+    for (qsizetype i = 0; i < fitted.lines.size(); ++i)
+        data += (i > 0 ? "\\&" : "") + fieldData(fitted.lines[i]);
     return fieldOrigin(x, y) + "^A0" + orientation(text.rotation) + ',' + QByteArray::number(fontDots) + ',' +
            QByteArray::number(fontDots) + "^FB" + QByteArray::number(turned ? height : width) + ',' +
-           QByteArray::number(lines) + ",0," + justification(text.alignment) + ",0^FH^FD" + fieldData(shown) +
-           "^FS\n";
+           QByteArray::number(std::max<qsizetype>(1, fitted.lines.size())) + ",0," +
+           justification(text.alignment) + ",0^FH^FD" + data + "^FS\n";
 }
 
 QByteArray ZplLabel::textGraphic(const LabelObject& object, const LabelText& text,
-                                 const QString& shown) const {
+                                 const FittedText& fitted) const {
     QImage image(std::max(1, dotsFromMm(object.rect.width(), m_dpi)),
                  std::max(1, dotsFromMm(object.rect.height(), m_dpi)), QImage::Format_Grayscale8);
-    image.setDotsPerMeterX(m_measure.dotsPerMeterX());
-    image.setDotsPerMeterY(m_measure.dotsPerMeterY());
+    image.setDotsPerMeterX(int(std::lround(m_dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(m_dpi / 0.0254)));
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintLabelText(painter, QRectF(QPointF(0, 0), object.rect.size()), text, shown);
+    paintLabelText(painter, QRectF(QPointF(0, 0), object.rect.size()), text, fitted);
     painter.end();
     return zplGraphicFields(image,
                             QPoint(dotsFromMm(object.rect.x(), m_dpi), dotsFromMm(object.rect.y(), m_dpi)));

@@ -8,6 +8,7 @@
 
 #include "barcode/BarcodeGenerator.h"
 #include "label/LabelFill.h"
+#include "label/LabelPainter.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -37,7 +38,8 @@ public:
     ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text = ZplTextMode::Font);
 
     // Fills the label for `row` and appends its ZPL to `zpl`; false, with libzint's message in `error`
-    // and nothing appended, when a barcode cannot be generated.
+    // and nothing appended, when a barcode cannot be generated. True with textFitProblem in `error` when a
+    // text does not fit its box: the label is appended all the same.
     bool append(const LabelRow& row, QByteArray& zpl, QString& error);
 
 private:
@@ -48,13 +50,12 @@ private:
                         const QSize& boxDots, BarcodeBitmap& raster, QString& error);
 
     LabelFiller& m_filler;
-    QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;
-    QByteArray textGraphic(const LabelObject& object, const LabelText& text, const QString& shown) const;
+    QByteArray textField(const LabelObject& object, const LabelText& text, const FittedText& fitted) const;
+    QByteArray textGraphic(const LabelObject& object, const LabelText& text, const FittedText& fitted) const;
 
     int m_dpi;
     ZplTextMode m_text;
     std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
-    QImage m_measure;                 // text is measured at the printer's resolution, as the PDF's at its own
 };
 
 } // namespace vantrel

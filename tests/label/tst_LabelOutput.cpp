@@ -4,6 +4,7 @@
 #include "label/ZplLabel.h"
 #include "tests/export/PdfRendering.h"
 #include "tests/label/LabelSamples.h"
+#include "tests/label/PdfWords.h"
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/FileContents.h"
@@ -163,34 +164,6 @@ QRect BarcodeArea(const LabelDocument& document, double dpi) {
     return QRectF(QPointF((place.x() - 2) * perMm, (place.y() - 1) * perMm),
                   QPointF((document.sheet.labelWidth - 3) * perMm, (document.sheet.labelHeight - 3) * perMm))
         .toRect();
-}
-
-struct PdfWord {
-    QString text;
-    QRectF boxMm;
-};
-
-// The words of `page` (from 1) with their boxes, as pdftotext reads them.
-std::vector<PdfWord> PdfWords(const QString& pdf, int page) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                     QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(60000));
-    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    const double mmPerPoint = kMmPerInch / kPointsPerInch;
-    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
-        const QPointF topLeft(match.captured(1).toDouble() * mmPerPoint,
-                              match.captured(2).toDouble() * mmPerPoint);
-        const QPointF bottomRight(match.captured(3).toDouble() * mmPerPoint,
-                                  match.captured(4).toDouble() * mmPerPoint);
-        words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
 }
 
 } // namespace
