@@ -97,6 +97,8 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         output.jobs = command.jobs;
         const LabelRunResult result = writeLabels(file, document, output, nextRow, observer);
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
+        for (const QString& note : result.notes)
+            printLine(errors, note);
         for (const auto* rows : {&result.failedRows, &result.faultyRows}) {
             for (const FailedLabelRow& failed : *rows)
                 printLine(

@@ -132,7 +132,12 @@ void writeZpl(const QString& fileName, const QString& tempPath, const LabelDocum
         label.zpl.clear();
         return label.label.append(row, label.zpl, error);
     };
-    const auto place = [&](ZplLabelSlot& label, const LabelRow&) {
+    const auto place = [&](ZplLabelSlot& label, const LabelRow& row) {
+        if (label.label.drewTextAsGraphics() && result.notes.isEmpty())
+            result.notes << QCoreApplication::translate(
+                                "LabelSheetWriter", "Row %1 has text in a script the printer's font lacks: "
+                                                    "such text is drawn as graphics in the document's font.")
+                                .arg(row.number);
         result.labelsPlaced += document.copies;
         if (file.write(label.zpl) != label.zpl.size())
             raiseFileError(fileName, file.errorString());

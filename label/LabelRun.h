@@ -4,6 +4,7 @@
 // whose label has a fault (a text that does not fit its box), and whether it was cancelled.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -19,6 +20,7 @@ struct LabelRunResult {
     int pages = 0;
     std::vector<FailedLabelRow> failedRows;
     std::vector<FailedLabelRow> faultyRows; // placed all the same
+    QStringList notes;                      // what the run chose of itself, each said once
     bool cancelled = false;
 };
 

@@ -19,13 +19,14 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// ^FH's escape: the characters that would end the field or start a command, and control characters, as
-// _XX, so that no value of a row can change what the printer does.
+// ^FH's escape: the characters that would end the field or start a command, a backslash (which ^FB takes
+// for a line break before '&'), and control characters, as _XX, so that no value of a row can change what
+// the printer does.
 QByteArray fieldData(const QString& text) {
     QByteArray escaped;
     for (const char c : text.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '^' || c == '~' || c == '_') {
+        if (byte < 0x20 || byte == 0x7F || c == '^' || c == '~' || c == '_' || c == '\\') {
             escaped += '_';
             escaped += kHexDigits[byte >> 4];
             escaped += kHexDigits[byte & 0xF];
@@ -87,6 +88,13 @@ SymbolPtr& threadSymbol() {
 }
 
 } // namespace
+
+bool printerFontHas(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.begin(), codePoints.end(), [](uint c) {
+        return c < 0x250 || (c >= 0x2000 && c < 0x2070) || (c >= 0x20A0 && c < 0x20D0);
+    });
+}
 
 int dotsFromMm(double mm, int dpi) {
     return int(std::lround(mm * dpi / kMmPerInch));
@@ -265,6 +273,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
     m_filler.fill(row);
     const LabelDocument& document = m_filler.document();
     QString note; // the first text that does not fit its box
+    m_drewTextAsGraphics = false;
     QByteArray label = "^XA^CI28^LH0,0^PW" +
                        QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +
                        QByteArray::number(dotsFromMm(document.sheet.labelHeight, m_dpi)) + '\n';
@@ -298,8 +307,9 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
                 document.minimumPointSize);
             if (!fitted.fits && note.isEmpty())
                 note = textFitProblem(i, document.minimumPointSize);
-            label += m_text == ZplTextMode::Font ? textField(object, *text, fitted)
-                                                 : textGraphic(object, *text, fitted);
+            const bool inPrinterFont = m_text == ZplTextMode::Font && printerFontHas(m_filler.text(i));
+            m_drewTextAsGraphics |= m_text == ZplTextMode::Font && !inPrinterFont;
+            label += inPrinterFont ? textField(object, *text, fitted) : textGraphic(object, *text, fitted);
         } else if (std::holds_alternative<LabelLine>(object.content)) {
             label += fieldOrigin(x, y) + "^GB" + QByteArray::number(width) + ',' +
                      QByteArray::number(height) + ',' + QByteArray::number(std::min(width, height)) + "^FS\n";

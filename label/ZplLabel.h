@@ -2,9 +2,9 @@
 
 // One label as ZPL II for a thermal printer: ^XA ... ^XZ at the printer's resolution, every length in whole
 // dots. Barcodes are ^GFA graphic fields drawn by libzint at a whole number of dots per module, so that each
-// module is exact to the dot; text uses the printer's scalable font ^A0; lines and boxes are ^GB; images,
-// PNG or SVG drawn at the printer's dots, are ^GFA fields, black where the image is darker than middle
-// grey.
+// module is exact to the dot; text uses the printer's scalable font ^A0, or graphics where that font lacks
+// its characters; lines and boxes are ^GB; images, PNG or SVG drawn at the printer's dots, are ^GFA fields,
+// black where the image is darker than middle grey.
 
 #include "barcode/BarcodeGenerator.h"
 #include "label/LabelFill.h"
@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 #include <vector>
 
@@ -23,6 +24,10 @@ inline constexpr int kZplResolutions[] = {203, 300, 600};
 // How text reaches the printer: in its scalable font ^A0, or drawn in the document's font as a ^GFA
 // graphic field, for fonts the printer lacks.
 enum class ZplTextMode { Font, Graphics };
+
+// Whether the printer's font ^A0 has every character of `text`: Latin letters, their accents and the common
+// punctuation and currency signs. Other scripts (Cyrillic, Greek, CJK, emoji) print as boxes.
+bool printerFontHas(const QString& text);
 
 // `mm` in whole dots at `dpi`, rounded to the nearest.
 int dotsFromMm(double mm, int dpi);
@@ -42,6 +47,10 @@ public:
     // text does not fit its box: the label is appended all the same.
     bool append(const LabelRow& row, QByteArray& zpl, QString& error);
 
+    // Whether the last label drew a text as graphics in the document's font, as ZplTextMode::Graphics
+    // does, because the printer's font lacks some of its characters.
+    bool drewTextAsGraphics() const { return m_drewTextAsGraphics; }
+
 private:
     // Generates object `index`'s barcode into this thread's symbol and its `raster` at the dots per module
     // `settings` asks for, or for a barcode sized to fit at the most whole dots per module whose raster fits
@@ -56,6 +65,7 @@ private:
     int m_dpi;
     ZplTextMode m_text;
     std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
+    bool m_drewTextAsGraphics = false;
 };
 
 } // namespace vantrel

@@ -49,6 +49,7 @@ void showLabelRunSummary(QWidget* parent, const LabelRunResult& result, const QS
                                QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 labels")),
                        counted(result.pages, QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 page"),
                                QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 pages")))};
+    lines << result.notes;
     // The rows named one by one, then how many more.
     const auto listRows = [&lines](const std::vector<FailedLabelRow>& rows) {
         for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), kShownFailures); ++i)
