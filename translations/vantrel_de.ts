@@ -770,6 +770,14 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
         <translation>das SVG zeichnet die Datei „%1“, die nicht mit dem Dokument mitreist: Betten Sie das Bild in das SVG ein.</translation>
     </message>
+    <message>
+        <source>minimumPointSize: must be above 0.</source>
+        <translation>minimumPointSize: muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>text does not fit its box at %1 pt.</source>
+        <translation>Text passt bei %1 pt nicht in seinen Rahmen.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>
@@ -827,6 +835,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>The PDF could not be completed.</source>
         <translation>Das PDF konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>Row %1 has text in a script the printer&apos;s font lacks: such text is drawn as graphics in the document&apos;s font.</source>
+        <translation>Zeile %1 enthält Text in einer Schrift, die der Druckerschrift fehlt: solcher Text wird als Grafik in der Schrift des Dokuments gezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2414,10 @@ Anlegen?</translation>
     <message>
         <source>... and %1 more.</source>
         <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 placed with a fault:</source>
+        <translation>%1 mit einem Fehler platziert:</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,14 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>the SVG draws the file &quot;%1&quot;, which does not travel with the document: embed the image in the SVG.</source>
         <translation>le SVG dessine le fichier « %1 », qui ne voyage pas avec le document : intégrez l’image dans le SVG.</translation>
     </message>
+    <message>
+        <source>minimumPointSize: must be above 0.</source>
+        <translation>minimumPointSize : doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>text does not fit its box at %1 pt.</source>
+        <translation>le texte ne tient pas dans son cadre à %1 pt.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>
@@ -827,6 +835,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>The PDF could not be completed.</source>
         <translation>Le PDF n’a pas pu être terminé.</translation>
+    </message>
+    <message>
+        <source>Row %1 has text in a script the printer&apos;s font lacks: such text is drawn as graphics in the document&apos;s font.</source>
+        <translation>La ligne %1 contient du texte dans une écriture absente de la police de l&apos;imprimante : ce texte est dessiné en graphique dans la police du document.</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2414,10 @@ Le créer ?</translation>
     <message>
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>%1 placed with a fault:</source>
+        <translation>%1 placées avec un défaut :</translation>
     </message>
 </context>
 <context>
