@@ -19,17 +19,21 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// ^FH's escape: the characters that would end the field or start a command, a backslash (which ^FB takes
-// for a line break before '&'), and control characters, as _XX, so that no value of a row can change what
-// the printer does.
+// A ^FB block's text with ^FH's escapes: the characters that would end the field or start a command, and
+// control characters, as _XX, so that no value of a row can change what the printer does. A backslash is
+// doubled as well, ^FB's own escape for it, which it reads after the _XX: a lone one before '&' would
+// break the line.
 QByteArray fieldData(const QString& text) {
     QByteArray escaped;
     for (const char c : text.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
+        const int times = c == '\\' ? 2 : 1;
         if (byte < 0x20 || byte == 0x7F || c == '^' || c == '~' || c == '_' || c == '\\') {
-            escaped += '_';
-            escaped += kHexDigits[byte >> 4];
-            escaped += kHexDigits[byte & 0xF];
+            for (int i = 0; i < times; ++i) {
+                escaped += '_';
+                escaped += kHexDigits[byte >> 4];
+                escaped += kHexDigits[byte & 0xF];
+            }
         } else {
             escaped += c;
         }

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -109,17 +108,20 @@ inline QList<ZplPage> ReadZpl(const QByteArray& zpl) {
         } else if (command.startsWith("FB")) {
             blockLines = command.mid(2).split(',').value(1).toInt();
         } else if (command.startsWith("FD")) {
-            // A printer breaks the block's lines before it reads ^FH's escapes.
-            QStringList lines;
-            for (const QByteArray& line : command.mid(2).split('\\')) {
-                if (lines.isEmpty())
-                    lines << ZplFieldText(line);
-                else if (line.startsWith('&'))
-                    lines << ZplFieldText(line.mid(1));
-                else
-                    lines.last() += u'\\' + ZplFieldText(line);
+            // A printer reads ^FH's escapes first, then the block's own: two backslashes for one, a
+            // backslash before '&' for a line break.
+            const QString data = ZplFieldText(command.mid(2));
+            QString text;
+            for (qsizetype i = 0; i < data.size(); ++i) {
+                if (data[i] == u'\\' && i + 1 < data.size() &&
+                    (data[i + 1] == u'\\' || data[i + 1] == u'&')) {
+                    text += data[i + 1] == u'&' ? u'\n' : u'\\';
+                    ++i;
+                } else {
+                    text += data[i];
+                }
             }
-            page.texts.append({origin, lines.join(u'\n'), fontHeight, blockLines});
+            page.texts.append({origin, text, fontHeight, blockLines});
         } else if (command.startsWith("GFA")) {
             // Three counts, then the data, whose compression uses commas too.
             const QList<QByteArray> parts = command.mid(4).split(',');
