@@ -1,9 +1,13 @@
 // Label documents with a barcode and three text fields, filled from generated rows: labels per second as
 // PDF sheets (3 x 8 on A4) and as ZPL at 203 dpi on one and two jobs, the process's peak memory, which must
 // not grow with the label count beyond the PDF's own bytes, and the load average the figures were taken at.
+// The PDF again with a 1200 x 600 logo on every label, which the file holds once.
 #include "label/LabelOutput.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,16 +45,34 @@ LabelDocument ShelfLabel() {
     return document;
 }
 
+// A two-colour logo of 1200 x 600 pixels as a PNG.
+QByteArray LogoPng() {
+    QImage logo(1200, 600, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    painter.fillRect(0, 0, 1200, 40, Qt::black);
+    painter.fillRect(100, 100, 400, 400, Qt::black);
+    painter.fillRect(700, 150, 400, 300, Qt::black);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    return png;
+}
+
 double LoadAverage() {
     double load = 0;
     return getloadavg(&load, 1) == 1 ? load : -1;
 }
 
-void Labels(benchmark::State& state, LabelFormat format) {
+void Labels(benchmark::State& state, LabelFormat format, bool logo) {
     const int labels = int(state.range(0));
     LabelOutput output{format};
     output.jobs = int(state.range(1));
-    const LabelDocument document = ShelfLabel();
+    LabelDocument document = ShelfLabel();
+    if (logo)
+        document.objects.push_back({QRectF(50, 15, 16, 8), LabelImage{LogoPng()}});
     const QStringList header = {"Product", "Price", "Lot"};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("labels.out"));
@@ -93,7 +115,8 @@ void labelRuns(benchmark::internal::Benchmark* runs) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(Labels, Pdf, LabelFormat::Pdf)->Apply(labelRuns);
-BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl)->Apply(labelRuns);
+BENCHMARK_CAPTURE(Labels, Pdf, LabelFormat::Pdf, false)->Apply(labelRuns);
+BENCHMARK_CAPTURE(Labels, PdfLogo, LabelFormat::Pdf, true)->Apply(labelRuns);
+BENCHMARK_CAPTURE(Labels, Zpl, LabelFormat::Zpl, false)->Apply(labelRuns);
 
 } // namespace vantrel

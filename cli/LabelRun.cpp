@@ -134,10 +134,14 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
             return int(BatchExit::SomeFailed);
         }
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
-        for (const FailedLabelRow& failed : result.failedRows)
-            printLine(
-                errors,
-                QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
+        for (const QString& note : result.notes)
+            printLine(errors, note);
+        for (const auto* rows : {&result.failedRows, &result.faultyRows}) {
+            for (const FailedLabelRow& failed : *rows)
+                printLine(
+                    errors,
+                    QCoreApplication::translate("BatchRun", "row %1: %2").arg(failed.row).arg(failed.error));
+        }
         if (result.cancelled)
             return stopped(errors, output, result.labelsPlaced);
         if (spool && result.labelsPlaced > 0) {

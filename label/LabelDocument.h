@@ -96,8 +96,9 @@ struct LabelDocument {
     static constexpr int kVersion = 1;
 
     LabelSheet sheet = kLabelSheetPresets.front().sheet;
-    int firstSlot = 0; // first free label of the first page, from 0
-    int copies = 1;    // labels per row, up to kMaxLabelCopies
+    int firstSlot = 0;           // first free label of the first page, from 0
+    int copies = 1;              // labels per row, up to kMaxLabelCopies
+    double minimumPointSize = 5; // the smallest size a text shrinks to so that it fits its box
     std::vector<LabelObject> objects;
 
     bool operator==(const LabelDocument&) const = default;

@@ -340,6 +340,7 @@ QByteArray labelDocumentToJson(const LabelDocument& document) {
                            {QStringLiteral("sheet"), sheetToJson(document.sheet)},
                            {QStringLiteral("firstSlot"), document.firstSlot},
                            {QStringLiteral("copies"), document.copies},
+                           {QStringLiteral("minimumPointSize"), document.minimumPointSize},
                            {QStringLiteral("objects"), objects}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -378,6 +379,7 @@ LabelDocument labelDocumentFromJson(const QByteArray& json) {
     }
     document.firstSlot = fields.whole(QStringLiteral("firstSlot"), document.firstSlot);
     document.copies = fields.whole(QStringLiteral("copies"), document.copies);
+    document.minimumPointSize = fields.number(QStringLiteral("minimumPointSize"), document.minimumPointSize);
     const QJsonValue objects = fields.take(QStringLiteral("objects"));
     if (!objects.isUndefined() && !objects.isArray())
         refuse(QStringLiteral("objects"), QCoreApplication::translate("LabelDocument", "must be a list."));

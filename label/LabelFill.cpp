@@ -191,6 +191,9 @@ QString labelDocumentProblem(const LabelDocument& document) {
         return QStringLiteral("sheet: %1").arg(problem);
     if (document.copies < 1 || document.copies > kMaxLabelCopies)
         return outOfRange(QStringLiteral("copies"), document.copies, 1, kMaxLabelCopies);
+    if (!(document.minimumPointSize >= kMinLabelPointSize && document.minimumPointSize <= kMaxLabelPointSize))
+        return outOfRange(QStringLiteral("minimumPointSize"), document.minimumPointSize, kMinLabelPointSize,
+                          kMaxLabelPointSize, QStringLiteral("pt"));
     const QSizeF label = document.sheet.labelSize();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];

@@ -82,9 +82,13 @@ QString labelImageProblem(const QByteArray& data) {
     return scan.wellFormed && QSvgRenderer(data).isValid() ? QString() : unreadable;
 }
 
-LabelImageDrawing::LabelImageDrawing(const QByteArray& data) {
+QImage decodeLabelPng(const QByteArray& data) {
+    return hasPngSignature(data) ? QImage::fromData(data, "PNG") : QImage();
+}
+
+LabelImageDrawing::LabelImageDrawing(const QByteArray& data, const QImage& decoded) {
     if (hasPngSignature(data))
-        m_pixels = QImage::fromData(data, "PNG");
+        m_pixels = decoded.isNull() ? decodeLabelPng(data) : decoded;
     else
         m_vectors = std::make_unique<QSvgRenderer>(data);
 }
@@ -96,7 +100,11 @@ void LabelImageDrawing::paint(QPainter& painter, const QRectF& target) const {
         m_vectors->render(&painter, target);
         return;
     }
+    // Without the hint Qt's PDF engine writes colour pixels as JPEG, greying a logo's sharp edges.
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(target, m_pixels);
+    painter.restore();
 }
 
 } // namespace vantrel

@@ -30,14 +30,20 @@ LabelImageKind labelImageKind(const QByteArray& data);
 // the document, which would not travel with it; empty when it can.
 QString labelImageProblem(const QByteArray& data);
 
+// The pixels of `data` when it is a PNG, decoded; null for an SVG or what cannot be read.
+QImage decodeLabelPng(const QByteArray& data);
+
 class LabelImageDrawing {
 public:
-    explicit LabelImageDrawing(const QByteArray& data);
+    // `decoded` is the PNG's pixels when the caller decoded them already (decodeLabelPng): labels that share
+    // one QImage share its memory, and a PDF embeds it once for all of them, its engine knowing an image by
+    // its cache key.
+    explicit LabelImageDrawing(const QByteArray& data, const QImage& decoded = QImage());
     ~LabelImageDrawing();
     LabelImageDrawing(const LabelImageDrawing&) = delete;
     LabelImageDrawing& operator=(const LabelImageDrawing&) = delete;
 
-    // Stretches the picture over `target`, in the painter's units.
+    // Stretches the picture over `target`, in the painter's units; a PDF keeps a PNG's pixels lossless.
     void paint(QPainter& painter, const QRectF& target) const;
 
 private:

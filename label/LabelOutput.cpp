@@ -53,8 +53,9 @@ struct NothingToKeep {};
 
 // What one row's label is drawn with: its own filler, so that rows can be prepared on several threads.
 struct PaintedLabel {
-    explicit PaintedLabel(const LabelDocument& document, std::optional<int> rasterDpi = std::nullopt)
-        : filler(document), painter(filler, rasterDpi) {}
+    PaintedLabel(const LabelDocument& document, const std::vector<QImage>& pngs,
+                 std::optional<int> rasterDpi = std::nullopt)
+        : filler(document), painter(filler, rasterDpi, pngs) {}
     LabelFiller filler;
     LabelPainter painter;
     QByteArray png; // the row's image, for LabelFormat::Png
@@ -106,8 +107,9 @@ bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocumen
             result.pages = placement.page + 1;
         }
     };
-    OrderedLabelJobs<PaintedLabel> jobs(output.jobs,
-                                        [&document] { return std::make_unique<PaintedLabel>(document); });
+    const std::vector<QImage> pngs = labelPngs(document);
+    OrderedLabelJobs<PaintedLabel> jobs(
+        output.jobs, [&document, &pngs] { return std::make_unique<PaintedLabel>(document, pngs); });
     try {
         jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     } catch (const DeviceNotStarted&) {
@@ -150,7 +152,12 @@ void writeZpl(const QString& fileName, const QString& tempPath, const LabelDocum
         label.zpl.clear();
         return label.label.append(row, label.zpl, error);
     };
-    const auto place = [&](ZplLabelSlot& label, const LabelRow&) {
+    const auto place = [&](ZplLabelSlot& label, const LabelRow& row) {
+        if (label.label.drewTextAsGraphics() && result.notes.isEmpty())
+            result.notes << QCoreApplication::translate(
+                                "LabelSheetWriter", "Row %1 has text in a script the printer's font lacks: "
+                                                    "such text is drawn as graphics in the document's font.")
+                                .arg(row.number);
         result.labelsPlaced += document.copies;
         errno = 0;
         if (file.write(label.zpl) != label.zpl.size())
@@ -259,8 +266,10 @@ LabelRunResult writeRowFiles(const QString& fileName, const LabelDocument& docum
             writeFileAtomically(name, labelPdf(label.painter, labelMm, name));
         ++result.labelsPlaced;
     };
-    OrderedLabelJobs<PaintedLabel> jobs(
-        output.jobs, [&document, rasterDpi] { return std::make_unique<PaintedLabel>(document, rasterDpi); });
+    const std::vector<QImage> pngs = labelPngs(document);
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs, [&document, &pngs, rasterDpi] {
+        return std::make_unique<PaintedLabel>(document, pngs, rasterDpi);
+    });
     jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     return result;
 }

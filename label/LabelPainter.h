@@ -9,48 +9,71 @@
 #include "label/LabelImageDrawing.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QPainter;
-class QPaintDevice;
 
 namespace vantrel {
 
 // The font of `text` at `pointSize`.
 QFont labelFont(const LabelText& text, double pointSize);
 
-// The point size `text` is drawn at in a box of `boxMm` (the upright box, before rotation): its own, or
-// for TextFit::Shrink the largest up to it at which `shown` fits on one line. Measured on `device`.
-double fittedPointSize(const LabelText& text, const QString& shown, const QSizeF& boxMm,
-                       const QPaintDevice* device);
+// How a text's value is laid out in its box, the same on every output.
+struct FittedText {
+    double pointSize = 0;
+    QStringList lines;       // each drawn as it is, one below the other
+    double lineHeightMm = 0; // from one line's top to the next's
+    bool fits = true;        // false: at the smallest size the text overflows, and only the lines that fit
+                             // are kept, cut at the box's width
+};
 
-// Draws `shown` as `text` lays it out in `boxMm`, measured from the painter's origin in mm, whose units are
+// Lays `shown` out as `text` asks in a box of `boxMm` (the upright box, before rotation): at its own size
+// when it fits; otherwise on one line (TextFit::Shrink) or wrapped at its words (TextFit::Wrap) at the
+// largest size down to `minimumPoints` at which it does. Measured unhinted at one resolution, so that a PDF,
+// an image and a printer break the same lines.
+FittedText fitLabelText(const LabelText& text, const QString& shown, const QSizeF& boxMm,
+                        double minimumPoints);
+
+// Draws `fitted` as `text` aligns it in `boxMm`, measured from the painter's origin in mm, whose units are
 // the device's pixels.
-void paintLabelText(QPainter& painter, const QRectF& boxMm, const LabelText& text, const QString& shown);
+void paintLabelText(QPainter& painter, const QRectF& boxMm, const LabelText& text, const FittedText& fitted);
+
+// The message naming a text object whose value does not fit its box even at `minimumPoints`.
+QString textFitProblem(std::size_t index, double minimumPoints);
+
+// The pixels of `document`'s PNG images by object index, null for every other object: decoded once for a
+// run and handed to each of its painters, so that however many labels a run holds, each image is one
+// QImage in memory and one image in a PDF.
+std::vector<QImage> labelPngs(const LabelDocument& document);
 
 class LabelPainter {
 public:
     // `rasterDpi` is the resolution of the image drawn on, where a barcode sized to fit its box takes whole
-    // pixels per module; nothing for a vector device (a PDF, an SVG), where it takes any width.
-    explicit LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi = std::nullopt);
+    // pixels per module; nothing for a vector device (a PDF, an SVG), where it takes any width. `pngs` are
+    // the document's PNG images as labelPngs decoded them for the run; empty to decode them here.
+    explicit LabelPainter(LabelFiller& filler, std::optional<int> rasterDpi = std::nullopt,
+                          const std::vector<QImage>& pngs = {});
 
-    // Fills the label for `row` and generates its barcodes; false, with libzint's message or why a barcode
-    // cannot be drawn in `error`, when one of them fails.
+    // Fills the label for `row`, generates its barcodes and lays out its texts; false, with libzint's message
+    // or why a barcode cannot be drawn in `error`, when one of them fails. True with textFitProblem in
+    // `error` when a text does not fit its box: the label is drawn all the same.
     bool prepare(const LabelRow& row, QString& error);
 
     // Draws the prepared label with its top-left corner at `topLeftMm`, measured from the painter's origin,
     // whose units are the device's pixels.
     void paint(QPainter& painter, const QPointF& topLeftMm) const;
 
-    // Where object `index` of the prepared label is drawn, in mm on the label: its rectangle, or for a
-    // barcode its corner and the size of its symbol.
+    // Where object `index` of the prepared label is drawn, in mm on the label: its box, or for a barcode at
+    // its module width its corner and the size of its symbol.
     QRectF placedRect(std::size_t index) const;
 
 private:
@@ -58,11 +81,15 @@ private:
     std::optional<BarcodePlacement> placeBarcode(std::size_t index, const LabelBarcode& barcode,
                                                  QString& error) const;
 
+    // Lays out the texts of the filled label; the first text that does not fit, as textFitProblem names it.
+    QString layOutTexts();
+
     LabelFiller& m_filler;
     std::optional<int> m_rasterDpi;
     std::vector<SymbolPtr> m_symbols;                         // of the barcode objects, by object index
     std::vector<BarcodePlacement> m_placements;               // of the barcode objects, for the last row
     std::vector<std::unique_ptr<LabelImageDrawing>> m_images; // of the image objects, decoded once
+    std::vector<FittedText> m_texts;                          // of the text objects, for the last row
 };
 
 } // namespace vantrel

@@ -28,8 +28,9 @@ inline constexpr int kLabelRowsPerJob = 32;
 
 // `Slot` holds what one row's label needs to be prepared and placed (its own filler and symbols), so that
 // slots can be prepared at once on different threads. `prepare(slot, row, error)` runs on a worker and
-// returns false with the reason in `error` for a row that takes no label; `place(slot, row)` runs on the
-// calling thread in row order for every prepared row. Rows that fail go to `result.failedRows`; a cancel
+// returns false with the reason in `error` for a row that takes no label, or true with the label's fault in
+// `error`; `place(slot, row)` runs on the calling thread in row order for every prepared row. Rows that fail
+// go to `result.failedRows`, placed rows with a fault to `result.faultyRows`; a cancel
 // seen before a row is placed stops the run with `result.cancelled`. An exception thrown by `prepare`
 // reaches the caller when its row's turn comes.
 template <typename Slot> class OrderedLabelJobs {
@@ -123,10 +124,13 @@ private:
             progress.observer.codeDone(++progress.done, progress.total);
             if (entry.failure)
                 std::rethrow_exception(entry.failure);
-            if (entry.ok)
-                place(*entry.slot, *entry.row);
-            else
+            if (!entry.ok) {
                 progress.result.failedRows.push_back({int(entry.row->number), entry.error});
+                continue;
+            }
+            place(*entry.slot, *entry.row);
+            if (!entry.error.isEmpty())
+                progress.result.faultyRows.push_back({int(entry.row->number), entry.error});
         }
         return true;
     }

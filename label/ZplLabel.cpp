@@ -22,16 +22,21 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// ^FH's escape: the characters that would end the field or start a command, and control characters, as
-// _XX, so that no value of a row can change what the printer does.
+// A ^FB block's text with ^FH's escapes: the characters that would end the field or start a command, and
+// control characters, as _XX, so that no value of a row can change what the printer does. A backslash is
+// doubled as well, ^FB's own escape for it, which it reads after the _XX: a lone one before '&' would
+// break the line.
 QByteArray fieldData(const QString& text) {
     QByteArray escaped;
     for (const char c : text.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '^' || c == '~' || c == '_') {
-            escaped += '_';
-            escaped += kHexDigits[byte >> 4];
-            escaped += kHexDigits[byte & 0xF];
+        const int times = c == '\\' ? 2 : 1;
+        if (byte < 0x20 || byte == 0x7F || c == '^' || c == '~' || c == '_' || c == '\\') {
+            for (int i = 0; i < times; ++i) {
+                escaped += '_';
+                escaped += kHexDigits[byte >> 4];
+                escaped += kHexDigits[byte & 0xF];
+            }
         } else {
             escaped += c;
         }
@@ -99,6 +104,13 @@ SymbolPtr& threadSymbol() {
 }
 
 } // namespace
+
+bool printerFontHas(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.begin(), codePoints.end(), [](uint c) {
+        return c < 0x250 || (c >= 0x2000 && c < 0x2070) || (c >= 0x20A0 && c < 0x20D0);
+    });
+}
 
 int dotsFromMm(double mm, int dpi) {
     return int(std::lround(mm * dpi / kMmPerInch));
@@ -287,10 +299,7 @@ QByteArray zplGraphicFields(const QImage& image, QPoint origin) {
 }
 
 ZplLabel::ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text)
-    : m_filler(filler), m_dpi(dpi), m_text(text), m_images(filler.document().objects.size()),
-      m_measure(1, 1, QImage::Format_Mono) {
-    m_measure.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    m_measure.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    : m_filler(filler), m_dpi(dpi), m_text(text), m_images(filler.document().objects.size()) {
     const LabelDocument& document = filler.document();
     const double perMm = dpi / kMmPerInch;
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
@@ -326,6 +335,8 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
     if (!m_filler.fill(row, error))
         return false;
     const LabelDocument& document = m_filler.document();
+    QString note; // the first text that does not fit its box
+    m_drewTextAsGraphics = false;
     QByteArray label = "^XA^CI28^LH0,0^PW" +
                        QByteArray::number(dotsFromMm(document.sheet.labelWidth, m_dpi)) + "^LL" +
                        QByteArray::number(dotsFromMm(document.sheet.labelHeight, m_dpi)) + '\n';
@@ -353,11 +364,19 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
                 return false;
             label += zplGraphicFields(raster, origin);
         } else if (const auto* text = std::get_if<LabelText>(&object.content)) {
+            const bool turned = text->rotation == 90 || text->rotation == 270;
+            const FittedText fitted = fitLabelText(
+                *text, m_filler.text(i), turned ? object.rect.size().transposed() : object.rect.size(),
+                document.minimumPointSize);
+            if (!fitted.fits && note.isEmpty())
+                note = textFitProblem(i, document.minimumPointSize);
+            const bool fontHasText = printerFontHas(m_filler.text(i));
+            m_drewTextAsGraphics |= m_text == ZplTextMode::Font && !fontHasText;
             // The printer's font cannot be clipped: a text reaching beyond the label is drawn, as much as
             // shows.
             const bool whole = shownDots(object.rect) == objectDots(object.rect);
-            label += m_text == ZplTextMode::Font && whole ? textField(object, *text, m_filler.text(i))
-                                                          : textGraphic(object, *text, m_filler.text(i));
+            label += m_text == ZplTextMode::Font && fontHasText && whole ? textField(object, *text, fitted)
+                                                                         : textGraphic(object, *text, fitted);
         } else if (std::holds_alternative<LabelLine>(object.content)) {
             label += filledBox(shownDots(object.rect));
         } else if (const auto* box = std::get_if<LabelBox>(&object.content)) {
@@ -382,6 +401,7 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
     if (document.copies > 1)
         label += "^PQ" + QByteArray::number(document.copies);
     zpl += label + "^XZ\n";
+    error = note;
     return true;
 }
 
@@ -426,25 +446,27 @@ bool ZplLabel::generateRaster(std::size_t index, const LabelBarcode& barcode, Ba
     return generateAt(best);
 }
 
-QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text, const QString& shown) const {
+QByteArray ZplLabel::textField(const LabelObject& object, const LabelText& text,
+                               const FittedText& fitted) const {
     const int x = dotsFromMm(object.rect.x(), m_dpi);
     const int y = dotsFromMm(object.rect.y(), m_dpi);
     const int width = std::max(1, dotsFromMm(object.rect.width(), m_dpi));
     const int height = std::max(1, dotsFromMm(object.rect.height(), m_dpi));
     const bool turned = text.rotation == 90 || text.rotation == 270;
-    const QSizeF uprightMm = turned ? object.rect.size().transposed() : object.rect.size();
-    const double points = fittedPointSize(text, shown, uprightMm, &m_measure);
-    const int fontDots = std::max(1, int(std::lround(points * m_dpi / kPointsPerInch)));
-    const int lines =
-        text.fit == TextFit::Wrap ? std::max(1, dotsFromMm(uprightMm.height(), m_dpi) / fontDots) : 1;
+    const int fontDots = std::max(1, int(std::lround(fitted.pointSize * m_dpi / kPointsPerInch)));
+    // The lines as the layout broke them, each ended by ^FB's line break: the printer's narrower font
+    // keeps them whole, and the block holds no more lines than the box.
+    QByteArray data;
+    for (qsizetype i = 0; i < fitted.lines.size(); ++i)
+        data += (i > 0 ? "\\&" : "") + fieldData(fitted.lines[i]);
     return fieldOrigin(x, y) + "^A0" + orientation(text.rotation) + ',' + QByteArray::number(fontDots) + ',' +
            QByteArray::number(fontDots) + "^FB" + QByteArray::number(turned ? height : width) + ',' +
-           QByteArray::number(lines) + ",0," + justification(text.alignment) + ",0^FH^FD" + fieldData(shown) +
-           "^FS\n";
+           QByteArray::number(std::max<qsizetype>(1, fitted.lines.size())) + ",0," +
+           justification(text.alignment) + ",0^FH^FD" + data + "^FS\n";
 }
 
 QByteArray ZplLabel::textGraphic(const LabelObject& object, const LabelText& text,
-                                 const QString& shown) const {
+                                 const FittedText& fitted) const {
     const QRect dots = objectDots(object.rect);
     const QRect area = shownDots(object.rect);
     if (area.isEmpty())
@@ -454,7 +476,7 @@ QByteArray ZplLabel::textGraphic(const LabelObject& object, const LabelText& tex
     return paintedGraphicFields(area, m_dpi, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.translate(dots.topLeft());
-        paintLabelText(painter, box, text, shown);
+        paintLabelText(painter, box, text, fitted);
     });
 }
 

@@ -2,16 +2,18 @@
 
 // One label as ZPL II for a thermal printer: ^XA ... ^XZ at the printer's resolution, every length in whole
 // dots. Barcodes are ^GFA graphic fields drawn by libzint at a whole number of dots per module, so that each
-// module is exact to the dot; text uses the printer's scalable font ^A0; lines and boxes are ^GB; images,
-// PNG or SVG drawn at the printer's dots, are ^GFA fields, black where the image is darker than middle
-// grey.
+// module is exact to the dot; text uses the printer's scalable font ^A0, or graphics where that font lacks
+// its characters; lines and boxes are ^GB; images, PNG or SVG drawn at the printer's dots, are ^GFA fields,
+// black where the image is darker than middle grey.
 
 #include "barcode/BarcodeGenerator.h"
 #include "label/LabelFill.h"
+#include "label/LabelPainter.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 #include <vector>
 
@@ -24,6 +26,10 @@ inline constexpr int kMaxZplDots = 32000;
 // How text reaches the printer: in its scalable font ^A0, or drawn in the document's font as a ^GFA
 // graphic field, for fonts the printer lacks.
 enum class ZplTextMode { Font, Graphics };
+
+// Whether the printer's font ^A0 has every character of `text`: Latin letters, their accents and the common
+// punctuation and currency signs. Other scripts (Cyrillic, Greek, CJK, emoji) print as boxes.
+bool printerFontHas(const QString& text);
 
 // `mm` in whole dots at `dpi`, rounded to the nearest.
 int dotsFromMm(double mm, int dpi);
@@ -39,8 +45,13 @@ public:
     ZplLabel(LabelFiller& filler, int dpi, ZplTextMode text = ZplTextMode::Font);
 
     // Fills the label for `row` and appends its ZPL to `zpl`; false, with libzint's message in `error`
-    // and nothing appended, when a barcode cannot be generated.
+    // and nothing appended, when a barcode cannot be generated. True with textFitProblem in `error` when a
+    // text does not fit its box: the label is appended all the same.
     bool append(const LabelRow& row, QByteArray& zpl, QString& error);
+
+    // Whether the last label drew a text as graphics in the document's font, as ZplTextMode::Graphics
+    // does, because the printer's font lacks some of its characters.
+    bool drewTextAsGraphics() const { return m_drewTextAsGraphics; }
 
 private:
     // Generates object `index`'s barcode into this thread's symbol and its `raster` at the dots per module
@@ -56,13 +67,13 @@ private:
     QRect onLabel(const QRect& dots) const;
 
     LabelFiller& m_filler;
-    QByteArray textField(const LabelObject& object, const LabelText& text, const QString& shown) const;
-    QByteArray textGraphic(const LabelObject& object, const LabelText& text, const QString& shown) const;
+    QByteArray textField(const LabelObject& object, const LabelText& text, const FittedText& fitted) const;
+    QByteArray textGraphic(const LabelObject& object, const LabelText& text, const FittedText& fitted) const;
 
     int m_dpi;
     ZplTextMode m_text;
     std::vector<QByteArray> m_images; // the image objects' ^GFA fields, made once
-    QImage m_measure;                 // text is measured at the printer's resolution, as the PDF's at its own
+    bool m_drewTextAsGraphics = false;
 };
 
 } // namespace vantrel

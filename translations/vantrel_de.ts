@@ -834,6 +834,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>the PNG of %1 x %2 pixels is too large: an image takes at most %3 pixels.</source>
         <translation>das PNG mit %1 x %2 Pixeln ist zu groß: Ein Bild hat höchstens %3 Pixel.</translation>
     </message>
+    <message>
+        <source>text does not fit its box at %1 pt.</source>
+        <translation>Text passt bei %1 pt nicht in seinen Rahmen.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>
@@ -911,6 +915,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an image takes at most %6 pixels.</source>
         <translation>sheet: Das Etikett von %1 x %2 mm hat bei %5 dpi %3 x %4 Pixel; ein Bild hat höchstens %6 Pixel.</translation>
+    </message>
+    <message>
+        <source>Row %1 has text in a script the printer&apos;s font lacks: such text is drawn as graphics in the document&apos;s font.</source>
+        <translation>Zeile %1 enthält Text in einer Schrift, die der Druckerschrift fehlt: solcher Text wird als Grafik in der Schrift des Dokuments gezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2556,10 @@ Anlegen?</translation>
     <message>
         <source>... and %1 more.</source>
         <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 placed with a fault:</source>
+        <translation>%1 mit einem Fehler platziert:</translation>
     </message>
 </context>
 <context>

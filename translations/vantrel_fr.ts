@@ -834,6 +834,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>the PNG of %1 x %2 pixels is too large: an image takes at most %3 pixels.</source>
         <translation>le PNG de %1 x %2 pixels est trop grand : une image a au plus %3 pixels.</translation>
     </message>
+    <message>
+        <source>text does not fit its box at %1 pt.</source>
+        <translation>le texte ne tient pas dans son cadre à %1 pt.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>
@@ -911,6 +915,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>sheet: the label of %1 x %2 mm is %3 x %4 pixels at %5 dpi; an image takes at most %6 pixels.</source>
         <translation>sheet : l’étiquette de %1 x %2 mm fait %3 x %4 pixels à %5 ppp ; une image a au plus %6 pixels.</translation>
+    </message>
+    <message>
+        <source>Row %1 has text in a script the printer&apos;s font lacks: such text is drawn as graphics in the document&apos;s font.</source>
+        <translation>La ligne %1 contient du texte dans une écriture absente de la police de l&apos;imprimante : ce texte est dessiné en graphique dans la police du document.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2556,10 @@ Le créer ?</translation>
     <message>
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>%1 placed with a fault:</source>
+        <translation>%1 placées avec un défaut :</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,8 @@ protected:
 class LabelObjectFrame : public QGraphicsRectItem {
 public:
     LabelObjectFrame(LabelCanvas& canvas, int index, const QRectF& rect, bool resizable)
-        : QGraphicsRectItem(QRectF(QPointF(0, 0), rect.size())), m_canvas(canvas), m_index(index) {
+        : QGraphicsRectItem(QRectF(QPointF(0, 0), rect.size())), m_canvas(canvas), m_index(index),
+          m_shown(rect) {
         setPos(rect.topLeft());
         setFlags(ItemIsSelectable | ItemIsMovable | ItemSendsGeometryChanges);
         setBrush(Qt::transparent);
@@ -86,7 +87,11 @@ public:
     QRectF placed() const { return QRectF(pos(), rect().size()); }
 
     void resizeTo(const QPointF& corner) { setRect(QRectF(QPointF(0, 0), QSizeF(corner.x(), corner.y()))); }
-    void release() { m_canvas.frameReleased(m_index, placed()); }
+    // Only a drag moves or resizes: a click leaves the object where it is.
+    void release() {
+        if (placed() != m_shown)
+            m_canvas.frameReleased(m_index, placed());
+    }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override {
@@ -110,6 +115,7 @@ protected:
 private:
     LabelCanvas& m_canvas;
     int m_index;
+    QRectF m_shown; // where the object was when the frame was made
     ResizeHandle* m_handle = nullptr;
 };
 

@@ -49,21 +49,35 @@ void showLabelRunSummary(QWidget* parent, const LabelRunResult& result, const QS
                                QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 labels")),
                        counted(result.pages, QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 page"),
                                QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 pages")))};
+    lines << result.notes;
+    // The rows named one by one, then how many more.
+    const auto listRows = [&lines](const std::vector<FailedLabelRow>& rows) {
+        for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), kShownFailures); ++i)
+            lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "Row %1: %2"))
+                         .arg(rows[i].row)
+                         .arg(rows[i].error);
+        if (rows.size() > kShownFailures)
+            lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "... and %1 more."))
+                         .arg(rows.size() - kShownFailures);
+    };
     const auto& failed = result.failedRows;
     if (!failed.empty()) {
         lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 could not be placed:"))
                      .arg(counted(static_cast<qsizetype>(failed.size()),
                                   QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 row"),
                                   QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 rows")));
-        for (std::size_t i = 0; i < std::min<std::size_t>(failed.size(), kShownFailures); ++i)
-            lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "Row %1: %2"))
-                         .arg(failed[i].row)
-                         .arg(failed[i].error);
-        if (failed.size() > kShownFailures)
-            lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "... and %1 more."))
-                         .arg(failed.size() - kShownFailures);
+        listRows(failed);
     }
-    prompts().showMessage(parent, failed.empty() ? MessageKind::Information : MessageKind::Warning,
+    const auto& faulty = result.faultyRows;
+    if (!faulty.empty()) {
+        lines << translated(QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 placed with a fault:"))
+                     .arg(counted(static_cast<qsizetype>(faulty.size()),
+                                  QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "1 row"),
+                                  QT_TRANSLATE_NOOP("vantrel::LabelRunProgress", "%1 rows")));
+        listRows(faulty);
+    }
+    prompts().showMessage(parent,
+                          failed.empty() && faulty.empty() ? MessageKind::Information : MessageKind::Warning,
                           lines.join(QLatin1Char('\n')), MessageButtons::Ok);
 }
 

@@ -478,6 +478,34 @@ TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
     EXPECT_EQ(ReadZpl(bytesOf(path("l.zpl"))).size(), 2);
 }
 
+// A row whose text cannot fit is placed and named with its object, exit status 0; text the printer's font
+// lacks is drawn as graphics, said once for the run whatever the number of rows.
+TEST_F(LabelCommandRunTest, TextThatDoesNotFitAndTextDrawnAsGraphicsAreSaid) {
+    LabelDocument document;
+    document.sheet = {50, 20, 1, 1, 50, 20, 0, 0, 50, 20};
+    LabelText text;
+    text.text = QStringLiteral("{column:Name}");
+    text.fit = TextFit::Wrap;
+    document.objects = {{QRectF(2, 2, 46, 6), text}};
+    saveLabelDocument(path("text.vlabel"), document);
+    writeBytes(path("names.csv"), "Code,Name\n1,Milk\n2," +
+                                      QByteArray("Whole milk pasteurised and homogenised. ").repeated(20) +
+                                      "\n3,Молоко\n4,Γάλα\n");
+    for (const char* format : {"pdf", "zpl"}) {
+        const BatchFinished run = RunBatch({"--label", path("text.vlabel"), "--format", format, "--out",
+                                            path("names.out"), path("names.csv")},
+                                           dir());
+        EXPECT_EQ(run.exitCode, 0) << format;
+        QStringList expected;
+        if (QLatin1String(format) == QLatin1String("zpl"))
+            expected << QStringLiteral(
+                "vantrel-batch: Row 3 has text in a script the printer's font lacks: such "
+                "text is drawn as graphics in the document's font.");
+        expected << QStringLiteral("vantrel-batch: row 2: objects[0]: text does not fit its box at 5 pt.");
+        EXPECT_EQ(run.errors.trimmed().split(u'\n'), expected) << format;
+    }
+}
+
 // An EAN-13 with its check digit, from twelve digits.
 QString Ean13(qint64 twelveDigits) {
     const QString digits = QStringLiteral("%1").arg(twelveDigits, 12, 10, QLatin1Char('0'));

@@ -1,8 +1,8 @@
 #pragma once
 
 // A small ZPL reader of its own for the tests: it knows only what a label of ours may hold (^FO, ^GFA,
-// ^GB, ^A0 text with ^FH escapes, ^PW and ^LL), and draws the graphic fields and boxes into a bitmap, one
-// pixel a dot, so that the barcodes can be decoded from what a printer would print.
+// ^GB, ^A0 text in a ^FB block with ^FH escapes, ^PW and ^LL), and draws the graphic fields and boxes into a
+// bitmap, one pixel a dot, so that the barcodes can be decoded from what a printer would print.
 
 #include <QByteArray>
 #include <QImage>
@@ -18,8 +18,9 @@ namespace vantrel {
 
 struct ZplText {
     QPoint origin; // dots
-    QString text;
+    QString text;  // ^FB's line breaks (\&) as '\n'
     int heightDots = 0;
+    int blockLines = 0; // the lines its ^FB holds at most
 };
 
 struct ZplPage {
@@ -86,6 +87,7 @@ inline QList<ZplPage> ReadZpl(const QByteArray& zpl) {
     ZplPage page;
     QPoint origin;
     int fontHeight = 0;
+    int blockLines = 0;
     int width = 0;
     int height = 0;
     for (const QByteArray& raw : zpl.split('^')) {
@@ -103,8 +105,23 @@ inline QList<ZplPage> ReadZpl(const QByteArray& zpl) {
             origin = QPoint(xy.value(0).toInt(), xy.value(1).toInt());
         } else if (command.startsWith("A0")) {
             fontHeight = command.mid(3).split(',').value(1).toInt();
+        } else if (command.startsWith("FB")) {
+            blockLines = command.mid(2).split(',').value(1).toInt();
         } else if (command.startsWith("FD")) {
-            page.texts.append({origin, ZplFieldText(command.mid(2)), fontHeight});
+            // A printer reads ^FH's escapes first, then the block's own: two backslashes for one, a
+            // backslash before '&' for a line break.
+            const QString data = ZplFieldText(command.mid(2));
+            QString text;
+            for (qsizetype i = 0; i < data.size(); ++i) {
+                if (data[i] == u'\\' && i + 1 < data.size() &&
+                    (data[i + 1] == u'\\' || data[i + 1] == u'&')) {
+                    text += data[i + 1] == u'&' ? u'\n' : u'\\';
+                    ++i;
+                } else {
+                    text += data[i];
+                }
+            }
+            page.texts.append({origin, text, fontHeight, blockLines});
         } else if (command.startsWith("GFA")) {
             // Three counts, then the data, whose compression uses commas too.
             const QList<QByteArray> parts = command.mid(4).split(',');

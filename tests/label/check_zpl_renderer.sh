@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The example labels, a QR Code label with its text in the printer's font and as graphics, and a large QR
-# Code label, as ZPL at every printer resolution, rendered by an independent renderer (zpl-renderer-js,
-# installed into the build folder by npm on the first run) and read back by zbarimg: every label's barcode
-# decodes to its row's data, and every label renders to the same dots as the same file with its graphic
-# fields in plain hex.
+# The example labels, a QR Code label with its text in the printer's font and as graphics, wrapped text
+# over a barcode, and a large QR Code label, as ZPL at every printer resolution, rendered by an independent
+# renderer (zpl-renderer-js, installed into the build folder by npm on the first run) and read back by
+# zbarimg: every label's barcode decodes to its row's data, and every label renders to the same dots as the
+# same file with its graphic fields in plain hex.
 # Skipped (77) when node or the package cannot be had.
 # usage: check_zpl_renderer.sh SOURCE_DIR BUILD_DIR VANTREL_BATCH
 set -uo pipefail
@@ -63,6 +63,9 @@ check "$SOURCE/examples/labels" shelf 70 37 ""
 check "$SOURCE/examples/labels" shipping 100 70 "00"
 check "$SOURCE/tests/label/renderer" qr 50 30 ""
 check "$SOURCE/tests/label/renderer" qr 50 30 "" --zpl-text graphics
+# Wrapped text over a barcode, one row's text too long to fit even at the smallest size: the text stays in
+# its box, off the barcode.
+check "$SOURCE/tests/label/renderer" wrap 60 40 ""
 # A QR Code whose raster at 600 dpi is more than one graphic field's 99,999 bytes: two bands of rows.
 check "$SOURCE/tests/label/renderer" large 60 60 ""
 

@@ -12,11 +12,14 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <utility>
 
 namespace vantrel {
@@ -187,6 +190,90 @@ TEST_F(LabelImageOutputTest, AnImageThatCannotBeDrawnIsNamedAndNothingWritten) {
             }
         }
         EXPECT_TRUE(entries(dir()).isEmpty());
+    }
+}
+
+// A two-colour logo of `width` x `height` as an RGB PNG: a black frame and a black diagonal on white.
+QImage TwoColourLogo(int width, int height) {
+    QImage logo(width, height, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x < 6 || y < 6 || x >= width - 6 || y >= height - 6 ||
+                std::abs(x * height - y * width) < width * 3)
+                logo.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return logo;
+}
+
+QByteArray PngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+struct PdfImage {
+    QString encoding; // pdfimages' "enc": image (lossless), jpeg, ...
+    int object;
+};
+
+// Every image `pdf` draws, one per use on a page, as `pdfimages -list` reads them.
+std::vector<PdfImage> PdfImages(const QString& pdf) {
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    EXPECT_TRUE(pdfimages.waitForFinished(120000));
+    EXPECT_EQ(pdfimages.exitCode(), 0) << pdfimages.readAllStandardError().toStdString();
+    std::vector<PdfImage> images;
+    const QStringList lines = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() >= 11)
+            images.push_back({columns[8], columns[10].toInt()});
+    }
+    return images;
+}
+
+// Every row's label draws the logo: PDF sheets embed it once for all of them, and a PDF of one label per
+// row once in each, lossless, so that its two colours stay two.
+TEST_F(LabelImageOutputTest, APngIsEmbeddedOnceLosslessForAllTheLabelsOfAPdf) {
+    const QImage logo = TwoColourLogo(240, 120);
+    LabelDocument document;
+    document.sheet = RollSheet(50, 30);
+    document.objects = {{QRectF(5, 5, 40, 20), LabelImage{PngOf(logo)}}};
+    constexpr int kRows = 100;
+    for (const bool perRow : {false, true}) {
+        LabelOutput output{LabelFormat::Pdf};
+        output.filePerRow = perRow;
+        output.jobs = 2;
+        const int rows = perRow ? 3 : kRows;
+        auto next = std::make_shared<int>(0);
+        const LabelRowSource source = [next, rows]() -> std::optional<LabelRow> {
+            if (*next == rows)
+                return std::nullopt;
+            ++*next;
+            return LabelRow{*next, QString::number(*next), {}, {}};
+        };
+        LabelRunObserver observer;
+        ASSERT_EQ(writeLabels(path("logo.pdf"), document, output, source, observer).labelsPlaced, rows);
+        const QString written = path(perRow ? "logo-3.pdf" : "logo.pdf");
+        const std::vector<PdfImage> images = PdfImages(written);
+        ASSERT_EQ(images.size(), std::size_t(perRow ? 1 : kRows)) << perRow;
+        std::set<int> objects;
+        for (const PdfImage& image : images) {
+            EXPECT_EQ(image.encoding.toStdString(), "image") << perRow;
+            objects.insert(image.object);
+        }
+        EXPECT_EQ(objects.size(), 1u) << perRow;
+        QProcess extract;
+        extract.start(QStringLiteral("pdfimages"),
+                      {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                       QStringLiteral("-l"), QStringLiteral("1"), written, path("extracted")});
+        ASSERT_TRUE(extract.waitForFinished(60000));
+        const QImage embedded = QImage(path("extracted-000.png")).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(embedded, logo) << perRow;
     }
 }
 

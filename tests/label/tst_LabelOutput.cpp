@@ -4,6 +4,7 @@
 #include "label/ZplLabel.h"
 #include "tests/export/PdfRendering.h"
 #include "tests/label/LabelSamples.h"
+#include "tests/label/PdfWords.h"
 #include "tests/label/ZplReader.h"
 #include "tests/support/Decoder.h"
 #include "tests/support/FileContents.h"
@@ -166,34 +167,6 @@ QRect BarcodeArea(const LabelDocument& document, double dpi) {
     return QRectF(QPointF((place.x() - 2) * perMm, (place.y() - 1) * perMm),
                   QPointF((document.sheet.labelWidth - 3) * perMm, (document.sheet.labelHeight - 3) * perMm))
         .toRect();
-}
-
-struct PdfWord {
-    QString text;
-    QRectF boxMm;
-};
-
-// The words of `page` (from 1) with their boxes, as pdftotext reads them.
-std::vector<PdfWord> PdfWords(const QString& pdf, int page) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                     QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(60000));
-    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    const double mmPerPoint = kMmPerInch / kPointsPerInch;
-    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
-        const QPointF topLeft(match.captured(1).toDouble() * mmPerPoint,
-                              match.captured(2).toDouble() * mmPerPoint);
-        const QPointF bottomRight(match.captured(3).toDouble() * mmPerPoint,
-                                  match.captured(4).toDouble() * mmPerPoint);
-        words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
 }
 
 } // namespace
@@ -521,6 +494,80 @@ TEST(ZplLabel, RowValuesCannotChangeWhatThePrinterDoes) {
     ASSERT_EQ(pages[0].texts.size(), 1);
     EXPECT_EQ(pages[0].texts[0].text, hostile);
 }
+
+// A backslash of a row is text, not ^FB's line break: "\\&" prints as it stands, on the one line.
+TEST(ZplLabel, ABackslashOfARowIsNoLineBreak) {
+    LabelDocument document;
+    document.sheet = RollSheet(50, 20);
+    document.objects = {TextAt(QRectF(2, 2, 46, 12), QStringLiteral("{column:Name}"))};
+    std::get<LabelText>(document.objects[0].content).fit = TextFit::Wrap;
+    LabelFiller filler(document);
+    ZplLabel label(filler, 203);
+    QByteArray zpl;
+    QString error;
+    ASSERT_TRUE(label.append(LabelRow{1, QString(), {"Name"}, {QStringLiteral("A\\&B")}}, zpl, error));
+    EXPECT_FALSE(zpl.contains("\\&")) << zpl.constData();
+    const QList<ZplPage> pages = ReadZpl(zpl);
+    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages[0].texts.size(), 1);
+    EXPECT_EQ(pages[0].texts[0].text, QStringLiteral("A\\&B"));
+    EXPECT_EQ(pages[0].texts[0].blockLines, 1);
+}
+
+struct ScriptCase {
+    const char* name;
+    QString text;
+    bool inPrinterFont;
+};
+
+class ZplScriptTest : public TempDirTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+// Text in a script the printer's font lacks is drawn as graphics in the document's font, and the run says
+// so once; Latin text with its accents and signs stays in the printer's font.
+TEST_P(ZplScriptTest, TextThePrintersFontLacksIsDrawnAsGraphics) {
+    const ScriptCase& c = GetParam();
+    EXPECT_EQ(printerFontHas(c.text), c.inPrinterFont);
+    LabelDocument document;
+    document.sheet = RollSheet(50, 20);
+    document.objects = {TextAt(QRectF(2, 2, 46, 8), QStringLiteral("{column:Name}"), 14)};
+    auto next = std::make_shared<int>(0);
+    const LabelRowSource rows = [&c, next]() -> std::optional<LabelRow> {
+        if (*next == 3)
+            return std::nullopt;
+        ++*next;
+        return LabelRow{*next, QString(), {"Name"}, {c.text}};
+    };
+    LabelRunObserver observer;
+    const LabelRunResult result =
+        writeLabels(path("script.zpl"), document, {LabelFormat::Zpl, 300}, rows, observer);
+    ASSERT_EQ(result.labelsPlaced, 3);
+    const QByteArray zpl = readAll(path("script.zpl"));
+    const QList<ZplPage> pages = ReadZpl(zpl);
+    ASSERT_EQ(pages.size(), 3);
+    const QRect box(dotsFromMm(2, 300), dotsFromMm(2, 300), dotsFromMm(46, 300), dotsFromMm(8, 300));
+    if (c.inPrinterFont) {
+        EXPECT_TRUE(result.notes.isEmpty());
+        ASSERT_EQ(pages[0].texts.size(), 1);
+        EXPECT_EQ(pages[0].texts[0].text, c.text);
+        EXPECT_EQ(zpl.count("^A0"), 3);
+    } else {
+        EXPECT_EQ(result.notes, QStringList{QStringLiteral(
+                                    "Row 1 has text in a script the printer's font lacks: such text is "
+                                    "drawn as graphics in the document's font.")});
+        EXPECT_FALSE(zpl.contains("^A0"));
+        EXPECT_TRUE(pages[0].texts.isEmpty());
+        EXPECT_TRUE(box.contains(FirstDark(pages[0].bitmap, box)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ZplScriptTest,
+    ::testing::Values(ScriptCase{"Latin", QStringLiteral("Müller & Söhne – 5 € «ÿ»"), true},
+                      ScriptCase{"Cyrillic", QStringLiteral("Молоко"), false},
+                      ScriptCase{"Greek", QStringLiteral("Γάλα"), false},
+                      ScriptCase{"Cjk", QStringLiteral("牛奶"), false},
+                      ScriptCase{"Emoji", QStringLiteral("Milk \U0001F95B"), false}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 // A barcode that would run past the label's edge is never clipped: its row is named instead.
 TEST_F(LabelOutputTest, ABarcodeBeyondTheLabelFailsItsRow) {

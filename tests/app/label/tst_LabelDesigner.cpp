@@ -269,6 +269,45 @@ TEST_P(LabelDesignerSnapTest, MouseMovesLandOnTheHalfMillimetreGrid) {
 INSTANTIATE_TEST_SUITE_P(Offsets, LabelDesignerSnapTest,
                          ::testing::Values(QPointF(3.3, 1.1), QPointF(7.74, 4.26), QPointF(0.9, 12.6)));
 
+class LabelDesignerClickTest : public LabelDesignerTest, public ::testing::WithParamInterface<LabelObject> {};
+
+// A click selects the object under it and changes nothing: no move to undo, and the frame is the box the
+// object is drawn in (a barcode at its module width, the symbol's size).
+TEST_P(LabelDesignerClickTest, AClickSelectsWithoutMoving) {
+    LabelDocument document;
+    document.sheet = RollSheet(100, 50);
+    document.objects = {GetParam()};
+    saveLabelDocument(path(QStringLiteral("click.vlabel")), document);
+    auto designer = open();
+    ASSERT_TRUE(designer->openFile(path(QStringLiteral("click.vlabel"))));
+    LabelCanvas& view = canvas(*designer);
+    view.selectObject(-1);
+    const QRectF shown = view.placedRect(0);
+    if (sizedByBox(GetParam())) {
+        EXPECT_EQ(shown, GetParam().rect);
+    }
+    const QPoint middle = view.mapFromScene(shown.center());
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(view.selectedObject(), 0);
+    EXPECT_EQ(designer->document(), document) << labelDocumentToJson(designer->document()).toStdString();
+    EXPECT_FALSE(designer->isModified());
+    EXPECT_FALSE(designer->findChild<QAction*>(QStringLiteral("undoAction"))->isEnabled());
+    EXPECT_EQ(view.placedRect(0), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, LabelDesignerClickTest, ::testing::ValuesIn([] {
+                             LabelObject fitted =
+                                 BarcodeAt(10, 10, Symbology{BARCODE_CODE128}, QStringLiteral("{code}"));
+                             std::get<LabelBarcode>(fitted.content).sizing = BarcodeSizing::FitBox;
+                             fitted.rect = QRectF(10, 10, 60, 20);
+                             return std::vector<LabelObject>{
+                                 fitted,
+                                 BarcodeAt(10, 10, Symbology{BARCODE_CODE128}, QStringLiteral("{code}")),
+                                 TextAt(QRectF(10.25, 10, 40, 8), QStringLiteral("Lot {code}")),
+                                 {QRectF(10, 10, 30, 20), LabelBox{0.5}}};
+                         }()));
+
 // The canvas shows the label filled with the chosen row of the list: its barcode reads back as that
 // row's code, and another row gives another code.
 TEST_F(LabelDesignerTest, TheCanvasIsFilledWithTheChosenRow) {
