@@ -26,7 +26,8 @@ constexpr int kStandardBarHeight = 70;
 BarcodeSettings settingsFor(Symbology symbology) {
     BarcodeSettings settings;
     settings.symbology = symbology;
-    settings.barHeight = kStandardBarHeight;
+    // A composite's height holds its 2-D part too (up to 18 modules in the catalogue's examples).
+    settings.barHeight = isComposite(symbology) ? kStandardBarHeight + 20 : kStandardBarHeight;
     return settings;
 }
 
