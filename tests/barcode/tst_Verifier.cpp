@@ -643,14 +643,16 @@ const DecoderForm kDecoderForms[] = {
     {"Ean13AddOnGap10", Symbology{BARCODE_EANX}, "1234567890128+12",
      [](SymbologyOptions& o, BarcodeSettings&) { o.addonGap = 10; }, "Verified", "123456789012812"},
     // A 2-D part too large for CC-A or CC-B is CC-C, which leaves the linear part a few pixels of the
-    // default height.
+    // default height: too low for a scanner, as the warning says.
     {"Gs1_128CompositeCcC", Symbology{BARCODE_GS1_128_CC}, "[01]12345678901231",
      [](SymbologyOptions& o, BarcodeSettings& s) {
          s.barHeight = BarcodeSettings().barHeight;
          o.composite = QStringLiteral("[10]AAAAAAAAAAAAAAAAAAAA[21]BBBBBBBBBBBBBBBBBBBB[91]") +
                        QString(60, QLatin1Char('C'));
      },
-     kCompositeUnread, "0112345678901231"},
+     "2-D part not verified (the decoder reads the linear part only); bars 0.26 mm high, scanners need 6.35 "
+     "mm",
+     "0112345678901231"},
     // ZXing 1.4 reads the padding of large Aztec symbols as data, and GS1 QR Code's "%" as a separator.
     {"AztecSize30", Symbology{BARCODE_AZTEC}, "Korvath Vantrel",
      [](SymbologyOptions& o, BarcodeSettings&) { o.size = 30; }, "Not verifiable", nullptr},
@@ -671,7 +673,7 @@ TEST_P(DecoderFormTest, VerdictAgreesWithBothDecoders) {
     const Verification verification = verifyBarcode(bitmap, text, settings);
     const std::string expected = row.verdict;
     EXPECT_EQ(describe(verification),
-              expected == kCompositeUnread ? "Verified with warnings: " + expected : expected);
+              expected.starts_with(kCompositeUnread) ? "Verified with warnings: " + expected : expected);
     EXPECT_NE(verification.verdict, Verdict::DoesNotReadBack);
     if (row.zbarRead) {
         const std::optional<DecodedBarcode> read = decodeWithZbar(bitmap);

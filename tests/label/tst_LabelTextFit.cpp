@@ -259,7 +259,8 @@ TEST(LabelTextFitFile, TheSmallestSizeTravelsWithTheDocumentAndDefaultsToFivePoi
     json.replace("\"minimumPointSize\": 6.5,", "");
     EXPECT_EQ(labelDocumentFromJson(json).minimumPointSize, 5);
     document.minimumPointSize = 0;
-    EXPECT_EQ(labelDocumentProblem(document), QStringLiteral("minimumPointSize: must be above 0."));
+    EXPECT_EQ(labelDocumentProblem(document),
+              QStringLiteral("minimumPointSize: must be from 1 to 500 pt, not 0."));
 }
 
 } // namespace vantrel

@@ -68,11 +68,20 @@ TEST_P(CatalogueTest, TranslationsKeepThePlaceholders) {
         found.sort();
         return found;
     };
+    // A text with a count has one translation per plural form, each with every placeholder but %n.
+    const QRegularExpression pluralForm(QStringLiteral("<numerusform>(.*?)</numerusform>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
     int messages = 0;
     for (const QRegularExpressionMatch& match : message.globalMatch(text)) {
         ++messages;
-        EXPECT_EQ(placeholders(match.captured(2)), placeholders(match.captured(1)))
-            << language.toStdString() << ": " << match.captured(1).toStdString();
+        QStringList translations;
+        for (const QRegularExpressionMatch& form : pluralForm.globalMatch(match.captured(2)))
+            translations << form.captured(1);
+        if (translations.isEmpty())
+            translations << match.captured(2);
+        for (const QString& translation : translations)
+            EXPECT_EQ(placeholders(translation), placeholders(match.captured(1)))
+                << language.toStdString() << ": " << match.captured(1).toStdString();
     }
     EXPECT_GT(messages, 200);
 }
