@@ -2383,6 +2383,10 @@ Anlegen?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LabelPropertyPanel</name>

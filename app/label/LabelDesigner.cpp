@@ -309,9 +309,10 @@ void LabelDesigner::deleteSelected() {
 void LabelDesigner::onObjectPlaced(int index, const QRectF& rect) {
     LabelDocument after = m_document;
     LabelObject& object = after.objects.at(std::size_t(index));
+    const bool resized = sizedByBox(object) && rect.size() != object.rect.size();
     // A barcode at its module width is its symbol's size; only its corner is the document's.
     object.rect = sizedByBox(object) ? rect : QRectF(rect.topLeft(), QSizeF(0, 0));
-    change(after, tr("Move"));
+    change(after, resized ? tr("Resize") : tr("Move"));
     m_canvas->selectObject(index);
 }
 

@@ -180,6 +180,7 @@ struct UndoCase {
     // Makes one change to a designer that shows a box selected at (10, 5), 20 x 10 mm.
     std::function<void(LabelDesigner&)> change;
     std::function<bool(const LabelDocument& before, const LabelDocument& after)> expected;
+    const char* undoText = nullptr; // what the Undo entry then says, where the case names it
 
     friend void PrintTo(const UndoCase& param, std::ostream* out) { *out << param.name; }
 };
@@ -200,6 +201,9 @@ TEST_P(LabelDesignerUndoTest, OneChangeIsOneStep) {
     const LabelDocument after = designer->document();
     EXPECT_NE(after, before);
     EXPECT_TRUE(GetParam().expected(before, after)) << labelDocumentToJson(after).toStdString();
+    if (GetParam().undoText)
+        EXPECT_EQ(designer->findChild<QAction*>(QStringLiteral("undoAction"))->text(),
+                  QString::fromLatin1(GetParam().undoText));
     trigger(*designer, "undoAction");
     EXPECT_EQ(designer->document(), before);
     trigger(*designer, "redoAction");
@@ -234,7 +238,23 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const LabelDocument&, const LabelDocument& after) {
                      return after.objects.at(0).rect == QRectF(10, 5, 25, 12.5);
-                 }},
+                 },
+                 "&Undo Resize"},
+        UndoCase{"MoveByDragging",
+                 [](LabelDesigner& designer) {
+                     // The selected box taken at its centre and dropped 5 mm right and 2.5 mm down.
+                     LabelCanvas& view = *designer.findChild<LabelCanvas*>();
+                     const QPoint from = view.mapFromScene(QPointF(20, 10));
+                     const QPoint to = view.mapFromScene(QPointF(25, 12.5));
+                     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+                     QTest::mouseMove(view.viewport(), (from + to) / 2);
+                     QTest::mouseMove(view.viewport(), to);
+                     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+                 },
+                 [](const LabelDocument&, const LabelDocument& after) {
+                     return after.objects.at(0).rect == QRectF(15, 7.5, 20, 10);
+                 },
+                 "&Undo Move"},
         UndoCase{"ResizeByNumber",
                  [](LabelDesigner& designer) {
                      designer.findChild<QDoubleSpinBox*>(QStringLiteral("widthField"))->setValue(31.5);
