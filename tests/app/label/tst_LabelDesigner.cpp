@@ -201,9 +201,10 @@ TEST_P(LabelDesignerUndoTest, OneChangeIsOneStep) {
     const LabelDocument after = designer->document();
     EXPECT_NE(after, before);
     EXPECT_TRUE(GetParam().expected(before, after)) << labelDocumentToJson(after).toStdString();
-    if (GetParam().undoText)
+    if (GetParam().undoText) {
         EXPECT_EQ(designer->findChild<QAction*>(QStringLiteral("undoAction"))->text(),
                   QString::fromLatin1(GetParam().undoText));
+    }
     trigger(*designer, "undoAction");
     EXPECT_EQ(designer->document(), before);
     trigger(*designer, "redoAction");
