@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/WindowFrame.h"
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
@@ -42,8 +41,6 @@ struct RememberedSetting;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr QSize kFrameAllowance = kWindowFrameAllowance;
-
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 

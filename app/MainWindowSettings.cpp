@@ -8,6 +8,7 @@
 #include "app/RecentFiles.h"
 #include "app/RememberedFolders.h"
 #include "app/RememberedSettings.h"
+#include "app/WindowFrame.h"
 #include "app/datalist/DataListController.h"
 #include "barcode/BarcodeSettingsStore.h"
 
@@ -56,7 +57,7 @@ void MainWindow::fitDefaultSplit() {
     QSize size(width(), std::max(height(), around + top + input));
     const QScreen* screen = this->screen();
     if (screen)
-        size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance)
+        size = size.boundedTo(screen->availableGeometry().size() - kWindowFrameAllowance)
                    .expandedTo(minimumSizeHint());
     resize(size);
     m_topSplitter->setSizes({std::max(280, optionsWidth), size.width() - std::max(280, optionsWidth)});
@@ -75,7 +76,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::moveInside(const QRect& available) {
     // Centred, but with the title bar on the screen when the window is larger than it.
-    const QRect centred(available.center() - rect().center(), size() + kFrameAllowance);
+    const QRect centred(available.center() - rect().center(), size() + kWindowFrameAllowance);
     move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
 }
 
@@ -87,8 +88,8 @@ void MainWindow::restoreSettings() {
     // A window stored on a larger screen comes back inside this one.
     if (const QScreen* screen = this->screen(); screen && !isMaximized() && !isFullScreen()) {
         const QRect available = screen->availableGeometry();
-        if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
-            resize(size().boundedTo(available.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+        if (!available.contains(QRect(pos(), size() + kWindowFrameAllowance))) {
+            resize(size().boundedTo(available.size() - kWindowFrameAllowance).expandedTo(minimumSizeHint()));
             moveInside(available);
         }
     }

@@ -3,6 +3,7 @@
 #include "app/AboutDialog.h"
 #include "app/RememberedSettings.h"
 #include "app/StatusPanel.h"
+#include "app/WindowFrame.h"
 #include "app/datalist/AddCodeDialog.h"
 #include "app/datalist/AddSequenceDialog.h"
 #include "app/datalist/BatchExportDialog.h"
@@ -114,7 +115,7 @@ protected:
 // The window opens inside the screen with room for its title bar, and can be made as small as the screen.
 TEST_F(MainWindowFitTest, TheWindowOpensInsideTheScreenAndShrinksToIt) {
     const QRect screen = available();
-    const QSize frame = MainWindow::kFrameAllowance;
+    const QSize frame = kWindowFrameAllowance;
     // Inside the screen, with room left for a title bar and borders the platform does not report yet.
     EXPECT_TRUE(screen.contains(m_form.frameGeometry())) << where();
     EXPECT_LE(m_form.width() + frame.width(), screen.width()) << where();
@@ -413,7 +414,7 @@ TEST_P(TranslatedDialogTest, EveryDialogFitsTheScreen) {
     shown->show();
     QCoreApplication::processEvents();
     const QRect screen = shown->screen()->availableGeometry();
-    const QSize frame = MainWindow::kFrameAllowance;
+    const QSize frame = kWindowFrameAllowance;
     const QSize least = shown->minimumSizeHint().expandedTo(shown->minimumSize());
     const std::string where = std::string(dialog.name) + " in " + language + " on " +
                               std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
