@@ -96,12 +96,17 @@ list() {
   file="$WORK/list-$1-$kind.txt"
   if [ ! -f "$file" ]; then
     case "$kind" in
-      digits) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "%012d\n", 400000000000 + i }' > "$file" ;;
+      # Built as text: mawk's %d stops at 2^31 - 1, which made every row the same code.
+      digits) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "400%09d\n", i }' > "$file" ;;
       item) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "ITEM-%06d\n", i }' > "$file" ;;
       gs1) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) printf "[01]09506000134352[21]%08d\n", i }' > "$file" ;;
       url) awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++)
              printf "https://shop.example.com/p/ITEM-%06d?utm_source=label\n", i }' > "$file" ;;
     esac
+    # A list of repeated rows would race a cache, not the encoder and the disk.
+    local distinct
+    distinct=$(sort -u "$file" | wc -l)
+    [ "$distinct" -eq "$1" ] || { echo "compare_zint: $file holds $distinct distinct rows of $1" >&2; exit 1; }
     local half=$((($1 + 1) / 2))
     head -n "$half" "$file" > "$file.0"
     tail -n +"$((half + 1))" "$file" > "$file.1"

@@ -7,6 +7,7 @@
 #include <zint.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: race_floor SYMBOLOGY FORMAT LIST FOLDER BYTES [THREADS [complete]]\n");
         return 2;
     }
+    // As in vantrel-batch: without a fixed threshold glibc returns the top of the heap after each
+    // ZBarcode_Delete and faults it in again on the next row, which would slow the floor, not the disk.
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     const int symbology = std::atoi(argv[1]);
     const std::string format = argv[2];
     const bool raster = format != "svg" && format != "eps" && format != "pdf";
