@@ -222,11 +222,13 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                 return command.completeCheckDigits ? withCompletedCheckDigits(gs1) : gs1;
             };
             const QString data = completed(row->data);
-            const QString name = run.naming->expand(row->number, data, [&](const QString& column) {
-                return row->fields.at(run.columns.value(column));
-            });
+            QString naming;
+            const QString name = run.naming->expand(
+                TemplateRow{row->number, row->number - 1, data,
+                            [&](const QString& column) { return row->fields.at(run.columns.value(column)); }},
+                naming);
             PipelineRow taken{row->number, data, command.folder + name + extensionFor(command.format),
-                              row->failure};
+                              row->failure.isEmpty() ? naming : row->failure};
             if (run.compositeColumn)
                 taken.composite = completed(row->fields.at(*run.compositeColumn));
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))

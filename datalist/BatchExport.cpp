@@ -102,9 +102,12 @@ BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& 
             return std::nullopt;
         const int index = next++;
         QString code = completed(codes.codeAt(index));
+        QString failure;
         const QString name = naming.expand(
-            index + 1, code, [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); });
-        PipelineRow row{index + 1, std::move(code), options.folder + name + extension};
+            TemplateRow{index + 1, index, code,
+                        [&](const QString&) { return codes.nameAt ? codes.nameAt(index) : QString(); }},
+            failure);
+        PipelineRow row{index + 1, std::move(code), options.folder + name + extension, failure};
         if (codes.compositeAt)
             row.composite = completed(codes.compositeAt(index));
         return row;

@@ -99,6 +99,7 @@ struct LabelDocument {
     int firstSlot = 0;           // first free label of the first page, from 0
     int copies = 1;              // labels per row, up to kMaxLabelCopies
     double minimumPointSize = 5; // the smallest size a text shrinks to so that it fits its box
+    QString locale;              // how numbers, money and dates are written, as "de_DE"; empty: the system's
     std::vector<LabelObject> objects;
 
     bool operator==(const LabelDocument&) const = default;

@@ -336,12 +336,14 @@ QByteArray labelDocumentToJson(const LabelDocument& document) {
         std::visit(ContentToJson{json}, object.content);
         objects.append(json);
     }
-    const QJsonObject root{{QStringLiteral("version"), LabelDocument::kVersion},
-                           {QStringLiteral("sheet"), sheetToJson(document.sheet)},
-                           {QStringLiteral("firstSlot"), document.firstSlot},
-                           {QStringLiteral("copies"), document.copies},
-                           {QStringLiteral("minimumPointSize"), document.minimumPointSize},
-                           {QStringLiteral("objects"), objects}};
+    QJsonObject root{{QStringLiteral("version"), LabelDocument::kVersion},
+                     {QStringLiteral("sheet"), sheetToJson(document.sheet)},
+                     {QStringLiteral("firstSlot"), document.firstSlot},
+                     {QStringLiteral("copies"), document.copies},
+                     {QStringLiteral("minimumPointSize"), document.minimumPointSize},
+                     {QStringLiteral("objects"), objects}};
+    if (!document.locale.isEmpty())
+        root.insert(QStringLiteral("locale"), document.locale);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -380,6 +382,7 @@ LabelDocument labelDocumentFromJson(const QByteArray& json) {
     document.firstSlot = fields.whole(QStringLiteral("firstSlot"), document.firstSlot);
     document.copies = fields.whole(QStringLiteral("copies"), document.copies);
     document.minimumPointSize = fields.number(QStringLiteral("minimumPointSize"), document.minimumPointSize);
+    document.locale = fields.text(QStringLiteral("locale"), document.locale);
     const QJsonValue objects = fields.take(QStringLiteral("objects"));
     if (!objects.isUndefined() && !objects.isArray())
         refuse(QStringLiteral("objects"), QCoreApplication::translate("LabelDocument", "must be a list."));

@@ -36,11 +36,11 @@ std::vector<const QString*> templatesOf(const LabelObject& object) {
     return templates;
 }
 
-std::optional<NameTemplate> parsedTemplate(const QString* text, std::size_t index) {
+std::optional<NameTemplate> parsedTemplate(const QString* text, std::size_t index, const TemplateRun& run) {
     if (!text)
         return std::nullopt;
     try {
-        return NameTemplate(*text, TemplateUse::Text);
+        return NameTemplate(*text, TemplateUse::Text, run);
     } catch (const AppError& error) {
         throw AppError(QStringLiteral("objects[%1]: %2").arg(index).arg(error.text()));
     }
@@ -131,23 +131,37 @@ LabelRow labelRowOf(const DataListModel& model, int row) {
     return LabelRow{row + 1, model.code(row), model.keptColumns(), model.record(row)};
 }
 
-LabelFiller::LabelFiller(const LabelDocument& document)
-    : m_document(document), m_texts(document.objects.size()), m_composites(document.objects.size()) {
+TemplateRun labelTemplateRun(const LabelDocument& document, const QDateTime& start) {
+    return TemplateRun{start, document.locale.isEmpty() ? QLocale() : QLocale(document.locale)};
+}
+
+LabelFiller::LabelFiller(const LabelDocument& document, const TemplateRun& run)
+    : m_document(document), m_texts(document.objects.size()), m_composites(document.objects.size()),
+      m_labelsPerRow(document.copies) {
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
-        m_templates.push_back(parsedTemplate(templateOf(document.objects[i]), i));
-        m_compositeTemplates.push_back(parsedTemplate(compositeTemplateOf(document.objects[i]), i));
+        m_templates.push_back(parsedTemplate(templateOf(document.objects[i]), i, run));
+        m_compositeTemplates.push_back(parsedTemplate(compositeTemplateOf(document.objects[i]), i, run));
     }
+    for (const auto* templates : {&m_templates, &m_compositeTemplates})
+        for (const std::optional<NameTemplate>& parsed : *templates)
+            m_counts = m_counts || (parsed && parsed->counts());
 }
 
 bool LabelFiller::fill(const LabelRow& row, QString& error) {
-    const auto column = [&row](const QString& name) { return row.value(name); };
+    // Counted from the row's number, so that shards and resumed runs count as one whole run would.
+    const TemplateRow filled{row.number, (row.number - 1) * m_labelsPerRow + row.copy, row.code,
+                             [&row](const QString& name) { return row.value(name); }};
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
         for (auto [templates, texts] :
              {std::pair{&m_templates, &m_texts}, std::pair{&m_compositeTemplates, &m_composites}}) {
             if (!(*templates)[i])
                 continue;
             QString& text = (*texts)[i];
-            text = (*templates)[i]->expand(row.number, row.code, column);
+            text = (*templates)[i]->expand(filled, error);
+            if (!error.isEmpty()) {
+                error = QStringLiteral("objects[%1]: %2").arg(i).arg(error);
+                return false;
+            }
             if (text.size() > kMaxLabelTextCharacters) {
                 error = QCoreApplication::translate(
                             "LabelDocument",
@@ -194,6 +208,15 @@ QString labelDocumentProblem(const LabelDocument& document) {
     if (!(document.minimumPointSize >= kMinLabelPointSize && document.minimumPointSize <= kMaxLabelPointSize))
         return outOfRange(QStringLiteral("minimumPointSize"), document.minimumPointSize, kMinLabelPointSize,
                           kMaxLabelPointSize, QStringLiteral("pt"));
+    // QLocale takes any name and falls back to C; a name it does not know is a typing error.
+    if (!document.locale.isEmpty() &&
+        (document.locale.size() > 35 ||
+         (QLocale(document.locale).language() == QLocale::C && document.locale != QLatin1String("C"))))
+        return QStringLiteral("locale: %1")
+            .arg(QCoreApplication::translate(
+                     "LabelDocument",
+                     "\"%1\" is no locale Qt knows; write one such as \"de_DE\" or \"en_US\".")
+                     .arg(printableText(document.locale.left(40))));
     const QSizeF label = document.sheet.labelSize();
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         const LabelObject& object = document.objects[i];

@@ -22,6 +22,7 @@ struct LabelRow {
     QString code;
     QStringList header;
     QStringList fields;
+    int copy = 0; // which of the row's copies, from 0: only a counter tells them apart
 
     // The field under `column` as a CSV column is found (headerColumnIndex: exact, else ignoring case);
     // empty for a column the row lacks.
@@ -45,10 +46,22 @@ QString barcodeClipProblem(const QRectF& placedMm, const QSizeF& labelMm);
 // Row `row` (from 0) of the data list as a label row: its code, and every kept CSV column under its header.
 LabelRow labelRowOf(const DataListModel& model, int row);
 
+// What the document's templates are filled with beyond the rows: the run's start for {date}, and the
+// document's locale (or the system's) for numbers, money and dates.
+TemplateRun labelTemplateRun(const LabelDocument& document,
+                             const QDateTime& start = QDateTime::currentDateTime());
+
 class LabelFiller {
 public:
     // Parses the document's templates once. Throws AppError naming the object whose template is wrong.
-    explicit LabelFiller(const LabelDocument& document);
+    explicit LabelFiller(const LabelDocument& document, const TemplateRun& run);
+    explicit LabelFiller(const LabelDocument& document) : LabelFiller(document, labelTemplateRun(document)) {}
+
+    // Whether a template holds {counter}: then each copy of a row is filled and drawn on its own.
+    bool counts() const { return m_counts; }
+    // How many labels each row takes in the run, which {counter} counts: the document's copies on sheets
+    // and printers, one where each row is a file of its own.
+    void setLabelsPerRow(int labels) { m_labelsPerRow = labels; }
 
     const LabelDocument& document() const { return m_document; }
 
@@ -68,6 +81,8 @@ private:
     std::vector<std::optional<NameTemplate>> m_compositeTemplates;
     std::vector<QString> m_texts;
     std::vector<QString> m_composites;
+    bool m_counts = false;
+    int m_labelsPerRow = 1;
 };
 
 } // namespace vantrel

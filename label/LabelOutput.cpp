@@ -53,9 +53,9 @@ struct NothingToKeep {};
 
 // What one row's label is drawn with: its own filler, so that rows can be prepared on several threads.
 struct PaintedLabel {
-    PaintedLabel(const LabelDocument& document, const std::vector<QImage>& pngs,
+    PaintedLabel(const LabelDocument& document, const LabelOutput& output, const std::vector<QImage>& pngs,
                  std::optional<int> rasterDpi = std::nullopt)
-        : filler(document), painter(filler, rasterDpi, pngs) {}
+        : filler(document, labelTemplateRun(document, output.start)), painter(filler, rasterDpi, pngs) {}
     LabelFiller filler;
     LabelPainter painter;
     QByteArray png; // the row's image, for LabelFormat::Png
@@ -63,7 +63,8 @@ struct PaintedLabel {
 
 struct ZplLabelSlot {
     ZplLabelSlot(const LabelDocument& document, const LabelOutput& output)
-        : filler(document), label(filler, output.zplDpi, output.zplText) {}
+        : filler(document, labelTemplateRun(document, output.start)),
+          label(filler, output.zplDpi, output.zplText) {}
     LabelFiller filler;
     ZplLabel label;
     QByteArray zpl;
@@ -94,8 +95,18 @@ bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocumen
     const auto prepare = [](PaintedLabel& label, const LabelRow& row, QString& error) {
         return label.painter.prepare(row, error);
     };
-    const auto place = [&](PaintedLabel& label, const LabelRow&) {
+    const auto place = [&](PaintedLabel& label, const LabelRow& row) {
         for (int copy = 0; copy < document.copies; ++copy) {
+            // A counter makes each copy a label of its own, filled here in turn.
+            if (copy > 0 && label.filler.counts()) {
+                LabelRow next = row;
+                next.copy = copy;
+                QString error;
+                if (!label.painter.prepare(next, error)) {
+                    result.failedRows.push_back({int(row.number), error});
+                    continue;
+                }
+            }
             const LabelPlacement placement =
                 placeLabel(document.sheet, document.firstSlot, int(result.labelsPlaced));
             if (!painter.isActive() && !painter.begin(&device))
@@ -108,8 +119,9 @@ bool paintPages(QPagedPaintDevice& device, QPainter& painter, const LabelDocumen
         }
     };
     const std::vector<QImage> pngs = labelPngs(document);
-    OrderedLabelJobs<PaintedLabel> jobs(
-        output.jobs, [&document, &pngs] { return std::make_unique<PaintedLabel>(document, pngs); });
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs, [&document, &output, &pngs] {
+        return std::make_unique<PaintedLabel>(document, output, pngs);
+    });
     try {
         jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     } catch (const DeviceNotStarted&) {
@@ -267,8 +279,10 @@ LabelRunResult writeRowFiles(const QString& fileName, const LabelDocument& docum
         ++result.labelsPlaced;
     };
     const std::vector<QImage> pngs = labelPngs(document);
-    OrderedLabelJobs<PaintedLabel> jobs(output.jobs, [&document, &pngs, rasterDpi] {
-        return std::make_unique<PaintedLabel>(document, pngs, rasterDpi);
+    OrderedLabelJobs<PaintedLabel> jobs(output.jobs, [&document, &output, &pngs, rasterDpi] {
+        auto label = std::make_unique<PaintedLabel>(document, output, pngs, rasterDpi);
+        label->filler.setLabelsPerRow(1);
+        return label;
     });
     jobs.run(nextRow, observer, output.rowCount, result, prepare, place);
     return result;

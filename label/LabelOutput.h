@@ -10,6 +10,7 @@
 #include "label/LabelRun.h"
 #include "label/ZplLabel.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,7 @@ struct LabelOutput {
     bool filePerRow = false; // Pdf: a file of its own for each row's label; Png and Svg always are
     int rowCount = 0;        // for the progress; 0 when not known in advance
     int jobs = 1;            // threads preparing labels; any number writes the same labels in row order
+    QDateTime start = QDateTime::currentDateTime(); // what {date} fills in: once for the whole run
 };
 
 // Whether `output` writes one file per row rather than one file.

@@ -332,6 +332,26 @@ QRect ZplLabel::shownDots(const QRectF& mm) const {
 }
 
 bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
+    const int copies = m_filler.document().copies;
+    if (!m_filler.counts() || copies == 1)
+        return appendLabel(row, copies, zpl, error);
+    // Each copy carries its own number: a label of its own rather than ^PQ's identical ones.
+    QString note;
+    bool drewTextAsGraphics = false;
+    LabelRow copy = row;
+    for (copy.copy = 0; copy.copy < copies; ++copy.copy) {
+        if (!appendLabel(copy, 1, zpl, error))
+            return false;
+        if (note.isEmpty())
+            note = error;
+        drewTextAsGraphics = drewTextAsGraphics || m_drewTextAsGraphics;
+    }
+    m_drewTextAsGraphics = drewTextAsGraphics;
+    error = note;
+    return true;
+}
+
+bool ZplLabel::appendLabel(const LabelRow& row, int copies, QByteArray& zpl, QString& error) {
     if (!m_filler.fill(row, error))
         return false;
     const LabelDocument& document = m_filler.document();
@@ -398,8 +418,8 @@ bool ZplLabel::append(const LabelRow& row, QByteArray& zpl, QString& error) {
             label += m_images[i];
         }
     }
-    if (document.copies > 1)
-        label += "^PQ" + QByteArray::number(document.copies);
+    if (copies > 1)
+        label += "^PQ" + QByteArray::number(copies);
     zpl += label + "^XZ\n";
     error = note;
     return true;

@@ -54,6 +54,8 @@ public:
     bool drewTextAsGraphics() const { return m_drewTextAsGraphics; }
 
 private:
+    // One label of `row`, printed `copies` times.
+    bool appendLabel(const LabelRow& row, int copies, QByteArray& zpl, QString& error);
     // Generates object `index`'s barcode into this thread's symbol and its `raster` at the dots per module
     // `settings` asks for, or for a barcode sized to fit at the most whole dots per module whose raster fits
     // `boxDots`.

@@ -838,6 +838,10 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>text does not fit its box at %1 pt.</source>
         <translation>Text passt bei %1 pt nicht in seinen Rahmen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no locale Qt knows; write one such as &quot;de_DE&quot; or &quot;en_US&quot;.</source>
+        <translation>„%1“ ist keine Locale, die Qt kennt; schreiben Sie eine wie „de_DE“ oder „en_US“.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>
@@ -964,12 +968,36 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <translation>{column} an Position %1 braucht einen Spaltennamen, wie in {column:sku}.</translation>
     </message>
     <message>
-        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
-        <translation>Unbekanntes Feld {%1} an Position %2; die Felder sind {row}, {row:05}, {data} und {column:NAME}.</translation>
-    </message>
-    <message>
         <source>{code} at position %1 takes nothing after a colon.</source>
         <translation>{code} an Position %1 nimmt nichts nach einem Doppelpunkt.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data}, {column:NAME}, {counter} and {date}.</source>
+        <translation>Unbekanntes Feld {%1} an Position %2; die Felder sind {row}, {row:05}, {data}, {column:NAME}, {counter} und {date}.</translation>
+    </message>
+    <message>
+        <source>the number format &quot;%1&quot; of {column:%2} at position %3 must be like %.2f, %d, %08.3f or money (widths up to %4, up to %5 decimals).</source>
+        <translation>Das Zahlenformat „%1“ von {column:%2} an Position %3 muss wie %.2f, %d, %08.3f oder money aussehen (Breiten bis %4, bis %5 Nachkommastellen).</translation>
+    </message>
+    <message>
+        <source>{counter:%1} at position %2 must be {counter:START:STEP:WIDTH}: whole numbers up to %3 and a width from 1 to %4, as in {counter:1000:1:6}.</source>
+        <translation>{counter:%1} an Position %2 muss {counter:START:STEP:WIDTH} sein: ganze Zahlen bis %3 und eine Breite von 1 bis %4, wie in {counter:1000:1:6}.</translation>
+    </message>
+    <message>
+        <source>{%1} at position %2 must move the date by whole days, weeks, months or years up to %3, as in {date+30d} or {date-1y}.</source>
+        <translation>{%1} an Position %2 muss das Datum um ganze Tage, Wochen, Monate oder Jahre bis %3 verschieben, wie in {date+30d} oder {date-1y}.</translation>
+    </message>
+    <message>
+        <source>the date format at position %1 must have 1 to %2 characters, as in {date:yyyy-MM-dd}.</source>
+        <translation>Das Datumsformat an Position %1 muss 1 bis %2 Zeichen haben, wie in {date:yyyy-MM-dd}.</translation>
+    </message>
+    <message>
+        <source>{column:%1}: &quot;%2&quot; is not a number.</source>
+        <translation>{column:%1}: „%2“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>{counter} at label %1 goes beyond a number&apos;s range.</source>
+        <translation>{counter} überschreitet bei Etikett %1 den Zahlenbereich.</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,10 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>text does not fit its box at %1 pt.</source>
         <translation>le texte ne tient pas dans son cadre à %1 pt.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no locale Qt knows; write one such as &quot;de_DE&quot; or &quot;en_US&quot;.</source>
+        <translation>« %1 » n’est pas une locale connue de Qt ; écrivez-en une comme « de_DE » ou « en_US ».</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheet</name>
@@ -964,12 +968,36 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <translation>{column} à la position %1 demande un nom de colonne, comme dans {column:sku}.</translation>
     </message>
     <message>
-        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data} and {column:NAME}.</source>
-        <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data} et {column:NAME}.</translation>
-    </message>
-    <message>
         <source>{code} at position %1 takes nothing after a colon.</source>
         <translation>{code} à la position %1 ne prend rien après deux-points.</translation>
+    </message>
+    <message>
+        <source>unknown field {%1} at position %2; the fields are {row}, {row:05}, {data}, {column:NAME}, {counter} and {date}.</source>
+        <translation>champ inconnu {%1} à la position %2 ; les champs sont {row}, {row:05}, {data}, {column:NAME}, {counter} et {date}.</translation>
+    </message>
+    <message>
+        <source>the number format &quot;%1&quot; of {column:%2} at position %3 must be like %.2f, %d, %08.3f or money (widths up to %4, up to %5 decimals).</source>
+        <translation>le format de nombre « %1 » de {column:%2} à la position %3 doit être comme %.2f, %d, %08.3f ou money (largeurs jusqu’à %4, jusqu’à %5 décimales).</translation>
+    </message>
+    <message>
+        <source>{counter:%1} at position %2 must be {counter:START:STEP:WIDTH}: whole numbers up to %3 and a width from 1 to %4, as in {counter:1000:1:6}.</source>
+        <translation>{counter:%1} à la position %2 doit être {counter:START:STEP:WIDTH} : des nombres entiers jusqu’à %3 et une largeur de 1 à %4, comme dans {counter:1000:1:6}.</translation>
+    </message>
+    <message>
+        <source>{%1} at position %2 must move the date by whole days, weeks, months or years up to %3, as in {date+30d} or {date-1y}.</source>
+        <translation>{%1} à la position %2 doit décaler la date d’un nombre entier de jours, semaines, mois ou années jusqu’à %3, comme dans {date+30d} ou {date-1y}.</translation>
+    </message>
+    <message>
+        <source>the date format at position %1 must have 1 to %2 characters, as in {date:yyyy-MM-dd}.</source>
+        <translation>le format de date à la position %1 doit avoir de 1 à %2 caractères, comme dans {date:yyyy-MM-dd}.</translation>
+    </message>
+    <message>
+        <source>{column:%1}: &quot;%2&quot; is not a number.</source>
+        <translation>{column:%1} : « %2 » n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>{counter} at label %1 goes beyond a number&apos;s range.</source>
+        <translation>{counter} dépasse la plage des nombres à l’étiquette %1.</translation>
     </message>
 </context>
 <context>

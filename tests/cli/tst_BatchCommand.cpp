@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--names data --template {row} --out /tmp/o l",
                 "--template applies only with --names template."},
         BadCase{"--template {nope} --out /tmp/o l",
-                "--template: unknown field {nope} at position 1; the fields are {row}, {row:05}, {data} and "
-                "{column:NAME}."},
+                "--template: unknown field {nope} at position 1; the fields are {row}, {row:05}, {data}, "
+                "{column:NAME}, {counter} and {date}."},
         BadCase{"--template {column:sku} --out /tmp/o l",
                 "--template uses {column:sku}, which needs a CSV input."},
         BadCase{"--names column --out /tmp/o l.csv", "--names column needs --name-column NAME."},

@@ -178,12 +178,25 @@ TEST_P(BatchRunTemplates, NameTheFiles) {
     EXPECT_EQ(fileNames(path(QStringLiteral("out"))), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchRunTemplates,
-                         ::testing::Values(TemplateCase{"{row:05}-{data}",
-                                                        {"00001-AB.svg", "00002-hidden.svg", "00003-AB.svg"}},
-                                           TemplateCase{"{data}", {"AB.svg", "AB_1.svg", "hidden.svg"}},
-                                           TemplateCase{"{column:sku}", {"3.svg", "x1.svg", "x1_1.svg"}},
-                                           TemplateCase{"L{{{row}}}", {"L{1}.svg", "L{2}.svg", "L{3}.svg"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRunTemplates,
+    ::testing::Values(TemplateCase{"{row:05}-{data}", {"00001-AB.svg", "00002-hidden.svg", "00003-AB.svg"}},
+                      TemplateCase{"{data}", {"AB.svg", "AB_1.svg", "hidden.svg"}},
+                      TemplateCase{"{column:sku}", {"3.svg", "x1.svg", "x1_1.svg"}},
+                      TemplateCase{"L{{{row}}}", {"L{1}.svg", "L{2}.svg", "L{3}.svg"}},
+                      TemplateCase{"n{counter:10:5:3}", {"n010.svg", "n015.svg", "n020.svg"}}));
+
+// A number format in a file name fails the row whose value is no number, in one line; the others are written.
+TEST_F(BatchRunTest, ANameThatCannotBeFormattedFailsItsRowAlone) {
+    writeFile(path(QStringLiteral("prices.csv")), "data,price\nAB,1.5\nCD,free\nEF,2\n");
+    const Finished finished = run({QStringLiteral("--template"), QStringLiteral("{column:price:%.2f}"),
+                                   QStringLiteral("--format"), QStringLiteral("svg"), QStringLiteral("--out"),
+                                   QStringLiteral("out"), QStringLiteral("prices.csv")});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_TRUE(finished.errors.contains("row 2: {column:price}: \"free\" is not a number."))
+        << finished.errors.toStdString();
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))), (QStringList{"1.50.svg", "2.00.svg"}));
+}
 
 TEST_F(BatchRunTest, ShardsTogetherWriteTheFilesOfOneRun) {
     QByteArray list;

@@ -10,6 +10,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -419,6 +420,11 @@ INSTANTIATE_TEST_SUITE_P(
             "png",
             "the label of 1500 x 1500 mm is 35434 x 35434 pixels at 600 dpi; an image takes at "
             "most 100000000 pixels."},
+        HostileCase{"unknown-locale", LabelJson(kTextAt0 + "}", R"("locale": "xx_YY", )"), "pdf",
+                    "locale: \"xx_YY\" is no locale Qt knows; write one such as \"de_DE\" or \"en_US\"."},
+        HostileCase{"counter-beyond-bound",
+                    LabelJson(R"({"type": "text", "text": "{counter:1:1:21}", "width": 50, "height": 10})"),
+                    "zpl", "objects[0]: Name template: {counter:1:1:21} at position 1 must be"},
         HostileCase{"escaped-field-name", LabelJson(R"({"type": "line", "\u001b[31mred\nline": 1})"), "zpl",
                     "objects[0].\\u001B[31mred\\nline: unknown field"},
         HostileCase{"device", {}, "zpl", "not a regular file", QStringLiteral("/dev/zero")},
@@ -504,6 +510,67 @@ TEST_F(LabelCommandRunTest, TextThatDoesNotFitAndTextDrawnAsGraphicsAreSaid) {
         expected << QStringLiteral("vantrel-batch: row 2: objects[0]: text does not fit its box at 5 pt.");
         EXPECT_EQ(run.errors.trimmed().split(u'\n'), expected) << format;
     }
+}
+
+// A counter counts every label placed, copies included, and two shards count as the whole run does; prices
+// are written as the document's locale writes them and the date is the run's. In ZPL each copy is a label of
+// its own, since ^PQ would repeat the first copy's number.
+TEST_F(LabelCommandRunTest, CountersCountEveryLabelAsOneRunWould) {
+    LabelDocument document;
+    document.sheet = {50, 20, 1, 1, 50, 20, 0, 0, 50, 20};
+    document.copies = 3;
+    document.locale = QStringLiteral("de_DE");
+    LabelText text;
+    text.text = QStringLiteral("No {counter:100:1:4} {column:Price:%.2f} {date:yyyy}");
+    document.objects = {{QRectF(2, 2, 46, 6), text}};
+    saveLabelDocument(path("count.vlabel"), document);
+    writeBytes(path("prices.csv"), "Code,Price\n1,1.5\n2,2\n3,0.25\n4,10\n5,7\n");
+    const QStringList prices = {"1,50", "2,00", "0,25", "10,00", "7,00"};
+    const QString year = QString::number(QDate::currentDate().year());
+    QStringList expected;
+    for (int row = 0; row < 5; ++row)
+        for (int copy = 0; copy < 3; ++copy)
+            expected << QStringLiteral("No %1 %2 %3")
+                            .arg(100 + row * 3 + copy, 4, 10, QLatin1Char('0'))
+                            .arg(prices[row], year);
+    const QStringList common = {"--label", path("count.vlabel"), path("prices.csv")};
+    const auto zplTexts = [](const QString& file) {
+        QStringList texts;
+        for (const ZplPage& page : ReadZpl(bytesOf(file)))
+            texts << page.texts.first().text;
+        return texts;
+    };
+
+    const BatchFinished whole =
+        RunBatch(common + QStringList{"--format", "zpl", "--out", path("whole.zpl")}, dir());
+    ASSERT_EQ(whole.exitCode, 0) << whole.errors.toStdString();
+    EXPECT_EQ(zplTexts(path("whole.zpl")), expected);
+    EXPECT_FALSE(bytesOf(path("whole.zpl")).contains("^PQ"));
+    QStringList sharded;
+    for (const char* shard : {"0/2", "1/2"}) {
+        const BatchFinished run = RunBatch(
+            common + QStringList{"--format", "zpl", "--shard", shard, "--out", path("part.zpl")}, dir());
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    }
+    sharded << zplTexts(path("part-0.zpl")) << zplTexts(path("part-1.zpl"));
+    sharded.sort();
+    EXPECT_EQ(sharded, expected);
+
+    const BatchFinished pdf =
+        RunBatch(common + QStringList{"--format", "pdf", "--out", path("whole.pdf")}, dir());
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.errors.toStdString();
+    const QString pdfText = PdfText(path("whole.pdf"));
+    for (const QString& label : expected)
+        EXPECT_TRUE(pdfText.contains(label)) << label.toStdString();
+
+    // A price that is no number fails its row alone, in one line naming the object and the value.
+    writeBytes(path("bad.csv"), "Code,Price\n1,1.5\n2,free\n3,2\n");
+    const BatchFinished bad = RunBatch(
+        {"--label", path("count.vlabel"), "--format", "zpl", "--out", path("bad.zpl"), path("bad.csv")},
+        dir());
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.errors, "vantrel-batch: row 2: objects[0]: {column:Price}: \"free\" is not a number.\n");
+    EXPECT_EQ(ReadZpl(bytesOf(path("bad.zpl"))).size(), 6);
 }
 
 // An EAN-13 with its check digit, from twelve digits.

@@ -21,6 +21,7 @@ LabelDocument EveryKindOfObject() {
     LabelDocument document = ShippingLabel();
     document.firstSlot = 3;
     document.copies = 2;
+    document.locale = QStringLiteral("fr_FR");
     LabelText turned;
     turned.text = QStringLiteral("{{turned}} {row:04}");
     turned.fontFamily = QStringLiteral("DejaVu Serif");

@@ -35,7 +35,7 @@ TEST(LabelFill, ListsTheColumnsAndNamesTheObjectOfABadTemplate) {
     EXPECT_EQ(
         labelDocumentProblem(bad),
         "objects[4]: Name template: unknown field {colum:Lot} at position 1; the fields are {row}, {row:05}, "
-        "{data} and {column:NAME}.");
+        "{data}, {column:NAME}, {counter} and {date}.");
     EXPECT_THROW(LabelFiller{bad}, AppError);
     LabelDocument flat = ShelfLabel();
     flat.objects[1].rect.setHeight(0);

@@ -638,8 +638,8 @@ TEST_F(ExportDialogTest, BadTemplateShowsOneLineAndRunsNothing) {
         {QString(), false, QStringLiteral("Name template: the template is empty.")},
         {QStringLiteral("{row:05}-{nope}"), false,
          QStringLiteral(
-             "Name template: unknown field {nope} at position 10; the fields are {row}, {row:05}, {data} "
-             "and {column:NAME}.")},
+             "Name template: unknown field {nope} at position 10; the fields are {row}, {row:05}, {data}, "
+             "{column:NAME}, {counter} and {date}.")},
         {QStringLiteral("{row:0}"), false,
          QStringLiteral(
              "Name template: the width \"0\" of {row} at position 1 must be a number from 1 to 20, as in "
