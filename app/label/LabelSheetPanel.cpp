@@ -140,20 +140,21 @@ void LabelSheetPanel::showSheet(const LabelSheet& sheet, int firstSlot, int copi
 }
 
 LabelSheet LabelSheetPanel::sheet() const {
-    LabelSheet sheet;
-    sheet.pageWidth = m_pageWidthSpin->value();
-    sheet.pageHeight = m_pageHeightSpin->value();
+    // A field shows its value to 0.01 mm; while it shows the sheet's own, the sheet keeps its exact one.
+    const auto exact = [](const QDoubleSpinBox* spin, double shown) {
+        return std::abs(spin->value() - shown) <= 0.005 + 1e-9 ? shown : spin->value();
+    };
+    LabelSheet sheet = m_shown;
+    sheet.pageWidth = exact(m_pageWidthSpin, m_shown.pageWidth);
+    sheet.pageHeight = exact(m_pageHeightSpin, m_shown.pageHeight);
     sheet.columns = m_columnsSpin->value();
     sheet.rows = m_rowsSpin->value();
-    sheet.labelWidth = m_labelWidthSpin->value();
-    sheet.labelHeight = m_labelHeightSpin->value();
-    sheet.topMargin = m_topMarginSpin->value();
-    sheet.leftMargin = m_leftMarginSpin->value();
-    sheet.horizontalPitch = m_horizontalPitchSpin->value();
-    sheet.verticalPitch = m_verticalPitchSpin->value();
-    sheet.moreGrids = m_moreGrids;
-    sheet.brand = m_brand;
-    sheet.part = m_part;
+    sheet.labelWidth = exact(m_labelWidthSpin, m_shown.labelWidth);
+    sheet.labelHeight = exact(m_labelHeightSpin, m_shown.labelHeight);
+    sheet.topMargin = exact(m_topMarginSpin, m_shown.topMargin);
+    sheet.leftMargin = exact(m_leftMarginSpin, m_shown.leftMargin);
+    sheet.horizontalPitch = exact(m_horizontalPitchSpin, m_shown.horizontalPitch);
+    sheet.verticalPitch = exact(m_verticalPitchSpin, m_shown.verticalPitch);
     return sheet;
 }
 
@@ -232,9 +233,7 @@ int LabelSheetPanel::copies() const {
 
 void LabelSheetPanel::setSheetFields(const LabelSheet& sheet) {
     const bool applying = std::exchange(m_applying, true);
-    m_moreGrids = sheet.moreGrids;
-    m_brand = sheet.brand;
-    m_part = sheet.part;
+    m_shown = sheet;
     m_pageWidthSpin->setValue(sheet.pageWidth);
     m_pageHeightSpin->setValue(sheet.pageHeight);
     m_columnsSpin->setValue(sheet.columns);
@@ -279,9 +278,10 @@ void LabelSheetPanel::onSheetEdited() {
         return;
     const bool applying = std::exchange(m_applying, true);
     // A sheet changed by hand is no longer the product it came from; its further grids stay.
-    m_brand.clear();
-    m_part.clear();
-    setSheetFields(sheet()); // the page size box and the first position's range follow the grid
+    LabelSheet custom = sheet();
+    custom.brand.clear();
+    custom.part.clear();
+    setSheetFields(custom); // the page size box and the first position's range follow the grid
     showTemplateName(sheet());
     m_presetBox->setCurrentIndex(m_presetBox->count() - 1);
     m_applying = applying;
@@ -374,10 +374,10 @@ void LabelSheetPanel::showTemplateName(const LabelSheet& sheet) {
 void LabelSheetPanel::selectListedTemplate() {
     const bool applying = std::exchange(m_applying, true);
     QModelIndex found;
-    for (int row = 0; row < m_templateFilter->rowCount() && !m_brand.isEmpty(); ++row) {
+    for (int row = 0; row < m_templateFilter->rowCount() && !m_shown.brand.isEmpty(); ++row) {
         const QModelIndex index = m_templateFilter->index(row, 0);
         const LabelTemplate& entry = m_templateFilter->entry(index);
-        if (entry.sheet.brand == m_brand && entry.sheet.part == m_part) {
+        if (entry.sheet.brand == m_shown.brand && entry.sheet.part == m_shown.part) {
             found = index;
             break;
         }

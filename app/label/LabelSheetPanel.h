@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <vector>
-
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -74,10 +72,9 @@ private:
     QDoubleSpinBox* m_verticalPitchSpin;
     QSpinBox* m_copiesSpin;
     QSpinBox* m_firstPositionSpin;
-    // What the fields do not show: the first grid's followers and the product the sheet came from.
-    std::vector<LabelGrid> m_moreGrids;
-    QString m_brand;
-    QString m_part;
+    // The sheet the fields were last filled with: its exact lengths, its further grids and the product it
+    // came from, none of which the fields show.
+    LabelSheet m_shown;
     bool m_applying = false; // set while the panel fills fields itself
 };
 

@@ -25,8 +25,10 @@ QVariant LabelTemplateModel::data(const QModelIndex& index, int role) const {
     case Column::Description:
         return shown.description;
     case Column::Size:
-        return tr("%1, %n label(s) of %2", nullptr, shown.sheet.labelsPerPage())
-            .arg(shown.paperName.isEmpty() ? tr("own size") : shown.paperName, labelTemplateSize(shown));
+        return tr("%1, %2").arg(shown.paperName.isEmpty() ? tr("own size") : shown.paperName,
+                                labelTemplateSize(shown));
+    case Column::Labels:
+        return shown.sheet.labelsPerPage();
     case Column::Shape:
         return labelShapeName(shown.shape);
     }
@@ -45,6 +47,8 @@ QVariant LabelTemplateModel::headerData(int section, Qt::Orientation orientation
         return tr("Description");
     case Column::Size:
         return tr("Size");
+    case Column::Labels:
+        return tr("Labels");
     case Column::Shape:
         return tr("Shape");
     }

@@ -7,13 +7,13 @@
 
 namespace vantrel {
 
-// The bought sheets as a table: brand, part, description, size (paper and label) and shape, one row per
-// template of a list that outlives the model.
+// The bought sheets as a table: brand, part, size (paper and label), labels per sheet, shape and
+// description, one row per template of a list that outlives the model.
 class LabelTemplateModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Column { Brand, Part, Description, Size, Shape };
-    static constexpr int kColumns = 5;
+    enum class Column { Brand, Part, Size, Labels, Shape, Description };
+    static constexpr int kColumns = 6;
 
     explicit LabelTemplateModel(const LabelTemplateList& templates, QObject* parent = nullptr);
 
