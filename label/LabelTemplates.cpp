@@ -2,7 +2,6 @@
 
 #include "barcode/AppError.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -310,6 +309,41 @@ std::optional<QByteArray> fileBytes(const QString& fileName, QStringList& warnin
     return bytes;
 }
 
+// Compares ignoring case, runs of digits by their value, so that part 5160 comes before 15160 whatever
+// collation the locale offers.
+int naturalCompare(QStringView a, QStringView b) {
+    // A run of digits without its leading zeros, from `at`, which it moves past the run.
+    const auto number = [](QStringView text, qsizetype& at) {
+        const qsizetype start = at;
+        while (at < text.size() && text.at(at).isDigit())
+            ++at;
+        qsizetype first = start;
+        while (first + 1 < at && text.at(first) == u'0')
+            ++first;
+        return text.mid(first, at - first);
+    };
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            const QStringView x = number(a, i);
+            const QStringView y = number(b, j);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int order = x.compare(y); order != 0)
+                return order < 0 ? -1 : 1;
+            continue;
+        }
+        const QChar x = a.at(i).toCaseFolded();
+        const QChar y = b.at(j).toCaseFolded();
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    return int(a.size() - i > 0) - int(b.size() - j > 0);
+}
+
 QString key(const QString& brand, const QString& part) {
     return brand.toCaseFolded() + u'\n' + part.toCaseFolded();
 }
@@ -353,12 +387,9 @@ void resolveEquivalents(LabelTemplateList& list) {
         copy.equivalentOf = entry.equivalentOf;
         resolved.push_back(std::move(copy));
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(resolved.begin(), resolved.end(), [&](const LabelTemplate& a, const LabelTemplate& b) {
-        const int brand = collator.compare(a.sheet.brand, b.sheet.brand);
-        return brand != 0 ? brand < 0 : collator.compare(a.sheet.part, b.sheet.part) < 0;
+    std::stable_sort(resolved.begin(), resolved.end(), [](const LabelTemplate& a, const LabelTemplate& b) {
+        const int brand = naturalCompare(a.sheet.brand, b.sheet.brand);
+        return brand != 0 ? brand < 0 : naturalCompare(a.sheet.part, b.sheet.part) < 0;
     });
     list.templates = std::move(resolved);
 }
@@ -371,6 +402,8 @@ QStringList labelTemplateFolders() {
     folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
                                          QStringLiteral("libglabels-3.0/templates"),
                                          QStandardPaths::LocateDirectory);
+    // A folder named twice in XDG_DATA_DIRS would give each of its templates twice.
+    folders.removeDuplicates();
     return folders;
 }
 

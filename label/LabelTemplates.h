@@ -47,7 +47,7 @@ inline constexpr int kMaxTemplateWarnings = 100; // per file; the rest are count
 QStringList labelTemplateFolders();
 
 // Reads the "*-templates.xml" and "*.template" files of `folders`, with the paper sizes of the first
-// folder's paper-sizes.xml; resolves equivalent parts into entries of their own. Never throws.
+// folder that has a paper-sizes.xml; resolves equivalent parts into entries of their own. Never throws.
 LabelTemplateList readLabelTemplates(const QStringList& folders);
 
 // Reads one template file's bytes, named `fileName` in the warnings, over the paper sizes that

@@ -163,6 +163,20 @@ TEST(LabelTemplates, KeepEveryLayoutOfATemplate) {
     EXPECT_EQ(doubled->sheet.labelsPerPage(), 5);
 }
 
+// The list reads as a catalogue: by brand, then part, a part's numbers by their value and not by the
+// locale's collation, which may know no numbers.
+TEST(LabelTemplates, ListTheSheetsByBrandAndPartNumbersByValue) {
+    const auto position = [](const char* name) {
+        const LabelTemplate* entry = findLabelTemplate(Installed(), QString::fromLatin1(name));
+        EXPECT_NE(entry, nullptr) << name;
+        return entry ? entry - Installed().templates.data() : -1;
+    };
+    EXPECT_LT(position("Avery 5160"), position("Avery 8160"));
+    EXPECT_LT(position("Avery 8160"), position("Avery 15160"));
+    EXPECT_LT(position("Avery 15160"), position("Avery L7160"));
+    EXPECT_LT(position("Avery L7160"), position("Herma 4102"));
+}
+
 TEST(LabelTemplates, FindSheetsByEveryWordOfASearch) {
     const struct {
         const char* filter;

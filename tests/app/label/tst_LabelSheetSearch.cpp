@@ -92,7 +92,7 @@ TEST_F(LabelSheetSearchTest, TypingNarrowsTheListToTheSheetsThatMatch) {
         const char* first; // nullptr: nothing listed
         int rows;          // -1: any number
     } cases[] = {
-        {"L7160", "Avery L7160", 1}, {"Avery 5160", "Avery 15160", -1}, {"avery l7651", "Avery L7651", 1},
+        {"L7160", "Avery L7160", 1}, {"Avery 5160", "Avery 5160", -1}, {"avery l7651", "Avery L7651", 1},
         {"herma cd", nullptr, -1},   {"no such sheet", nullptr, 0},
     };
     for (const auto& c : cases) {
