@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -32,10 +33,13 @@ int Slot(const LabelSheet& sheet, int firstSlot) {
 } // namespace
 
 int LabelSheet::labelsPerPage() const {
-    int count = columns * rows;
+    // A sheet read from a file is counted before it is checked: its grids may hold a billion labels each
+    // way, whose product would overflow an int.
+    constexpr qint64 kMost = std::numeric_limits<int>::max();
+    qint64 count = std::min(qint64(columns) * rows, kMost);
     for (const LabelGrid& grid : moreGrids)
-        count += grid.columns * grid.rows;
-    return count;
+        count = std::min(count + qint64(grid.columns) * grid.rows, kMost);
+    return int(count);
 }
 
 namespace {

@@ -51,7 +51,7 @@ struct LabelSheet {
     LabelGrid firstGrid() const {
         return {columns, rows, topMargin, leftMargin, horizontalPitch, verticalPitch};
     }
-    int labelsPerPage() const;
+    int labelsPerPage() const; // of every grid; at most the largest int
     QSizeF pageSize() const { return {pageWidth, pageHeight}; }
     QSizeF labelSize() const { return {labelWidth, labelHeight}; }
 

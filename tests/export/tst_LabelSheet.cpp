@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vantrel {
 
 namespace {
@@ -139,6 +141,12 @@ TEST(LabelSheetGrids, PlaceTheLabelsOfEveryGridAfterTheFirstGrids) {
     EXPECT_TRUE(changed([](LabelGrid& g) { g.horizontalPitch = 40; }).contains("overlap"));
     EXPECT_TRUE(changed([](LabelGrid& g) { g.rows = 0; }).contains("at least one column"));
     EXPECT_TRUE(changed([](LabelGrid& g) { g.leftMargin = -1; }).contains("margins"));
+    // A sheet read from a file is counted before it is checked, whatever its grids hold.
+    LabelSheet huge = sheet;
+    huge.columns = huge.rows = 1000000000;
+    huge.moreGrids.assign(15, {1000000000, 1000000000, 0, 0, 0, 0});
+    EXPECT_EQ(huge.labelsPerPage(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(labelSheetProblem(huge).contains("at most 1000 columns"));
     LabelSheet many = sheet;
     many.moreGrids.assign(kMaxSheetGrids, {1, 1, 0, 0, 0, 0});
     EXPECT_TRUE(labelSheetProblem(many).contains("at most 16 grids"))
