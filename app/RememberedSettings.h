@@ -62,6 +62,10 @@ inline constexpr RememberedSetting kDataListCompleteCheckDigits{"dataList/comple
                                                                 StoredKind::Bool, "false"};
 // The label designer's sheet for new documents: its start values come from the first preset.
 inline constexpr RememberedSetting kLabelPreset{"labels/preset", StoredKind::Text, nullptr};
+// The bought sheet it was taken from, and what the sheet list was searched for.
+inline constexpr RememberedSetting kLabelSheetBrand{"labels/sheetBrand", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kLabelSheetPart{"labels/sheetPart", StoredKind::Text, nullptr};
+inline constexpr RememberedSetting kLabelSheetSearch{"labels/sheetSearch", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kLabelPageWidth{"labels/pageWidth", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelPageHeight{"labels/pageHeight", StoredKind::Number, nullptr};
 inline constexpr RememberedSetting kLabelColumns{"labels/columns", StoredKind::Number, nullptr};
@@ -110,6 +114,9 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kCsvDelimiter,
     &remembered::kDataListCompleteCheckDigits,
     &remembered::kLabelPreset,
+    &remembered::kLabelSheetBrand,
+    &remembered::kLabelSheetPart,
+    &remembered::kLabelSheetSearch,
     &remembered::kLabelPageWidth,
     &remembered::kLabelPageHeight,
     &remembered::kLabelColumns,

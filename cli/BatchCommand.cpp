@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 
 #include <algorithm>
@@ -38,6 +39,11 @@ constexpr std::array kOptions = {
                QT_TRANSLATE_NOOP("BatchCommand", "Print the symbologies with their numbers and families.")},
     OptionSpec{"list-options", "symbology",
                QT_TRANSLATE_NOOP("BatchCommand", "Print the options a symbology takes and their values.")},
+    OptionSpec{
+        "list-sheets", nullptr,
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "Print the label sheets of gLabels' template database (package glabels-data); "
+                          "words after it, such as Avery L7160, keep the sheets that hold them all.")},
     OptionSpec{"csv", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "Read the input as CSV with a header row (implied by a .csv name).")},
@@ -136,6 +142,11 @@ constexpr std::array kOptions = {
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "With --label and --format zpl: send the labels to this printer queue raw "
                                  "(lp -d QUEUE -o raw) instead of --out.")},
+    OptionSpec{
+        "sheet", "brand part",
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "With --label: print on this sheet of --list-sheets, such as \"Avery L7160\", "
+                          "instead of the document's.")},
     OptionSpec{"resume", "report",
                QT_TRANSLATE_NOOP(
                    "BatchCommand",
@@ -424,7 +435,7 @@ void compositeColumnFrom(const QCommandLineParser& parser, BatchCommand& command
 // The options a label run takes; every other one is about files per row and refused beside --label.
 constexpr std::array kLabelOptions = {"label",   "format",    "out",         "dpi",   "csv",
                                       "printer", "delimiter", "data-column", "shard", "jobs",
-                                      "quiet",   "zpl-text",  "per-row"};
+                                      "quiet",   "zpl-text",  "per-row",     "sheet"};
 
 // A shard's labels go to a file of their own, named with the shard's index before the extension.
 QString shardFileName(const QString& fileName, const Shard& shard) {
@@ -539,6 +550,16 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
                        ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
     command.quiet = parser.isSet(QStringLiteral("quiet"));
+    if (parser.isSet(QStringLiteral("sheet"))) {
+        const QString name = parser.value(QStringLiteral("sheet"));
+        const LabelTemplate* bought = findLabelTemplate(installedLabelTemplates(), name);
+        if (!bought)
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--sheet: there is no sheet \"%1\"; --list-sheets "
+                                             "prints the sheets there are.")
+                     .arg(printableText(name)));
+        command.sheet = bought->sheet;
+    }
 }
 
 } // namespace
@@ -554,7 +575,11 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.listSymbologies = parser.isSet(QStringLiteral("list-symbologies"));
     if (parser.isSet(QStringLiteral("list-options")))
         command.listOptionsOf = symbologyFor(parser.value(QStringLiteral("list-options")));
-    if (command.showHelp || command.showVersion || command.listSymbologies || command.listOptionsOf)
+    command.listSheets = parser.isSet(QStringLiteral("list-sheets"));
+    if (command.listSheets)
+        command.sheetFilter = parser.positionalArguments().join(u' ');
+    if (command.showHelp || command.showVersion || command.listSymbologies || command.listOptionsOf ||
+        command.listSheets)
         return command;
     // A second value would silently win over the first: a script's mistake is said, not guessed.
     auto checkGivenOnce = [&](const char* option, const char* valueName) {
@@ -610,6 +635,8 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
         fail(QCoreApplication::translate("BatchCommand", "--printer applies only with --label."));
     if (parser.isSet(QStringLiteral("per-row")))
         fail(QCoreApplication::translate("BatchCommand", "--per-row applies only with --label."));
+    if (parser.isSet(QStringLiteral("sheet")))
+        fail(QCoreApplication::translate("BatchCommand", "--sheet applies only with --label."));
     command.settings = settingsFrom(parser, command.sizeNotes);
     if (parser.isSet(QStringLiteral("format")))
         command.format = formatFor(parser.value(QStringLiteral("format")));
@@ -663,6 +690,26 @@ QString symbologyListing() {
                    QLatin1Char('\t') +
                    QCoreApplication::translate("SymbologyCatalogue", familyName(entry.family)) +
                    QLatin1Char('\n');
+    return listing;
+}
+
+QString sheetListing(const LabelTemplateList& templates, const QString& filter) {
+    QString listing;
+    for (const LabelTemplate& entry : templates.templates) {
+        if (!labelTemplateMatches(entry, filter))
+            continue;
+        const QLocale locale;
+        const QString paper = entry.paperName.isEmpty()
+                                  ? QCoreApplication::translate("BatchCommand", "%1 x %2 mm")
+                                        .arg(locale.toString(entry.sheet.pageWidth, 'g', 5),
+                                             locale.toString(entry.sheet.pageHeight, 'g', 5))
+                                  : entry.paperName;
+        listing += QStringList{labelTemplateName(entry),    paper,
+                               labelTemplateSize(entry),    QString::number(entry.sheet.labelsPerPage()),
+                               labelShapeName(entry.shape), entry.description}
+                       .join(u'\t') +
+                   u'\n';
+    }
     return listing;
 }
 

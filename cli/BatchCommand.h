@@ -6,6 +6,7 @@
 #include "datalist/Shard.h"
 #include "export/ExportFormats.h"
 #include "label/LabelOutput.h"
+#include "label/LabelTemplates.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct BatchCommand {
     bool showVersion = false;
     bool listSymbologies = false;
     std::optional<Symbology> listOptionsOf; // --list-options: the symbology whose options to print
+    bool listSheets = false;                // --list-sheets: the bought sheets whose text holds sheetFilter
+    QString sheetFilter;                    // the words after --list-sheets
 
     QString input;           // a file path, or "-" for standard input
     bool csv = false;        // by --csv or the .csv extension
@@ -48,8 +51,9 @@ struct BatchCommand {
     // --label: the label document filled from every row into one file, instead of a file per row.
     QString labelDocument;
     LabelOutput labelOutput;
-    QString labelFile;    // --out for labels: absolute; a shard's own name holds its index
-    QString printerQueue; // --printer: the queue that takes the ZPL raw, in place of --out
+    QString labelFile;               // --out for labels: absolute; a shard's own name holds its index
+    QString printerQueue;            // --printer: the queue that takes the ZPL raw, in place of --out
+    std::optional<LabelSheet> sheet; // --sheet: the bought sheet that replaces the document's
 };
 
 // Parses the arguments after the program's name. Throws AppError with one line that names the option at
@@ -64,6 +68,10 @@ QString versionText();
 
 // The catalogue as --list-symbologies prints it: "<libzint number>\t<name>" per line, in list order.
 QString symbologyListing();
+
+// The bought sheets of gLabels' template database whose brand, part, description, size or shape hold every
+// word of `filter`, one a line: "<brand> <part>\t<paper>\t<label size>\t<labels>\t<shape>\t<description>".
+QString sheetListing(const LabelTemplateList& templates, const QString& filter);
 
 // The libzint number of the catalogue entry that `text` names (symbologiesNamed): of the closest matches,
 // the only one. Throws AppError naming --symbology and every closest candidate.

@@ -84,7 +84,9 @@ QString sendToPrinter(const QString& queue, const QString& file) {
 
 int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
     try {
-        const LabelDocument document = readLabelDocument(command.labelDocument);
+        LabelDocument document = readLabelDocument(command.labelDocument);
+        if (command.sheet)
+            document.sheet = *command.sheet;
         if (const QString problem = labelDocumentProblem(document); !problem.isEmpty())
             throw AppError(
                 QStringLiteral("--label \"%1\": %2").arg(printableText(command.labelDocument), problem));

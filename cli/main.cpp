@@ -62,6 +62,21 @@ int main(int argc, char* argv[]) {
         std::fputs(optionListing(*command.listOptionsOf).toLocal8Bit().constData(), stdout);
         return int(BatchExit::AllWritten);
     }
+    if (command.listSheets) {
+        const LabelTemplateList& templates = installedLabelTemplates();
+        for (const QString& warning : templates.warnings)
+            std::fprintf(stderr, "vantrel-batch: %s\n", warning.toLocal8Bit().constData());
+        if (templates.templates.empty())
+            std::fprintf(stderr, "vantrel-batch: %s\n",
+                         QCoreApplication::translate("BatchCommand",
+                                                     "No label sheets found in %1: install the glabels-data "
+                                                     "package.")
+                             .arg(labelTemplateFolders().join(QStringLiteral(", ")))
+                             .toLocal8Bit()
+                             .constData());
+        std::fputs(sheetListing(templates, command.sheetFilter).toLocal8Bit().constData(), stdout);
+        return int(BatchExit::AllWritten);
+    }
     if (command.listSymbologies) {
         std::fputs(symbologyListing().toLocal8Bit().constData(), stdout);
         return int(BatchExit::AllWritten);

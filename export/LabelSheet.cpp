@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -30,14 +32,52 @@ int Slot(const LabelSheet& sheet, int firstSlot) {
 
 } // namespace
 
-QString labelSheetProblem(const LabelSheet& sheet) {
-    if (sheet.columns < 1 || sheet.rows < 1)
+int LabelSheet::labelsPerPage() const {
+    // A sheet read from a file is counted before it is checked: its grids may hold a billion labels each
+    // way, whose product would overflow an int.
+    constexpr qint64 kMost = std::numeric_limits<int>::max();
+    qint64 count = std::min(qint64(columns) * rows, kMost);
+    for (const LabelGrid& grid : moreGrids)
+        count = std::min(count + qint64(grid.columns) * grid.rows, kMost);
+    return int(count);
+}
+
+namespace {
+
+// Why one grid of `sheet`'s labels cannot be used; empty when it can.
+QString gridProblem(const LabelSheet& sheet, const LabelGrid& grid) {
+    if (grid.columns < 1 || grid.rows < 1)
         return QCoreApplication::translate("LabelSheet",
                                            "A sheet needs at least one column and one row of labels.");
-    if (sheet.columns > kMaxSheetLabelsAcross || sheet.rows > kMaxSheetLabelsAcross)
+    if (grid.columns > kMaxSheetLabelsAcross || grid.rows > kMaxSheetLabelsAcross)
         return QCoreApplication::translate("LabelSheet",
                                            "A sheet takes at most %1 columns and %1 rows of labels.")
             .arg(kMaxSheetLabelsAcross);
+    if (!std::isfinite(grid.topMargin + grid.leftMargin + grid.horizontalPitch + grid.verticalPitch) ||
+        std::max({grid.topMargin, grid.leftMargin, grid.horizontalPitch, grid.verticalPitch}) >
+            kMaxSheetSideMm)
+        return QCoreApplication::translate("LabelSheet",
+                                           "The page and its labels must be at most %1 mm a side.")
+            .arg(millimetres(kMaxSheetSideMm));
+    if (grid.topMargin < 0 || grid.leftMargin < 0)
+        return QCoreApplication::translate("LabelSheet", "The margins must not be negative.");
+    if ((grid.columns > 1 && grid.horizontalPitch + kTolerance < sheet.labelWidth) ||
+        (grid.rows > 1 && grid.verticalPitch + kTolerance < sheet.labelHeight))
+        return QCoreApplication::translate(
+            "LabelSheet", "The pitch must be at least the label size, or the labels overlap.");
+    const double right = grid.leftMargin + (grid.columns - 1) * grid.horizontalPitch + sheet.labelWidth;
+    const double bottom = grid.topMargin + (grid.rows - 1) * grid.verticalPitch + sheet.labelHeight;
+    if (right > sheet.pageWidth + kTolerance || bottom > sheet.pageHeight + kTolerance)
+        return QCoreApplication::translate("LabelSheet",
+                                           "The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.")
+            .arg(millimetres(right), millimetres(bottom), millimetres(sheet.pageWidth),
+                 millimetres(sheet.pageHeight));
+    return {};
+}
+
+} // namespace
+
+QString labelSheetProblem(const LabelSheet& sheet) {
     if (!(sheet.pageWidth > 0) || !(sheet.pageHeight > 0))
         return QCoreApplication::translate("LabelSheet",
                                            "The page width and height must be greater than 0 mm.");
@@ -48,27 +88,34 @@ QString labelSheetProblem(const LabelSheet& sheet) {
         return QCoreApplication::translate("LabelSheet",
                                            "The page and its labels must be at most %1 mm a side.")
             .arg(millimetres(kMaxSheetSideMm));
-    if (sheet.topMargin < 0 || sheet.leftMargin < 0)
-        return QCoreApplication::translate("LabelSheet", "The margins must not be negative.");
-    if ((sheet.columns > 1 && sheet.horizontalPitch + kTolerance < sheet.labelWidth) ||
-        (sheet.rows > 1 && sheet.verticalPitch + kTolerance < sheet.labelHeight))
-        return QCoreApplication::translate(
-            "LabelSheet", "The pitch must be at least the label size, or the labels overlap.");
-    const double right = sheet.leftMargin + (sheet.columns - 1) * sheet.horizontalPitch + sheet.labelWidth;
-    const double bottom = sheet.topMargin + (sheet.rows - 1) * sheet.verticalPitch + sheet.labelHeight;
-    if (right > sheet.pageWidth + kTolerance || bottom > sheet.pageHeight + kTolerance)
-        return QCoreApplication::translate("LabelSheet",
-                                           "The labels reach %1 x %2 mm, beyond the page of %3 x %4 mm.")
-            .arg(millimetres(right), millimetres(bottom), millimetres(sheet.pageWidth),
-                 millimetres(sheet.pageHeight));
+    if (sheet.moreGrids.size() >= std::size_t(kMaxSheetGrids))
+        return QCoreApplication::translate("LabelSheet", "A sheet takes at most %1 grids of labels.")
+            .arg(kMaxSheetGrids);
+    if (QString problem = gridProblem(sheet, sheet.firstGrid()); !problem.isEmpty())
+        return problem;
+    for (const LabelGrid& grid : sheet.moreGrids) {
+        if (QString problem = gridProblem(sheet, grid); !problem.isEmpty())
+            return problem;
+    }
+    if (sheet.labelsPerPage() > kMaxSheetLabelsAcross * kMaxSheetLabelsAcross)
+        return QCoreApplication::translate("LabelSheet", "A sheet takes at most %1 labels.")
+            .arg(kMaxSheetLabelsAcross * kMaxSheetLabelsAcross);
     return {};
 }
 
 QRectF labelRect(const LabelSheet& sheet, int slot) {
-    const int columns = std::max(1, sheet.columns);
+    LabelGrid grid = sheet.firstGrid();
+    for (const LabelGrid& next : sheet.moreGrids) {
+        const int inGrid = std::max(1, grid.columns) * std::max(1, grid.rows);
+        if (slot < inGrid)
+            break;
+        slot -= inGrid;
+        grid = next;
+    }
+    const int columns = std::max(1, grid.columns);
     const int column = slot % columns;
     const int row = slot / columns;
-    return {sheet.leftMargin + column * sheet.horizontalPitch, sheet.topMargin + row * sheet.verticalPitch,
+    return {grid.leftMargin + column * grid.horizontalPitch, grid.topMargin + row * grid.verticalPitch,
             sheet.labelWidth, sheet.labelHeight};
 }
 

@@ -8,12 +8,27 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace vantrel {
 
 // What a page or a roll can hold: every side within 2 m, and a grid of at most 1000 labels each way.
 inline constexpr double kMaxSheetSideMm = 2000;
 inline constexpr int kMaxSheetLabelsAcross = 1000;
+// Sheets with staggered rows or mixed parts place their labels in a few grids; gLabels' own have four.
+inline constexpr int kMaxSheetGrids = 16;
+
+// A grid of labels beyond a sheet's first, by the same rules as the first's fields below.
+struct LabelGrid {
+    int columns = 1;
+    int rows = 1;
+    double topMargin = 0;
+    double leftMargin = 0;
+    double horizontalPitch = 0;
+    double verticalPitch = 0;
+
+    bool operator==(const LabelGrid&) const = default;
+};
 
 struct LabelSheet {
     double pageWidth = 210.0;
@@ -26,8 +41,17 @@ struct LabelSheet {
     double leftMargin = 0;      // page left to the first column's left edge
     double horizontalPitch = 0; // a label's left edge to the next column's left edge
     double verticalPitch = 0;   // a label's top edge to the next row's top edge
+    // Further grids of labels of the same size; their slots follow the first grid's, grid by grid.
+    std::vector<LabelGrid> moreGrids;
+    // The product the geometry was taken from ("Avery", "L7160"); empty for a sheet of one's own. The
+    // geometry above is what prints: the names only say where it came from.
+    QString brand;
+    QString part;
 
-    int labelsPerPage() const { return columns * rows; }
+    LabelGrid firstGrid() const {
+        return {columns, rows, topMargin, leftMargin, horizontalPitch, verticalPitch};
+    }
+    int labelsPerPage() const; // of every grid; at most the largest int
     QSizeF pageSize() const { return {pageWidth, pageHeight}; }
     QSizeF labelSize() const { return {labelWidth, labelHeight}; }
 
@@ -40,22 +64,21 @@ struct LabelSheetPreset {
 };
 
 // The common sheets with their published geometry; each grid is centred on its page. A new sheet is one row.
-inline constexpr std::array<LabelSheetPreset, 5> kLabelSheetPresets = {{
+inline const std::array<LabelSheetPreset, 5> kLabelSheetPresets = {{
     {QT_TRANSLATE_NOOP("LabelSheet", "A4, 3 x 8 labels, 70 x 37 mm"),
-     {210.0, 297.0, 3, 8, 70.0, 37.0, 0.5, 0.0, 70.0, 37.0}},
+     {210.0, 297.0, 3, 8, 70.0, 37.0, 0.5, 0.0, 70.0, 37.0, {}, {}, {}}},
     {QT_TRANSLATE_NOOP("LabelSheet", "Letter, 3 x 10 labels, 66.7 x 25.4 mm"),
-     {215.9, 279.4, 3, 10, 66.7, 25.4, 12.7, 4.75, 69.85, 25.4}},
+     {215.9, 279.4, 3, 10, 66.7, 25.4, 12.7, 4.75, 69.85, 25.4, {}, {}, {}}},
     {QT_TRANSLATE_NOOP("LabelSheet", "A4, 2 x 7 labels, 99.1 x 38.1 mm"),
-     {210.0, 297.0, 2, 7, 99.1, 38.1, 15.15, 4.65, 101.6, 38.1}},
+     {210.0, 297.0, 2, 7, 99.1, 38.1, 15.15, 4.65, 101.6, 38.1, {}, {}, {}}},
     {QT_TRANSLATE_NOOP("LabelSheet", "A4, 4 x 10 labels, 48.5 x 25.4 mm"),
-     {210.0, 297.0, 4, 10, 48.5, 25.4, 21.5, 8.0, 48.5, 25.4}},
+     {210.0, 297.0, 4, 10, 48.5, 25.4, 21.5, 8.0, 48.5, 25.4, {}, {}, {}}},
     {QT_TRANSLATE_NOOP("LabelSheet", "Roll, 1 label, 62 x 29 mm"),
-     {62.0, 29.0, 1, 1, 62.0, 29.0, 0.0, 0.0, 62.0, 29.0}},
+     {62.0, 29.0, 1, 1, 62.0, 29.0, 0.0, 0.0, 62.0, 29.0, {}, {}, {}}},
 }};
 
-// Why the sheet cannot be used (no labels, a size not above 0 or beyond the bounds above, labels that
-// overlap or leave the page);
-// empty for a usable sheet.
+// Why the sheet cannot be used (no labels, a size not above 0 or beyond the bounds above, more grids or
+// labels than they allow, labels of a grid that overlap or leave the page); empty for a usable sheet.
 QString labelSheetProblem(const LabelSheet& sheet);
 
 // The label in `slot` (0 to labelsPerPage() - 1) on any page of a usable sheet.

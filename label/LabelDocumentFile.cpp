@@ -115,31 +115,78 @@ private:
     QString m_path;
 };
 
+QJsonObject gridToJson(const LabelGrid& grid) {
+    return {{QStringLiteral("columns"), grid.columns},
+            {QStringLiteral("rows"), grid.rows},
+            {QStringLiteral("topMargin"), grid.topMargin},
+            {QStringLiteral("leftMargin"), grid.leftMargin},
+            {QStringLiteral("horizontalPitch"), grid.horizontalPitch},
+            {QStringLiteral("verticalPitch"), grid.verticalPitch}};
+}
+
+// The first grid's fields sit in the sheet itself, as before sheets had more grids; the names and the
+// further grids only where there are any, so that a sheet without them keeps its bytes.
 QJsonObject sheetToJson(const LabelSheet& sheet) {
-    return {{QStringLiteral("pageWidth"), sheet.pageWidth},
-            {QStringLiteral("pageHeight"), sheet.pageHeight},
-            {QStringLiteral("columns"), sheet.columns},
-            {QStringLiteral("rows"), sheet.rows},
-            {QStringLiteral("labelWidth"), sheet.labelWidth},
-            {QStringLiteral("labelHeight"), sheet.labelHeight},
-            {QStringLiteral("topMargin"), sheet.topMargin},
-            {QStringLiteral("leftMargin"), sheet.leftMargin},
-            {QStringLiteral("horizontalPitch"), sheet.horizontalPitch},
-            {QStringLiteral("verticalPitch"), sheet.verticalPitch}};
+    QJsonObject json = gridToJson(sheet.firstGrid());
+    json.insert(QStringLiteral("pageWidth"), sheet.pageWidth);
+    json.insert(QStringLiteral("pageHeight"), sheet.pageHeight);
+    json.insert(QStringLiteral("labelWidth"), sheet.labelWidth);
+    json.insert(QStringLiteral("labelHeight"), sheet.labelHeight);
+    if (!sheet.brand.isEmpty())
+        json.insert(QStringLiteral("brand"), sheet.brand);
+    if (!sheet.part.isEmpty())
+        json.insert(QStringLiteral("part"), sheet.part);
+    if (!sheet.moreGrids.empty()) {
+        QJsonArray grids;
+        for (const LabelGrid& grid : sheet.moreGrids)
+            grids.append(gridToJson(grid));
+        json.insert(QStringLiteral("moreGrids"), grids);
+    }
+    return json;
+}
+
+LabelGrid gridFromJson(Fields& fields, LabelGrid grid) {
+    grid.columns = fields.whole(QStringLiteral("columns"), grid.columns);
+    grid.rows = fields.whole(QStringLiteral("rows"), grid.rows);
+    grid.topMargin = fields.number(QStringLiteral("topMargin"), grid.topMargin);
+    grid.leftMargin = fields.number(QStringLiteral("leftMargin"), grid.leftMargin);
+    grid.horizontalPitch = fields.number(QStringLiteral("horizontalPitch"), grid.horizontalPitch);
+    grid.verticalPitch = fields.number(QStringLiteral("verticalPitch"), grid.verticalPitch);
+    return grid;
 }
 
 LabelSheet sheetFromJson(Fields& fields) {
     LabelSheet sheet;
     sheet.pageWidth = fields.number(QStringLiteral("pageWidth"), sheet.pageWidth);
     sheet.pageHeight = fields.number(QStringLiteral("pageHeight"), sheet.pageHeight);
-    sheet.columns = fields.whole(QStringLiteral("columns"), sheet.columns);
-    sheet.rows = fields.whole(QStringLiteral("rows"), sheet.rows);
     sheet.labelWidth = fields.number(QStringLiteral("labelWidth"), sheet.labelWidth);
     sheet.labelHeight = fields.number(QStringLiteral("labelHeight"), sheet.labelHeight);
-    sheet.topMargin = fields.number(QStringLiteral("topMargin"), sheet.topMargin);
-    sheet.leftMargin = fields.number(QStringLiteral("leftMargin"), sheet.leftMargin);
-    sheet.horizontalPitch = fields.number(QStringLiteral("horizontalPitch"), sheet.horizontalPitch);
-    sheet.verticalPitch = fields.number(QStringLiteral("verticalPitch"), sheet.verticalPitch);
+    const LabelGrid first = gridFromJson(fields, sheet.firstGrid());
+    sheet.columns = first.columns;
+    sheet.rows = first.rows;
+    sheet.topMargin = first.topMargin;
+    sheet.leftMargin = first.leftMargin;
+    sheet.horizontalPitch = first.horizontalPitch;
+    sheet.verticalPitch = first.verticalPitch;
+    sheet.brand = fields.text(QStringLiteral("brand"), sheet.brand);
+    sheet.part = fields.text(QStringLiteral("part"), sheet.part);
+    const QJsonValue grids = fields.take(QStringLiteral("moreGrids"));
+    if (!grids.isUndefined() && !grids.isArray())
+        refuse(fields.pathOf(QStringLiteral("moreGrids")),
+               QCoreApplication::translate("LabelDocument", "must be a list."));
+    const QJsonArray list = grids.toArray();
+    if (list.size() >= kMaxSheetGrids)
+        refuse(fields.pathOf(QStringLiteral("moreGrids")),
+               QCoreApplication::translate("LabelSheet", "A sheet takes at most %1 grids of labels.")
+                   .arg(kMaxSheetGrids));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString path = fields.pathOf(QStringLiteral("moreGrids[%1]").arg(i));
+        if (!list.at(i).isObject())
+            refuse(path, QCoreApplication::translate("LabelDocument", "must be an object."));
+        Fields gridFields(list.at(i).toObject(), path);
+        sheet.moreGrids.push_back(gridFromJson(gridFields, LabelGrid{}));
+        gridFields.finish();
+    }
     fields.finish();
     return sheet;
 }

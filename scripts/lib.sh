@@ -8,7 +8,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libzint-dev libtif
 # dpkg-dev: CPack computes the package's Depends with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev)
 TEST_PACKAGES=(libzbar-dev zbar-tools librsvg2-bin ghostscript xvfb xauth desktop-file-utils parallel strace "${PACKAGE_PACKAGES[@]}"
-  lintian appstream man-db bash-completion zsh clang-format poppler-utils nodejs)
+  lintian appstream man-db bash-completion zsh clang-format poppler-utils nodejs glabels-data)
 # NodeSource's nodejs brings its own npm and conflicts with Debian's npm package: that one only where no npm runs.
 command -v npm > /dev/null || TEST_PACKAGES+=(npm)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -449,6 +449,30 @@
         <source>Stopped: no file was written.</source>
         <translation>Angehalten: Es wurde keine Datei geschrieben.</translation>
     </message>
+    <message>
+        <source>Print the label sheets of gLabels&apos; template database (package glabels-data); words after it, such as Avery L7160, keep the sheets that hold them all.</source>
+        <translation>Gibt die Etikettenbögen aus der Vorlagendatenbank von gLabels aus (Paket glabels-data); Wörter danach, etwa Avery L7160, behalten die Bögen, die sie alle enthalten.</translation>
+    </message>
+    <message>
+        <source>With --label: print on this sheet of --list-sheets, such as &quot;Avery L7160&quot;, instead of the document&apos;s.</source>
+        <translation>Mit --label: auf diesen Bogen aus --list-sheets drucken, etwa &quot;Avery L7160&quot;, statt auf den des Dokuments.</translation>
+    </message>
+    <message>
+        <source>--sheet: there is no sheet &quot;%1&quot;; --list-sheets prints the sheets there are.</source>
+        <translation>--sheet: Es gibt keinen Bogen &quot;%1&quot;; --list-sheets gibt die vorhandenen Bögen aus.</translation>
+    </message>
+    <message>
+        <source>--sheet applies only with --label.</source>
+        <translation>--sheet gilt nur mit --label.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>No label sheets found in %1: install the glabels-data package.</source>
+        <translation>Keine Etikettenbögen in %1 gefunden: Installieren Sie das Paket glabels-data.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -897,6 +921,14 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
         <source>The page and its labels must be at most %1 mm a side.</source>
         <translation>Seite und Etiketten dürfen je Seitenlänge höchstens %1 mm messen.</translation>
     </message>
+    <message>
+        <source>A sheet takes at most %1 grids of labels.</source>
+        <translation>Ein Bogen fasst höchstens %1 Raster von Etiketten.</translation>
+    </message>
+    <message>
+        <source>A sheet takes at most %1 labels.</source>
+        <translation>Ein Bogen fasst höchstens %1 Etiketten.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheetWriter</name>
@@ -923,6 +955,113 @@ Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls 
     <message>
         <source>Row %1 has text in a script the printer&apos;s font lacks: such text is drawn as graphics in the document&apos;s font.</source>
         <translation>Zeile %1 enthält Text in einer Schrift, die der Druckerschrift fehlt: solcher Text wird als Grafik in der Schrift des Dokuments gezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplates</name>
+    <message>
+        <source>%1 &quot;%2&quot; is no length</source>
+        <translation>%1 &quot;%2&quot; ist keine Länge</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not within 0 to %3 mm</source>
+        <translation>%1 &quot;%2&quot; liegt nicht zwischen 0 und %3 mm</translation>
+    </message>
+    <message>
+        <source>a template needs a brand and a part</source>
+        <translation>eine Vorlage braucht eine Marke und eine Artikelnummer</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>mehr als %1 Elemente</translation>
+    </message>
+    <message>
+        <source>more than one label shape</source>
+        <translation>mehr als eine Etikettenform</translation>
+    </message>
+    <message>
+        <source>no label shape</source>
+        <translation>keine Etikettenform</translation>
+    </message>
+    <message>
+        <source>unknown paper size &quot;%1&quot;</source>
+        <translation>unbekanntes Papierformat &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown label shape &quot;%1&quot;</source>
+        <translation>unbekannte Etikettenform &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>more than %1 layouts</source>
+        <translation>mehr als %1 Anordnungen</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>keine Anordnung</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a count from 1 to %3</source>
+        <translation>%1 &quot;%2&quot; ist keine Anzahl von 1 bis %3</translation>
+    </message>
+    <message>
+        <source>no gLabels templates in this file</source>
+        <translation>keine gLabels-Vorlagen in dieser Datei</translation>
+    </message>
+    <message>
+        <source>more than %1 templates</source>
+        <translation>mehr als %1 Vorlagen</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; skipped: %2</source>
+        <translation>Vorlage &quot;%1&quot; übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>the rest of the file is skipped: %1</source>
+        <translation>der Rest der Datei wird übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 more warnings.</source>
+        <translation>%1 weitere Warnungen.</translation>
+    </message>
+    <message>
+        <source>skipped: larger than %1 MiB.</source>
+        <translation>übersprungen: größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; is given more than once: the first one is used.</source>
+        <translation>Vorlage &quot;%1&quot; ist mehrfach angegeben: Die erste wird verwendet.</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; skipped: its equivalent &quot;%2&quot; is not among the templates.</source>
+        <translation>Vorlage &quot;%1&quot; übersprungen: Ihre Entsprechung &quot;%2&quot; ist nicht unter den Vorlagen.</translation>
+    </message>
+    <message>
+        <source>more than %1 template files: %2 and the files after it are skipped.</source>
+        <translation>mehr als %1 Vorlagendateien: %2 und die folgenden Dateien werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 mm round</source>
+        <translation>%1 mm rund</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation>CD</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2806,53 @@ Anlegen?</translation>
     <message>
         <source>First label position:</source>
         <translation>Position des ersten Etiketts:</translation>
+    </message>
+    <message>
+        <source>Sheets by brand and part number</source>
+        <translation>Bögen nach Marke und Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Search: brand, part number, size or shape</source>
+        <translation>Suche: Marke, Artikelnummer, Größe oder Form</translation>
+    </message>
+    <message>
+        <source>Install the glabels-data package for the sheets of many makers; the presets below remain.</source>
+        <translation>Installieren Sie das Paket glabels-data für die Bögen vieler Hersteller; die Vorlagen unten bleiben.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelTemplateModel</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>own size</source>
+        <translation>eigene Größe</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -449,6 +449,30 @@
         <source>Stopped: no file was written.</source>
         <translation>Arrêté : aucun fichier n’a été écrit.</translation>
     </message>
+    <message>
+        <source>Print the label sheets of gLabels&apos; template database (package glabels-data); words after it, such as Avery L7160, keep the sheets that hold them all.</source>
+        <translation>Affiche les planches d&apos;étiquettes de la base de modèles de gLabels (paquet glabels-data) ; les mots qui suivent, comme Avery L7160, gardent les planches qui les contiennent tous.</translation>
+    </message>
+    <message>
+        <source>With --label: print on this sheet of --list-sheets, such as &quot;Avery L7160&quot;, instead of the document&apos;s.</source>
+        <translation>Avec --label : imprimer sur cette planche de --list-sheets, comme &quot;Avery L7160&quot;, au lieu de celle du document.</translation>
+    </message>
+    <message>
+        <source>--sheet: there is no sheet &quot;%1&quot;; --list-sheets prints the sheets there are.</source>
+        <translation>--sheet : il n&apos;y a pas de planche &quot;%1&quot; ; --list-sheets affiche les planches existantes.</translation>
+    </message>
+    <message>
+        <source>--sheet applies only with --label.</source>
+        <translation>--sheet ne s&apos;applique qu&apos;avec --label.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>No label sheets found in %1: install the glabels-data package.</source>
+        <translation>Aucune planche d&apos;étiquettes trouvée dans %1 : installez le paquet glabels-data.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -897,6 +921,14 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
         <source>The page and its labels must be at most %1 mm a side.</source>
         <translation>La page et ses étiquettes doivent mesurer au plus %1 mm de côté.</translation>
     </message>
+    <message>
+        <source>A sheet takes at most %1 grids of labels.</source>
+        <translation>Une planche contient au plus %1 grilles d&apos;étiquettes.</translation>
+    </message>
+    <message>
+        <source>A sheet takes at most %1 labels.</source>
+        <translation>Une planche contient au plus %1 étiquettes.</translation>
+    </message>
 </context>
 <context>
     <name>LabelSheetWriter</name>
@@ -923,6 +955,113 @@ Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi accept
     <message>
         <source>Row %1 has text in a script the printer&apos;s font lacks: such text is drawn as graphics in the document&apos;s font.</source>
         <translation>La ligne %1 contient du texte dans une écriture absente de la police de l&apos;imprimante : ce texte est dessiné en graphique dans la police du document.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplates</name>
+    <message>
+        <source>%1 &quot;%2&quot; is no length</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas une longueur</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not within 0 to %3 mm</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas entre 0 et %3 mm</translation>
+    </message>
+    <message>
+        <source>a template needs a brand and a part</source>
+        <translation>un modèle a besoin d&apos;une marque et d&apos;une référence</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>more than one label shape</source>
+        <translation>plus d&apos;une forme d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>no label shape</source>
+        <translation>aucune forme d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>unknown paper size &quot;%1&quot;</source>
+        <translation>format de papier inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown label shape &quot;%1&quot;</source>
+        <translation>forme d&apos;étiquette inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>more than %1 layouts</source>
+        <translation>plus de %1 dispositions</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>aucune disposition</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a count from 1 to %3</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas un nombre de 1 à %3</translation>
+    </message>
+    <message>
+        <source>no gLabels templates in this file</source>
+        <translation>aucun modèle gLabels dans ce fichier</translation>
+    </message>
+    <message>
+        <source>more than %1 templates</source>
+        <translation>plus de %1 modèles</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; skipped: %2</source>
+        <translation>modèle &quot;%1&quot; ignoré : %2</translation>
+    </message>
+    <message>
+        <source>the rest of the file is skipped: %1</source>
+        <translation>le reste du fichier est ignoré : %1</translation>
+    </message>
+    <message>
+        <source>%1 more warnings.</source>
+        <translation>%1 avertissements de plus.</translation>
+    </message>
+    <message>
+        <source>skipped: larger than %1 MiB.</source>
+        <translation>ignoré : plus grand que %1 Mio.</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; is given more than once: the first one is used.</source>
+        <translation>le modèle &quot;%1&quot; est donné plusieurs fois : le premier est utilisé.</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; skipped: its equivalent &quot;%2&quot; is not among the templates.</source>
+        <translation>modèle &quot;%1&quot; ignoré : son équivalent &quot;%2&quot; ne figure pas parmi les modèles.</translation>
+    </message>
+    <message>
+        <source>more than %1 template files: %2 and the files after it are skipped.</source>
+        <translation>plus de %1 fichiers de modèles : %2 et les fichiers suivants sont ignorés.</translation>
+    </message>
+    <message>
+        <source>%1 mm round</source>
+        <translation>%1 mm rond</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovale</translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation>CD</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2806,53 @@ Le créer ?</translation>
     <message>
         <source>First label position:</source>
         <translation>Position de la première étiquette :</translation>
+    </message>
+    <message>
+        <source>Sheets by brand and part number</source>
+        <translation>Planches par marque et référence</translation>
+    </message>
+    <message>
+        <source>Search: brand, part number, size or shape</source>
+        <translation>Recherche : marque, référence, taille ou forme</translation>
+    </message>
+    <message>
+        <source>Install the glabels-data package for the sheets of many makers; the presets below remain.</source>
+        <translation>Installez le paquet glabels-data pour les planches de nombreux fabricants ; les préréglages ci-dessous restent.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::LabelTemplateModel</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>own size</source>
+        <translation>taille propre</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "app/label/LabelSheetPanel.h"
 #include "app/label/LabelSheetPreview.h"
 #include "datalist/DataListModel.h"
+#include "label/LabelTemplates.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,7 +68,7 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     setSizeGripEnabled(true);
     m_canvas = new LabelCanvas(this);
     m_properties = new LabelPropertyPanel(this);
-    m_sheet = new LabelSheetPanel(this);
+    m_sheet = new LabelSheetPanel(installedLabelTemplates(), this);
     m_sheetPreview = new LabelSheetPreview(list, this);
     m_rowSpin = new ClampingSpinBox(this);
     m_rowSpin->setObjectName(QStringLiteral("rowSpin"));

@@ -2,6 +2,7 @@
 
 #include "app/ClampingSpinBox.h"
 #include "app/RememberedSettings.h"
+#include "app/label/LabelTemplateModel.h"
 #include "label/LabelDocument.h"
 
 #include <QComboBox>
@@ -9,7 +10,11 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +32,9 @@ struct PageSizeRow {
     double height;
 };
 constexpr PageSizeRow kPageSizes[] = {{"A4", 210.0, 297.0}, {"Letter", 215.9, 279.4}};
+// The preset box's entry for a bought sheet, named by its brand and part, between the presets and "Custom".
+const QString kTemplateItem = QStringLiteral("Template");
+constexpr int kListedRows = 8;
 
 QDoubleSpinBox* millimetreSpin(const char* name, double maximum, QWidget* parent) {
     auto* spin = new ClampingDoubleSpinBox(parent);
@@ -49,7 +57,8 @@ QSpinBox* countSpin(const char* name, int minimum, int maximum, QWidget* parent)
 
 } // namespace
 
-LabelSheetPanel::LabelSheetPanel(QWidget* parent) : QWidget(parent) {
+LabelSheetPanel::LabelSheetPanel(const LabelTemplateList& templates, QWidget* parent)
+    : QWidget(parent), m_templates(templates) {
     setObjectName(QStringLiteral("sheetPanel"));
     buildFields();
 }
@@ -101,6 +110,7 @@ void LabelSheetPanel::buildFields() {
     placementForm->addRow(tr("Copies per row:"), m_copiesSpin);
     placementForm->addRow(tr("First label position:"), m_firstPositionSpin);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildTemplateList());
     layout->addWidget(sheetGroup);
     layout->addWidget(placementGroup);
     layout->addStretch(1);
@@ -123,26 +133,28 @@ void LabelSheetPanel::buildFields() {
 void LabelSheetPanel::showSheet(const LabelSheet& sheet, int firstSlot, int copies) {
     const bool applying = std::exchange(m_applying, true);
     setSheetFields(sheet);
-    const auto preset = std::find_if(kLabelSheetPresets.begin(), kLabelSheetPresets.end(),
-                                     [&sheet](const LabelSheetPreset& row) { return row.sheet == sheet; });
-    m_presetBox->setCurrentIndex(int(preset - kLabelSheetPresets.begin()));
+    showTemplateName(sheet);
     m_firstPositionSpin->setValue(firstSlot + 1);
     m_copiesSpin->setValue(copies);
     m_applying = applying;
 }
 
 LabelSheet LabelSheetPanel::sheet() const {
-    LabelSheet sheet;
-    sheet.pageWidth = m_pageWidthSpin->value();
-    sheet.pageHeight = m_pageHeightSpin->value();
+    // A field shows its value to 0.01 mm; while it shows the sheet's own, the sheet keeps its exact one.
+    const auto exact = [](const QDoubleSpinBox* spin, double shown) {
+        return std::abs(spin->value() - shown) <= 0.005 + 1e-9 ? shown : spin->value();
+    };
+    LabelSheet sheet = m_shown;
+    sheet.pageWidth = exact(m_pageWidthSpin, m_shown.pageWidth);
+    sheet.pageHeight = exact(m_pageHeightSpin, m_shown.pageHeight);
     sheet.columns = m_columnsSpin->value();
     sheet.rows = m_rowsSpin->value();
-    sheet.labelWidth = m_labelWidthSpin->value();
-    sheet.labelHeight = m_labelHeightSpin->value();
-    sheet.topMargin = m_topMarginSpin->value();
-    sheet.leftMargin = m_leftMarginSpin->value();
-    sheet.horizontalPitch = m_horizontalPitchSpin->value();
-    sheet.verticalPitch = m_verticalPitchSpin->value();
+    sheet.labelWidth = exact(m_labelWidthSpin, m_shown.labelWidth);
+    sheet.labelHeight = exact(m_labelHeightSpin, m_shown.labelHeight);
+    sheet.topMargin = exact(m_topMarginSpin, m_shown.topMargin);
+    sheet.leftMargin = exact(m_leftMarginSpin, m_shown.leftMargin);
+    sheet.horizontalPitch = exact(m_horizontalPitchSpin, m_shown.horizontalPitch);
+    sheet.verticalPitch = exact(m_verticalPitchSpin, m_shown.verticalPitch);
     return sheet;
 }
 
@@ -169,13 +181,23 @@ void LabelSheetPanel::showRemembered(const SettingsFile& store) {
     sheet.leftMargin = number(remembered::kLabelLeftMargin, fallback.leftMargin);
     sheet.horizontalPitch = number(remembered::kLabelHorizontalPitch, fallback.horizontalPitch);
     sheet.verticalPitch = number(remembered::kLabelVerticalPitch, fallback.verticalPitch);
+    sheet.brand = store.value(remembered::kLabelSheetBrand, QString()).toString();
+    sheet.part = store.value(remembered::kLabelSheetPart, QString()).toString();
+    // The grids beyond the first are the bought sheet's, while the fields are still its own.
+    if (const LabelTemplate* bought = findLabelTemplate(m_templates, sheet.brand + u' ' + sheet.part);
+        bought && bought->sheet.firstGrid() == sheet.firstGrid())
+        sheet.moreGrids = bought->sheet.moreGrids;
     const QString preset =
         store.value(remembered::kLabelPreset, QString::fromLatin1(kLabelSheetPresets.front().name))
             .toString();
     const bool applying = std::exchange(m_applying, true);
     setSheetFields(sheet);
-    const int presetIndex = m_presetBox->findData(preset);
-    m_presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : m_presetBox->count() - 1);
+    showTemplateName(sheet);
+    if (sheet.brand.isEmpty()) {
+        const int presetIndex = m_presetBox->findData(preset);
+        m_presetBox->setCurrentIndex(presetIndex >= 0 ? presetIndex : m_presetBox->count() - 1);
+    }
+    m_searchEdit->setText(store.value(remembered::kLabelSheetSearch, QString()).toString());
     m_copiesSpin->setValue(count(remembered::kLabelCopies, 1, m_copiesSpin));
     m_firstPositionSpin->setValue(count(remembered::kLabelFirstPosition, 1, m_firstPositionSpin));
     m_applying = applying;
@@ -184,6 +206,9 @@ void LabelSheetPanel::showRemembered(const SettingsFile& store) {
 void LabelSheetPanel::remember(SettingsFile& store) const {
     const LabelSheet shown = sheet();
     store.setValue(remembered::kLabelPreset, m_presetBox->currentData().toString());
+    store.setValue(remembered::kLabelSheetBrand, shown.brand);
+    store.setValue(remembered::kLabelSheetPart, shown.part);
+    store.setValue(remembered::kLabelSheetSearch, m_searchEdit->text());
     store.setValue(remembered::kLabelPageWidth, shown.pageWidth);
     store.setValue(remembered::kLabelPageHeight, shown.pageHeight);
     store.setValue(remembered::kLabelColumns, shown.columns);
@@ -208,6 +233,7 @@ int LabelSheetPanel::copies() const {
 
 void LabelSheetPanel::setSheetFields(const LabelSheet& sheet) {
     const bool applying = std::exchange(m_applying, true);
+    m_shown = sheet;
     m_pageWidthSpin->setValue(sheet.pageWidth);
     m_pageHeightSpin->setValue(sheet.pageHeight);
     m_columnsSpin->setValue(sheet.columns);
@@ -229,9 +255,10 @@ void LabelSheetPanel::setSheetFields(const LabelSheet& sheet) {
 
 void LabelSheetPanel::applyPreset(int index) {
     if (index < 0 || index >= static_cast<int>(kLabelSheetPresets.size()))
-        return; // "Custom" keeps the fields as they are
+        return; // "Custom" and the bought sheet keep the fields as they are
     const bool applying = std::exchange(m_applying, true);
     setSheetFields(kLabelSheetPresets[static_cast<std::size_t>(index)].sheet);
+    showTemplateName(sheet());
     m_applying = applying;
     emit edited();
 }
@@ -250,10 +277,119 @@ void LabelSheetPanel::onSheetEdited() {
     if (m_applying)
         return;
     const bool applying = std::exchange(m_applying, true);
+    // A sheet changed by hand is no longer the product it came from; its further grids stay.
+    LabelSheet custom = sheet();
+    custom.brand.clear();
+    custom.part.clear();
+    setSheetFields(custom); // the page size box and the first position's range follow the grid
+    showTemplateName(sheet());
     m_presetBox->setCurrentIndex(m_presetBox->count() - 1);
-    setSheetFields(sheet()); // the page size box and the first position's range follow the grid
     m_applying = applying;
     emit edited();
+}
+
+QWidget* LabelSheetPanel::buildTemplateList() {
+    auto* group = new QGroupBox(tr("Sheets by brand and part number"), this);
+    auto* layout = new QVBoxLayout(group);
+    auto* model = new LabelTemplateModel(m_templates, this);
+    m_templateFilter = new LabelTemplateFilter(model, this);
+    m_searchEdit = new QLineEdit(group);
+    m_searchEdit->setObjectName(QStringLiteral("sheetSearch"));
+    m_searchEdit->setPlaceholderText(tr("Search: brand, part number, size or shape"));
+    m_searchEdit->setClearButtonEnabled(true);
+    m_templateView = new QTreeView(group);
+    m_templateView->setObjectName(QStringLiteral("sheetList"));
+    m_templateView->setModel(m_templateFilter);
+    m_templateView->setRootIsDecorated(false);
+    m_templateView->setUniformRowHeights(true);
+    m_templateView->setAlternatingRowColors(true);
+    m_templateView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_templateView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_templateView->header()->setStretchLastSection(false);
+    m_templateView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_templateView->setMinimumHeight(m_templateView->fontMetrics().height() * (kListedRows + 2));
+    m_templateView->setMinimumWidth(0);
+    layout->addWidget(m_searchEdit);
+    layout->addWidget(m_templateView);
+    if (m_templates.templates.empty()) {
+        m_searchEdit->hide();
+        m_templateView->hide();
+        auto* missing = new QLabel(tr("Install the glabels-data package for the sheets of many makers; the "
+                                      "presets below remain."),
+                                   group);
+        missing->setObjectName(QStringLiteral("sheetListMissing"));
+        missing->setWordWrap(true);
+        layout->addWidget(missing);
+    }
+    connect(m_searchEdit, &QLineEdit::textChanged, this, [this](const QString& search) {
+        const bool applying = std::exchange(m_applying, true);
+        m_templateFilter->setSearch(search);
+        selectListedTemplate();
+        m_applying = applying;
+    });
+    connect(m_templateView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_applying || !current.isValid())
+                    return;
+                applyTemplate(m_templateFilter->entry(current));
+            });
+    return group;
+}
+
+void LabelSheetPanel::applyTemplate(const LabelTemplate& entry) {
+    const bool applying = std::exchange(m_applying, true);
+    setSheetFields(entry.sheet);
+    showTemplateName(entry.sheet);
+    m_applying = applying;
+    emit edited();
+}
+
+// The preset box names a bought sheet by its brand and part, also one the database does not hold.
+void LabelSheetPanel::showTemplateName(const LabelSheet& sheet) {
+    const bool applying = std::exchange(m_applying, true);
+    const int presets = static_cast<int>(kLabelSheetPresets.size());
+    const bool listed = m_presetBox->itemData(presets).toString() == kTemplateItem;
+    if (sheet.brand.isEmpty() && sheet.part.isEmpty()) {
+        if (listed)
+            m_presetBox->removeItem(presets);
+        const auto preset =
+            std::find_if(kLabelSheetPresets.begin(), kLabelSheetPresets.end(),
+                         [&sheet](const LabelSheetPreset& row) { return row.sheet == sheet; });
+        m_presetBox->setCurrentIndex(int(preset - kLabelSheetPresets.begin()) == presets
+                                         ? m_presetBox->count() - 1
+                                         : int(preset - kLabelSheetPresets.begin()));
+    } else {
+        const QString name = (sheet.brand + u' ' + sheet.part).trimmed();
+        if (listed)
+            m_presetBox->setItemText(presets, name);
+        else
+            m_presetBox->insertItem(presets, name, kTemplateItem);
+        m_presetBox->setCurrentIndex(presets);
+    }
+    selectListedTemplate();
+    m_applying = applying;
+}
+
+// Marks the shown sheet's row in the list, if it is listed, without applying it again.
+void LabelSheetPanel::selectListedTemplate() {
+    const bool applying = std::exchange(m_applying, true);
+    QModelIndex found;
+    for (int row = 0; row < m_templateFilter->rowCount() && !m_shown.brand.isEmpty(); ++row) {
+        const QModelIndex index = m_templateFilter->index(row, 0);
+        const LabelTemplate& entry = m_templateFilter->entry(index);
+        if (entry.sheet.brand == m_shown.brand && entry.sheet.part == m_shown.part) {
+            found = index;
+            break;
+        }
+    }
+    if (found.isValid()) {
+        m_templateView->setCurrentIndex(found);
+        m_templateView->scrollTo(found);
+    } else {
+        m_templateView->clearSelection();
+        m_templateView->setCurrentIndex(QModelIndex());
+    }
+    m_applying = applying;
 }
 
 } // namespace vantrel

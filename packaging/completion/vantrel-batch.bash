@@ -10,6 +10,16 @@ _vantrel_batch_symbologies() {
     done
 }
 
+# The sheets' names, "Brand Part", read from the program's --list-sheets.
+_vantrel_batch_sheets() {
+    local IFS=$'\n' name
+    local -a names
+    names=($(vantrel-batch --list-sheets 2>/dev/null | cut -f1))
+    for name in "${names[@]}"; do
+        [[ "${name,,}" == "${1,,}"* ]] && printf '%q\n' "$name"
+    done
+}
+
 _vantrel_batch() {
     local cur prev words cword
     _init_completion || return
@@ -21,6 +31,10 @@ _vantrel_batch() {
             return ;;
         -f | --format) COMPREPLY=($(compgen -W "bmp jpg png gif tif emf svg eps pdf zpl" -- "$cur")); return ;;
         --label) _filedir vlabel; return ;;
+        --sheet)
+            local IFS=$'\n'
+            COMPREPLY=($(_vantrel_batch_sheets "$cur"))
+            return ;;
         --zpl-text) COMPREPLY=($(compgen -W "font graphics" -- "$cur")); return ;;
         --png) COMPREPLY=($(compgen -W "truecolour indexed" -- "$cur")); return ;;
         --delimiter) COMPREPLY=($(compgen -W "comma semicolon tab" -- "$cur")); return ;;

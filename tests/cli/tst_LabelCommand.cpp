@@ -488,7 +488,7 @@ TEST_F(LabelCommandRunTest, ARowThatFailsIsNamedAndTheOthersWritten) {
 // lacks is drawn as graphics, said once for the run whatever the number of rows.
 TEST_F(LabelCommandRunTest, TextThatDoesNotFitAndTextDrawnAsGraphicsAreSaid) {
     LabelDocument document;
-    document.sheet = {50, 20, 1, 1, 50, 20, 0, 0, 50, 20};
+    document.sheet = {50, 20, 1, 1, 50, 20, 0, 0, 50, 20, {}, {}, {}};
     LabelText text;
     text.text = QStringLiteral("{column:Name}");
     text.fit = TextFit::Wrap;

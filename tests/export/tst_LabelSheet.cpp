@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vantrel {
 
 namespace {
@@ -110,8 +112,45 @@ TEST(LabelSheetProblem, NamesWhatMakesASheetUnusable) {
 
 // A sheet at its bounds is usable: a 2 m page of 1000 x 1000 labels of 2 mm.
 TEST(LabelSheetProblem, ASheetAtItsBoundsIsUsable) {
-    const LabelSheet sheet{2000.0, 2000.0, 1000, 1000, 2.0, 2.0, 0.0, 0.0, 2.0, 2.0};
+    const LabelSheet sheet{2000.0, 2000.0, 1000, 1000, 2.0, 2.0, 0.0, 0.0, 2.0, 2.0, {}, {}, {}};
     EXPECT_EQ(labelSheetProblem(sheet), QString());
+}
+
+// A sheet of several grids numbers its labels grid by grid, and every grid is held to the page and the
+// bounds as the first one is.
+TEST(LabelSheetGrids, PlaceTheLabelsOfEveryGridAfterTheFirstGrids) {
+    LabelSheet sheet{210, 297, 2, 1, 50, 30, 10, 10, 60, 30, {{1, 2, 100, 20, 0, 40}, {3, 1, 250, 5, 55, 0}},
+                     {},  {}};
+    EXPECT_EQ(labelSheetProblem(sheet), QString());
+    EXPECT_EQ(sheet.labelsPerPage(), 7);
+    ExpectRect(labelRect(sheet, 1), 70, 10, 50, 30);
+    ExpectRect(labelRect(sheet, 2), 20, 100, 50, 30);
+    ExpectRect(labelRect(sheet, 3), 20, 140, 50, 30);
+    ExpectRect(labelRect(sheet, 6), 115, 250, 50, 30);
+    const LabelPlacement next = placeLabel(sheet, 5, 2);
+    EXPECT_EQ(next.page, 1);
+    ExpectRect(next.rect, 10, 10, 50, 30);
+    EXPECT_EQ(pageCount(sheet, 0, 8), 2);
+
+    const auto changed = [&sheet](auto edit) {
+        LabelSheet copy = sheet;
+        edit(copy.moreGrids.back());
+        return labelSheetProblem(copy);
+    };
+    EXPECT_TRUE(changed([](LabelGrid& g) { g.topMargin = 270; }).contains("beyond the page"));
+    EXPECT_TRUE(changed([](LabelGrid& g) { g.horizontalPitch = 40; }).contains("overlap"));
+    EXPECT_TRUE(changed([](LabelGrid& g) { g.rows = 0; }).contains("at least one column"));
+    EXPECT_TRUE(changed([](LabelGrid& g) { g.leftMargin = -1; }).contains("margins"));
+    // A sheet read from a file is counted before it is checked, whatever its grids hold.
+    LabelSheet huge = sheet;
+    huge.columns = huge.rows = 1000000000;
+    huge.moreGrids.assign(15, {1000000000, 1000000000, 0, 0, 0, 0});
+    EXPECT_EQ(huge.labelsPerPage(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(labelSheetProblem(huge).contains("at most 1000 columns"));
+    LabelSheet many = sheet;
+    many.moreGrids.assign(kMaxSheetGrids, {1, 1, 0, 0, 0, 0});
+    EXPECT_TRUE(labelSheetProblem(many).contains("at most 16 grids"))
+        << labelSheetProblem(many).toStdString();
 }
 
 } // namespace vantrel

@@ -13,7 +13,7 @@ namespace {
 
 LabelDocument CellLabel(TextFit fit) {
     LabelDocument document;
-    document.sheet = {60, 30, 1, 1, 60, 30, 0, 0, 60, 30};
+    document.sheet = {60, 30, 1, 1, 60, 30, 0, 0, 60, 30, {}, {}, {}};
     LabelText text;
     text.text = QStringLiteral("{column:Cell}");
     text.fit = fit;

@@ -15,7 +15,7 @@
 namespace vantrel {
 
 inline LabelSheet RollSheet(double width, double height) {
-    return {width, height, 1, 1, width, height, 0, 0, width, height};
+    return {width, height, 1, 1, width, height, 0, 0, width, height, {}, {}, {}};
 }
 
 inline LabelObject BarcodeAt(double x, double y, Symbology symbology, const QString& data,

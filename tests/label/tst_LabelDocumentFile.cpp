@@ -35,6 +35,14 @@ LabelDocument EveryKindOfObject() {
     return document;
 }
 
+// A sheet bought by name with a second, staggered grid: the names and the grids travel with the geometry.
+LabelDocument OnABoughtSheet() {
+    LabelDocument document = BarcodeOnly();
+    document.sheet = {210,   297,       1, 2, 80, 39, 5.5, 133.5, 80, 211, {{1, 1, 130, 5.5, 80, 37}},
+                      "JAC", "987349-2"};
+    return document;
+}
+
 QByteArray Edited(const std::function<void(QJsonObject&)>& edit) {
     QJsonObject root = QJsonDocument::fromJson(labelDocumentToJson(EveryKindOfObject())).object();
     edit(root);
@@ -56,7 +64,7 @@ class LabelDocumentFileTest : public TempDirTest {};
 
 TEST_F(LabelDocumentFileTest, SavedDocumentsReadBackEqualAndAsTheSameBytes) {
     for (const LabelDocument& document :
-         {LabelDocument(), BarcodeOnly(), ShelfLabel(), EveryKindOfObject()}) {
+         {LabelDocument(), BarcodeOnly(), ShelfLabel(), EveryKindOfObject(), OnABoughtSheet()}) {
         const QString file = path(QStringLiteral("label.vlabel"));
         saveLabelDocument(file, document);
         const LabelDocument read = readLabelDocument(file);
@@ -125,10 +133,56 @@ TEST(LabelDocumentFile, UnknownFieldsAndNewerVersionsAreRefusedByName) {
              root.insert("objects", objects);
          }),
          "objects[5].sizing: must be one of module, fit, not \"stretch\"."},
+        {Edited([](QJsonObject& root) {
+             QJsonObject sheet = root.value("sheet").toObject();
+             sheet.insert("moreGrids", QJsonArray{QJsonObject{{"columns", 2}, {"gap", 1}}});
+             root.insert("sheet", sheet);
+         }),
+         "sheet.moreGrids[0].gap: unknown field; this version of Vantrel does not know what it means."},
+        {Edited([](QJsonObject& root) {
+             QJsonObject sheet = root.value("sheet").toObject();
+             sheet.insert("moreGrids", QJsonArray{1});
+             root.insert("sheet", sheet);
+         }),
+         "sheet.moreGrids[0]: must be an object."},
+        {Edited([](QJsonObject& root) {
+             QJsonObject sheet = root.value("sheet").toObject();
+             QJsonArray grids;
+             for (int i = 0; i < 100000; ++i)
+                 grids.append(QJsonObject());
+             sheet.insert("moreGrids", grids);
+             root.insert("sheet", sheet);
+         }),
+         "sheet.moreGrids: A sheet takes at most 16 grids of labels."},
+        {Edited([](QJsonObject& root) {
+             QJsonObject sheet = root.value("sheet").toObject();
+             sheet.insert("brand", 7);
+             root.insert("sheet", sheet);
+         }),
+         "sheet.brand: must be a text."},
         {"[1, 2]", "not a label document: no JSON object."},
     };
     for (const auto& [json, message] : cases)
         EXPECT_EQ(ReadError(json), message) << json.toStdString();
+}
+
+// A file written before sheets had names and further grids reads as a sheet of one's own with one grid,
+// and a sheet that has neither writes the same bytes as then.
+TEST(LabelDocumentFile, ASheetWithoutNamesOrMoreGridsKeepsItsFields) {
+    const QJsonObject sheet =
+        QJsonDocument::fromJson(labelDocumentToJson(BarcodeOnly())).object().value("sheet").toObject();
+    EXPECT_EQ(sheet.keys(),
+              QStringList({"columns", "horizontalPitch", "labelHeight", "labelWidth", "leftMargin",
+                           "pageHeight", "pageWidth", "rows", "topMargin", "verticalPitch"}));
+    const LabelDocument read = labelDocumentFromJson(labelDocumentToJson(BarcodeOnly()));
+    EXPECT_TRUE(read.sheet.brand.isEmpty());
+    EXPECT_TRUE(read.sheet.part.isEmpty());
+    EXPECT_TRUE(read.sheet.moreGrids.empty());
+    const QJsonObject bought =
+        QJsonDocument::fromJson(labelDocumentToJson(OnABoughtSheet())).object().value("sheet").toObject();
+    EXPECT_EQ(bought.value("brand").toString(), "JAC");
+    EXPECT_EQ(bought.value("part").toString(), "987349-2");
+    EXPECT_EQ(bought.value("moreGrids").toArray().size(), 1);
 }
 
 TEST_F(LabelDocumentFileTest, AFileThatCannotBeReadNamesItsPath) {

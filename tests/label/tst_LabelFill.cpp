@@ -139,13 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                       d.objects.push_back({QRectF(0, 0, 5, 5), LabelBox{-1}});
                   },
                   "objects[4].thickness: must be from 0 to 2000 mm, not -1."},
-        BoundCase{"label-2000-mm",
-                  [](LabelDocument& d) { d.sheet = {2000, 2000, 1, 1, 2000, 2000, 0, 0, 2000, 2000}; },
-                  {}},
         BoundCase{
-            "label-2000.5-mm",
-            [](LabelDocument& d) { d.sheet = {2000.5, 2000.5, 1, 1, 2000.5, 2000.5, 0, 0, 2000.5, 2000.5}; },
-            "sheet: The page and its labels must be at most 2000 mm a side."}));
+            "label-2000-mm",
+            [](LabelDocument& d) { d.sheet = {2000, 2000, 1, 1, 2000, 2000, 0, 0, 2000, 2000, {}, {}, {}}; },
+            {}},
+        BoundCase{"label-2000.5-mm",
+                  [](LabelDocument& d) {
+                      d.sheet = {2000.5, 2000.5, 1, 1, 2000.5, 2000.5, 0, 0, 2000.5, 2000.5, {}, {}, {}};
+                  },
+                  "sheet: The page and its labels must be at most 2000 mm a side."}));
 
 TEST(LabelFill, TakesADataListRowWithEveryKeptColumn) {
     DataListModel model;
