@@ -169,6 +169,10 @@ BarcodeSettingField numberedField(const char* documentField, const char* command
                 const NumberedOption* row = numberedOption(settings.symbology, option);
                 if (!row)
                     return settingNotTaken(settings.symbology);
+                if (value.typeId() == QMetaType::QString && namesAutomatic(value.toString())) {
+                    ownOptions(settings).*numberedMember(option) = std::nullopt;
+                    return QString();
+                }
                 const std::optional<int> number =
                     value.typeId() == QMetaType::Bool ? std::nullopt : choiceValue(*row, value.toString());
                 if (!number)
@@ -350,6 +354,7 @@ const BarcodeSettingField kFields[] = {
     numberedField<CheckDigit>("checkDigit", "check-digit", "checkDigit"),
     numberedField<AddonGap>("addonGap", "addon-gap", "addonGap"),
     numberedField<Mode>("mode", "mode", "mode"),
+    numberedField<CompositeType>("compositeType", "composite-type", "compositeType"),
     optionText<&SymbologyOptions::primary, Mode>("primary", "primary", "primary"),
     optionText<&SymbologyOptions::composite, Composite>("composite", "composite", "composite"),
     optionText<&SymbologyOptions::gs1DigitalLink, Gs1DigitalLink>("gs1DigitalLink", "gs1-digital-link",

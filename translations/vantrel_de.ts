@@ -1257,6 +1257,10 @@ Sind Sie sicher?</translation>
         <source>QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI under the domain (default: https://id.gs1.org).</source>
         <translation>QR Code und Data Matrix: GS1-Daten als GS1-Digital-Link-URI unter der Domain (Vorgabe: https://id.gs1.org).</translation>
     </message>
+    <message>
+        <source>Composite symbologies: the 2-D part as CC-A, CC-B or CC-C (GS1-128 only), or auto, the smallest that holds the data (default).</source>
+        <translation>Composite-Symbologien: der 2D-Teil als CC-A, CC-B oder CC-C (nur GS1-128) oder auto, der kleinste, der die Daten fasst (Standard).</translation>
+    </message>
 </context>
 <context>
     <name>SymbologyCatalogue</name>
@@ -3200,6 +3204,10 @@ Anlegen?</translation>
     <message>
         <source>Domain:</source>
         <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>2-D part (CC-):</source>
+        <translation>2D-Teil (CC-):</translation>
     </message>
 </context>
 </TS>

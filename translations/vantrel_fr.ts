@@ -1257,6 +1257,10 @@ Are you sure?</source>
         <source>QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI under the domain (default: https://id.gs1.org).</source>
         <translation>QR Code et Data Matrix : données GS1 en URI GS1 Digital Link sous le domaine (par défaut : https://id.gs1.org).</translation>
     </message>
+    <message>
+        <source>Composite symbologies: the 2-D part as CC-A, CC-B or CC-C (GS1-128 only), or auto, the smallest that holds the data (default).</source>
+        <translation>Symbologies composites : la partie 2D en CC-A, CC-B ou CC-C (GS1-128 seulement), ou auto, la plus petite qui contient les données (par défaut).</translation>
+    </message>
 </context>
 <context>
     <name>SymbologyCatalogue</name>
@@ -3200,6 +3204,10 @@ Le créer ?</translation>
     <message>
         <source>Domain:</source>
         <translation>Domaine :</translation>
+    </message>
+    <message>
+        <source>2-D part (CC-):</source>
+        <translation>Partie 2D (CC-) :</translation>
     </message>
 </context>
 </TS>
