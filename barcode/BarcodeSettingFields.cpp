@@ -92,6 +92,27 @@ BarcodeSettingField wholeField(const char* documentField, const char* commandOpt
             [](Symbology) { return range(allowed.min, allowed.max); }};
 }
 
+QString flagAllowed() {
+    return QCoreApplication::translate("BarcodeSettingFields", "true or false");
+}
+
+template <bool BarcodeSettings::*member>
+BarcodeSettingField flagField(const char* documentField, const char* commandOption, const char* settingsKey) {
+    return {documentField,
+            SettingType::Flag,
+            std::nullopt,
+            commandOption,
+            settingsKey,
+            [](const BarcodeSettings& settings) { return QVariant(settings.*member); },
+            [](BarcodeSettings& settings, const QVariant& value) {
+                if (value.typeId() != QMetaType::Bool)
+                    return notAllowed(flagAllowed(), value);
+                settings.*member = value.toBool();
+                return QString();
+            },
+            [](Symbology) { return QString(); }};
+}
+
 // Names for the values of an int setting, as its document field and command option take them.
 struct NamedValue {
     const char* name;
@@ -197,8 +218,7 @@ BarcodeSettingField optionFlag(const char* documentField, const char* commandOpt
             [](const BarcodeSettings& settings) { return QVariant(ownOptions(settings).*member); },
             [](BarcodeSettings& settings, const QVariant& value) {
                 if (value.typeId() != QMetaType::Bool)
-                    return notAllowed(QCoreApplication::translate("BarcodeSettingFields", "true or false"),
-                                      value);
+                    return notAllowed(flagAllowed(), value);
                 ownOptions(settings).*member = value.toBool();
                 return QString();
             },
@@ -286,11 +306,14 @@ const BarcodeSettingField kFields[] = {
                                                                               "barHeight"),
     wholeField<&BarcodeSettings::whitespace, BarcodeSettings::kWhitespaceRange>("whitespace", "whitespace",
                                                                                 "whitespace"),
+    wholeField<&BarcodeSettings::verticalWhitespace, BarcodeSettings::kVerticalWhitespaceRange>(
+        "verticalWhitespace", "vwhitespace", "verticalWhitespace"),
+    flagField<&BarcodeSettings::quietZones>("quietZones", "quiet-zones", "quietZones"),
     {"showText", SettingType::Flag, std::nullopt, "no-text", "showText",
      [](const BarcodeSettings& settings) { return QVariant(settings.showText); },
      [](BarcodeSettings& settings, const QVariant& value) {
          if (value.typeId() != QMetaType::Bool)
-             return notAllowed(QCoreApplication::translate("BarcodeSettingFields", "true or false"), value);
+             return notAllowed(flagAllowed(), value);
          settings.showText = value.toBool();
          return QString();
      },

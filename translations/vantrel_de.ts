@@ -449,6 +449,14 @@
         <source>Stopped: no file was written.</source>
         <translation>Angehalten: Es wurde keine Datei geschrieben.</translation>
     </message>
+    <message>
+        <source>Space above and below, 0 to 20, outside a border.</source>
+        <translation>Raum darüber und darunter, 0 bis 20, außerhalb eines Rahmens.</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides --whitespace and --vwhitespace.</source>
+        <translation>Die Standard-Ruhezonen der Symbologie zusätzlich zu --whitespace und --vwhitespace hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -1731,6 +1739,22 @@ kennt lineare und zweidimensionale Symbologien</translation>
     <message>
         <source>Module (mm):</source>
         <translation>Modul (mm):</translation>
+    </message>
+    <message>
+        <source>Whitespace above and below, outside a border</source>
+        <translation>Leerraum darüber und darunter, außerhalb eines Rahmens</translation>
+    </message>
+    <message>
+        <source>Quiet zones</source>
+        <translation>Ruhezonen</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides the whitespace.</source>
+        <translation>Die Standard-Ruhezonen der Symbologie zusätzlich zum Leerraum hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Vertikal:</translation>
     </message>
 </context>
 <context>

@@ -449,6 +449,14 @@
         <source>Stopped: no file was written.</source>
         <translation>Arrêté : aucun fichier n’a été écrit.</translation>
     </message>
+    <message>
+        <source>Space above and below, 0 to 20, outside a border.</source>
+        <translation>Espace au-dessus et au-dessous, de 0 à 20, hors d'une bordure.</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides --whitespace and --vwhitespace.</source>
+        <translation>Ajouter les zones de silence standard de la symbologie en plus de --whitespace et --vwhitespace.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -1731,6 +1739,22 @@ en symbologies linéaires et bidimensionnelles</translation>
     <message>
         <source>Module (mm):</source>
         <translation>Module (mm) :</translation>
+    </message>
+    <message>
+        <source>Whitespace above and below, outside a border</source>
+        <translation>Espace au-dessus et au-dessous, hors d'une bordure</translation>
+    </message>
+    <message>
+        <source>Quiet zones</source>
+        <translation>Zones de silence</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides the whitespace.</source>
+        <translation>Ajouter les zones de silence standard de la symbologie en plus de l'espace.</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Vertical :</translation>
     </message>
 </context>
 <context>

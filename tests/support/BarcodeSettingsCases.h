@@ -136,6 +136,11 @@ inline const SettingsCase kSettingsCases[] = {
          s.scale = 2.5f;
          s.dpi = 300;
      }},
+    {"VerticalWhitespaceQuietZones", BARCODE_QRCODE, "{code}",
+     [](BarcodeSettings& s, SymbologyOptions&) {
+         s.verticalWhitespace = 4;
+         s.quietZones = true;
+     }},
     {"BindBorder", BARCODE_CODE128, "{code}",
      [](BarcodeSettings& s, SymbologyOptions&) {
          s.borderFlags = borderFlagsOf(BorderType::Bind);
