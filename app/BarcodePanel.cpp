@@ -91,6 +91,12 @@ QWidget* BarcodePanel::buildSizePanel(QWidget* parent) {
         newSpinBox("heightSpin", BarcodeSettings::kBarHeightRange, 50, QT_TR_NOOP("Barcode height"), panel);
     m_whitespaceSpin = newSpinBox("whitespaceSpin", BarcodeSettings::kWhitespaceRange, 0,
                                   QT_TR_NOOP("Whitespace width"), panel);
+    m_verticalWhitespaceSpin =
+        newSpinBox("verticalWhitespaceSpin", BarcodeSettings::kVerticalWhitespaceRange, 0,
+                   QT_TR_NOOP("Whitespace above and below, outside a border"), panel);
+    m_quietZonesCheck = new QCheckBox(tr("Quiet zones"), panel);
+    m_quietZonesCheck->setObjectName(QStringLiteral("quietZonesCheck"));
+    m_quietZonesCheck->setToolTip(tr("Add the symbology's standard quiet zones besides the whitespace."));
     m_showTextCheck = new QCheckBox(tr("Show Text"), panel);
     m_showTextCheck->setObjectName(QStringLiteral("showTextCheck"));
     m_showTextCheck->setChecked(true);
@@ -102,12 +108,18 @@ QWidget* BarcodePanel::buildSizePanel(QWidget* parent) {
     layout->addWidget(m_heightSpin, 1, 0);
     layout->addWidget(new QLabel(tr("Whitespace:"), panel), 0, 1);
     layout->addWidget(m_whitespaceSpin, 1, 1);
-    layout->addWidget(m_showTextCheck, 1, 2);
-    layout->setColumnStretch(3, 1);
+    layout->addWidget(new QLabel(tr("Vertical:"), panel), 0, 2);
+    layout->addWidget(m_verticalWhitespaceSpin, 1, 2);
+    layout->addWidget(m_quietZonesCheck, 0, 3);
+    layout->addWidget(m_showTextCheck, 1, 3);
+    layout->setColumnStretch(4, 1);
     connect(m_heightSpin, &QSpinBox::textChanged, this,
             [this] { reportNumber(m_heightSpin, &BarcodePanel::barHeightChanged); });
     connect(m_whitespaceSpin, &QSpinBox::textChanged, this,
             [this] { reportNumber(m_whitespaceSpin, &BarcodePanel::whitespaceChanged); });
+    connect(m_verticalWhitespaceSpin, &QSpinBox::textChanged, this,
+            [this] { reportNumber(m_verticalWhitespaceSpin, &BarcodePanel::verticalWhitespaceChanged); });
+    connect(m_quietZonesCheck, &QCheckBox::toggled, this, &BarcodePanel::quietZonesToggled);
     connect(m_showTextCheck, &QCheckBox::clicked, this, &BarcodePanel::showTextClicked);
     return panel;
 }
@@ -239,10 +251,12 @@ void BarcodePanel::showOptions(Symbology symbology, const SymbologyOptions& opti
     m_optionsPanel->showOptions(symbology, options);
 }
 
-void BarcodePanel::showNumbers(int barHeight, int whitespace, int borderWidth) {
-    const QSignalBlocker height(m_heightSpin), white(m_whitespaceSpin), width(m_borderWidthSpin);
+void BarcodePanel::showNumbers(int barHeight, int whitespace, int verticalWhitespace, int borderWidth) {
+    const QSignalBlocker height(m_heightSpin), white(m_whitespaceSpin), vertical(m_verticalWhitespaceSpin),
+        width(m_borderWidthSpin);
     m_heightSpin->setValue(barHeight);
     m_whitespaceSpin->setValue(whitespace);
+    m_verticalWhitespaceSpin->setValue(verticalWhitespace);
     m_borderWidthSpin->setValue(borderWidth);
 }
 
@@ -253,6 +267,11 @@ void BarcodePanel::showBorderType(BorderType type) {
 
 void BarcodePanel::setShowTextChecked(bool checked) {
     m_showTextCheck->setChecked(checked);
+}
+
+void BarcodePanel::setQuietZonesChecked(bool checked) {
+    const QSignalBlocker blocker(m_quietZonesCheck);
+    m_quietZonesCheck->setChecked(checked);
 }
 
 void BarcodePanel::showColors(ColorValue background, ColorValue foreground) {

@@ -35,10 +35,11 @@ public:
     void showOptions(Symbology symbology, const SymbologyOptions& options);
 
     // The following show a value without emitting the signal its control sends.
-    void showNumbers(int barHeight, int whitespace, int borderWidth);
+    void showNumbers(int barHeight, int whitespace, int verticalWhitespace, int borderWidth);
     // Selects the type's entry; the width is editable only with a border.
     void showBorderType(BorderType type);
     void setShowTextChecked(bool checked);
+    void setQuietZonesChecked(bool checked);
     // Draws each colour as its button's glyph: a 14 x 14 swatch in a 1-pixel light grey frame.
     void showColors(ColorValue background, ColorValue foreground);
     void showDpi(int dpi);
@@ -57,6 +58,8 @@ signals:
     // The spin boxes' numbers as typed, clamped into their ranges; none while a number is being deleted.
     void barHeightChanged(int barHeight);
     void whitespaceChanged(int whitespace);
+    void verticalWhitespaceChanged(int verticalWhitespace);
+    void quietZonesToggled(bool on);
     void borderWidthChanged(int borderWidth);
     void showTextClicked();
     void borderTypeActivated(vantrel::BorderType type);
@@ -79,6 +82,8 @@ private:
     SymbologyOptionsPanel* m_optionsPanel = nullptr;
     QSpinBox* m_heightSpin = nullptr;
     QSpinBox* m_whitespaceSpin = nullptr;
+    QSpinBox* m_verticalWhitespaceSpin = nullptr;
+    QCheckBox* m_quietZonesCheck = nullptr;
     QCheckBox* m_showTextCheck = nullptr;
     QComboBox* m_dpiBox = nullptr;
     QDoubleSpinBox* m_moduleMmSpin = nullptr;

@@ -193,6 +193,12 @@ void MainWindow::connectBarcodePanel() {
             [this](int value) { setNumber(&BarcodeSettings::barHeight, value); });
     connect(m_barcodePanel, &BarcodePanel::whitespaceChanged, this,
             [this](int value) { setNumber(&BarcodeSettings::whitespace, value); });
+    connect(m_barcodePanel, &BarcodePanel::verticalWhitespaceChanged, this,
+            [this](int value) { setNumber(&BarcodeSettings::verticalWhitespace, value); });
+    connect(m_barcodePanel, &BarcodePanel::quietZonesToggled, this, [this](bool on) {
+        m_generator.set(&BarcodeSettings::quietZones, on);
+        regenerateBarcode();
+    });
     connect(m_barcodePanel, &BarcodePanel::borderWidthChanged, this,
             [this](int value) { setNumber(&BarcodeSettings::borderWidth, value); });
     connect(actionNamed("showTextAction"), &QAction::toggled, m_barcodePanel,

@@ -110,7 +110,9 @@ void MainWindow::applyBarcodeSettings(const BarcodeSettings settings) {
     m_generator.set(&BarcodeSettings::symbology, symbology);
     m_barcodePanel->showOptions(symbology, m_generator.settings().currentOptions());
     // One generation at the end instead of one per control.
-    m_barcodePanel->showNumbers(settings.barHeight, settings.whitespace, settings.borderWidth);
+    m_barcodePanel->showNumbers(settings.barHeight, settings.whitespace, settings.verticalWhitespace,
+                                settings.borderWidth);
+    m_barcodePanel->setQuietZonesChecked(settings.quietZones);
     showSizeSettings();
     const int borderIndex = settings.borderFlags / 2;
     m_barcodePanel->showBorderType(BorderType(borderIndex));

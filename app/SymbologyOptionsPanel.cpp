@@ -37,6 +37,8 @@ constexpr NumberedBox kNumberedBoxes[] = {
     {SymbologyOption::AddonGap, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Add-on gap:"),
      "addonGapBox"},
     {SymbologyOption::Mode, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "Mode:"), "modeBox"},
+    {SymbologyOption::CompositeType, QT_TRANSLATE_NOOP("vantrel::SymbologyOptionsPanel", "2-D part (CC-):"),
+     "compositeTypeBox"},
 };
 
 const NumberedBox& numberedBox(SymbologyOption option) {

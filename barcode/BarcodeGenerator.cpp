@@ -289,8 +289,9 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     writeHex(s.bgcolour, settings.backgroundColor);
     writeHex(s.fgcolour, settings.foregroundColor);
     s.whitespace_width = settings.whitespace;
+    s.whitespace_height = settings.verticalWhitespace;
     s.height = float(settings.barHeight);
-    s.output_options = settings.borderFlags;
+    s.output_options = settings.borderFlags | (settings.quietZones ? BARCODE_QUIET_ZONES : 0);
     s.border_width = settings.borderWidth;
     s.scale = guardedScale(settings.scale);
     // QR Code and Micro QR Code take the UTF-8 bytes as they are; every other symbology gets them

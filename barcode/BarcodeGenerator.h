@@ -32,6 +32,7 @@ int borderFlagsOf(BorderType type);
 // The main window's rendering settings, with their start values.
 struct BarcodeSettings {
     static constexpr SettingRange kWhitespaceRange{0, 20};
+    static constexpr SettingRange kVerticalWhitespaceRange{0, 20};
     static constexpr SettingRange kBarHeightRange{1, 150};
     static constexpr SettingRange kBorderWidthRange{1, 10};
     static constexpr SettingRange kDpiRange{kMinDpi, kMaxDpi};
@@ -39,13 +40,15 @@ struct BarcodeSettings {
     static constexpr float kMaxScale = kMaxRasterScale;
 
     Symbology symbology{92};
-    int rotation = 0;                    // degrees: 0, 90, 180, 270
-    int whitespace = 0;                  // modules
-    int barHeight = 50;                  // modules
-    int borderWidth = 1;                 // modules
-    int borderFlags = 0;                 // 0, BARCODE_BIND (2) or BARCODE_BOX (4)
-    float scale = 1.0f;                  // libzint's: 2 pixels per module at 1 (see PhysicalSize.h)
-    int dpi = kDefaultDpi;               // the resolution files carry and print at
+    int rotation = 0;           // degrees: 0, 90, 180, 270
+    int whitespace = 0;         // modules, left and right
+    int verticalWhitespace = 0; // modules, above and below, outside a border
+    bool quietZones = false;    // libzint's standard quiet zones of the symbology, besides whitespace
+    int barHeight = 50;         // modules
+    int borderWidth = 1;        // modules
+    int borderFlags = 0;        // 0, BARCODE_BIND (2) or BARCODE_BOX (4)
+    float scale = 1.0f;         // libzint's: 2 pixels per module at 1 (see PhysicalSize.h)
+    int dpi = kDefaultDpi;      // the resolution files carry and print at
     double moduleMm = defaultModuleMm(); // the module width asked for; scale holds the whole pixels fitted
     bool showText = true;
     ColorValue backgroundColor = 0xFFFFFF;

@@ -92,6 +92,27 @@ BarcodeSettingField wholeField(const char* documentField, const char* commandOpt
             [](Symbology) { return range(allowed.min, allowed.max); }};
 }
 
+QString flagAllowed() {
+    return QCoreApplication::translate("BarcodeSettingFields", "true or false");
+}
+
+template <bool BarcodeSettings::*member>
+BarcodeSettingField flagField(const char* documentField, const char* commandOption, const char* settingsKey) {
+    return {documentField,
+            SettingType::Flag,
+            std::nullopt,
+            commandOption,
+            settingsKey,
+            [](const BarcodeSettings& settings) { return QVariant(settings.*member); },
+            [](BarcodeSettings& settings, const QVariant& value) {
+                if (value.typeId() != QMetaType::Bool)
+                    return notAllowed(flagAllowed(), value);
+                settings.*member = value.toBool();
+                return QString();
+            },
+            [](Symbology) { return QString(); }};
+}
+
 // Names for the values of an int setting, as its document field and command option take them.
 struct NamedValue {
     const char* name;
@@ -169,6 +190,10 @@ BarcodeSettingField numberedField(const char* documentField, const char* command
                 const NumberedOption* row = numberedOption(settings.symbology, option);
                 if (!row)
                     return settingNotTaken(settings.symbology);
+                if (value.typeId() == QMetaType::QString && namesAutomatic(value.toString())) {
+                    ownOptions(settings).*numberedMember(option) = std::nullopt;
+                    return QString();
+                }
                 const std::optional<int> number =
                     value.typeId() == QMetaType::Bool ? std::nullopt : choiceValue(*row, value.toString());
                 if (!number)
@@ -193,8 +218,7 @@ BarcodeSettingField optionFlag(const char* documentField, const char* commandOpt
             [](const BarcodeSettings& settings) { return QVariant(ownOptions(settings).*member); },
             [](BarcodeSettings& settings, const QVariant& value) {
                 if (value.typeId() != QMetaType::Bool)
-                    return notAllowed(QCoreApplication::translate("BarcodeSettingFields", "true or false"),
-                                      value);
+                    return notAllowed(flagAllowed(), value);
                 ownOptions(settings).*member = value.toBool();
                 return QString();
             },
@@ -282,11 +306,14 @@ const BarcodeSettingField kFields[] = {
                                                                               "barHeight"),
     wholeField<&BarcodeSettings::whitespace, BarcodeSettings::kWhitespaceRange>("whitespace", "whitespace",
                                                                                 "whitespace"),
+    wholeField<&BarcodeSettings::verticalWhitespace, BarcodeSettings::kVerticalWhitespaceRange>(
+        "verticalWhitespace", "vwhitespace", "verticalWhitespace"),
+    flagField<&BarcodeSettings::quietZones>("quietZones", "quiet-zones", "quietZones"),
     {"showText", SettingType::Flag, std::nullopt, "no-text", "showText",
      [](const BarcodeSettings& settings) { return QVariant(settings.showText); },
      [](BarcodeSettings& settings, const QVariant& value) {
          if (value.typeId() != QMetaType::Bool)
-             return notAllowed(QCoreApplication::translate("BarcodeSettingFields", "true or false"), value);
+             return notAllowed(flagAllowed(), value);
          settings.showText = value.toBool();
          return QString();
      },
@@ -350,6 +377,7 @@ const BarcodeSettingField kFields[] = {
     numberedField<CheckDigit>("checkDigit", "check-digit", "checkDigit"),
     numberedField<AddonGap>("addonGap", "addon-gap", "addonGap"),
     numberedField<Mode>("mode", "mode", "mode"),
+    numberedField<CompositeType>("compositeType", "composite-type", "compositeType"),
     optionText<&SymbologyOptions::primary, Mode>("primary", "primary", "primary"),
     optionText<&SymbologyOptions::composite, Composite>("composite", "composite", "composite"),
     optionText<&SymbologyOptions::gs1DigitalLink, Gs1DigitalLink>("gs1DigitalLink", "gs1-digital-link",

@@ -123,6 +123,7 @@ const StoredOption kStoredOptions[] = {
     numbered<SymbologyOption::CheckDigit>("checkDigit"),
     numbered<SymbologyOption::AddonGap>("addonGap"),
     numbered<SymbologyOption::Mode>("mode"),
+    numbered<SymbologyOption::CompositeType>("compositeType"),
     {"primary", [](const SymbologyOptions& options) { return QVariant(options.primary); },
      [](SymbologyOptions& options, const QVariant& value) {
          options.primary = value.toString();

@@ -34,6 +34,9 @@ EanUpcText eanUpcText(const zint_symbol& symbol) {
 // Modules the raster adds beside the symbol's own width, quiet zone and box; kUnknown for a symbology whose
 // raster was not measured. The EAN/UPC ones make room for the digits outside the bars.
 int addedQuietModules(const zint_symbol& symbol) {
+    // The standard quiet zones differ by symbology and are not always whole modules: libzint draws them.
+    if ((symbol.output_options & BARCODE_QUIET_ZONES) != 0)
+        return kUnknown;
     switch (symbol.symbology) {
     case BARCODE_EANX:
     case BARCODE_ISBNX: {

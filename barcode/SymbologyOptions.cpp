@@ -48,12 +48,16 @@ constexpr OptionChoice kMsiCheck[] = {{"none", 0},           {"mod10", 1},      
                                       {"mod11", 3},          {"mod11-mod10", 4}, {"mod11-ncr", 5},
                                       {"mod11-ncr-mod10", 6}};
 constexpr OptionChoice kCodabarCheck[] = {{"none", 0}, {"mod16", 1}};
+// CC-C stacks only over GS1-128.
+constexpr OptionChoice kCompositeTypes[] = {{"A", 1}, {"B", 2}, {"C", 3}};
+constexpr OptionChoice kCompositeTypesAB[] = {{"A", 1}, {"B", 2}};
 
 constexpr NumberedOption kQrOptions[] = {
     {ErrorCorrection, Option1, 1, 4, kQrEcc}, {Size, Option2, 1, 40, {}}, {Mask, Option3, 0, 7, {}}};
 constexpr NumberedOption kMicroQrOptions[] = {{ErrorCorrection, Option1, 1, 3, kMicroQrEcc},
                                               {Size, Option2, 1, 4, kMicroQrSize},
                                               {Mask, Option3, 0, 3, {}}};
+constexpr NumberedOption kUpnQrOptions[] = {{Mask, Option3, 0, 7, {}}};
 constexpr NumberedOption kRmqrOptions[] = {{ErrorCorrection, Option1, 2, 4, kRmqrEcc},
                                            {Size, Option2, 1, 38, {}}};
 constexpr NumberedOption kHanXinOptions[] = {
@@ -70,7 +74,7 @@ constexpr NumberedOption kMicroPdf417Options[] = {{Columns, Option2, 1, 4, {}}};
 constexpr NumberedOption kCodablockOptions[] = {{Rows, Option1, 1, 44, {}}, {Columns, Option2, 9, 67, {}}};
 constexpr NumberedOption kCode16kOptions[] = {{Rows, Option1, 1, 16, {}}};
 constexpr NumberedOption kCode49Options[] = {{Rows, Option1, 1, 8, {}}};
-constexpr NumberedOption kDotCodeOptions[] = {{Columns, Option2, 5, 200, {}}, {Mask, Option3, 0, 3, {}}};
+constexpr NumberedOption kDotCodeOptions[] = {{Columns, Option2, 5, 200, {}}, {Mask, Option3, 0, 7, {}}};
 constexpr NumberedOption kUltracodeOptions[] = {{ErrorCorrection, Option1, 1, 6, kUltracodeEcc}};
 constexpr NumberedOption kCodeOneOptions[] = {{Size, Option2, 1, 10, kCodeOneSize}};
 constexpr NumberedOption kMaxiCodeOptions[] = {{Mode, Option1, 2, 6, {}}};
@@ -84,6 +88,8 @@ constexpr NumberedOption kCodabarOptions[] = {{CheckDigit, Option2, 0, 1, kCodab
 constexpr NumberedOption kChannelOptions[] = {{Size, Option2, 3, 8, {}}};
 constexpr NumberedOption kEanAddonOptions[] = {{AddonGap, Option2, 7, 12, {}}};
 constexpr NumberedOption kUpcAAddonOptions[] = {{AddonGap, Option2, 9, 12, {}}};
+constexpr NumberedOption kCompositeOptions[] = {{CompositeType, Option1, 1, 2, kCompositeTypesAB}};
+constexpr NumberedOption kGs1128CompositeOptions[] = {{CompositeType, Option1, 1, 3, kCompositeTypes}};
 
 struct Family {
     std::initializer_list<Symbology> symbologies;
@@ -91,16 +97,17 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {{Symbology{BARCODE_QRCODE}}, kQrOptions},
+    {{Symbology{BARCODE_QRCODE}, Symbology{BARCODE_HIBC_QR}}, kQrOptions},
+    {{Symbology{BARCODE_UPNQR}}, kUpnQrOptions},
     {{Symbology{BARCODE_MICROQR}}, kMicroQrOptions},
     {{Symbology{BARCODE_RMQR}}, kRmqrOptions},
     {{Symbology{BARCODE_HANXIN}}, kHanXinOptions},
     {{Symbology{BARCODE_GRIDMATRIX}}, kGridMatrixOptions},
-    {{Symbology{BARCODE_DATAMATRIX}}, kDataMatrixOptions},
-    {{Symbology{BARCODE_AZTEC}}, kAztecOptions},
-    {{Symbology{BARCODE_PDF417}, Symbology{BARCODE_PDF417COMP}}, kPdf417Options},
-    {{Symbology{BARCODE_MICROPDF417}}, kMicroPdf417Options},
-    {{Symbology{BARCODE_CODABLOCKF}}, kCodablockOptions},
+    {{Symbology{BARCODE_DATAMATRIX}, Symbology{BARCODE_HIBC_DM}}, kDataMatrixOptions},
+    {{Symbology{BARCODE_AZTEC}, Symbology{BARCODE_HIBC_AZTEC}}, kAztecOptions},
+    {{Symbology{BARCODE_PDF417}, Symbology{BARCODE_PDF417COMP}, Symbology{BARCODE_HIBC_PDF}}, kPdf417Options},
+    {{Symbology{BARCODE_MICROPDF417}, Symbology{BARCODE_HIBC_MICPDF}}, kMicroPdf417Options},
+    {{Symbology{BARCODE_CODABLOCKF}, Symbology{BARCODE_HIBC_BLOCKF}}, kCodablockOptions},
     {{Symbology{BARCODE_CODE16K}}, kCode16kOptions},
     {{Symbology{BARCODE_CODE49}}, kCode49Options},
     {{Symbology{BARCODE_DOTCODE}}, kDotCodeOptions},
@@ -120,6 +127,11 @@ const Family kFamilies[] = {
       Symbology{BARCODE_UPCE_CHK}, Symbology{BARCODE_ISBNX}},
      kEanAddonOptions},
     {{Symbology{BARCODE_UPCA}, Symbology{BARCODE_UPCA_CHK}}, kUpcAAddonOptions},
+    {{Symbology{BARCODE_GS1_128_CC}}, kGs1128CompositeOptions},
+    {{Symbology{BARCODE_EANX_CC}, Symbology{BARCODE_DBAR_OMN_CC}, Symbology{BARCODE_DBAR_LTD_CC},
+      Symbology{BARCODE_DBAR_EXP_CC}, Symbology{BARCODE_UPCA_CC}, Symbology{BARCODE_UPCE_CC},
+      Symbology{BARCODE_DBAR_STK_CC}, Symbology{BARCODE_DBAR_OMNSTK_CC}, Symbology{BARCODE_DBAR_EXPSTK_CC}},
+     kCompositeOptions},
 };
 
 // The options libzint reports itself, with the capability that says so.
@@ -180,6 +192,8 @@ std::optional<int> SymbologyOptions::*numberedMember(SymbologyOption option) {
         return &SymbologyOptions::addonGap;
     case Mode:
         return &SymbologyOptions::mode;
+    case CompositeType:
+        return &SymbologyOptions::compositeType;
     default:
         return nullptr;
     }
@@ -214,10 +228,10 @@ std::vector<SymbologyOption> optionsOfSymbology(Symbology symbology) {
     for (const CapabilityOption& row : kCapabilityOptions)
         if (capabilities.*row.capable)
             options.push_back(row.option);
-    if (symbology == Symbology{BARCODE_DATAMATRIX}) {
+    if (symbology == Symbology{BARCODE_DATAMATRIX} || symbology == Symbology{BARCODE_HIBC_DM})
         options.push_back(SymbologyOption::DataMatrixShape);
+    if (symbology == Symbology{BARCODE_DATAMATRIX})
         options.push_back(Gs1Separator);
-    }
     if (isComposite(symbology))
         options.push_back(Composite);
     if (symbology == Symbology{BARCODE_QRCODE} || symbology == Symbology{BARCODE_DATAMATRIX})
@@ -283,6 +297,10 @@ std::optional<int> choiceValue(const NumberedOption& option, const QString& text
                     [number](const OptionChoice& choice) { return choice.value == number; }))
         return number;
     return std::nullopt;
+}
+
+bool namesAutomatic(const QString& text) {
+    return text.trimmed().compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
 }
 
 QString allowedValues(const NumberedOption& option) {
@@ -383,7 +401,8 @@ void applyOptions(zint_symbol& symbol, const SymbologyOptions& options, bool gs1
     }
     if (options.fullMultibyte && hasOption(symbology, FullMultibyte))
         option3 |= ZINT_FULL_MULTIBYTE;
-    if (symbology == Symbology{BARCODE_DATAMATRIX} && options.dataMatrixShape != DataMatrixShape::Automatic)
+    if (options.dataMatrixShape != DataMatrixShape::Automatic &&
+        hasOption(symbology, SymbologyOption::DataMatrixShape))
         option3 = options.dataMatrixShape == DataMatrixShape::SquareOnly ? DM_SQUARE : DM_DMRE;
     if (option3 != 0)
         symbol.option_3 = option3;

@@ -39,6 +39,7 @@ enum class SymbologyOption {
     Gs1Separator,   // Data Matrix: GS rather than FNC1
     Composite,      // the composite forms' 2-D part
     Gs1DigitalLink, // QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI
+    CompositeType,  // the composite forms' CC-A, CC-B or CC-C
 };
 
 enum class DataMatrixShape { Automatic, SquareOnly, AllowDmre };
@@ -87,8 +88,9 @@ struct SymbologyOptions {
     std::optional<int> checkDigit;
     std::optional<int> addonGap;
     std::optional<int> mode;
-    QString primary; // MaxiCode modes 2 and 3: postcode, country and service
-    int eci = 0;     // 0: none
+    std::optional<int> compositeType; // 1 to 3: CC-A, CC-B, CC-C; unset: the smallest that holds the data
+    QString primary;                  // MaxiCode modes 2 and 3: postcode, country and service
+    int eci = 0;                      // 0: none
     StructuredAppend structuredAppend;
     bool readerInit = false;
     bool dotty = false;
@@ -146,6 +148,9 @@ std::span<const OptionChoice> eciChoices();
 QString choiceName(const NumberedOption& option, int value);
 // The value named by `text` (a choice's name, ignoring case, or its number); empty when not allowed.
 std::optional<int> choiceValue(const NumberedOption& option, const QString& text);
+// True for "auto", ignoring case: how the command line and a label document set a numbered option back
+// to libzint's own choice.
+bool namesAutomatic(const QString& text);
 // The allowed values as a user reads them: "L, M, Q or H", "1 to 40".
 QString allowedValues(const NumberedOption& option);
 

@@ -75,6 +75,12 @@ constexpr std::array kOptions = {
                QT_TRANSLATE_NOOP("BatchCommand", "The folder to write into; made when missing."), "o"},
     OptionSpec{"height", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Bar height, 1 to 150.")},
     OptionSpec{"whitespace", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Quiet zone, 0 to 20.")},
+    OptionSpec{"vwhitespace", "modules",
+               QT_TRANSLATE_NOOP("BatchCommand", "Space above and below, 0 to 20, outside a border.")},
+    OptionSpec{"quiet-zones", nullptr,
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "Add the symbology's standard quiet zones besides --whitespace and "
+                                 "--vwhitespace.")},
     OptionSpec{"border", "none|bind|box", QT_TRANSLATE_NOOP("BatchCommand", "Border kind.")},
     OptionSpec{"border-width", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Border width, 1 to 10.")},
     OptionSpec{"foreground", "RRGGBB", QT_TRANSLATE_NOOP("BatchCommand", "Bar colour.")},
@@ -297,6 +303,10 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
     if (parser.isSet(QStringLiteral("whitespace")))
         settings.whitespace =
             wholeNumber(parser, QStringLiteral("whitespace"), BarcodeSettings::kWhitespaceRange);
+    if (parser.isSet(QStringLiteral("vwhitespace")))
+        settings.verticalWhitespace =
+            wholeNumber(parser, QStringLiteral("vwhitespace"), BarcodeSettings::kVerticalWhitespaceRange);
+    settings.quietZones = parser.isSet(QStringLiteral("quiet-zones"));
     if (parser.isSet(QStringLiteral("border")))
         settings.borderFlags = borderFrom(parser.value(QStringLiteral("border")));
     if (parser.isSet(QStringLiteral("border-width")) && settings.borderFlags == 0)

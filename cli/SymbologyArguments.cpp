@@ -34,6 +34,12 @@ constexpr SymbologyArgument kArguments[] = {
     {"addon-gap", "modules", QT_TRANSLATE_NOOP("SymbologyArguments", "EAN/UPC: gap before the add-on."),
      AddonGap},
     {"mode", "N", QT_TRANSLATE_NOOP("SymbologyArguments", "MaxiCode mode, 2 to 6."), Mode},
+    {"composite-type", "a|b|c|auto",
+     QT_TRANSLATE_NOOP(
+         "SymbologyArguments",
+         "Composite symbologies: the 2-D part as CC-A, CC-B or CC-C (GS1-128 only), or auto, the "
+         "smallest that holds the data (default)."),
+     CompositeType},
     {"primary", "text",
      QT_TRANSLATE_NOOP("SymbologyArguments", "MaxiCode modes 2 and 3: postcode, country and service."), Mode},
     {"composite", "text",
@@ -160,7 +166,11 @@ vantrel::StructuredAppend structuredAppendFrom(const QString& text, Symbology sy
 
 void setNumbered(SymbologyOptions& options, const SymbologyArgument& argument, const QString& text,
                  Symbology symbology) {
-    if (argument.option == Size && symbology == Symbology{BARCODE_DATAMATRIX}) {
+    if (namesAutomatic(text)) {
+        options.*numberedMember(argument.option) = std::nullopt;
+        return;
+    }
+    if (argument.option == Size && hasOption(symbology, SymbologyOption::DataMatrixShape)) {
         if (text.compare(QLatin1String("square"), Qt::CaseInsensitive) == 0) {
             options.dataMatrixShape = DataMatrixShape::SquareOnly;
             return;
@@ -252,7 +262,7 @@ QString optionListing(Symbology symbology) {
         if (const NumberedOption* option = numberedOption(symbology, argument.option);
             option && argument.option != Mode) {
             values = allowedValues(*option);
-            if (argument.option == Size && symbology == Symbology{BARCODE_DATAMATRIX})
+            if (argument.option == Size && hasOption(symbology, SymbologyOption::DataMatrixShape))
                 values += QCoreApplication::translate(
                     "SymbologyArguments", "; square or dmre: automatic, square only or with DMRE");
         } else if (argument.option == Mode && QLatin1String(argument.name) == QLatin1String("mode")) {

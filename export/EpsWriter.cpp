@@ -100,8 +100,8 @@ public:
 
 private:
     void writeHeader() {
-        const float width = drawingWidth(m_symbol, m_layout);
-        const float height = drawingHeight(m_symbol, m_layout);
+        const float width = documentWidth(m_symbol, m_layout);
+        const float height = documentHeight(m_symbol, m_layout);
         m_out.append("%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: Vantrel\n");
         if (m_text.isEmpty())
             m_out.append("%%Title: Vantrel Symbol\n");
@@ -117,6 +117,9 @@ private:
         colour(m_paper);
         m_out.append(Fixed2{height * m_s}, " 0.00 TB 0.00 ", Fixed2{width * m_s}, " TR\n");
         m_pendingPairs = 1;
+        if (hasMargins(m_layout))
+            m_out.append(Fixed2{m_layout.marginLeft * m_s}, " ", Fixed2{m_layout.marginBottom * m_s},
+                         " translate\n");
     }
 
     void writeMaxicode() {

@@ -64,13 +64,15 @@ public:
         }
         if (m_layout.plotText && !m_layout.textDone)
             writeText(defaultTextX(m_symbol, m_layout), m_textBaseline, kDefaultTextFont, m_text);
+        if (hasMargins(m_layout))
+            m_out.append("\t\t</g>\n");
         m_out.append("\t</g>\n</svg>\n");
     }
 
 private:
     void writeHeader() {
-        const int width = roundUpSize(drawingWidth(m_symbol, m_layout) * m_s);
-        const int height = roundUpSize(drawingHeight(m_symbol, m_layout) * m_s);
+        const int width = roundUpSize(documentWidth(m_symbol, m_layout) * m_s);
+        const int height = roundUpSize(documentHeight(m_symbol, m_layout) * m_s);
         m_out.append("<?xml version=\"1.0\"?>\n"
                      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
                      "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
@@ -88,6 +90,9 @@ private:
         m_out.append("\t<g id=\"barcode\" fill=\"#", m_ink, "\">\n");
         m_out.append("\t\t<rect x=\"0\" y=\"0\" width=\"", width, "\" height=\"", height, "\" fill=\"#",
                      m_paper, "\" />\n");
+        if (hasMargins(m_layout))
+            m_out.append("\t\t<g transform=\"translate(", Fixed2{m_layout.marginLeft * m_s}, " ",
+                         Fixed2{m_layout.marginTop * m_s}, ")\">\n");
     }
 
     void writeMaxicode() {

@@ -35,6 +35,7 @@ public:
 
     void draw(const QSizeF& uprightModules) {
         rect(0, 0, float(uprightModules.width()), float(uprightModules.height()), m_paper);
+        m_painter.translate(double(m_layout.marginLeft) * m_u, double(m_layout.marginTop) * m_u);
         const bool bound = (m_symbol.output_options & (BARCODE_BIND | BARCODE_BOX)) != 0;
         m_textBaseline = m_symbol.height + float(m_layout.textOffset) + float(m_symbol.border_width) +
                          (bound ? float(m_symbol.border_width) : 0.0f);
@@ -183,8 +184,8 @@ SymbolPainter::SymbolPainter(zint_symbol& symbol, int rotation, double moduleMm)
         m_error = QString::fromUtf8(symbol.errtxt);
         return;
     }
-    const double width = double(drawingWidth(symbol, m_layout));
-    const double height = double(drawingHeight(symbol, m_layout));
+    const double width = double(documentWidth(symbol, m_layout));
+    const double height = double(documentHeight(symbol, m_layout));
     if (symbol.rows <= 0 || symbol.width <= 0 || !(width > 0) || !(height > 0)) {
         m_error = QCoreApplication::translate("SymbolPainter", "There is no barcode to draw.");
         return;

@@ -1,11 +1,14 @@
 #include "export/VectorLayout.h"
 
+#include "barcode/BarcodeGenerator.h"
 #include "export/FileNames.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace vantrel {
 
@@ -184,6 +187,74 @@ void appendGuardRuns(const zint_symbol& symbol, const VectorLayout& layout, int 
     }
 }
 
+// Where libzint's own vector drawing puts the symbol, in modules: its size and the top-left of its modules.
+struct DrawnExtent {
+    float width;
+    float height;
+    float left;
+    float top;
+};
+
+// libzint's drawing of `symbol` alone (no border, whitespace or text), with or without its standard quiet
+// zones; empty when libzint fails to draw it. Drawn from a copy: the symbol itself keeps its raster.
+std::optional<DrawnExtent> libzintExtent(const zint_symbol& symbol, bool quietZones) {
+    SymbolPtr copy(ZBarcode_Create());
+    if (!copy)
+        throw std::bad_alloc();
+    zint_symbol& drawn = *copy;
+    std::memcpy(&drawn, &symbol, sizeof symbol);
+    drawn.fgcolor = drawn.fgcolour;
+    drawn.bgcolor = drawn.bgcolour;
+    drawn.bitmap = nullptr;
+    drawn.alphamap = nullptr;
+    drawn.vector = nullptr;
+    drawn.output_options &= ~(BARCODE_BIND | BARCODE_BOX | BARCODE_QUIET_ZONES | BARCODE_NO_QUIET_ZONES);
+    if (quietZones)
+        drawn.output_options |= BARCODE_QUIET_ZONES;
+    drawn.whitespace_width = 0;
+    drawn.whitespace_height = 0;
+    drawn.border_width = 0;
+    drawn.show_hrt = 0;
+    drawn.scale = 0.5f; // libzint's vector unit is then one module
+    if (ZBarcode_Buffer_Vector(&drawn, 0) >= ZINT_ERROR || !drawn.vector)
+        return std::nullopt;
+    DrawnExtent extent{drawn.vector->width, drawn.vector->height, drawn.vector->width, drawn.vector->height};
+    auto reach = [&extent](float x, float y) {
+        extent.left = std::min(extent.left, x);
+        extent.top = std::min(extent.top, y);
+    };
+    for (const zint_vector_rect* rect = drawn.vector->rectangles; rect; rect = rect->next)
+        reach(rect->x, rect->y);
+    for (const zint_vector_hexagon* hexagon = drawn.vector->hexagons; hexagon; hexagon = hexagon->next)
+        reach(hexagon->x, hexagon->y);
+    for (const zint_vector_circle* circle = drawn.vector->circles; circle; circle = circle->next)
+        reach(circle->x, circle->y);
+    return extent;
+}
+
+// The standard quiet zones libzint adds for BARCODE_QUIET_ZONES, measured as the room its drawing gains:
+// they differ by symbology, are not always whole modules and not always alike on both sides.
+void fixMargins(zint_symbol& symbol, VectorLayout& layout) {
+    layout.marginTop = layout.marginBottom = float(symbol.whitespace_height);
+    if ((symbol.output_options & BARCODE_QUIET_ZONES) == 0)
+        return;
+    const std::optional<DrawnExtent> plain = libzintExtent(symbol, false);
+    const std::optional<DrawnExtent> quiet = libzintExtent(symbol, true);
+    if (!plain || !quiet)
+        return;
+    const float left = std::max(0.0f, quiet->left - plain->left);
+    const float right = std::max(0.0f, quiet->width - plain->width - left);
+    const float top = std::max(0.0f, quiet->top - plain->top);
+    const float bottom = std::max(0.0f, quiet->height - plain->height - top);
+    // The whole modules both sides share lie inside a box, as whitespace does; the rest outside it.
+    const int shared = int(std::floor(std::min(left, right)));
+    layout.xOffset += shared;
+    layout.marginLeft = left - float(shared);
+    layout.marginRight = right - float(shared);
+    layout.marginTop += top;
+    layout.marginBottom += bottom;
+}
+
 } // namespace
 
 bool isExtendable(Symbology symbology) {
@@ -235,6 +306,7 @@ int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout) {
     layout.textOffset = layout.plotText ? kTextBand : 0;
     layout.xOffset = symbol->border_width + symbol->whitespace_width;
     layout.yOffset = symbol->border_width;
+    fixMargins(*symbol, layout);
     return 0;
 }
 
@@ -271,6 +343,14 @@ float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout) {
     if (symbol.symbology == kMaxicode)
         return kMaxicodeHeight + float(2 * layout.yOffset);
     return symbol.height + float(layout.textOffset) + float(2 * layout.yOffset);
+}
+
+float documentWidth(const zint_symbol& symbol, const VectorLayout& layout) {
+    return drawingWidth(symbol, layout) + layout.marginLeft + layout.marginRight;
+}
+
+float documentHeight(const zint_symbol& symbol, const VectorLayout& layout) {
+    return drawingHeight(symbol, layout) + layout.marginTop + layout.marginBottom;
 }
 
 Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int verticalIndex) {

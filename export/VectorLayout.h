@@ -30,6 +30,14 @@ struct VectorLayout {
     int xOffset = 0;
     int yOffset = 0;
     bool textDone = false; // an EAN/UPC layout has drawn the text, so the default text is not drawn
+    // Room around the whole drawing, border included, as libzint leaves it: the vertical whitespace and the
+    // standard quiet zones but for their whole modules on both sides, which widen xOffset as whitespace
+    // does. A writer makes the document this much larger and draws everything else shifted by left and
+    // top.
+    float marginLeft = 0;
+    float marginRight = 0;
+    float marginTop = 0;
+    float marginBottom = 0;
 };
 
 bool isExtendable(Symbology symbology);
@@ -95,6 +103,13 @@ inline float addonBarHeight(float rowHeight, float drop) {
 // Size of the whole drawing in modules.
 float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout);
 float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout);
+// Size of the document in modules: the drawing and the margins around it.
+float documentWidth(const zint_symbol& symbol, const VectorLayout& layout);
+float documentHeight(const zint_symbol& symbol, const VectorLayout& layout);
+inline bool hasMargins(const VectorLayout& layout) {
+    return layout.marginLeft != 0 || layout.marginRight != 0 || layout.marginTop != 0 ||
+           layout.marginBottom != 0;
+}
 
 // Calls onBar(left, width, isAddon) for every dark run of `row`, in whole modules, left already shifted
 // by xOffset. In the last row, onAddonSwitch() is called once, before the first run (dark or light)

@@ -473,6 +473,14 @@
         <source>No label sheets found in %1: install the glabels-data package.</source>
         <translation>Keine Etikettenbögen in %1 gefunden: Installieren Sie das Paket glabels-data.</translation>
     </message>
+    <message>
+        <source>Space above and below, 0 to 20, outside a border.</source>
+        <translation>Raum darüber und darunter, 0 bis 20, außerhalb eines Rahmens.</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides --whitespace and --vwhitespace.</source>
+        <translation>Die Standard-Ruhezonen der Symbologie zusätzlich zu --whitespace und --vwhitespace hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -1424,6 +1432,10 @@ Sind Sie sicher?</translation>
         <source>QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI under the domain (default: https://id.gs1.org).</source>
         <translation>QR Code und Data Matrix: GS1-Daten als GS1-Digital-Link-URI unter der Domain (Vorgabe: https://id.gs1.org).</translation>
     </message>
+    <message>
+        <source>Composite symbologies: the 2-D part as CC-A, CC-B or CC-C (GS1-128 only), or auto, the smallest that holds the data (default).</source>
+        <translation>Composite-Symbologien: der 2D-Teil als CC-A, CC-B oder CC-C (nur GS1-128) oder auto, der kleinste, der die Daten fasst (Standard).</translation>
+    </message>
 </context>
 <context>
     <name>SymbologyCatalogue</name>
@@ -1894,6 +1906,22 @@ kennt lineare und zweidimensionale Symbologien</translation>
     <message>
         <source>Module (mm):</source>
         <translation>Modul (mm):</translation>
+    </message>
+    <message>
+        <source>Whitespace above and below, outside a border</source>
+        <translation>Leerraum darüber und darunter, außerhalb eines Rahmens</translation>
+    </message>
+    <message>
+        <source>Quiet zones</source>
+        <translation>Ruhezonen</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides the whitespace.</source>
+        <translation>Die Standard-Ruhezonen der Symbologie zusätzlich zum Leerraum hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Vertikal:</translation>
     </message>
 </context>
 <context>
@@ -3414,6 +3442,10 @@ Anlegen?</translation>
     <message>
         <source>Domain:</source>
         <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>2-D part (CC-):</source>
+        <translation>2D-Teil (CC-):</translation>
     </message>
 </context>
 </TS>

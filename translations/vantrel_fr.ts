@@ -473,6 +473,14 @@
         <source>No label sheets found in %1: install the glabels-data package.</source>
         <translation>Aucune planche d&apos;étiquettes trouvée dans %1 : installez le paquet glabels-data.</translation>
     </message>
+    <message>
+        <source>Space above and below, 0 to 20, outside a border.</source>
+        <translation>Espace au-dessus et au-dessous, de 0 à 20, hors d'une bordure.</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides --whitespace and --vwhitespace.</source>
+        <translation>Ajouter les zones de silence standard de la symbologie en plus de --whitespace et --vwhitespace.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -1424,6 +1432,10 @@ Are you sure?</source>
         <source>QR Code and Data Matrix: GS1 data as a GS1 Digital Link URI under the domain (default: https://id.gs1.org).</source>
         <translation>QR Code et Data Matrix : données GS1 en URI GS1 Digital Link sous le domaine (par défaut : https://id.gs1.org).</translation>
     </message>
+    <message>
+        <source>Composite symbologies: the 2-D part as CC-A, CC-B or CC-C (GS1-128 only), or auto, the smallest that holds the data (default).</source>
+        <translation>Symbologies composites : la partie 2D en CC-A, CC-B ou CC-C (GS1-128 seulement), ou auto, la plus petite qui contient les données (par défaut).</translation>
+    </message>
 </context>
 <context>
     <name>SymbologyCatalogue</name>
@@ -1894,6 +1906,22 @@ en symbologies linéaires et bidimensionnelles</translation>
     <message>
         <source>Module (mm):</source>
         <translation>Module (mm) :</translation>
+    </message>
+    <message>
+        <source>Whitespace above and below, outside a border</source>
+        <translation>Espace au-dessus et au-dessous, hors d'une bordure</translation>
+    </message>
+    <message>
+        <source>Quiet zones</source>
+        <translation>Zones de silence</translation>
+    </message>
+    <message>
+        <source>Add the symbology&apos;s standard quiet zones besides the whitespace.</source>
+        <translation>Ajouter les zones de silence standard de la symbologie en plus de l'espace.</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Vertical :</translation>
     </message>
 </context>
 <context>
@@ -3414,6 +3442,10 @@ Le créer ?</translation>
     <message>
         <source>Domain:</source>
         <translation>Domaine :</translation>
+    </message>
+    <message>
+        <source>2-D part (CC-):</source>
+        <translation>Partie 2D (CC-) :</translation>
     </message>
 </context>
 </TS>

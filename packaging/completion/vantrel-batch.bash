@@ -43,10 +43,11 @@ _vantrel_batch() {
         --names) COMPREPLY=($(compgen -W "number data column template" -- "$cur")); return ;;
         --shard) COMPREPLY=($(compgen -W "slurm 0/2 1/2" -- "$cur")); return ;;
         --eci) COMPREPLY=($(compgen -W "ISO-8859-1 UTF-8 UTF-16BE Shift_JIS Windows-1252 GB18030 binary" -- "$cur")); return ;;
+        --composite-type) COMPREPLY=($(compgen -W "a b c auto" -- "$cur")); return ;;
         --check-digit) COMPREPLY=($(compgen -W "none mod10 mod11 mod16 mod43" -- "$cur")); return ;;
         -o | --out) _filedir -d; return ;;
         -r | --report | --resume) _filedir csv; return ;;
-        -j | --jobs | --height | --whitespace | --border-width | --foreground | --background | --scale | --dpi | \
+        -j | --jobs | --height | --whitespace | --vwhitespace | --border-width | --foreground | --background | --scale | --dpi | \
             --module-mm | --template | --data-column | --composite-column | --name-column | --printer | --ecc | --size | --mask | --columns | --rows | \
             --security | --addon-gap | --mode | --primary | --composite | --structured-append | --dot-size)
             return ;;

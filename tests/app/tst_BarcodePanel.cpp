@@ -38,6 +38,7 @@ TEST_P(BarcodePanelNumberTest, ReportsTheTypedNumber) {
     BarcodePanel panel;
     QSignalSpy height(&panel, &BarcodePanel::barHeightChanged);
     QSignalSpy whitespace(&panel, &BarcodePanel::whitespaceChanged);
+    QSignalSpy vertical(&panel, &BarcodePanel::verticalWhitespaceChanged);
     QSignalSpy borderWidth(&panel, &BarcodePanel::borderWidthChanged);
     panel.showBorderType(BorderType::Box); // the width is editable only with a border
     auto* spinBox = child<QSpinBox>(panel, GetParam().spinBox);
@@ -45,9 +46,9 @@ TEST_P(BarcodePanelNumberTest, ReportsTheTypedNumber) {
     spinBox->selectAll();
     QTest::keyClick(spinBox, Qt::Key_Delete);
     QTest::keyClicks(spinBox, QString::fromLatin1(GetParam().typed));
-    QSignalSpy* spies[] = {&height, &whitespace, &borderWidth};
-    const char* names[] = {"heightSpin", "whitespaceSpin", "borderWidthSpin"};
-    for (int i = 0; i < 3; ++i) {
+    QSignalSpy* spies[] = {&height, &whitespace, &vertical, &borderWidth};
+    const char* names[] = {"heightSpin", "whitespaceSpin", "verticalWhitespaceSpin", "borderWidthSpin"};
+    for (int i = 0; i < 4; ++i) {
         if (std::string_view(names[i]) != GetParam().spinBox) {
             EXPECT_EQ(spies[i]->count(), 0) << names[i];
             continue;
@@ -66,17 +67,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarcodePanelNumberTest,
                                          TypedNumberCase{"heightSpin", "150", 150},
                                          TypedNumberCase{"whitespaceSpin", "7", 7},
                                          TypedNumberCase{"whitespaceSpin", "", -1},
+                                         TypedNumberCase{"verticalWhitespaceSpin", "12", 12},
+                                         TypedNumberCase{"verticalWhitespaceSpin", "", -1},
                                          TypedNumberCase{"borderWidthSpin", "4", 4}));
 
 TEST(BarcodePanelTest, ShowsValuesWithoutReportingThem) {
     BarcodePanel panel;
     QSignalSpy height(&panel, &BarcodePanel::barHeightChanged);
     QSignalSpy moduleMm(&panel, &BarcodePanel::moduleMmChanged);
-    panel.showNumbers(80, 3, 2);
+    panel.showNumbers(80, 3, 4, 2);
     panel.showModuleMm(0.5);
     panel.showBorderType(BorderType::None);
     EXPECT_EQ(child<QSpinBox>(panel, "heightSpin")->value(), 80);
     EXPECT_EQ(child<QSpinBox>(panel, "whitespaceSpin")->value(), 3);
+    EXPECT_EQ(child<QSpinBox>(panel, "verticalWhitespaceSpin")->value(), 4);
     EXPECT_EQ(child<QSpinBox>(panel, "borderWidthSpin")->value(), 2);
     EXPECT_FALSE(child<QSpinBox>(panel, "borderWidthSpin")->isEnabled());
     EXPECT_EQ(height.count(), 0);
@@ -94,6 +98,20 @@ TEST(BarcodePanelTest, ReportsTheBorderTypeAndTheShowTextClick) {
     EXPECT_EQ(border.at(0).at(0).value<BorderType>(), BorderType::Box);
     QTest::mouseClick(child<QCheckBox>(panel, "showTextCheck"), Qt::LeftButton);
     EXPECT_EQ(showText.count(), 1);
+}
+
+// The quiet zones' check box reports a click and shows a remembered value without reporting it.
+TEST(BarcodePanelTest, ReportsTheQuietZonesCheck) {
+    BarcodePanel panel;
+    QSignalSpy quietZones(&panel, &BarcodePanel::quietZonesToggled);
+    auto* check = child<QCheckBox>(panel, "quietZonesCheck");
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton);
+    ASSERT_EQ(quietZones.count(), 1);
+    EXPECT_TRUE(quietZones.at(0).at(0).toBool());
+    panel.setQuietZonesChecked(false);
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(quietZones.count(), 1);
 }
 
 TEST(InputPanelTest, ListsTheActionsAndReportsItsButtons) {

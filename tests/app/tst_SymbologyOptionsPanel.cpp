@@ -65,7 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"eccBox", "gs1Check", "digitalLinkCheck"}},
         ShownCase{Symbology{BARCODE_MAXICODE}, {"modeBox", "primaryEdit"}, {"eccBox"}},
         ShownCase{Symbology{BARCODE_CODE39}, {"checkDigitBox"}, {"eccBox", "eciBox"}},
-        ShownCase{Symbology{BARCODE_EANX_CC}, {"compositeEdit"}, {"appendCountSpin", "dotSizeSpin"}},
+        ShownCase{Symbology{BARCODE_EANX_CC},
+                  {"compositeEdit", "compositeTypeBox"},
+                  {"appendCountSpin", "dotSizeSpin"}},
+        ShownCase{Symbology{BARCODE_HIBC_QR}, {"eccBox", "sizeBox", "maskBox"}, {"digitalLinkCheck"}},
+        ShownCase{Symbology{BARCODE_HIBC_DM}, {"sizeBox", "shapeBox"}, {"gsSeparatorCheck"}},
+        ShownCase{Symbology{BARCODE_HIBC_PDF}, {"securityBox", "columnsBox", "rowsBox"}, {"eccBox"}},
+        ShownCase{Symbology{BARCODE_HIBC_AZTEC}, {"eccBox", "sizeBox"}, {"maskBox"}},
+        ShownCase{Symbology{BARCODE_UPNQR}, {"maskBox"}, {"eccBox", "sizeBox"}},
         ShownCase{Symbology{BARCODE_AZTEC},
                   {"appendCountSpin", "appendIndexSpin", "appendIdEdit"},
                   {"compositeEdit", "primaryEdit"}},
@@ -95,6 +102,31 @@ TEST(SymbologyOptionsPanelTest, SendsEachChangeAndShowsGivenOptions) {
     child<QCheckBox>(panel, "gs1Check")->setChecked(false);
     EXPECT_FALSE(panel.options().gs1);
     EXPECT_EQ(spy.count(), 3);
+}
+
+// The composite's 2-D part offers CC-C only over GS1-128, the one linear part libzint stacks it on.
+TEST(SymbologyOptionsPanelTest, CompositeTypeOffersWhatTheLinearPartTakes) {
+    SymbologyOptionsPanel panel;
+    panel.showOptions(Symbology{BARCODE_GS1_128_CC}, {});
+    auto* box = child<QComboBox>(panel, "compositeTypeBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 4);
+    pick(box, QStringLiteral("C"));
+    EXPECT_EQ(panel.options().compositeType, 3);
+    panel.showOptions(Symbology{BARCODE_EANX_CC}, {});
+    box = child<QComboBox>(panel, "compositeTypeBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->findText(QStringLiteral("C")), -1);
+    pick(box, QStringLiteral("B"));
+    EXPECT_EQ(panel.options().compositeType, 2);
+}
+
+// DotCode's masks run to 7.
+TEST(SymbologyOptionsPanelTest, DotCodeOffersEightMasks) {
+    SymbologyOptionsPanel panel;
+    panel.showOptions(Symbology{BARCODE_DOTCODE}, {});
+    pick(child<QComboBox>(panel, "maskBox"), QStringLiteral("7"));
+    EXPECT_EQ(panel.options().mask, 7);
 }
 
 // The Digital Link takes the standard's resolver unless a domain is typed, and excludes GS1 data.

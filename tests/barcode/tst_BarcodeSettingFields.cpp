@@ -26,7 +26,7 @@ QString keyOf(const BarcodeSettingField& field, Symbology symbology) {
 
 // An option a symbology can take without a row would reach no file and no command line.
 TEST(BarcodeSettingFields, EveryOptionHasItsRow) {
-    for (int option = 0; option <= int(SymbologyOption::Gs1DigitalLink); ++option) {
+    for (int option = 0; option <= int(SymbologyOption::CompositeType); ++option) {
         const auto fields = barcodeSettingFields();
         EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const BarcodeSettingField& field) {
             return field.option == SymbologyOption(option);

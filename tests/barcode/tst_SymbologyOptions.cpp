@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <zint.h>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -58,6 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::Gs1, true},
                     OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::FullMultibyte, true},
                     OfferedCase{Symbology{BARCODE_QRCODE}, SymbologyOption::Columns, false},
+                    OfferedCase{Symbology{BARCODE_HIBC_QR}, SymbologyOption::ErrorCorrection, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_DM}, SymbologyOption::Size, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_DM}, SymbologyOption::DataMatrixShape, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_DM}, SymbologyOption::Gs1Separator, false},
+                    OfferedCase{Symbology{BARCODE_HIBC_PDF}, SymbologyOption::Columns, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_MICPDF}, SymbologyOption::Columns, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_BLOCKF}, SymbologyOption::Rows, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_AZTEC}, SymbologyOption::Size, true},
+                    OfferedCase{Symbology{BARCODE_HIBC_39}, SymbologyOption::Size, false},
+                    OfferedCase{Symbology{BARCODE_UPNQR}, SymbologyOption::Mask, true},
+                    OfferedCase{Symbology{BARCODE_UPNQR}, SymbologyOption::ErrorCorrection, false},
+                    OfferedCase{Symbology{BARCODE_DBAR_EXPSTK_CC}, SymbologyOption::CompositeType, true},
+                    OfferedCase{Symbology{BARCODE_GS1_128}, SymbologyOption::CompositeType, false},
                     OfferedCase{Symbology{BARCODE_CODE128}, SymbologyOption::ErrorCorrection, false},
                     OfferedCase{Symbology{BARCODE_CODE128}, SymbologyOption::ReaderInit, true},
                     OfferedCase{Symbology{BARCODE_CODE128}, SymbologyOption::TextStyle, true},
@@ -135,6 +150,125 @@ INSTANTIATE_TEST_SUITE_P(
         MeasuredCase{"Code16kFourRows", Symbology{BARCODE_CODE16K}, with(SymbologyOption::Rows, 4), "1", 4,
                      0}),
     [](const testing::TestParamInfo<MeasuredCase>& info) { return std::string(info.param.name); });
+
+// The options libzint takes for the HIBC forms as for their base symbologies, UPN QR's mask, DotCode's
+// eight masks and the composite's 2-D part: each gives the size asked for, another symbol than libzint's
+// own choice, and reads back where ZXing or zbar read the symbology.
+struct ReadOptionCase {
+    const char* name;
+    Symbology symbology;
+    SymbologyOptions options;
+    const char* text;
+    int expectedRows;      // 0: not checked
+    int expectedWidth;     // 0: not checked
+    const char* zxingText; // what ZXing reads; null where it cannot read the symbology
+    const char* zbarText;  // likewise for zbar
+};
+
+SymbologyOptions withTwo(SymbologyOption first, int firstValue, SymbologyOption second, int secondValue) {
+    SymbologyOptions options = with(first, firstValue);
+    options.*numberedMember(second) = secondValue;
+    return options;
+}
+
+SymbologyOptions compositeOf(int type, const char* component) {
+    SymbologyOptions options = with(SymbologyOption::CompositeType, type);
+    options.composite = QString::fromLatin1(component);
+    return options;
+}
+
+void PrintTo(const ReadOptionCase& test, std::ostream* stream) {
+    *stream << test.name;
+}
+
+class ReadOptionTest : public testing::TestWithParam<ReadOptionCase> {};
+
+TEST_P(ReadOptionTest, DrawsTheSymbolAskedForThatStillReads) {
+    const ReadOptionCase& row = GetParam();
+    ASSERT_EQ(optionsError(row.symbology, row.options), QString());
+    const QString text = QString::fromLatin1(row.text);
+    const Generated result = generate(row.symbology, row.options, text);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    if (row.expectedRows) {
+        EXPECT_EQ(result.symbol->rows, row.expectedRows);
+    }
+    if (row.expectedWidth) {
+        EXPECT_EQ(result.symbol->width, row.expectedWidth);
+    }
+    // libzint's own choice, with the same 2-D part: the option made another symbol.
+    SymbologyOptions automatic;
+    automatic.composite = row.options.composite;
+    const Generated own = generate(row.symbology, automatic, text);
+    ASSERT_TRUE(own.ok) << own.error.toStdString();
+    EXPECT_NE(result.bitmap, own.bitmap);
+    if (row.zxingText) {
+        const std::optional<DecodedBarcode> read = decodeWithZxing(result.bitmap);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->text, QString::fromLatin1(row.zxingText));
+    }
+    if (row.zbarText) {
+        const std::optional<DecodedBarcode> read = decodeWithZbar(result.bitmap);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->text, QString::fromLatin1(row.zbarText));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadOptionTest,
+    testing::Values(
+        ReadOptionCase{"HibcQrLevelHVersion5Mask3", Symbology{BARCODE_HIBC_QR},
+                       [] {
+                           SymbologyOptions options =
+                               withTwo(SymbologyOption::ErrorCorrection, 4, SymbologyOption::Size, 5);
+                           options.mask = 3;
+                           return options;
+                       }(),
+                       "A123BJC5D6E71", 37, 37, "+A123BJC5D6E71G", "+A123BJC5D6E71G"},
+        ReadOptionCase{"HibcDataMatrix32x32", Symbology{BARCODE_HIBC_DM}, with(SymbologyOption::Size, 10),
+                       "A123BJC5D6E71", 32, 32, "+A123BJC5D6E71G", nullptr},
+        ReadOptionCase{"HibcPdf417SecurityColumnsRows", Symbology{BARCODE_HIBC_PDF},
+                       [] {
+                           SymbologyOptions options =
+                               withTwo(SymbologyOption::Security, 5, SymbologyOption::Columns, 3);
+                           options.rows = 30;
+                           return options;
+                       }(),
+                       "A123BJC5D6E71", 30, 17 * 3 + 69, "+A123BJC5D6E71G", nullptr},
+        ReadOptionCase{"HibcMicroPdf417OneColumn", Symbology{BARCODE_HIBC_MICPDF},
+                       with(SymbologyOption::Columns, 1), "A123BJC5D6E71", 0, 38, nullptr, nullptr},
+        ReadOptionCase{"HibcCodablockRowsColumns", Symbology{BARCODE_HIBC_BLOCKF},
+                       withTwo(SymbologyOption::Rows, 6, SymbologyOption::Columns, 12), "A123BJC5D6E71", 6, 0,
+                       nullptr, nullptr},
+        ReadOptionCase{"HibcAztecCompactFourLayers", Symbology{BARCODE_HIBC_AZTEC},
+                       with(SymbologyOption::Size, 4), "A123BJC5D6E71", 27, 27, "+A123BJC5D6E71G", nullptr},
+        ReadOptionCase{"UpnQrMask5", Symbology{BARCODE_UPNQR}, with(SymbologyOption::Mask, 5), "UPN", 77, 77,
+                       "UPN", "UPN"},
+        ReadOptionCase{"DotCodeMask6", Symbology{BARCODE_DOTCODE}, with(SymbologyOption::Mask, 6), "DOTS", 0,
+                       0, nullptr, nullptr},
+        ReadOptionCase{"Gs1128CompositeCcC", Symbology{BARCODE_GS1_128_CC}, compositeOf(3, "[10]ABC"),
+                       "[01]09506000134352", 0, 154, nullptr, nullptr},
+        ReadOptionCase{"Gs1128CompositeCcB", Symbology{BARCODE_GS1_128_CC}, compositeOf(2, "[10]ABC"),
+                       "[01]09506000134352", 6, 0, nullptr, nullptr},
+        ReadOptionCase{"Ean13CompositeCcB", Symbology{BARCODE_EANX_CC}, compositeOf(2, "[10]ABC"),
+                       "331234567890", 8, 0, nullptr, nullptr}),
+    [](const testing::TestParamInfo<ReadOptionCase>& info) { return std::string(info.param.name); });
+
+// DotCode's masks 4 to 7 are 0 to 3 with the corner dots lit: where the corners were dark, they draw
+// symbols none of 0 to 3 draws.
+TEST(SymbologyOptionsTest, DotCodeTakesMasksFourToSeven) {
+    std::vector<BarcodeBitmap> plain;
+    int others = 0;
+    for (int mask = 0; mask <= 7; ++mask) {
+        const Generated result =
+            generate(Symbology{BARCODE_DOTCODE}, with(SymbologyOption::Mask, mask), QStringLiteral("Hello"));
+        ASSERT_TRUE(result.ok) << mask << ": " << result.error.toStdString();
+        if (mask < 4)
+            plain.push_back(result.bitmap);
+        else if (std::find(plain.begin(), plain.end(), result.bitmap) == plain.end())
+            ++others;
+    }
+    EXPECT_GT(others, 0);
+}
 
 TEST(SymbologyOptionsTest, QrLevelHNeedsALargerVersionThanLevelL) {
     const QString text = QStringLiteral("https://example.com/a/fairly/long/path?with=query");
@@ -374,6 +508,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "M or H"},
         RefusedCase{"NegativeColumns", Symbology{BARCODE_PDF417}, with(SymbologyOption::Columns, -3),
                     "1 to 30"},
+        RefusedCase{"DotCodeMask8", Symbology{BARCODE_DOTCODE}, with(SymbologyOption::Mask, 8), "0 to 7"},
+        RefusedCase{"UpnQrMask8", Symbology{BARCODE_UPNQR}, with(SymbologyOption::Mask, 8), "0 to 7"},
+        // libzint stacks CC-C over GS1-128 alone.
+        RefusedCase{"CompositeCcCOverEan", Symbology{BARCODE_EANX_CC},
+                    with(SymbologyOption::CompositeType, 3), "A or B"},
         RefusedCase{"AppendIndexPastCount", Symbology{BARCODE_QRCODE}, appendOf(3, 2, ""), "count"},
         RefusedCase{"AppendIdTooLong", Symbology{BARCODE_QRCODE},
                     appendOf(1, 2, "123456789012345678901234567890123"), "32"},

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                      return c.settings.barHeight == 150 && c.settings.whitespace == 20 && c.settings.borderWidth == 10 &&
                             c.settings.scale == 0.01f;
                  }},
+        GoodCase{"--vwhitespace 20 --quiet-zones --out /tmp/o l",
+                 [](const BatchCommand& c) { return c.settings.verticalWhitespace == 20 && c.settings.quietZones; }},
+        GoodCase{"--out /tmp/o l", [](const BatchCommand& c) {
+                     return !c.settings.quietZones && c.settings.verticalWhitespace == 0; }},
         GoodCase{"--out /tmp/o l", [](const BatchCommand& c) {
                      return c.settings.dpi == 96 && c.settings.scale == 1.0f; // the first start's size
                  }},
@@ -234,6 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--height 5.5 --out /tmp/o l", "--height must be a whole number from 1 to 150, not \"5.5\"."},
         BadCase{"--whitespace 21 --out /tmp/o l",
                 "--whitespace must be a whole number from 0 to 20, not \"21\"."},
+        BadCase{"--vwhitespace 21 --out /tmp/o l",
+                "--vwhitespace must be a whole number from 0 to 20, not \"21\"."},
         BadCase{"--border box --border-width 0 --out /tmp/o l",
                 "--border-width must be a whole number from 1 to 10, not \"0\"."},
         BadCase{"--border-width 2 --out /tmp/o l",

@@ -800,6 +800,8 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     BarcodeGenerator generator;
     generator.set(&BarcodeSettings::symbology, Symbology{BARCODE_DATAMATRIX});
     generator.set(&BarcodeSettings::whitespace, 2);
+    generator.set(&BarcodeSettings::verticalWhitespace, 3);
+    generator.set(&BarcodeSettings::quietZones, true);
     generator.set(&BarcodeSettings::borderFlags, BARCODE_BOX);
     generator.set(&BarcodeSettings::borderWidth, 3);
     generator.set(&BarcodeSettings::foregroundColor, 0x3C2A1F); // 1F2A3C
@@ -815,18 +817,33 @@ TEST_P(BatchRunLikeEngine, WritesTheSameBytes) {
     EXPECT_EQ(counts.saved, 3);
 
     const QString format = QString::fromLatin1(formatInfo(GetParam().format).extension + 1);
-    QStringList arguments{QStringLiteral("--symbology"),    QStringLiteral("71"),
-                          QStringLiteral("--whitespace"),   QStringLiteral("2"),
-                          QStringLiteral("--border"),       QStringLiteral("box"),
-                          QStringLiteral("--border-width"), QStringLiteral("3"),
-                          QStringLiteral("--foreground"),   QStringLiteral("1F2A3C"),
-                          QStringLiteral("--background"),   QStringLiteral("FFF0E0"),
-                          QStringLiteral("--rotate"),       QStringLiteral("90"),
-                          QStringLiteral("--scale"),        QStringLiteral("1.5"),
-                          QStringLiteral("--dpi"),          QStringLiteral("300"),
-                          QStringLiteral("--names"),        QStringLiteral("data"),
-                          QStringLiteral("--format"),       format,
-                          QStringLiteral("--out"),          QStringLiteral("command"),
+    QStringList arguments{QStringLiteral("--symbology"),
+                          QStringLiteral("71"),
+                          QStringLiteral("--whitespace"),
+                          QStringLiteral("2"),
+                          QStringLiteral("--vwhitespace"),
+                          QStringLiteral("3"),
+                          QStringLiteral("--quiet-zones"),
+                          QStringLiteral("--border"),
+                          QStringLiteral("box"),
+                          QStringLiteral("--border-width"),
+                          QStringLiteral("3"),
+                          QStringLiteral("--foreground"),
+                          QStringLiteral("1F2A3C"),
+                          QStringLiteral("--background"),
+                          QStringLiteral("FFF0E0"),
+                          QStringLiteral("--rotate"),
+                          QStringLiteral("90"),
+                          QStringLiteral("--scale"),
+                          QStringLiteral("1.5"),
+                          QStringLiteral("--dpi"),
+                          QStringLiteral("300"),
+                          QStringLiteral("--names"),
+                          QStringLiteral("data"),
+                          QStringLiteral("--format"),
+                          format,
+                          QStringLiteral("--out"),
+                          QStringLiteral("command"),
                           QStringLiteral("list.txt")};
     if (GetParam().pngColours == PngColourType::Indexed)
         arguments += {QStringLiteral("--png"), QStringLiteral("indexed")};

@@ -79,6 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"-s 71 --dotty --dot-size 0.6 -f eps",
                   [](const SymbologyOptions& o) { return o.dotty && o.dotSize == 0.6f; }},
         TakenCase{"-s 58 --dotty -f pdf", [](const SymbologyOptions& o) { return o.dotty; }},
+        TakenCase{
+            "-s 104 --ecc q --size 4 --mask 6",
+            [](const SymbologyOptions& o) { return o.errorCorrection == 3 && o.size == 4 && o.mask == 6; }},
+        TakenCase{"-s 102 --size square",
+                  [](const SymbologyOptions& o) { return o.dataMatrixShape == DataMatrixShape::SquareOnly; }},
+        TakenCase{"-s 106 --columns 4 --security 2",
+                  [](const SymbologyOptions& o) { return o.columns == 4 && o.security == 2; }},
+        TakenCase{"-s 110 --rows 5 --columns 10",
+                  [](const SymbologyOptions& o) { return o.rows == 5 && o.columns == 10; }},
+        TakenCase{"-s 143 --mask 5", [](const SymbologyOptions& o) { return o.mask == 5; }},
+        TakenCase{"-s 115 --mask 7", [](const SymbologyOptions& o) { return o.mask == 7; }},
+        TakenCase{"-s 131 --composite-type c",
+                  [](const SymbologyOptions& o) { return o.compositeType == 3; }},
+        TakenCase{"-s 130 --composite-type B",
+                  [](const SymbologyOptions& o) { return o.compositeType == 2; }},
+        TakenCase{"-s 130 --composite-type auto", [](const SymbologyOptions& o) { return !o.compositeType; }},
+        TakenCase{"-s qr --mask auto", [](const SymbologyOptions& o) { return o == SymbologyOptions(); }},
         TakenCase{"-s 20", [](const SymbologyOptions& o) { return o == SymbologyOptions(); }}));
 
 // Options a symbology lacks, and values it does not allow: one line naming the option, and what would do.
@@ -126,6 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--composite-column and --composite cannot both be used"}},
         RefusedCase{"-s 71 --dotty --dot-size 0", {"--dot-size must be a number from 0.01 to 20"}},
         RefusedCase{"-s qr --ecc L --ecc H", {"--ecc is given 2 times: give it once."}},
+        RefusedCase{"-s 115 --mask 8", {"--mask must be from 0 to 7 for DotCode"}},
+        RefusedCase{"-s 130 --composite-type c", {"--composite-type must be A or B for Composite EAN"}},
+        RefusedCase{"-s 20 --composite-type a", {"--composite-type applies only to ", "not to Code 128"}},
+        RefusedCase{"-s 99 --size 3", {"--size applies only to ", "HIBC QR Code", "not to HIBC Code 39"}},
         RefusedCase{"-s 8 --check-digit mod10", {"--check-digit must be none or mod43 for Code 39"}}));
 
 TEST(ListOptions, PrintsWhatTheSymbologyTakesWithTheAllowedValues) {

@@ -103,6 +103,22 @@ inline const SettingsCase kSettingsCases[] = {
          o.mask = 1;
          o.dotSize = 0.5f;
      }},
+    {"HibcQrErrorCorrectionSizeMask", BARCODE_HIBC_QR, "A123{row}",
+     [](BarcodeSettings&, SymbologyOptions& o) {
+         o.errorCorrection = 3;
+         o.size = 4;
+         o.mask = 6;
+     }},
+    {"HibcDataMatrixShape", BARCODE_HIBC_DM, "A123{row}",
+     [](BarcodeSettings&, SymbologyOptions& o) { o.dataMatrixShape = DataMatrixShape::AllowDmre; }},
+    {"UpnQrMask", BARCODE_UPNQR, "{code}", [](BarcodeSettings&, SymbologyOptions& o) { o.mask = 7; }},
+    {"DotCodeMask7", BARCODE_DOTCODE, "{code}", [](BarcodeSettings&, SymbologyOptions& o) { o.mask = 7; }},
+    {"Gs1128CompositeCcC", BARCODE_GS1_128_CC, "[01]09506000134352",
+     [](BarcodeSettings& s, SymbologyOptions& o) {
+         s.moduleMm = 0.25;
+         o.compositeType = 3;
+         o.composite = QStringLiteral("[10]{row}");
+     }},
     {"ChannelSize", BARCODE_CHANNEL, "1{row}", [](BarcodeSettings&, SymbologyOptions& o) { o.size = 6; }},
     {"Gs1128CompositeTemplate", BARCODE_GS1_128_CC, "[01]09506000134352",
      [](BarcodeSettings&, SymbologyOptions& o) { o.composite = QStringLiteral("[10]{column:lot}"); }},
@@ -119,6 +135,11 @@ inline const SettingsCase kSettingsCases[] = {
          s.backgroundColor = 0xEEFFFF;
          s.scale = 2.5f;
          s.dpi = 300;
+     }},
+    {"VerticalWhitespaceQuietZones", BARCODE_QRCODE, "{code}",
+     [](BarcodeSettings& s, SymbologyOptions&) {
+         s.verticalWhitespace = 4;
+         s.quietZones = true;
      }},
     {"BindBorder", BARCODE_CODE128, "{code}",
      [](BarcodeSettings& s, SymbologyOptions&) {
