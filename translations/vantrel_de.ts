@@ -1495,6 +1495,14 @@ Sind Sie sicher?</translation>
         <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
         <translation>Module in den Pixeln der Datei zu schmal für den Decoder, nur vergrößert gelesen</translation>
     </message>
+    <message>
+        <source>the raster read in place of the file (Ghostscript is not installed)</source>
+        <translation>statt der Datei das Rasterbild gelesen (Ghostscript ist nicht installiert)</translation>
+    </message>
+    <message>
+        <source>the file could not be drawn (%1)</source>
+        <translation>die Datei ließ sich nicht zeichnen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>

@@ -1495,6 +1495,14 @@ Are you sure?</source>
         <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
         <translation>modules trop étroits en pixels dans le fichier pour le décodeur, lus seulement agrandis</translation>
     </message>
+    <message>
+        <source>the raster read in place of the file (Ghostscript is not installed)</source>
+        <translation>image matricielle lue à la place du fichier (Ghostscript n’est pas installé)</translation>
+    </message>
+    <message>
+        <source>the file could not be drawn (%1)</source>
+        <translation>le fichier n’a pas pu être dessiné (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>
