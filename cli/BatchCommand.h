@@ -14,6 +14,10 @@
 
 namespace vantrel {
 
+// Bounds of --data: rows past them belong in a list file.
+inline constexpr qsizetype kMaxDataRows = 1000;
+inline constexpr qsizetype kMaxDataCharacters = 10000;
+
 // The options of vantrel-batch, parsed and checked, so that a run only reads rows and writes files.
 struct BatchCommand {
     bool showHelp = false;
@@ -21,7 +25,8 @@ struct BatchCommand {
     bool listSymbologies = false;
     std::optional<Symbology> listOptionsOf; // --list-options: the symbology whose options to print
 
-    QString input;           // a file path, or "-" for standard input
+    QString input;           // a file path, or "-" for standard input; empty with data
+    QStringList data;        // --data: the rows themselves, in place of the input
     bool csv = false;        // by --csv or the .csv extension
     QString dataColumn;      // CSV: the data's column; empty takes the first
     QString nameColumn;      // CSV: the column that names the files
@@ -32,7 +37,8 @@ struct BatchCommand {
     QStringList sizeNotes; // how the size asked for was rounded to whole pixels, one line each for stderr
     ExportFormat format = ExportFormat::PNG;
     PngColourType pngColours = PngColourType::Truecolour; // --png
-    QString folder;                                       // absolute, ending with "/"
+    QString folder;                // absolute, ending with "/"; empty to standard output
+    bool toStandardOutput = false; // --out -: the one row's file goes to standard output
 
     NameSource names = NameSource::Number;
     QString nameTemplate; // the --template text; the column's name for NameSource::Column

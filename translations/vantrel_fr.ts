@@ -82,10 +82,6 @@
         <translation>bmp, jpg, png, gif, tif, emf, svg, eps ou pdf (par défaut : png).</translation>
     </message>
     <message>
-        <source>The folder to write into; made when missing.</source>
-        <translation>Le dossier où écrire ; créé s’il manque.</translation>
-    </message>
-    <message>
         <source>Bar height, 1 to 150.</source>
         <translation>Hauteur des barres, de 1 à 150.</translation>
     </message>
@@ -449,6 +445,42 @@
         <source>Stopped: no file was written.</source>
         <translation>Arrêté : aucun fichier n’a été écrit.</translation>
     </message>
+    <message>
+        <source>A row&apos;s data in place of the input; repeat it for more rows (at most 1000).</source>
+        <translation>Les données d’une ligne à la place de l’entrée ; à répéter pour d’autres lignes (1000 au plus).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing. - writes the file of a single row to standard output.</source>
+        <translation>Le dossier où écrire ; créé s’il manque. - écrit le fichier d’une seule ligne sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>--out - writes one file to standard output, but --data gives %1 rows: give one, or a folder.</source>
+        <translation>--out - écrit un seul fichier sur la sortie standard, mais --data donne %1 lignes : en donner une, ou un dossier.</translation>
+    </message>
+    <message>
+        <source>--out - and --report - both write to standard output: give the report a file.</source>
+        <translation>--out - et --report - écrivent tous deux sur la sortie standard : donner un fichier au rapport.</translation>
+    </message>
+    <message>
+        <source>--resume needs --out a folder: standard output keeps no files to skip.</source>
+        <translation>--resume demande un dossier pour --out : la sortie standard ne garde aucun fichier à sauter.</translation>
+    </message>
+    <message>
+        <source>--data gives the rows in place of an input: leave out &quot;%1&quot;.</source>
+        <translation>--data donne les lignes à la place d’une entrée : retirer « %1 ».</translation>
+    </message>
+    <message>
+        <source>--csv applies to an input file, not to --data.</source>
+        <translation>--csv s’applique à un fichier d’entrée, pas à --data.</translation>
+    </message>
+    <message>
+        <source>--data is given %1 times, at most %2: give more rows in a list file.</source>
+        <translation>--data est donné %1 fois, %2 au plus : donner plus de lignes dans un fichier de liste.</translation>
+    </message>
+    <message>
+        <source>--data number %1 has %2 characters, at most %3.</source>
+        <translation>--data numéro %1 a %2 caractères, %3 au plus.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -563,6 +595,18 @@
     <message>
         <source>row %1: %2</source>
         <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>--out -: cannot write to standard output. %1</source>
+        <translation>--out - : impossible d’écrire sur la sortie standard. %1</translation>
+    </message>
+    <message>
+        <source>--out -: cannot make a temporary folder. %1</source>
+        <translation>--out - : impossible de créer un dossier temporaire. %1</translation>
+    </message>
+    <message>
+        <source>--out -: the input has more than one row, and standard output takes one file: give one row, or --out a folder.</source>
+        <translation>--out - : l’entrée a plus d’une ligne, et la sortie standard prend un seul fichier : donner une ligne, ou un dossier pour --out.</translation>
     </message>
 </context>
 <context>
