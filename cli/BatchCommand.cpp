@@ -468,9 +468,9 @@ void compositeColumnFrom(const QCommandLineParser& parser, BatchCommand& command
 }
 
 // The options a label run takes; every other one is about files per row and refused beside --label.
-constexpr std::array kLabelOptions = {"label",   "format",    "out",         "dpi",   "csv",
-                                      "printer", "delimiter", "data-column", "shard", "jobs",
-                                      "quiet",   "zpl-text",  "per-row"};
+constexpr std::array kLabelOptions = {"label",     "format",      "out",    "dpi",   "csv",   "printer",
+                                      "delimiter", "data-column", "shard",  "jobs",  "quiet", "zpl-text",
+                                      "per-row",   "data",        "report", "resume"};
 
 // A shard's labels go to a file of their own, named with the shard's index before the extension.
 QString shardFileName(const QString& fileName, const Shard& shard) {
@@ -545,6 +545,28 @@ void labelDestinationFrom(const QCommandLineParser& parser, BatchCommand& comman
                                          "--out is missing: give the file to write the labels into."));
 }
 
+// --report and --resume, of a batch or of a label run of one file per row.
+void reportOptionsFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    if (parser.isSet(QStringLiteral("report"))) {
+        command.reportFile = parser.value(QStringLiteral("report"));
+        if (command.reportFile.trimmed().isEmpty())
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--report is empty: give the file to write the report into."));
+    }
+    if (parser.isSet(QStringLiteral("resume"))) {
+        command.resumeReport = parser.value(QStringLiteral("resume"));
+        if (command.resumeReport.trimmed().isEmpty())
+            fail(QCoreApplication::translate(
+                "BatchCommand", "--resume is empty: give the report of the run to take up again."));
+    }
+    const bool labelsInOneFile = !command.labelDocument.isEmpty() && !writesFilePerRow(command.labelOutput);
+    if (labelsInOneFile && (!command.reportFile.isEmpty() || !command.resumeReport.isEmpty()))
+        fail(QCoreApplication::translate(
+                 "BatchCommand", "--%1 with --label applies to one file per row (--format png, svg, or "
+                                 "pdf --per-row): one file of labels is written whole or not at all.")
+                 .arg(command.reportFile.isEmpty() ? QStringLiteral("resume") : QStringLiteral("report")));
+}
+
 void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
     QStringList names;
     for (const OptionSpec& spec : kOptions)
@@ -585,6 +607,7 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
                        ? wholeNumber(parser, QStringLiteral("jobs"), kJobsRange)
                        : std::clamp(QThread::idealThreadCount(), 1, kJobsRange.max);
     command.quiet = parser.isSet(QStringLiteral("quiet"));
+    reportOptionsFrom(parser, command);
 }
 
 } // namespace
@@ -677,18 +700,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.completeCheckDigits = parser.isSet(QStringLiteral("complete-check-digits"));
     command.verify = parser.isSet(QStringLiteral("verify"));
     command.quiet = parser.isSet(QStringLiteral("quiet"));
-    if (parser.isSet(QStringLiteral("report"))) {
-        command.reportFile = parser.value(QStringLiteral("report"));
-        if (command.reportFile.trimmed().isEmpty())
-            fail(QCoreApplication::translate("BatchCommand",
-                                             "--report is empty: give the file to write the report into."));
-    }
-    if (parser.isSet(QStringLiteral("resume"))) {
-        command.resumeReport = parser.value(QStringLiteral("resume"));
-        if (command.resumeReport.trimmed().isEmpty())
-            fail(QCoreApplication::translate(
-                "BatchCommand", "--resume is empty: give the report of the run to take up again."));
-    }
+    reportOptionsFrom(parser, command);
     return command;
 }
 

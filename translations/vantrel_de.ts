@@ -481,6 +481,10 @@
         <source>--data number %1 has %2 characters, at most %3.</source>
         <translation>--data Nummer %1 hat %2 Zeichen, höchstens %3.</translation>
     </message>
+    <message>
+        <source>--%1 with --label applies to one file per row (--format png, svg, or pdf --per-row): one file of labels is written whole or not at all.</source>
+        <translation>--%1 mit --label gilt für eine Datei je Zeile (--format png, svg oder pdf --per-row): eine Datei mit Etiketten wird ganz oder gar nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>

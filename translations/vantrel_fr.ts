@@ -481,6 +481,10 @@
         <source>--data number %1 has %2 characters, at most %3.</source>
         <translation>--data numéro %1 a %2 caractères, %3 au plus.</translation>
     </message>
+    <message>
+        <source>--%1 with --label applies to one file per row (--format png, svg, or pdf --per-row): one file of labels is written whole or not at all.</source>
+        <translation>--%1 avec --label s’applique à un fichier par ligne (--format png, svg, ou pdf --per-row) : un fichier d’étiquettes est écrit en entier ou pas du tout.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
