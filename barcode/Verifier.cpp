@@ -893,6 +893,14 @@ Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text,
     return verification;
 }
 
+void markRasterReadForFile(Verification& verification) {
+    if (!verification.readsBack())
+        return;
+    verification.warnings.push_back(PrintWarning::RasterReadForFile);
+    if (verification.verdict == Verdict::Verified)
+        verification.verdict = Verdict::VerifiedWithWarnings;
+}
+
 QStringList warningTexts(const Verification& verification, Wording wording) {
     const auto words = [wording](const char* source) {
         return wording == Wording::User ? QCoreApplication::translate("Verifier", source)
@@ -928,6 +936,10 @@ QStringList warningTexts(const Verification& verification, Wording wording) {
         case PrintWarning::PixelModule:
             texts.append(words(QT_TRANSLATE_NOOP(
                 "Verifier", "modules too few pixels wide in the file for the decoder, read only enlarged")));
+            break;
+        case PrintWarning::RasterReadForFile:
+            texts.append(words(QT_TRANSLATE_NOOP(
+                "Verifier", "the raster read in place of the file (Ghostscript is not installed)")));
             break;
         case PrintWarning::NarrowModule:
             texts.append(words(QT_TRANSLATE_NOOP(
@@ -971,6 +983,9 @@ QString verificationText(const Verification& verification) {
                                    .arg(verification.readText.value_or(QString())));
     case ReadBackFailure::InputRejected:
         return doesNotReadBack(verification.inputError);
+    case ReadBackFailure::FileNotDrawn:
+        return doesNotReadBack(QCoreApplication::translate("Verifier", "the file could not be drawn (%1)")
+                                   .arg(verification.fileError));
     case ReadBackFailure::NothingRead:
     case ReadBackFailure::None:
         break;

@@ -27,6 +27,8 @@ enum class PrintWarning {
     NarrowModule,     // a module narrower than kMinModuleMmToPrint
     CompositePartUnread, // a composite symbol's linear part read back; the decoder does not read its 2-D part
     PixelModule, // the file's modules, whole pixels, are below the decoder's smallest: it read them enlarged
+    RasterReadForFile, // an EPS or PDF file could not be drawn without Ghostscript: the raster of the same
+                       // symbol was read in its place
 };
 
 enum class ReadBackFailure {
@@ -35,6 +37,7 @@ enum class ReadBackFailure {
     NothingRead,   // the decoder found no symbol
     OtherText,     // the decoder read Verification::readText, which is not the input
     InputRejected, // libzint rejects the input, so nothing can stand for it; see inputError
+    FileNotDrawn,  // the vector file written could not be read or drawn; see fileError
 };
 
 struct Verification {
@@ -43,6 +46,7 @@ struct Verification {
     std::optional<QString> readText;    // what was read; Code 32 as printed, "A" + 9 digits
     int contrastPercent = 0;            // symbol contrast of the colours, 0-100
     QString inputError;                 // libzint's message when it rejects the input
+    QString fileError;                  // with FileNotDrawn: why, in English
     std::vector<PrintWarning> warnings; // with Verified, ReadsBackAs or VerifiedWithWarnings only
     int redContrastPercent = 0;         // symbol contrast of the colours under red light, 0-100
     double barHeightMm = 0;             // the bars' printed height; linear symbols only
@@ -78,6 +82,9 @@ bool canVerify(Symbology symbology);
 // image format is read (bitmaps loaded from files too); a null bitmap reads nothing.
 // A pure function of its arguments: safe on any thread.
 Verification verifyBarcode(const BarcodeBitmap& bitmap, const QString& text, const BarcodeSettings& settings);
+
+// Adds PrintWarning::RasterReadForFile to a verdict that reads back, which then has warnings.
+void markRasterReadForFile(Verification& verification);
 
 // How a text is worded: in the user's language and number format where people read it, or in English with
 // the C locale's numbers where a file keeps it.

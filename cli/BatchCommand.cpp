@@ -47,6 +47,10 @@ constexpr std::array kOptions = {
     OptionSpec{"csv", nullptr,
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "Read the input as CSV with a header row (implied by a .csv name).")},
+    OptionSpec{
+        "data", "text",
+        QT_TRANSLATE_NOOP("BatchCommand",
+                          "A row's data in place of the input; repeat it for more rows (at most 1000).")},
     OptionSpec{"delimiter", "comma|semicolon|tab",
                QT_TRANSLATE_NOOP("BatchCommand",
                                  "CSV: what separates the fields (default: detected from the header).")},
@@ -72,7 +76,10 @@ constexpr std::array kOptions = {
                                  "PNG pixels as RGB, or indexed: a palette of the image's colours, "
                                  "the same pixels in fewer bytes (default: truecolour).")},
     OptionSpec{"out", "dir",
-               QT_TRANSLATE_NOOP("BatchCommand", "The folder to write into; made when missing."), "o"},
+               QT_TRANSLATE_NOOP("BatchCommand",
+                                 "The folder to write into; made when missing. - writes the file of a "
+                                 "single row to standard output."),
+               "o"},
     OptionSpec{"height", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Bar height, 1 to 150.")},
     OptionSpec{"whitespace", "modules", QT_TRANSLATE_NOOP("BatchCommand", "Quiet zone, 0 to 20.")},
     OptionSpec{"vwhitespace", "modules",
@@ -344,7 +351,8 @@ BarcodeSettings settingsFrom(const QCommandLineParser& parser, QStringList& note
     return settings;
 }
 
-QString folderFrom(const QCommandLineParser& parser) {
+// The folder --out names, or standard output for "-" (one row's file only).
+void destinationFrom(const QCommandLineParser& parser, BatchCommand& command) {
     if (!parser.isSet(QStringLiteral("out")))
         fail(QCoreApplication::translate("BatchCommand",
                                          "--out is missing: give the folder to write the files into."));
@@ -352,7 +360,45 @@ QString folderFrom(const QCommandLineParser& parser) {
     if (path.trimmed().isEmpty())
         fail(QCoreApplication::translate("BatchCommand",
                                          "--out is empty: give the folder to write the files into."));
-    return folderWithDelimiter(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // "-" as --report takes it.
+    if (path != kReportToStandardOutput) {
+        command.folder = folderWithDelimiter(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        return;
+    }
+    if (command.data.size() > 1)
+        fail(QCoreApplication::translate("BatchCommand", "--out - writes one file to standard output, but "
+                                                         "--data gives %1 rows: give one, or a folder.")
+                 .arg(command.data.size()));
+    if (parser.value(QStringLiteral("report")) == kReportToStandardOutput)
+        fail(QCoreApplication::translate(
+            "BatchCommand", "--out - and --report - both write to standard output: give the report a file."));
+    if (parser.isSet(QStringLiteral("resume")))
+        fail(QCoreApplication::translate(
+            "BatchCommand", "--resume needs --out a folder: standard output keeps no files to skip."));
+    command.toStandardOutput = true;
+}
+
+// --data: the rows themselves, in place of an input.
+void dataRowsFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    if (!parser.positionalArguments().isEmpty())
+        fail(QCoreApplication::translate("BatchCommand",
+                                         "--data gives the rows in place of an input: leave out \"%1\".")
+                 .arg(printableText(parser.positionalArguments().first())));
+    if (parser.isSet(QStringLiteral("csv")))
+        fail(QCoreApplication::translate("BatchCommand", "--csv applies to an input file, not to --data."));
+    command.data = parser.values(QStringLiteral("data"));
+    if (command.data.size() > kMaxDataRows)
+        fail(QCoreApplication::translate(
+                 "BatchCommand", "--data is given %1 times, at most %2: give more rows in a list file.")
+                 .arg(command.data.size())
+                 .arg(kMaxDataRows));
+    for (qsizetype i = 0; i < command.data.size(); ++i)
+        if (command.data.at(i).size() > kMaxDataCharacters)
+            fail(
+                QCoreApplication::translate("BatchCommand", "--data number %1 has %2 characters, at most %3.")
+                    .arg(i + 1)
+                    .arg(command.data.at(i).size())
+                    .arg(kMaxDataCharacters));
 }
 
 // What names the files: --names when given, else what --template or --name-column imply.
@@ -443,9 +489,9 @@ void compositeColumnFrom(const QCommandLineParser& parser, BatchCommand& command
 }
 
 // The options a label run takes; every other one is about files per row and refused beside --label.
-constexpr std::array kLabelOptions = {"label",   "format",    "out",         "dpi",   "csv",
-                                      "printer", "delimiter", "data-column", "shard", "jobs",
-                                      "quiet",   "zpl-text",  "per-row",     "sheet"};
+constexpr std::array kLabelOptions = {"label",     "format",      "out",   "dpi",    "csv",   "printer",
+                                      "delimiter", "data-column", "shard", "jobs",   "quiet", "zpl-text",
+                                      "per-row",   "sheet",       "data",  "report", "resume"};
 
 // A shard's labels go to a file of their own, named with the shard's index before the extension.
 QString shardFileName(const QString& fileName, const Shard& shard) {
@@ -520,6 +566,28 @@ void labelDestinationFrom(const QCommandLineParser& parser, BatchCommand& comman
                                          "--out is missing: give the file to write the labels into."));
 }
 
+// --report and --resume, of a batch or of a label run of one file per row.
+void reportOptionsFrom(const QCommandLineParser& parser, BatchCommand& command) {
+    if (parser.isSet(QStringLiteral("report"))) {
+        command.reportFile = parser.value(QStringLiteral("report"));
+        if (command.reportFile.trimmed().isEmpty())
+            fail(QCoreApplication::translate("BatchCommand",
+                                             "--report is empty: give the file to write the report into."));
+    }
+    if (parser.isSet(QStringLiteral("resume"))) {
+        command.resumeReport = parser.value(QStringLiteral("resume"));
+        if (command.resumeReport.trimmed().isEmpty())
+            fail(QCoreApplication::translate(
+                "BatchCommand", "--resume is empty: give the report of the run to take up again."));
+    }
+    const bool labelsInOneFile = !command.labelDocument.isEmpty() && !writesFilePerRow(command.labelOutput);
+    if (labelsInOneFile && (!command.reportFile.isEmpty() || !command.resumeReport.isEmpty()))
+        fail(QCoreApplication::translate(
+                 "BatchCommand", "--%1 with --label applies to one file per row (--format png, svg, or "
+                                 "pdf --per-row): one file of labels is written whole or not at all.")
+                 .arg(command.reportFile.isEmpty() ? QStringLiteral("resume") : QStringLiteral("report")));
+}
+
 void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
     QStringList names;
     for (const OptionSpec& spec : kOptions)
@@ -570,6 +638,7 @@ void labelRunFrom(const QCommandLineParser& parser, BatchCommand& command) {
                      .arg(printableText(name)));
         command.sheet = bought->sheet;
     }
+    reportOptionsFrom(parser, command);
 }
 
 } // namespace
@@ -600,22 +669,26 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
                      .arg(parser.values(name).size()));
     };
     for (const OptionSpec& spec : kOptions)
-        checkGivenOnce(spec.name, spec.valueName);
+        if (spec.name != std::string_view("data")) // one row per --data
+            checkGivenOnce(spec.name, spec.valueName);
     for (const SymbologyArgument& argument : symbologyArguments())
         checkGivenOnce(argument.name, argument.valueName);
 
     const QStringList inputs = parser.positionalArguments();
-    if (inputs.isEmpty())
+    if (parser.isSet(QStringLiteral("data")))
+        dataRowsFrom(parser, command);
+    else if (inputs.isEmpty())
         fail(QCoreApplication::translate(
             "BatchCommand", "The input is missing: give a text list, a .csv file or - for standard input."));
-    if (inputs.size() > 1)
+    else if (inputs.size() > 1)
         fail(QCoreApplication::translate("BatchCommand", "Give one input, not %1: \"%2\" and \"%3\" ...")
                  .arg(inputs.size())
                  .arg(printableText(inputs.at(0)), printableText(inputs.at(1))));
-    command.input = inputs.first();
-    if (command.input.isEmpty())
+    else if (inputs.first().isEmpty())
         fail(QCoreApplication::translate(
             "BatchCommand", "The input is empty: give a text list, a .csv file or - for standard input."));
+    else
+        command.input = inputs.first();
     command.csv = parser.isSet(QStringLiteral("csv")) ||
                   command.input.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (parser.isSet(QStringLiteral("data-column"))) {
@@ -653,7 +726,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("png")))
         command.pngColours = pngColoursFrom(parser, command.format);
     compositeColumnFrom(parser, command);
-    command.folder = folderFrom(parser);
+    destinationFrom(parser, command);
     namingFrom(parser, command);
     command.overwrite = parser.isSet(QStringLiteral("overwrite"));
     if (parser.isSet(QStringLiteral("shard")))
@@ -664,18 +737,7 @@ BatchCommand parseBatchCommand(const QStringList& arguments) {
     command.completeCheckDigits = parser.isSet(QStringLiteral("complete-check-digits"));
     command.verify = parser.isSet(QStringLiteral("verify"));
     command.quiet = parser.isSet(QStringLiteral("quiet"));
-    if (parser.isSet(QStringLiteral("report"))) {
-        command.reportFile = parser.value(QStringLiteral("report"));
-        if (command.reportFile.trimmed().isEmpty())
-            fail(QCoreApplication::translate("BatchCommand",
-                                             "--report is empty: give the file to write the report into."));
-    }
-    if (parser.isSet(QStringLiteral("resume"))) {
-        command.resumeReport = parser.value(QStringLiteral("resume"));
-        if (command.resumeReport.trimmed().isEmpty())
-            fail(QCoreApplication::translate(
-                "BatchCommand", "--resume is empty: give the report of the run to take up again."));
-    }
+    reportOptionsFrom(parser, command);
     return command;
 }
 

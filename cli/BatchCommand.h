@@ -15,6 +15,10 @@
 
 namespace vantrel {
 
+// Bounds of --data: rows past them belong in a list file.
+inline constexpr qsizetype kMaxDataRows = 1000;
+inline constexpr qsizetype kMaxDataCharacters = 10000;
+
 // The options of vantrel-batch, parsed and checked, so that a run only reads rows and writes files.
 struct BatchCommand {
     bool showHelp = false;
@@ -24,7 +28,8 @@ struct BatchCommand {
     bool listSheets = false;                // --list-sheets: the bought sheets whose text holds sheetFilter
     QString sheetFilter;                    // the words after --list-sheets
 
-    QString input;           // a file path, or "-" for standard input
+    QString input;           // a file path, or "-" for standard input; empty with data
+    QStringList data;        // --data: the rows themselves, in place of the input
     bool csv = false;        // by --csv or the .csv extension
     QString dataColumn;      // CSV: the data's column; empty takes the first
     QString nameColumn;      // CSV: the column that names the files
@@ -35,7 +40,8 @@ struct BatchCommand {
     QStringList sizeNotes; // how the size asked for was rounded to whole pixels, one line each for stderr
     ExportFormat format = ExportFormat::PNG;
     PngColourType pngColours = PngColourType::Truecolour; // --png
-    QString folder;                                       // absolute, ending with "/"
+    QString folder;                // absolute, ending with "/"; empty to standard output
+    bool toStandardOutput = false; // --out -: the one row's file goes to standard output
 
     NameSource names = NameSource::Number;
     QString nameTemplate; // the --template text; the column's name for NameSource::Column

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <deque>
@@ -31,6 +32,9 @@
 namespace vantrel {
 
 namespace {
+
+// How much of --out -'s file is copied to standard output at a time.
+constexpr qint64 kCopyBlockBytes = 1 << 16;
 
 void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "vantrel-batch: %s\n", text.toLocal8Bit().constData());
@@ -134,7 +138,9 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
         printLine(errors, problem);
         return false;
     }
-    if (!checked(errors, {}, [&] { run.rows.emplace(command.input, command.csv, command.delimiter); }))
+    if (!command.data.isEmpty())
+        run.rows.emplace(command.data);
+    else if (!checked(errors, {}, [&] { run.rows.emplace(command.input, command.csv, command.delimiter); }))
         return false;
     if (!command.dataColumn.isEmpty() && !checked(errors, QStringLiteral("--data-column"),
                                                   [&] { run.rows->useDataColumn(command.dataColumn); }))
@@ -159,9 +165,49 @@ bool setUpRun(const BatchCommand& command, std::FILE* errors, RunSetUp& run) {
            });
 }
 
+// Copies the one file of an --out - run to standard output; false after printing why it cannot.
+bool copyToStandardOutput(const QString& path, std::FILE* errors) {
+    QFile file(path);
+    QFile output;
+    if (file.open(QIODevice::ReadOnly) &&
+        output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        while (!file.atEnd()) {
+            const QByteArray block = file.read(kCopyBlockBytes);
+            if (block.isEmpty() || output.write(block) != block.size()) {
+                printLine(errors, QCoreApplication::translate("BatchRun",
+                                                              "--out -: cannot write to standard output. %1")
+                                      .arg(output.errorString()));
+                return false;
+            }
+        }
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    printLine(errors,
+              QCoreApplication::translate("BatchRun", "--out -: cannot write to standard output. %1")
+                  .arg(file.error() != QFileDevice::NoError ? file.errorString() : output.errorString()));
+    return false;
+}
+
 } // namespace
 
-int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool terminal) {
+int runBatchCommand(const BatchCommand& given, std::FILE* errors, bool terminal) {
+    // --out - writes its one file into a folder of its own first: standard output gets it whole or not at
+    // all.
+    BatchCommand command = given;
+    std::optional<QTemporaryDir> ownFolder;
+    if (command.toStandardOutput) {
+        ownFolder.emplace();
+        if (!ownFolder->isValid()) {
+            printLine(errors,
+                      QCoreApplication::translate("BatchRun", "--out -: cannot make a temporary folder. %1")
+                          .arg(ownFolder->errorString()));
+            return int(BatchExit::BadInvocation);
+        }
+        command.folder = folderWithDelimiter(ownFolder->path());
+        command.jobs = 1;
+    }
+    QString written; // the last file written, which --out - copies
     RunSetUp run;
     if (!setUpRun(command, errors, run))
         return int(BatchExit::BadInvocation);
@@ -200,9 +246,13 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
             changed.add(number);
         if (verification && !verification->warnings.empty())
             warned.add(number);
+        if (!file.isEmpty())
+            written = file;
         if (report)
-            report->add(number, QFileInfo(file).fileName(), !file.isEmpty(), error, verification,
-                        file.isEmpty() ? QString() : warning);
+            report->add(number,
+                        command.toStandardOutput && !file.isEmpty() ? kReportToStandardOutput
+                                                                    : QFileInfo(file).fileName(),
+                        !file.isEmpty(), error, verification, file.isEmpty() ? QString() : warning);
         double fraction = rows->fraction();
         if (!takenAt.empty()) {
             fraction = takenAt.front();
@@ -210,6 +260,7 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
         }
         progress.update(done, failed, fraction);
     };
+    qint64 rowsTaken = 0;
     // A stop signal ends the input: the rows taken before it are finished and reported.
     auto nextRow = [&]() -> std::optional<PipelineRow> {
         while (stopSignal() == 0) {
@@ -233,6 +284,10 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
                 taken.composite = completed(row->fields.at(*run.compositeColumn));
             if (run.resumed && (run.resumed->written(taken.number) || QFileInfo::exists(taken.file)))
                 continue;
+            if (command.toStandardOutput && rowsTaken++ > 0)
+                throw AppError(QCoreApplication::translate(
+                    "BatchRun", "--out -: the input has more than one row, and standard output takes one "
+                                "file: give one row, or --out a folder."));
             takenAt.push_back(rows->fraction());
             return taken;
         }
@@ -269,6 +324,9 @@ int runBatchCommand(const BatchCommand& command, std::FILE* errors, bool termina
     for (const QString& note : verdictNotes(changed, warned))
         printLine(errors, note);
     if (status == BatchExit::AllWritten && (failed > 0 || mismatched.count > 0))
+        status = BatchExit::SomeFailed;
+    if (command.toStandardOutput && status != BatchExit::BadInvocation && !written.isEmpty() &&
+        stopSignal() == 0 && !copyToStandardOutput(written, errors))
         status = BatchExit::SomeFailed;
     // As a shell reports a process the signal ended, though this one finished its rows first.
     if (stopSignal() != 0)

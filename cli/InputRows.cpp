@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <poll.h>
 #include <sys/stat.h>
@@ -101,11 +102,18 @@ InputRows::InputRows(const QString& path, bool csv, CsvDelimiter delimiter) {
         m_decoder = std::make_unique<TextStreamDecoder>(*m_device, TextStreamDecoder::kChunkBytes, kKeepNul);
 }
 
+InputRows::InputRows(QStringList data) : m_listed(std::move(data)) {}
+
 InputRows::~InputRows() = default;
 
 std::optional<InputRow> InputRows::next() {
     std::optional<InputRow> row;
-    if (m_csv) {
+    if (m_listed) {
+        if (m_lines < m_listed->size()) {
+            row = InputRow{m_lines + 1, m_listed->at(m_lines), {}, {}};
+            ++m_lines;
+        }
+    } else if (m_csv) {
         std::optional<CsvRecord> record = m_csv->next();
         if (record)
             row = InputRow{record->row, record->fields.at(m_dataColumn), std::move(record->fields), {}};
@@ -118,7 +126,7 @@ std::optional<InputRow> InputRows::next() {
 }
 
 bool InputRows::waitsForInput() {
-    if (m_size >= 0)
+    if (m_listed || m_size >= 0)
         return false;
     if (m_csv)
         return m_csv->bufferedCharacters() == 0 && StandardInput::waits();
@@ -138,6 +146,8 @@ int InputRows::columnIndex(const QString& name) const {
 }
 
 double InputRows::fraction() const {
+    if (m_listed)
+        return m_listed->isEmpty() ? 1 : double(m_lines) / double(m_listed->size());
     if (m_size < 0)
         return -1;
     if (m_size == 0)

@@ -30,6 +30,8 @@ public:
     // Opens `path` ("-" for standard input). Throws AppError when it cannot be read, and for a CSV file
     // without a header. A CSV file's data is its first column until useDataColumn.
     InputRows(const QString& path, bool csv, CsvDelimiter delimiter = CsvDelimiter::Detect);
+    // The rows `data` (--data), in order, as a text list's lines.
+    explicit InputRows(QStringList data);
     ~InputRows();
 
     // Takes the data from the CSV column `name`. Throws AppError as columnIndex does.
@@ -55,6 +57,7 @@ private:
     std::optional<InputRow> nextLine();
     QString readPiece();
 
+    std::optional<QStringList> m_listed; // --data's rows in place of a device
     std::unique_ptr<QIODevice> m_device;
     qint64 m_size = -1; // the file's size when opened (asked once, not per row); -1 for a stream
     std::unique_ptr<CsvReader> m_csv;

@@ -5,14 +5,18 @@
 #include "cli/BatchRun.h"
 #include "cli/InputRows.h"
 #include "cli/ProgressLine.h"
+#include "cli/ReportFile.h"
+#include "cli/ResumedRows.h"
 #include "cli/StopSignals.h"
 #include "label/LabelDocumentFile.h"
 #include "label/LabelOutput.h"
 #include "label/PrinterQueue.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,14 +49,41 @@ UsedColumns usedColumns(const LabelDocument& document, const BatchCommand& comma
 
 class LabelProgress : public LabelRunObserver {
 public:
-    LabelProgress(ProgressLine& line, const InputRows& rows) : m_line(line), m_rows(rows) {}
+    LabelProgress(ProgressLine& line, const InputRows& rows, ReportFile* report)
+        : m_line(line), m_rows(rows), m_report(report) {}
     void codeDone(int done, int) override { m_line.update(done, 0, m_rows.fraction()); }
     bool cancelRequested() const override { return stopSignal() != 0; }
+    // Recorded as the file is whole, so that a run killed after it still leaves it in the report.
+    void rowWritten(qint64 row, const QString& fileName) override {
+        if (m_report)
+            m_report->add(row, QFileInfo(fileName).fileName(), true, QString(), std::nullopt);
+    }
 
 private:
     ProgressLine& m_line;
     const InputRows& m_rows;
+    ReportFile* m_report;
 };
+
+// The report of a label run of one file per row, and the rows an earlier one wrote (--resume): as a
+// batch's, resuming into the report it reads adds to it.
+struct LabelReports {
+    std::optional<ResumedRows> resumed;
+    std::unique_ptr<ReportFile> report;
+};
+
+LabelReports labelReports(const BatchCommand& command) {
+    LabelReports reports;
+    if (!command.resumeReport.isEmpty())
+        reports.resumed.emplace(command.resumeReport);
+    if (command.reportFile.isEmpty())
+        return reports;
+    const QString resumed = QFileInfo(command.resumeReport).canonicalFilePath();
+    const bool append = !command.resumeReport.isEmpty() && command.reportFile != kReportToStandardOutput &&
+                        !resumed.isEmpty() && resumed == QFileInfo(command.reportFile).canonicalFilePath();
+    reports.report = std::make_unique<ReportFile>(command.reportFile, append);
+    return reports;
+}
 
 // An error of the input's rows, told apart from one of the file the labels go to.
 struct BadInput {
@@ -93,16 +124,22 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         if (const QString problem = labelOutputProblem(document, command.labelOutput); !problem.isEmpty())
             throw AppError(
                 QStringLiteral("--label \"%1\": %2").arg(printableText(command.labelDocument), problem));
-        InputRows rows(command.input, command.csv, command.delimiter);
+        InputRows rows = command.data.isEmpty() ? InputRows(command.input, command.csv, command.delimiter)
+                                                : InputRows(command.data);
+        LabelReports reports = labelReports(command);
         if (!command.dataColumn.isEmpty())
             rows.useDataColumn(command.dataColumn);
         const UsedColumns used = usedColumns(document, command, rows);
         ProgressLine progress(errors, terminal && !command.quiet);
-        LabelProgress observer(progress, rows);
+        LabelProgress observer(progress, rows, reports.report.get());
         const LabelRowSource nextRow = [&]() -> std::optional<LabelRow> {
             try {
                 while (std::optional<InputRow> input = rows.next()) {
                     if (!command.shard.takes(input->number))
+                        continue;
+                    if (reports.resumed && (reports.resumed->written(input->number) ||
+                                            QFileInfo::exists(labelImageName(command.labelFile, input->number,
+                                                                             command.labelOutput.format))))
                         continue;
                     LabelRow row{input->number, input->data, used.names, {}};
                     for (const int index : used.indexes)
@@ -125,8 +162,13 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
         try {
             result = writeLabels(file, document, output, nextRow, observer);
         } catch (const BadInput& input) {
+            // The rows written before the bad one stay listed, as a batch's do.
+            if (reports.report)
+                reports.report->close();
             throw AppError(input.text);
         } catch (const AppError& error) {
+            if (reports.report)
+                reports.report->close();
             // The file could not be written (a full disk): the rows have no labels, as a batch's rows then
             // have no files.
             if (stopSignal() != 0)
@@ -136,6 +178,11 @@ int runLabelCommand(const BatchCommand& command, std::FILE* errors, bool termina
             return int(BatchExit::SomeFailed);
         }
         progress.finish(result.labelsPlaced, qint64(result.failedRows.size()), rows.fraction());
+        if (reports.report) {
+            for (const FailedLabelRow& failed : result.failedRows)
+                reports.report->add(failed.row, QString(), false, failed.error, std::nullopt);
+            reports.report->close();
+        }
         for (const QString& note : result.notes)
             printLine(errors, note);
         for (const auto* rows : {&result.failedRows, &result.faultyRows}) {

@@ -86,9 +86,11 @@ int main(int argc, char* argv[]) {
     // application: one on the offscreen platform, without any display. The other formats need none, and a
     // GUI application's start-up (the font configuration above all) costs as much as writing a few hundred
     // files.
-    // Labels measure and draw their text with Qt's fonts whatever the format.
+    // Labels measure and draw their text with Qt's fonts whatever the format, and so does Qt SVG drawing an
+    // SVG file to verify it.
     const bool labels = !command.labelDocument.isEmpty();
-    if (labels || command.format == ExportFormat::PDF || command.format == ExportFormat::EMF) {
+    const bool svgVerified = command.verify && command.format == ExportFormat::SVG;
+    if (labels || svgVerified || command.format == ExportFormat::PDF || command.format == ExportFormat::EMF) {
         application.reset();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Its start-up notes (such as a batch job's missing XDG_RUNTIME_DIR) are no errors of the run.

@@ -132,12 +132,12 @@ PreparedRow prepareRow(BarcodeGenerator& generator, BarcodeBitmap& bitmap, const
 // their names and the counts are those of one thread. The generator itself is left alone. `saved` counts the
 // files written. A code that cannot be generated is counted in errors and takes no file; its number stays its
 // own. With options.verify, every written row is decoded from the raster the worker made for it (the bitmap
-// written or the grid's pixels it was built from, or the same symbol's raster for SVG, EPS and PDF); rows
-// that do not read back are counted in mismatches, rows that read back changed by their symbology's rules in
-// changed, rows with warnings in warned. The observer is called on the calling thread. Stops before the next
-// row once the observer asks to cancel. A writer's AppError ends the run and passes on; the files of the rows
-// before it stay.
-// A code generated with a warning of libzint's is written and counted in generationWarnings.
+// written or the grid's pixels it was built from), SVG, EPS and PDF from the file drawn (verifyWrittenFile);
+// rows that do not read back are counted in mismatches, rows that read back changed by their symbology's
+// rules in changed, rows with warnings in warned. The observer is called on the calling thread. Stops before
+// the next row once the observer asks to cancel. A writer's AppError ends the run and passes on; the files of
+// the rows before it stay. A code generated with a warning of libzint's is written and counted in
+// generationWarnings.
 BatchCounts runBatchExport(const BarcodeGenerator& generator, const BatchCodes& codes,
                            const BatchOptions& options, BatchObserver& observer);
 

@@ -2,6 +2,9 @@
 
 #include "datalist/BatchFileNames.h"
 #include "export/AtomicFile.h"
+#include "export/VectorReadBack.h"
+
+#include <QFile>
 
 #include <condition_variable>
 #include <deque>
@@ -26,7 +29,8 @@ struct Result {
     std::exception_ptr failure; // a writer's error, passed on in the row's turn
 };
 
-// Generates and writes one row unnamed; with `verify`, reads back the raster while `bitmap` still holds it.
+// Generates and writes one row unnamed; with `verify`, reads back the file written, the raster while
+// `bitmap` still holds it.
 Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineRow row, RowFileFormat format,
                    bool verify) {
     Result result{std::move(row), {}, nullptr};
@@ -40,7 +44,11 @@ Result prepareTask(BarcodeGenerator& generator, BarcodeBitmap& bitmap, PipelineR
         result.prepared = prepareRow(generator, bitmap, result.row.code, result.row.file, format, verify);
         const bool keepsRaster =
             result.prepared.written || (result.prepared.generated && result.row.file.isEmpty());
-        if (verify && keepsRaster)
+        if (verify && result.prepared.written)
+            result.prepared.verification =
+                verifyWrittenFile(format.format, QFile::decodeName(result.prepared.written->path()), bitmap,
+                                  result.row.code, generator.settings());
+        else if (verify && keepsRaster)
             result.prepared.verification = verifyBarcode(bitmap, result.row.code, generator.settings());
     } catch (...) {
         result.failure = std::current_exception();

@@ -46,7 +46,8 @@ private:
 // before it is finished and reported. A file from before the run that cannot be replaced ends the run as
 // ReplaceRefused, or fails its row only (the outcome's error gives the reason), as `names` says. With one
 // job, the calling thread does the workers' part itself. With `verify`, the worker decodes every written
-// row's raster (verifyBarcode) while it still holds it, and the outcome carries the verification.
+// row's file (verifyWrittenFile: an SVG, EPS or PDF as drawn from the file, a raster format from the raster
+// it still holds), and the outcome carries the verification.
 // `inputWaits`, when set, tells whether `nextRow` would wait for its input (a pipe held open): rows in
 // flight are then finished first, so that they do not wait for rows yet to come.
 void runRowPipeline(const BarcodeSettings& settings, RowFileFormat format, int jobs, BatchFileNames& names,

@@ -277,6 +277,7 @@ LabelRunResult writeRowFiles(const QString& fileName, const LabelDocument& docum
         else
             writeFileAtomically(name, labelPdf(label.painter, labelMm, name));
         ++result.labelsPlaced;
+        observer.rowWritten(row.number, name);
     };
     const std::vector<QImage> pngs = labelPngs(document);
     OrderedLabelJobs<PaintedLabel> jobs(output.jobs, [&document, &output, &pngs, rasterDpi] {

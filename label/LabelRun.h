@@ -35,6 +35,11 @@ public:
     }
     // Checked before every code.
     virtual bool cancelRequested() const { return false; }
+    // A run of one file per row wrote row `row`'s file `fileName`, whole.
+    virtual void rowWritten(qint64 row, const QString& fileName) {
+        static_cast<void>(row);
+        static_cast<void>(fileName);
+    }
 };
 
 } // namespace vantrel

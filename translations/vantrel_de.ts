@@ -82,10 +82,6 @@
         <translation>bmp, jpg, png, gif, tif, emf, svg, eps oder pdf (Standard: png).</translation>
     </message>
     <message>
-        <source>The folder to write into; made when missing.</source>
-        <translation>Der Zielordner; wird angelegt, wenn er fehlt.</translation>
-    </message>
-    <message>
         <source>Bar height, 1 to 150.</source>
         <translation>Balkenhöhe, 1 bis 150.</translation>
     </message>
@@ -481,6 +477,46 @@
         <source>Add the symbology&apos;s standard quiet zones besides --whitespace and --vwhitespace.</source>
         <translation>Die Standard-Ruhezonen der Symbologie zusätzlich zu --whitespace und --vwhitespace hinzufügen.</translation>
     </message>
+    <message>
+        <source>A row&apos;s data in place of the input; repeat it for more rows (at most 1000).</source>
+        <translation>Die Daten einer Zeile anstelle der Eingabe; für weitere Zeilen wiederholen (höchstens 1000).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing. - writes the file of a single row to standard output.</source>
+        <translation>Der Ordner, in den geschrieben wird; wird angelegt, wenn er fehlt. - schreibt die Datei einer einzigen Zeile auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>--out - writes one file to standard output, but --data gives %1 rows: give one, or a folder.</source>
+        <translation>--out - schreibt eine Datei auf die Standardausgabe, aber --data gibt %1 Zeilen: eine angeben oder einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--out - and --report - both write to standard output: give the report a file.</source>
+        <translation>--out - und --report - schreiben beide auf die Standardausgabe: dem Bericht eine Datei geben.</translation>
+    </message>
+    <message>
+        <source>--resume needs --out a folder: standard output keeps no files to skip.</source>
+        <translation>--resume braucht --out mit einem Ordner: die Standardausgabe behält keine Dateien, die übersprungen werden könnten.</translation>
+    </message>
+    <message>
+        <source>--data gives the rows in place of an input: leave out &quot;%1&quot;.</source>
+        <translation>--data gibt die Zeilen anstelle einer Eingabe: &quot;%1&quot; weglassen.</translation>
+    </message>
+    <message>
+        <source>--csv applies to an input file, not to --data.</source>
+        <translation>--csv gilt für eine Eingabedatei, nicht für --data.</translation>
+    </message>
+    <message>
+        <source>--data is given %1 times, at most %2: give more rows in a list file.</source>
+        <translation>--data ist %1-mal angegeben, höchstens %2: weitere Zeilen in einer Listendatei angeben.</translation>
+    </message>
+    <message>
+        <source>--data number %1 has %2 characters, at most %3.</source>
+        <translation>--data Nummer %1 hat %2 Zeichen, höchstens %3.</translation>
+    </message>
+    <message>
+        <source>--%1 with --label applies to one file per row (--format png, svg, or pdf --per-row): one file of labels is written whole or not at all.</source>
+        <translation>--%1 mit --label gilt für eine Datei je Zeile (--format png, svg oder pdf --per-row): eine Datei mit Etiketten wird ganz oder gar nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>BatchFileNames</name>
@@ -595,6 +631,18 @@
     <message>
         <source>row %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>--out -: cannot write to standard output. %1</source>
+        <translation>--out -: kann nicht auf die Standardausgabe schreiben. %1</translation>
+    </message>
+    <message>
+        <source>--out -: cannot make a temporary folder. %1</source>
+        <translation>--out -: kann keinen temporären Ordner anlegen. %1</translation>
+    </message>
+    <message>
+        <source>--out -: the input has more than one row, and standard output takes one file: give one row, or --out a folder.</source>
+        <translation>--out -: die Eingabe hat mehr als eine Zeile, und die Standardausgabe nimmt eine Datei: eine Zeile angeben oder --out mit einem Ordner.</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1721,14 @@ Sind Sie sicher?</translation>
     <message>
         <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
         <translation>Module in den Pixeln der Datei zu schmal für den Decoder, nur vergrößert gelesen</translation>
+    </message>
+    <message>
+        <source>the raster read in place of the file (Ghostscript is not installed)</source>
+        <translation>statt der Datei das Rasterbild gelesen (Ghostscript ist nicht installiert)</translation>
+    </message>
+    <message>
+        <source>the file could not be drawn (%1)</source>
+        <translation>die Datei ließ sich nicht zeichnen (%1)</translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,6 @@
         <translation>bmp, jpg, png, gif, tif, emf, svg, eps ou pdf (par défaut : png).</translation>
     </message>
     <message>
-        <source>The folder to write into; made when missing.</source>
-        <translation>Le dossier où écrire ; créé s’il manque.</translation>
-    </message>
-    <message>
         <source>Bar height, 1 to 150.</source>
         <translation>Hauteur des barres, de 1 à 150.</translation>
     </message>
@@ -475,11 +471,51 @@
     </message>
     <message>
         <source>Space above and below, 0 to 20, outside a border.</source>
-        <translation>Espace au-dessus et au-dessous, de 0 à 20, hors d'une bordure.</translation>
+        <translation>Espace au-dessus et au-dessous, de 0 à 20, hors d&apos;une bordure.</translation>
     </message>
     <message>
         <source>Add the symbology&apos;s standard quiet zones besides --whitespace and --vwhitespace.</source>
         <translation>Ajouter les zones de silence standard de la symbologie en plus de --whitespace et --vwhitespace.</translation>
+    </message>
+    <message>
+        <source>A row&apos;s data in place of the input; repeat it for more rows (at most 1000).</source>
+        <translation>Les données d’une ligne à la place de l’entrée ; à répéter pour d’autres lignes (1000 au plus).</translation>
+    </message>
+    <message>
+        <source>The folder to write into; made when missing. - writes the file of a single row to standard output.</source>
+        <translation>Le dossier où écrire ; créé s’il manque. - écrit le fichier d’une seule ligne sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>--out - writes one file to standard output, but --data gives %1 rows: give one, or a folder.</source>
+        <translation>--out - écrit un seul fichier sur la sortie standard, mais --data donne %1 lignes : en donner une, ou un dossier.</translation>
+    </message>
+    <message>
+        <source>--out - and --report - both write to standard output: give the report a file.</source>
+        <translation>--out - et --report - écrivent tous deux sur la sortie standard : donner un fichier au rapport.</translation>
+    </message>
+    <message>
+        <source>--resume needs --out a folder: standard output keeps no files to skip.</source>
+        <translation>--resume demande un dossier pour --out : la sortie standard ne garde aucun fichier à sauter.</translation>
+    </message>
+    <message>
+        <source>--data gives the rows in place of an input: leave out &quot;%1&quot;.</source>
+        <translation>--data donne les lignes à la place d’une entrée : retirer « %1 ».</translation>
+    </message>
+    <message>
+        <source>--csv applies to an input file, not to --data.</source>
+        <translation>--csv s’applique à un fichier d’entrée, pas à --data.</translation>
+    </message>
+    <message>
+        <source>--data is given %1 times, at most %2: give more rows in a list file.</source>
+        <translation>--data est donné %1 fois, %2 au plus : donner plus de lignes dans un fichier de liste.</translation>
+    </message>
+    <message>
+        <source>--data number %1 has %2 characters, at most %3.</source>
+        <translation>--data numéro %1 a %2 caractères, %3 au plus.</translation>
+    </message>
+    <message>
+        <source>--%1 with --label applies to one file per row (--format png, svg, or pdf --per-row): one file of labels is written whole or not at all.</source>
+        <translation>--%1 avec --label s’applique à un fichier par ligne (--format png, svg, ou pdf --per-row) : un fichier d’étiquettes est écrit en entier ou pas du tout.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +631,18 @@
     <message>
         <source>row %1: %2</source>
         <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>--out -: cannot write to standard output. %1</source>
+        <translation>--out - : impossible d’écrire sur la sortie standard. %1</translation>
+    </message>
+    <message>
+        <source>--out -: cannot make a temporary folder. %1</source>
+        <translation>--out - : impossible de créer un dossier temporaire. %1</translation>
+    </message>
+    <message>
+        <source>--out -: the input has more than one row, and standard output takes one file: give one row, or --out a folder.</source>
+        <translation>--out - : l’entrée a plus d’une ligne, et la sortie standard prend un seul fichier : donner une ligne, ou un dossier pour --out.</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1722,14 @@ Are you sure?</source>
         <source>modules too few pixels wide in the file for the decoder, read only enlarged</source>
         <translation>modules trop étroits en pixels dans le fichier pour le décodeur, lus seulement agrandis</translation>
     </message>
+    <message>
+        <source>the raster read in place of the file (Ghostscript is not installed)</source>
+        <translation>image matricielle lue à la place du fichier (Ghostscript n’est pas installé)</translation>
+    </message>
+    <message>
+        <source>the file could not be drawn (%1)</source>
+        <translation>le fichier n’a pas pu être dessiné (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>
@@ -1909,7 +1965,7 @@ en symbologies linéaires et bidimensionnelles</translation>
     </message>
     <message>
         <source>Whitespace above and below, outside a border</source>
-        <translation>Espace au-dessus et au-dessous, hors d'une bordure</translation>
+        <translation>Espace au-dessus et au-dessous, hors d&apos;une bordure</translation>
     </message>
     <message>
         <source>Quiet zones</source>
@@ -1917,7 +1973,7 @@ en symbologies linéaires et bidimensionnelles</translation>
     </message>
     <message>
         <source>Add the symbology&apos;s standard quiet zones besides the whitespace.</source>
-        <translation>Ajouter les zones de silence standard de la symbologie en plus de l'espace.</translation>
+        <translation>Ajouter les zones de silence standard de la symbologie en plus de l&apos;espace.</translation>
     </message>
     <message>
         <source>Vertical:</source>

@@ -48,7 +48,7 @@ _vantrel_batch() {
         -o | --out) _filedir -d; return ;;
         -r | --report | --resume) _filedir csv; return ;;
         -j | --jobs | --height | --whitespace | --vwhitespace | --border-width | --foreground | --background | --scale | --dpi | \
-            --module-mm | --template | --data-column | --composite-column | --name-column | --printer | --ecc | --size | --mask | --columns | --rows | \
+            --module-mm | --template | --data | --data-column | --composite-column | --name-column | --printer | --ecc | --size | --mask | --columns | --rows | \
             --security | --addon-gap | --mode | --primary | --composite | --structured-append | --dot-size)
             return ;;
     esac

@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                             c.shard.count == 1 && c.settings.symbology == BarcodeSettings().symbology;
                  }},
         GoodCase{"--out /tmp/o -", [](const BatchCommand& c) { return c.input == QLatin1String("-"); }},
+        GoodCase{"--data A&1 --data B --out /tmp/o",
+                 [](const BatchCommand& c) {
+                     return c.input.isEmpty() && c.data == QStringList{QStringLiteral("A 1"), QStringLiteral("B")} &&
+                            !c.toStandardOutput;
+                 }},
+        GoodCase{"--data A --out -", [](const BatchCommand& c) { return c.toStandardOutput && c.folder.isEmpty(); }},
+        GoodCase{"--out - --report r.csv list", [](const BatchCommand& c) { return c.toStandardOutput && c.input == QLatin1String("list"); }},
+        GoodCase{"--report - --out /tmp/o -", [](const BatchCommand& c) { return !c.toStandardOutput && c.input == QLatin1String("-"); }},
         GoodCase{"--out /tmp/o LIST.CSV", [](const BatchCommand& c) { return c.csv; }},
         GoodCase{"--csv --data-column sku --out /tmp/o list", [](const BatchCommand& c) {
                      return c.csv && c.dataColumn == QLatin1String("sku");
@@ -209,6 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"--out /tmp/o",
                 "The input is missing: give a text list, a .csv file or - for standard input."},
         BadCase{"--out /tmp/o a b", "Give one input, not 2: \"a\" and \"b\" ..."},
+        BadCase{"--data A --out /tmp/o list",
+                "--data gives the rows in place of an input: leave out \"list\"."},
+        BadCase{"--data A --csv --out /tmp/o", "--csv applies to an input file, not to --data."},
+        BadCase{"--data A --data-column x --out /tmp/o",
+                "--data-column needs a CSV input (a .csv file or --csv)."},
+        BadCase{
+            "--data A --data B --out -",
+            "--out - writes one file to standard output, but --data gives 2 rows: give one, or a folder."},
+        BadCase{"--data A --out - --report -",
+                "--out - and --report - both write to standard output: give the report a file."},
+        BadCase{"--data A --out - --resume r.csv",
+                "--resume needs --out a folder: standard output keeps no files to skip."},
         BadCase{"l", "--out is missing: give the folder to write the files into."},
         BadCase{"--bogus --out /tmp/o l", "Unknown option 'bogus'."},
         BadCase{"--out", "Missing value after '--out'."},
@@ -363,6 +383,32 @@ TEST(BadOptions, QuoteLineBreaksSoThatTheMessageStaysOneLine) {
 }
 
 // An empty input name is refused by the options, before Qt is asked to open it.
+// --data is bounded in rows and in characters per row; a list file takes more.
+TEST(BadOptions, BoundTheDataRows) {
+    QStringList arguments{QStringLiteral("--out"), QStringLiteral("/tmp/o")};
+    for (qsizetype i = 0; i <= kMaxDataRows; ++i)
+        arguments << QStringLiteral("--data") << QStringLiteral("x");
+    try {
+        parseBatchCommand(arguments.mid(0, arguments.size() - 2));
+        parseBatchCommand(arguments);
+        ADD_FAILURE() << "parsed more than kMaxDataRows rows";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("--data is given 1001 times, at most 1000: give more rows in a list "
+                                 "file."));
+    }
+    const QStringList longRow{QStringLiteral("--out"),  QStringLiteral("/tmp/o"),
+                              QStringLiteral("--data"), QStringLiteral("a"),
+                              QStringLiteral("--data"), QString(kMaxDataCharacters + 1, QLatin1Char('x'))};
+    try {
+        parseBatchCommand(longRow.mid(0, 4) << QStringLiteral("--data") << QString(kMaxDataCharacters, u'x'));
+        parseBatchCommand(longRow);
+        ADD_FAILURE() << "parsed a row longer than kMaxDataCharacters";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("--data number 2 has 10001 characters, at most 10000."));
+    }
+}
+
 TEST(BadOptions, RefuseAnEmptyInput) {
     try {
         parseBatchCommand({QStringLiteral("--out"), QStringLiteral("/tmp/o"), QString()});

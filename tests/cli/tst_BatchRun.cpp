@@ -111,6 +111,51 @@ TEST_F(BatchRunTest, ReadsStandardInput) {
     EXPECT_EQ(decoded(path(QStringLiteral("out/second.png"))), QStringLiteral("second"));
 }
 
+// --data gives the rows on the command line; --out - writes the one row's file to standard output, byte for
+// byte what a folder gets, and nothing else: messages and the report stay off it.
+TEST_F(BatchRunTest, WritesDataRowsAndOneFileToStandardOutput) {
+    const Finished rows = run({QStringLiteral("-s"), QStringLiteral("qr"), QStringLiteral("--data"),
+                               QStringLiteral("first row"), QStringLiteral("--data"),
+                               QStringLiteral("second"), QStringLiteral("--out"), QStringLiteral("out")});
+    EXPECT_EQ(rows.exitCode, 0) << rows.errors.toStdString();
+    EXPECT_EQ(fileNames(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("1.png"), QStringLiteral("2.png")}));
+    EXPECT_EQ(decoded(path(QStringLiteral("out/1.png"))), QStringLiteral("first row"));
+
+    for (const char* format : {"png", "svg", "pdf"}) {
+        const QStringList arguments{QStringLiteral("-s"),         QStringLiteral("qr"),
+                                    QStringLiteral("-f"),         QString::fromLatin1(format),
+                                    QStringLiteral("--data"),     QStringLiteral("first row"),
+                                    QStringLiteral("--verify"),   QStringLiteral("--report"),
+                                    QStringLiteral("report.csv"), QStringLiteral("--out")};
+        const Finished folder = run(arguments + QStringList{QString::fromLatin1(format)});
+        ASSERT_EQ(folder.exitCode, 0) << folder.errors.toStdString();
+        const std::unique_ptr<QProcess> process(
+            startBatch(arguments + QStringList{QStringLiteral("-")}, dir()));
+        ASSERT_TRUE(process->waitForFinished(300000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        const QByteArray output = process->readAllStandardOutput();
+        const QString written = QDir(path(QString::fromLatin1(format))).entryList(QDir::Files).value(0);
+        EXPECT_EQ(withoutPdfCreationTime(output),
+                  withoutPdfCreationTime(readFile(path(QString::fromLatin1(format) + u'/' + written))))
+            << format;
+        EXPECT_EQ(readFile(path(QStringLiteral("report.csv"))),
+                  "row,file,status,error,reads_back,warning\n1,-,written,,yes,\n");
+    }
+
+    // A second row is refused before anything reaches standard output.
+    const std::unique_ptr<QProcess> refused(
+        startBatch({QStringLiteral("--out"), QStringLiteral("-"), QStringLiteral("-")}, dir()));
+    refused->write("one\ntwo\n");
+    refused->closeWriteChannel();
+    ASSERT_TRUE(refused->waitForFinished(300000));
+    EXPECT_EQ(refused->readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(refused->exitCode(), 2);
+    EXPECT_EQ(QString::fromLocal8Bit(refused->readAllStandardError()),
+              QStringLiteral("vantrel-batch: --out -: the input has more than one row, and standard "
+                             "output takes one file: give one row, or --out a folder.\n"));
+}
+
 TEST_F(BatchRunTest, ReadsCsvWithQuotedCommasQuotesAndLineBreaks) {
     writeFile(path(QStringLiteral("labels.csv")), "sku,text\r\n"
                                                   "\"A,1\",\"two\nlines\"\r\n"

@@ -173,6 +173,40 @@ TEST_F(LabelCommandRunTest, ImagesPerRowCarryTheRowsBarcode) {
     }
 }
 
+// A label run of one file per row resumes as a batch does: the rows its report lists as written and those
+// whose files exist are skipped, the others written, and the report taken up again lists every row.
+TEST_F(LabelCommandRunTest, AFilePerRowRunResumesFromItsReport) {
+    for (const char* format : {"png", "svg", "pdf"}) {
+        const QString extension = QString::fromLatin1(format);
+        const QString out = path(QStringLiteral("shelf.") + extension);
+        const QString report = path(QStringLiteral("report-") + extension + QStringLiteral(".csv"));
+        QStringList arguments{
+            "--label", Example("shelf.vlabel"), "--format", format, "--out", out, "--report", report};
+        if (extension == QLatin1String("pdf"))
+            arguments << "--per-row";
+        const BatchFinished first = RunBatch(arguments + QStringList{Example("shelf.csv")}, dir());
+        ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+        const QByteArray fullReport = bytesOf(report);
+        const std::vector<InputRow> rows = RowsOf(Example("shelf.csv"));
+        ASSERT_EQ(fullReport.count('\n'), qsizetype(rows.size()) + 1) << fullReport.toStdString();
+        // As a run killed after its first row leaves them: row 1 listed and whole, the others not yet there.
+        const QByteArray firstRecord =
+            fullReport.left(fullReport.indexOf('\n', fullReport.indexOf('\n') + 1) + 1);
+        writeBytes(report, firstRecord);
+        const QString firstFile = path(QStringLiteral("shelf-1.") + extension);
+        writeBytes(firstFile, "row 1 as the first run left it");
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            QFile::remove(path(QStringLiteral("shelf-%1.").arg(rows[i].number) + extension));
+        const BatchFinished resumed =
+            RunBatch(arguments + QStringList{"--resume", report, Example("shelf.csv")}, dir());
+        ASSERT_EQ(resumed.exitCode, 0) << resumed.errors.toStdString();
+        EXPECT_EQ(bytesOf(firstFile), "row 1 as the first run left it") << format;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_TRUE(QFile::exists(path(QStringLiteral("shelf-%1.").arg(rows[i].number) + extension)));
+        EXPECT_EQ(bytesOf(report), fullReport) << format;
+    }
+}
+
 // What each example's barcode reads as: its code, behind the SSCC's application identifier for shipping.
 QString ExpectedData(const QString& example, const QString& code) {
     return example == QLatin1String("shipping") ? QStringLiteral("00") + code : code;
@@ -308,6 +342,11 @@ TEST_F(LabelCommandRunTest, BadDocumentsColumnsAndOptionsGetOneLine) {
         {{"--printer", "zebra", "--out", dir(), path("short.csv")}, "--printer applies only with --label."},
         {{"--label", shelf, "--zpl-text", "graphics", "--out", path("l.pdf"), path("short.csv")},
          "--zpl-text applies to --format zpl only."},
+        {{"--label", shelf, "--resume", path("r.csv"), "--out", path("l.pdf"), path("short.csv")},
+         "--resume with --label applies to one file per row (--format png, svg, or pdf --per-row)"},
+        {{"--label", shelf, "--format", "zpl", "--report", path("r.csv"), "--out", path("l.zpl"),
+          path("short.csv")},
+         "--report with --label applies to one file per row"},
         {{"--label", shelf, "--format", "zpl", "--zpl-text", "bitmap", "--out", path("l.zpl"),
           path("short.csv")},
          "--zpl-text must be font or graphics, not \"bitmap\"."},

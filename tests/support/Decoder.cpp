@@ -102,22 +102,38 @@ std::optional<DecodedBarcode> decodeWithZbar(const QImage& image) {
     return image.isNull() ? std::nullopt : readWithZbar(prepare(image));
 }
 
-QImage renderSvgFile(const QString& svgPath, QString* errors) {
-    QTemporaryDir dir;
-    const QString output = dir.filePath(QStringLiteral("render.png"));
-    return runRenderer(QStringLiteral("rsvg-convert"),
-                       {QStringLiteral("--background-color=white"), QStringLiteral("-o"), output, svgPath},
-                       output, errors);
-}
+namespace {
 
-QImage renderEpsFile(const QString& epsPath, QString* errors) {
+QImage renderWithGhostscript(const QString& path, const QStringList& options, int dpi, QString* errors) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("render.png"));
     return runRenderer(QStringLiteral("gs"),
-                       {QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
-                        QStringLiteral("-dEPSCrop"), QStringLiteral("-sDEVICE=png16m"),
-                        QStringLiteral("-r144"), QStringLiteral("-sOutputFile=") + output, epsPath},
+                       QStringList{QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                   QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=png16m"),
+                                   QStringLiteral("-r%1").arg(dpi),
+                                   QStringLiteral("-sOutputFile=") + output} +
+                           options + QStringList{path},
                        output, errors);
+}
+
+} // namespace
+
+QImage renderSvgFile(const QString& svgPath, QString* errors, int dpi) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("render.png"));
+    return runRenderer(QStringLiteral("rsvg-convert"),
+                       {QStringLiteral("--background-color=white"), QStringLiteral("--dpi-x=%1").arg(dpi),
+                        QStringLiteral("--dpi-y=%1").arg(dpi), QStringLiteral("-o"), output, svgPath},
+                       output, errors);
+}
+
+QImage renderEpsFile(const QString& epsPath, QString* errors, int dpi) {
+    return renderWithGhostscript(epsPath, {QStringLiteral("-dEPSCrop")}, dpi, errors);
+}
+
+QImage renderPdfFile(const QString& pdfPath, int dpi, QString* errors) {
+    return renderWithGhostscript(pdfPath, {QStringLiteral("-dFirstPage=1"), QStringLiteral("-dLastPage=1")},
+                                 dpi, errors);
 }
 
 } // namespace vantrel
