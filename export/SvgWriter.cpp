@@ -94,8 +94,8 @@ private:
         m_layout.textOffset = 0;
         const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         if (bars.horizontal) {
-            rect(0, 0, bars.outerWidth, bars.thickness);
-            rect(0, kMaxicodeHeight + bars.thickness, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, 0, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, kMaxicodeHeight + bars.thickness, bars.outerWidth, bars.thickness);
         }
         if (bars.vertical) {
             rect(0, 0, bars.thickness, bars.verticalLength);
@@ -116,7 +116,8 @@ private:
     }
 
     void writeRows() {
-        WholeModuleNumbers& modules = WholeModuleNumbers::reused(m_s, m_symbol.width + 2 * m_layout.xOffset);
+        WholeModuleNumbers& modules =
+            WholeModuleNumbers::reused(m_s, m_layout.xOffset + m_symbol.width + m_layout.rightOffset);
         float top = float(m_layout.yOffset);
         for (int row = 0; row < m_symbol.rows; ++row) {
             const float height = rowHeight(m_symbol, m_layout, row);
@@ -148,13 +149,11 @@ private:
     }
 
     void writeEanUpcText() {
-        if (!m_layout.plotText)
-            return;
         const EanUpcText text = eanUpcTextOf(m_symbol, m_layout);
-        if (text.parts.empty())
-            return;
         for (const GuardBar& guard : text.guards)
             rect(guard.x, m_guardTop, guard.width, kGuardHeight);
+        if (!m_layout.plotText || text.parts.empty())
+            return;
         for (const TextPart& part : text.parts)
             writeText(part.x, m_textBaseline, part.fontSize, xmlEscaped(part.characters));
         m_layout.textDone = true;
@@ -170,8 +169,8 @@ private:
             rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f,
                  bars.separatorWidth, kSeparatorThickness);
         if (bars.horizontal) {
-            rect(0, 0, bars.outerWidth, bars.thickness);
-            rect(0, m_symbol.height + bars.thickness, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, 0, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, m_symbol.height + bars.thickness, bars.outerWidth, bars.thickness);
         }
         if (bars.vertical) {
             rect(0, 0, bars.thickness, bars.verticalLength);

@@ -20,7 +20,7 @@ inline constexpr float kBullseyeY = 35.60f;
 inline constexpr std::array<float, 6> kBullseyeRadii = {10.85f, 8.97f, 7.10f, 5.22f, 3.31f, 1.43f};
 
 // Text band below the bars, and the EAN/UPC guard extensions and add-on offsets.
-inline constexpr int kTextBand = 9;
+inline constexpr int kTextBand = 8;
 inline constexpr float kGuardHeight = 5.0f;
 inline constexpr float kLargeFont = 11.0f;
 inline constexpr float kSmallFont = 8.0f;

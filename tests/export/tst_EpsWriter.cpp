@@ -86,14 +86,15 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
                                                     "%%Creator: Vantrel\n"
                                                     "%%Title: A\n"
                                                     "%%Pages: 0\n"
-                                                    "%%BoundingBox: 0 0 4 19\n"
+                                                    "%%BoundingBox: 0 0 4 18\n"
+                                                    "%%HiResBoundingBox: 0 0 4.000 18.000\n"
                                                     "%%EndComments\n") +
                                              kProlog + kLatin1Font + "newpath\n" + kBlack +
                                              "1.00 1.00 1.00 setrgbcolor\n"
-                                             "19.00 0.00 TB 0.00 4.00 TR\n"
+                                             "18.00 0.00 TB 0.00 4.00 TR\n"
                                              "TE\n" +
                                              kBlack +
-                                             "10.00 9.00 TB 0.00 2.00 TR\n"
+                                             "10.00 8.00 TB 0.00 2.00 TR\n"
                                              "TB 3.00 1.00 TR\n"
                                              "TE\n" +
                                              kBlack +
@@ -114,12 +115,12 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
     SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: 1234567890128\n"));
-    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 115 59\n"));
-    EXPECT_TRUE(eps.contains("\n59.00 0.00 TB 0.00 115.00 TR\n"));
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "50.00 9.00 TB 10.00 1.00 TR\n"));
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "5.00 4.00 TB 10.00 1.00 TR\nTB 12.00 1.00 TR\n"));
+    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 113 58\n%%HiResBoundingBox: 0 0 113.000 58.000\n"));
+    EXPECT_TRUE(eps.contains("\n58.00 0.00 TB 0.00 113.00 TR\n"));
+    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "50.00 8.00 TB 11.00 1.00 TR\n"));
+    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "5.00 3.00 TB 11.00 1.00 TR\nTB 13.00 1.00 TR\n"));
     EXPECT_TRUE(
-        eps.contains("11.00 scalefont setfont\n 0 0 moveto 3.00 0.50 translate 0.00 rotate 0 0 moveto\n"
+        eps.contains("11.00 scalefont setfont\n 0 0 moveto 4.00 0.50 translate 0.00 rotate 0 0 moveto\n"
                      " (1) stringwidth\n"));
     EXPECT_TRUE(eps.contains(" (890128) show\n"));
 }
@@ -127,26 +128,26 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
 TEST(RenderEps, LowersAddonBarsAndPutsTheirDigitsAbove) {
     SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012+12");
     const QByteArray eps = renderedEps(symbol.get());
-    const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 4.00 TB ");
+    const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 3.00 TB ");
     ASSERT_GT(addon, 0);
-    EXPECT_GT(addon, eps.indexOf("50.00 9.00 TB "));
+    EXPECT_GT(addon, eps.indexOf("50.00 8.00 TB "));
     EXPECT_TRUE(
-        eps.contains(" 0 0 moveto 124.00 51.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
+        eps.contains(" 0 0 moveto 125.00 50.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
 
     SymbolPtr upcA = encode(Symbology{BARCODE_UPCA}, "01234567890+12", 5);
     const QByteArray upc = renderedEps(upcA.get());
-    EXPECT_TRUE(upc.contains("8.00 scalefont setfont\n 0 0 moveto 0.00 0.50 translate"));
-    EXPECT_TRUE(upc.contains(" 0 0 moveto 121.00 51.00 translate"));
+    EXPECT_TRUE(upc.contains("8.00 scalefont setfont\n 0 0 moveto 9.00 0.50 translate"));
+    EXPECT_TRUE(upc.contains(" 0 0 moveto 130.00 50.00 translate"));
 }
 
 TEST(RenderEps, ScalesEveryLengthAndRoundsTheBoundingBox) {
     SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 2.5f;
     const QByteArray eps = renderedEps(symbol.get());
-    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 288 148\n"));
-    EXPECT_TRUE(eps.contains("\n147.50 0.00 TB 0.00 287.50 TR\n"));
-    EXPECT_TRUE(eps.contains("125.00 22.50 TB 25.00 2.50 TR\n"));
-    EXPECT_TRUE(eps.contains("27.50 scalefont setfont\n 0 0 moveto 7.50 1.25 translate"));
+    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 283 145\n"));
+    EXPECT_TRUE(eps.contains("\n145.00 0.00 TB 0.00 282.50 TR\n"));
+    EXPECT_TRUE(eps.contains("125.00 20.00 TB 27.50 2.50 TR\n"));
+    EXPECT_TRUE(eps.contains("27.50 scalefont setfont\n 0 0 moveto 10.00 1.25 translate"));
 }
 
 TEST(RenderEps, WritesColourComponentsAsValueOver256) {
@@ -207,17 +208,18 @@ TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
     symbol->border_width = 1;
     symbol->output_options = BARCODE_BIND;
     const QByteArray eps = renderedEps(symbol.get());
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack +
-                             "2.00 10.00 TB 1.00 6.00 TR\n2.00 20.00 TB 1.00 6.00 TR\nTE\nTE\n" + kBlack +
-                             "1.00 0.00 TB 0.00 8.00 TR\n1.00 31.00 TB 0.00 8.00 TR\nTE\nTE\n\nshowpage\n"));
+    EXPECT_TRUE(eps.contains(
+        QByteArray("TE\n") + kBlack + "2.00 10.00 TB 11.00 6.00 TR\n2.00 20.00 TB 11.00 6.00 TR\nTE\nTE\n" +
+        kBlack + "1.00 0.00 TB 1.00 17.00 TR\n1.00 31.00 TB 1.00 17.00 TR\nTE\nTE\n\nshowpage\n"));
     EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
 }
 
 // Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
 TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
-    const std::pair<Symbology, const char*> cases[] = {{Symbology{BARCODE_CODE128}, "Korvath"},
-                                                       {Symbology{BARCODE_EANX}, "123456789012+12"}};
-    for (const auto& [symbology, input] : cases) {
+    // EAN/UPC keep their room for the digits and their guards below the bars, as the raster does.
+    const std::tuple<Symbology, const char*, int, int> cases[] = {
+        {Symbology{BARCODE_CODE128}, "Korvath", 0, 50}, {Symbology{BARCODE_EANX}, "123456789012+12", 16, 55}};
+    for (const auto& [symbology, input, room, height] : cases) {
         SCOPED_TRACE(input);
         SymbolPtr symbol = encode(symbology, input);
         ASSERT_NE(symbol->text[0], 0);
@@ -226,8 +228,9 @@ TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
         EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
         EXPECT_FALSE(eps.contains("Helvetica"));
         EXPECT_FALSE(eps.contains(" show\n"));
-        const int width = symbol->width + 2 * symbol->whitespace_width;
-        EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 " + QByteArray::number(width) + " 50\n"));
+        const int width = symbol->width + 2 * symbol->whitespace_width + room;
+        EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 " + QByteArray::number(width) + " " +
+                                 QByteArray::number(height) + "\n"));
     }
 }
 
@@ -246,7 +249,7 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     ean->output_options = BARCODE_BOX;
     ean->border_width = 2;
     QByteArray eps = renderedEps(ean.get());
-    EXPECT_TRUE(eps.contains(QByteArray(" (12) show\nsetmatrix\n") + kBlack + "2.00 9.00 TB 0.00 "));
+    EXPECT_TRUE(eps.contains(QByteArray(" (12) show\nsetmatrix\n") + kBlack + "2.00 8.00 TB 0.00 "));
     EXPECT_EQ(ghostscriptErrors(eps), QString());
 
     SymbolPtr maxicode = encode(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
@@ -265,7 +268,7 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     code128->output_options = BARCODE_BIND;
     code128->border_width = 1;
     eps = renderedEps(code128.get());
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "1.00 9.00 TB 0.00 "));
+    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "1.00 8.00 TB 1.00 "));
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "matrix currentmatrix\n"));
     EXPECT_EQ(ghostscriptErrors(eps), QString());
 }
@@ -371,7 +374,7 @@ TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtThePhysicalSi
     const QByteArray bytes = written.readAll();
     EXPECT_TRUE(bytes.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n"));
     EXPECT_TRUE(bytes.endsWith("\nshowpage\n\r\n"));
-    EXPECT_TRUE(bytes.contains("%%BoundingBox: 0 0 432 222\n"));
+    EXPECT_TRUE(bytes.contains("%%BoundingBox: 0 0 424 218\n"));
     EXPECT_EQ(symbol->scale, 2.5f);
 }
 

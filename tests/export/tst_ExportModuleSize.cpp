@@ -104,12 +104,12 @@ double epsWidthMm(const QString& fileName) {
     return match.captured(1).toInt() * kMmPerInch / kPointsPerInch;
 }
 
-// The page's width in mm less the single PDF's margin on both sides.
+// The page's width in mm.
 double pdfWidthMm(const QString& fileName) {
     static const QRegularExpression box(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) [0-9.]+\\s*\\]"));
     const QRegularExpressionMatch match = box.match(QString::fromLatin1(readFile(fileName)));
     EXPECT_TRUE(match.hasMatch()) << fileName.toStdString();
-    return match.captured(1).toDouble() * kMmPerInch / kPointsPerInch - 2 * kDefaultPdfMarginMm;
+    return match.captured(1).toDouble() * kMmPerInch / kPointsPerInch;
 }
 
 double emfFrameWidthMm(const QString& fileName) {
@@ -285,6 +285,84 @@ TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
     }
 }
 
+// The smallest rectangle that holds every pixel darker than mid-grey; null when there is none.
+QRect inkExtent(const QImage& image) {
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(line[x]))
+                extent |= QRect(x, y, 1, 1);
+    }
+    return extent;
+}
+
+std::string describeRect(const QRect& rect) {
+    return std::to_string(rect.left()) + "," + std::to_string(rect.top()) + " to " +
+           std::to_string(rect.right()) + "," + std::to_string(rect.bottom());
+}
+
+// The vector documents print the PNG's page and marks: at 300 dpi and 0.254 mm (3 pixels a module), each
+// rendered page is the PNG's grown by the frame of one border-width module on every side, and its dark marks
+// cover the PNG's, moved by that frame, each within a pixel. Text is drawn in another font than the raster's,
+// so its marks are compared with the text hidden.
+class ExportExtent : public ExportModuleSize {};
+
+TEST_P(ExportExtent, EveryVectorFormatCoversThePngsPage) {
+    const SymbolSample& sample = GetParam();
+    for (const bool showText : {true, false}) {
+        BarcodeSettings settings;
+        settings.symbology = sample.symbology;
+        settings.dpi = 300;
+        settings.moduleMm = 0.254;
+        settings.scale = fitModule(settings.moduleMm, settings.dpi).scale;
+        settings.showText = showText;
+        SCOPED_TRACE(describe(sample, settings));
+        SymbolPtr symbol;
+        BarcodeBitmap bitmap;
+        QString error;
+        ASSERT_TRUE(generateBarcode(symbol, bitmap, sample.data, settings, error)) << error.toStdString();
+        const auto write = [&](ExportFormat format) {
+            const QString file = path(QStringLiteral("code") + QLatin1String(formatInfo(format).extension));
+            writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, sample.data,
+                           settings.dpi);
+            return file;
+        };
+        const QImage png = QImage(write(ExportFormat::PNG)).convertToFormat(QImage::Format_RGB32);
+        // The frame takes the sides that the symbol's border, as libzint left it, does not.
+        const int frame = symbol->border_width * fitModule(settings.moduleMm, settings.dpi).dots;
+        const int frameX = (symbol->output_options & BARCODE_BOX) != 0 ? 0 : frame;
+        const int frameY = (symbol->output_options & (BARCODE_BIND | BARCODE_BOX)) != 0 ? 0 : frame;
+        const QSize page = png.size() + QSize(2 * frameX, 2 * frameY);
+        const QRect marks = inkExtent(png).translated(frameX, frameY);
+        QString errors;
+        const std::pair<const char*, QImage> rendered[] = {
+            {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors, settings.dpi)},
+            {"EPS", renderEpsFile(write(ExportFormat::PS), &errors, settings.dpi)},
+            {"PDF", RenderPdfPage(write(ExportFormat::PDF))},
+        };
+        for (const auto& [format, image] : rendered) {
+            ASSERT_FALSE(image.isNull()) << format << ": " << errors.toStdString();
+            const QImage vector = image.convertToFormat(QImage::Format_RGB32);
+            EXPECT_LE(std::abs(vector.width() - page.width()), 1)
+                << format << " page " << vector.width() << "x" << vector.height() << ", expected "
+                << page.width() << "x" << page.height();
+            EXPECT_LE(std::abs(vector.height() - page.height()), 1)
+                << format << " page " << vector.width() << "x" << vector.height() << ", expected "
+                << page.width() << "x" << page.height();
+            if (showText)
+                continue;
+            const QRect vectorMarks = inkExtent(vector);
+            const int far = std::max({std::abs(vectorMarks.left() - marks.left()),
+                                      std::abs(vectorMarks.top() - marks.top()),
+                                      std::abs(vectorMarks.right() - marks.right()),
+                                      std::abs(vectorMarks.bottom() - marks.bottom())});
+            EXPECT_LE(far, 1) << format << " marks " << describeRect(vectorMarks) << ", the PNG's "
+                              << describeRect(marks);
+        }
+    }
+}
+
 std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
     std::string name = "symbology" + std::to_string(info.param.symbology.number()) + "_";
     for (const QChar c : info.param.data)
@@ -301,6 +379,16 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                              std::erase_if(samples, [](const SymbolSample& s) {
                                  return s.symbology == Symbology{BARCODE_MAXICODE} ||
                                         s.symbology == Symbology{BARCODE_DOTCODE};
+                             });
+                             return samples;
+                         }()),
+                         sampleName);
+
+// Maxicode's raster draws its hexagons at libzint's own pitch, which the vector writers do not follow.
+INSTANTIATE_TEST_SUITE_P(Catalogue, ExportExtent, ::testing::ValuesIn([] {
+                             std::vector<SymbolSample> samples = symbolSamples();
+                             std::erase_if(samples, [](const SymbolSample& s) {
+                                 return s.symbology == Symbology{BARCODE_MAXICODE};
                              });
                              return samples;
                          }()),

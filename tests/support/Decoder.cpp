@@ -102,21 +102,24 @@ std::optional<DecodedBarcode> decodeWithZbar(const QImage& image) {
     return image.isNull() ? std::nullopt : readWithZbar(prepare(image));
 }
 
-QImage renderSvgFile(const QString& svgPath, QString* errors) {
+QImage renderSvgFile(const QString& svgPath, QString* errors, int dpi) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("render.png"));
+    const QString resolution = QString::number(dpi);
     return runRenderer(QStringLiteral("rsvg-convert"),
-                       {QStringLiteral("--background-color=white"), QStringLiteral("-o"), output, svgPath},
+                       {QStringLiteral("--background-color=white"), QStringLiteral("--dpi-x"), resolution,
+                        QStringLiteral("--dpi-y"), resolution, QStringLiteral("-o"), output, svgPath},
                        output, errors);
 }
 
-QImage renderEpsFile(const QString& epsPath, QString* errors) {
+QImage renderEpsFile(const QString& epsPath, QString* errors, int dpi) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("render.png"));
     return runRenderer(QStringLiteral("gs"),
                        {QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
                         QStringLiteral("-dEPSCrop"), QStringLiteral("-sDEVICE=png16m"),
-                        QStringLiteral("-r144"), QStringLiteral("-sOutputFile=") + output, epsPath},
+                        QStringLiteral("-r") + QString::number(dpi), QStringLiteral("-sOutputFile=") + output,
+                        epsPath},
                        output, errors);
 }
 

@@ -23,9 +23,10 @@ std::optional<DecodedBarcode> decodeBarcode(const QImage& image);
 std::optional<DecodedBarcode> decodeWithZxing(const QImage& image);
 std::optional<DecodedBarcode> decodeWithZbar(const QImage& image);
 
-// Renders a vector document with an external tool (rsvg-convert for SVG, Ghostscript for EPS) into a
-// PNG and loads it; a null image when the tool failed. `errors` receives what the tool printed on failure.
-QImage renderSvgFile(const QString& svgPath, QString* errors = nullptr);
-QImage renderEpsFile(const QString& epsPath, QString* errors = nullptr);
+// Renders a vector document with an external tool (rsvg-convert for SVG, Ghostscript for EPS, cropped to
+// its bounding box) into a PNG at `dpi` and loads it; a null image when the tool failed. `errors` receives
+// what the tool printed on failure.
+QImage renderSvgFile(const QString& svgPath, QString* errors = nullptr, int dpi = 96);
+QImage renderEpsFile(const QString& epsPath, QString* errors = nullptr, int dpi = 144);
 
 } // namespace vantrel
