@@ -106,7 +106,8 @@ double epsWidthMm(const QString& fileName) {
 
 // The page's width in mm.
 double pdfWidthMm(const QString& fileName) {
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) [0-9.]+\\s*\\]"));
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox \\[\\s*0 0\\s+([0-9.]+)\\s+[0-9.]+\\s*\\]"));
     const QRegularExpressionMatch match = box.match(QString::fromLatin1(readFile(fileName)));
     EXPECT_TRUE(match.hasMatch()) << fileName.toStdString();
     return match.captured(1).toDouble() * kMmPerInch / kPointsPerInch;
