@@ -46,13 +46,13 @@ inline QSizeF PdfinfoPageSize(const QString& pdf) {
     return {match.captured(1).toDouble(), match.captured(2).toDouble()};
 }
 
-// Page `page` (from 1) at 300 dpi in grey.
-inline QImage RenderPdfPage(const QString& pdf, int page = 1) {
+// Page `page` (from 1) at `dpi` in grey.
+inline QImage RenderPdfPage(const QString& pdf, int page = 1, int dpi = 300) {
     const QString png = pdf + QStringLiteral(".page%1.png").arg(page);
     runGhostscript({QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r300"),
-                    QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page),
-                    QStringLiteral("-sOutputFile=") + png, pdf});
+                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+                    QStringLiteral("-r%1").arg(dpi), QStringLiteral("-dFirstPage=%1").arg(page),
+                    QStringLiteral("-dLastPage=%1").arg(page), QStringLiteral("-sOutputFile=") + png, pdf});
     return QImage(png);
 }
 

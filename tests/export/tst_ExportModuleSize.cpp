@@ -364,6 +364,78 @@ TEST_P(ExportExtent, EveryVectorFormatCoversThePngsPage) {
     }
 }
 
+struct Itf14Case {
+    const char* name;
+    BorderType border;
+    int borderWidth;
+    int dpi;
+    int bearerModules; // what the files draw above the bars
+};
+
+class Itf14Bearers : public TempDirTest, public ::testing::WithParamInterface<Itf14Case> {};
+
+// ITF-14's bearers are the border asked for, and none with "None", always with the quiet zones inside
+// them: every format, the vector ones rendered at the resolution, reads with ZXing and with zbar, and the
+// rows above the bars are the bearer's, fully dark across the marks, as many as its modules.
+TEST_P(Itf14Bearers, EveryFormatDrawsTheBearersAskedForAndReads) {
+    const Itf14Case& c = GetParam();
+    BarcodeSettings settings;
+    settings.symbology = Symbology{BARCODE_ITF14};
+    settings.borderFlags = borderFlagsOf(c.border);
+    settings.borderWidth = c.borderWidth;
+    settings.dpi = c.dpi;
+    const ModuleFit module = fitModule(settings.moduleMm, settings.dpi);
+    settings.scale = module.scale;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("1234567890123"), settings, error))
+        << error.toStdString();
+    const auto write = [&](ExportFormat format) {
+        const QString file = path(QStringLiteral("itf14") + QLatin1String(formatInfo(format).extension));
+        writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, QString(), settings.dpi);
+        return file;
+    };
+    QString errors;
+    const std::pair<const char*, QImage> rendered[] = {
+        {"PNG", QImage(write(ExportFormat::PNG))},
+        {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors, c.dpi)},
+        {"EPS", renderEpsFile(write(ExportFormat::PS), &errors, c.dpi)},
+        {"PDF", RenderPdfPage(write(ExportFormat::PDF), 1, c.dpi)},
+    };
+    for (const auto& [format, rendering] : rendered) {
+        ASSERT_FALSE(rendering.isNull()) << format << ": " << errors.toStdString();
+        const QImage image = rendering.convertToFormat(QImage::Format_RGB32);
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+        EXPECT_TRUE(zxing && zxing->text == QLatin1String("12345678901231"))
+            << format << ": " << readings(image);
+        EXPECT_TRUE(zbar && zbar->text == QLatin1String("12345678901231"))
+            << format << ": " << readings(image);
+        const QRect marks = inkExtent(image);
+        int darkRows = 0;
+        for (int y = marks.top(); y <= marks.bottom(); ++y, ++darkRows) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(line + marks.left(), line + marks.right() + 1, isInk))
+                break;
+        }
+        EXPECT_LE(std::abs(darkRows - c.bearerModules * module.dots), 1)
+            << format << ": " << darkRows << " dark rows above the bars, " << module.dots << " px modules";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, Itf14Bearers,
+                         ::testing::Values(Itf14Case{"none300", BorderType::None, 1, 300, 0},
+                                           Itf14Case{"none600", BorderType::None, 1, 600, 0},
+                                           Itf14Case{"box5at300", BorderType::Box, 5, 300, 5},
+                                           Itf14Case{"box5at600", BorderType::Box, 5, 600, 5},
+                                           Itf14Case{"box2at300", BorderType::Box, 2, 300, 2},
+                                           Itf14Case{"bind3at300", BorderType::Bind, 3, 300, 3},
+                                           Itf14Case{"bind3at600", BorderType::Bind, 3, 600, 3}),
+                         [](const ::testing::TestParamInfo<Itf14Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
 std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
     std::string name = "symbology" + std::to_string(info.param.symbology.number()) + "_";
     for (const QChar c : info.param.data)
