@@ -12,8 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr float kMaxicodeSvgScale = 4.0f;
-
 // libzint's text is UTF-8, XML's default encoding, so only the reserved characters need replacing.
 QByteArray xmlEscaped(const QByteArray& text) {
     QByteArray escaped;
@@ -228,14 +226,12 @@ void saveAsSvg(const QString& fileName, zint_symbol* symbol, Symbology currentSy
     QByteArray document;
     {
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
-        // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's fixed
-        // drawing scale stands for the module of the symbol's own scale.
+        // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's
+        // hexagons are drawn at its module's pixels whether or not a raster was drawn.
         const bool maxicode = currentSymbology == Symbology{kMaxicode};
-        const double unitMm =
-            maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
-        symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol);
+        symbol->scale = maxicode ? float(dotsPerModule(symbol->scale)) : rasterScale(*symbol);
         raiseIfEmptyDrawing(name, symbol);
-        renderSvg(symbol, document, unitMm);
+        renderSvg(symbol, document, kMmPerInch / dpi);
     }
     document.append("\r\n");
     writeFileAtomically(name, document);

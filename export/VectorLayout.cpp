@@ -16,12 +16,14 @@ constexpr int kColourDigits = 6;
 constexpr int kMaxAddonLength = 5;
 constexpr float kDefaultHeight = 50.0f;
 
-// Maxicode's hexagon grid: row pitch, column pitch, and the corner offsets from a hexagon's centre.
-constexpr float kHexRowPitch = 2.135f;
-constexpr float kHexColumnPitch = 2.46f;
-constexpr float kHexHalfPitch = 1.23f;
-constexpr float kHexFirstRow = 1.43f;
-constexpr float kHexHalfWidth = 0.86f;
+// Maxicode's hexagon grid in modules: row pitch, column pitch, and the corner offsets from a hexagon's
+// centre.
+constexpr float kHexRowPitch = 2.135f * kMaxicodeModulesPerUnit;
+constexpr float kHexColumnPitch = 2.46f * kMaxicodeModulesPerUnit;
+constexpr float kHexHalfPitch = 1.23f * kMaxicodeModulesPerUnit;
+constexpr float kHexFirstRow = 1.43f * kMaxicodeModulesPerUnit;
+constexpr float kHexHalfWidth = 0.86f * kMaxicodeModulesPerUnit;
+constexpr float kHexCorner = kMaxicodeModulesPerUnit; // from the centre to the top and bottom corners
 
 const char* colourError(const char* colour, const char* message) {
     if (strnlen(colour, sizeof(zint_symbol::fgcolour)) != kColourDigits)
@@ -287,8 +289,9 @@ Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int ver
     if (row % 2 != 0)
         mx += kHexHalfPitch;
     mx += float(layout.xOffset);
-    return {mx, my + 1.0f, mx + kHexHalfWidth, my + 0.5f, mx + kHexHalfWidth, my - 0.5f,
-            mx, my - 1.0f, mx - kHexHalfWidth, my - 0.5f, mx - kHexHalfWidth, my + 0.5f};
+    const float side = kHexCorner / 2;
+    return {mx, my + kHexCorner, mx + kHexHalfWidth, my + side, mx + kHexHalfWidth, my - side,
+            mx, my - kHexCorner, mx - kHexHalfWidth, my - side, mx - kHexHalfWidth, my + side};
 }
 
 BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {

@@ -1,5 +1,6 @@
 #include "barcode/AppError.h"
 #include "export/EpsWriter.h"
+#include "export/VectorConstants.h"
 #include "tests/export/VectorRoundTrip.h"
 #include "tests/export/VectorSymbols.h"
 
@@ -181,14 +182,15 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray eps = renderedEps(symbol.get());
-    EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n%%Pages: 0\n%%BoundingBox: 0 0 76 74\n"));
-    EXPECT_TRUE(eps.contains(QByteArray("74.00 0.00 TB 0.00 76.00 TR\nTE\n") + kBlack +
-                             "1.00 0.00 TB 0.00 76.00 TR\n1.00 73.00 TB 0.00 76.00 TR\nTE\nTE\n" + kBlack +
-                             "74.00 0.00 TB 0.00 1.00 TR\n74.00 0.00 TB 75.00 1.00 TR\nTE\nTE\n" + kBlack +
+    // 151 by 147 modules, its hexagons 5 modules apart, in the box's module on every side.
+    EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n%%Pages: 0\n%%BoundingBox: 0 0 153 149\n"));
+    EXPECT_TRUE(eps.contains(QByteArray("149.00 0.00 TB 0.00 153.00 TR\nTE\n") + kBlack +
+                             "1.00 0.00 TB 0.00 153.00 TR\n1.00 148.00 TB 0.00 153.00 TR\nTE\nTE\n" + kBlack +
+                             "149.00 0.00 TB 0.00 1.00 TR\n149.00 0.00 TB 152.00 1.00 TR\nTE\nTE\n" + kBlack +
                              kBlack +
-                             "36.76 36.60 10.85 36.76 36.60 8.97 45.73 36.60 TC\n"
-                             "36.76 36.60 7.10 36.76 36.60 5.22 41.98 36.60 TC\n"
-                             "36.76 36.60 3.31 36.76 36.60 1.43 38.19 36.60 TC\n"));
+                             "73.68 73.36 22.05 73.68 73.36 18.23 91.91 73.36 TC\n"
+                             "73.68 73.36 14.43 73.68 73.36 10.61 84.29 73.36 TC\n"
+                             "73.68 73.36 6.73 73.68 73.36 2.91 76.59 73.36 TC\n"));
     EXPECT_FALSE(eps.contains(" show\n"));
     int dark = 0;
     for (int r = 0; r < symbol->rows; ++r)
@@ -198,7 +200,7 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
     // Row 0 is at the top: its hexagons have the highest y.
     const qsizetype first = eps.indexOf(" TH\n");
     const QList<QByteArray> corners = eps.left(first).split('\n').last().split(' ');
-    EXPECT_NEAR(corners[1].toFloat(), 32 * 2.135f + 1.43f + 1 + 1, 0.01f);
+    EXPECT_NEAR(corners[1].toFloat(), (32 * 2.135f + 1.43f + 1) * kMaxicodeModulesPerUnit + 1, 0.01f);
 }
 
 TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         RotatedVectorCase{Symbology{BARCODE_QRCODE}, QStringLiteral("Korvath Vantrel"),
                           QStringLiteral("Korvath Vantrel"), QSize(), "qr"},
         RotatedVectorCase{Symbology{BARCODE_MAXICODE}, QStringLiteral("Korvath Vantrel"), QString(),
-                          QSize(304, 296), "maxicode"}),
+                          QSize(306, 298), "maxicode"}),
     [](const ::testing::TestParamInfo<RotatedVectorCase>& info) { return info.param.label; });
 
 // The PNG colour type is PNG's alone: an indexed PNG holds the truecolour file's pixels, every other format

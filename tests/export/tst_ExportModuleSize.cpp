@@ -364,6 +364,64 @@ TEST_P(ExportExtent, EveryVectorFormatCoversThePngsPage) {
     }
 }
 
+struct MaxicodeCase {
+    const char* name;
+    int dpi;
+    double moduleMm;
+};
+
+class MaxicodeSize : public TempDirTest, public ::testing::WithParamInterface<MaxicodeCase> {};
+
+// Maxicode's module is a fifth of its hexagon pitch, as in libzint's raster: every vector format draws 151 by
+// 147 modules (the hexagons 5 modules apart) and the frame, as wide as the PNG within libzint's rounding of
+// its hexagons (1.5%). libzint spaces the raster's rows by its own rounding, up to a tenth closer at some
+// scales, so the heights are compared among the vector formats only.
+TEST_P(MaxicodeSize, EveryFormatPrintsTheRastersWidth) {
+    const MaxicodeCase& c = GetParam();
+    BarcodeSettings settings;
+    settings.symbology = Symbology{BARCODE_MAXICODE};
+    settings.dpi = c.dpi;
+    settings.moduleMm = c.moduleMm;
+    const ModuleFit module = fitModule(settings.moduleMm, settings.dpi);
+    settings.scale = module.scale;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("Korvath Vantrel"), settings, error))
+        << error.toStdString();
+    const auto write = [&](ExportFormat format) {
+        const QString file = path(QStringLiteral("maxi") + QLatin1String(formatInfo(format).extension));
+        writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, QString(), settings.dpi);
+        return file;
+    };
+    const QImage png(write(ExportFormat::PNG));
+    const int frame = 2 * symbol->border_width * module.dots;
+    const QSize drawing((151 + 2 * symbol->border_width) * module.dots,
+                        (147 + 2 * symbol->border_width) * module.dots);
+    QString errors;
+    const std::pair<const char*, QImage> rendered[] = {
+        {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors, c.dpi)},
+        {"EPS", renderEpsFile(write(ExportFormat::PS), &errors, c.dpi)},
+        {"PDF", RenderPdfPage(write(ExportFormat::PDF), 1, c.dpi)},
+    };
+    for (const auto& [format, image] : rendered) {
+        ASSERT_FALSE(image.isNull()) << format << ": " << errors.toStdString();
+        EXPECT_LE(std::abs(image.width() - drawing.width()), 1)
+            << format << " " << image.width() << " px wide";
+        EXPECT_LE(std::abs(image.height() - drawing.height()), 1)
+            << format << " " << image.height() << " px high";
+        EXPECT_LE(std::abs(image.width() - frame - png.width()), 0.015 * png.width())
+            << format << " " << image.width() << " px wide, the PNG " << png.width() << " and the frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, MaxicodeSize,
+    ::testing::Values(MaxicodeCase{"at300", 300, 0.254}, MaxicodeCase{"at600", 600, 0.254},
+                      MaxicodeCase{"standardAt300", 300, 0.17}, MaxicodeCase{"standardAt600", 600, 0.19},
+                      MaxicodeCase{"at203", 203, 0.25}),
+    [](const ::testing::TestParamInfo<MaxicodeCase>& info) { return std::string(info.param.name); });
+
 struct Itf14Case {
     const char* name;
     BorderType border;
@@ -457,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                          }()),
                          sampleName);
 
-// Maxicode's raster draws its hexagons at libzint's own pitch, which the vector writers do not follow.
+// Maxicode's raster spaces its rows by libzint's own rounding: MaxicodeSize compares its sizes.
 INSTANTIATE_TEST_SUITE_P(Catalogue, ExportExtent, ::testing::ValuesIn([] {
                              std::vector<SymbolSample> samples = symbolSamples();
                              std::erase_if(samples, [](const SymbolSample& s) {

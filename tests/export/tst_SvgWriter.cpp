@@ -218,13 +218,17 @@ TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray svg = renderedSvg(symbol.get());
-    EXPECT_TRUE(svg.contains("<svg width=\"76\" height=\"74\""));
-    EXPECT_TRUE(svg.contains("\t\t<rect x=\"0.00\" y=\"0.00\" width=\"76.00\" height=\"1.00\" />\n"
-                             "\t\t<rect x=\"0.00\" y=\"73.00\" width=\"76.00\" height=\"1.00\" />\n"
-                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"1.00\" height=\"74.00\" />\n"
-                             "\t\t<rect x=\"75.00\" y=\"0.00\" width=\"1.00\" height=\"74.00\" />\n"
-                             "\t\t<circle cx=\"36.76\" cy=\"36.60\" r=\"10.85\" fill=\"#000000\" />\n"
-                             "\t\t<circle cx=\"36.76\" cy=\"36.60\" r=\"8.97\" fill=\"#FFFFFF\" />\n"));
+    // 151 by 147 modules, its hexagons 5 modules apart, in the box's module on every side.
+    EXPECT_TRUE(svg.contains("<svg width=\"153\" height=\"149\""));
+    EXPECT_TRUE(svg.contains("\t\t<rect x=\"0.00\" y=\"0.00\" width=\"153.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"148.00\" width=\"153.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"1.00\" height=\"149.00\" />\n"
+                             "\t\t<rect x=\"152.00\" y=\"0.00\" width=\"1.00\" height=\"149.00\" />\n"
+                             "\t\t<circle cx=\"73.68\" cy=\"73.36\" r=\"22.05\" fill=\"#000000\" />\n"
+                             "\t\t<circle cx=\"73.68\" cy=\"73.36\" r=\"18.23\" fill=\"#FFFFFF\" />\n"));
+    EXPECT_TRUE(svg.contains(
+        "<path d=\"M 8.50 5.94 L 10.25 4.92 L 10.25 2.89 L 8.50 1.87 L 6.75 2.89 L 6.75 4.92 Z\" />\n"
+        "\t\t<path d=\"M 13.50 5.94 "));
     int dark = 0;
     for (int r = 0; r < symbol->rows; ++r)
         for (int c = 0; c < symbol->width; ++c)
@@ -281,9 +285,10 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale
     SymbolPtr maxicode = encodeAndRasterise(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
     saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), Symbology{BARCODE_MAXICODE});
     EXPECT_EQ(maxicode->scale, 1.0f);
+    // Maxicode's 151 by 147 modules at the raster's 2 pixels a module, as large as libzint's 299 by 298.
     const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
-    EXPECT_TRUE(svg.contains("<svg width=\"39.158mm\" height=\"38.100mm\" viewBox=\"0 0 296 288\""));
-    EXPECT_TRUE(svg.contains("<circle cx=\"143.04\" cy=\"142.40\" r=\"43.40\" fill=\"#000000\" />"));
+    EXPECT_TRUE(svg.contains("<svg width=\"79.904mm\" height=\"77.787mm\" viewBox=\"0 0 302 294\""));
+    EXPECT_TRUE(svg.contains("<circle cx=\"145.37\" cy=\"144.72\" r=\"44.11\" fill=\"#000000\" />"));
 }
 
 TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {

@@ -1,3 +1,4 @@
+#include "export/VectorConstants.h"
 #include "export/VectorLayout.h"
 #include "tests/export/VectorSymbols.h"
 
@@ -174,18 +175,21 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
     EXPECT_EQ(bars, (std::vector<std::tuple<int, int, bool>>{{1, 2, false}, {4, 1, false}, {7, 3, false}}));
 }
 
+// The grid is laid out in units of a 2.46 pitch, and drawn with a hexagon every 5 modules.
 TEST(MaxicodeHexagon, PlacesCornersOnTheOffsetGridWithOddRowsShifted) {
+    constexpr float k = kMaxicodeModulesPerUnit;
+    EXPECT_NEAR(2.46f * k, 5.0f, 1e-5);
     VectorLayout layout;
     const Hexagon even = maxicodeHexagon(layout, 0, 0, 0);
     const Hexagon expectedEven = {1.23f, 2.43f, 2.09f, 1.93f, 2.09f, 0.93f,
                                   1.23f, 0.43f, 0.37f, 0.93f, 0.37f, 1.93f};
     for (std::size_t i = 0; i < even.size(); ++i)
-        EXPECT_NEAR(even[i], expectedEven[i], 1e-5) << i;
+        EXPECT_NEAR(even[i], expectedEven[i] * k, 1e-4) << i;
     layout.xOffset = 3;
     layout.yOffset = 2;
     const Hexagon odd = maxicodeHexagon(layout, 1, 2, 5);
-    EXPECT_NEAR(odd[0], 2.46f * 2 + 1.23f + 1.23f + 3, 1e-5);
-    EXPECT_NEAR(odd[1], 5 * 2.135f + 1.43f + 1 + 2, 1e-5);
+    EXPECT_NEAR(odd[0], (2.46f * 2 + 1.23f + 1.23f) * k + 3, 1e-4);
+    EXPECT_NEAR(odd[1], (5 * 2.135f + 1.43f + 1) * k + 2, 1e-4);
 }
 
 TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
@@ -272,8 +276,8 @@ TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
     maxicode->output_options = BARCODE_BOX;
     maxicode->border_width = 1;
     bars = borderBarsOf(*maxicode, prepared(maxicode.get()));
-    EXPECT_EQ(bars.outerWidth, 76.0f);
-    EXPECT_EQ(bars.verticalLength, 74.0f);
+    EXPECT_EQ(bars.outerWidth, 153.0f);
+    EXPECT_EQ(bars.verticalLength, 149.0f);
 }
 
 TEST(SymbologySets, ExtendableAndStackableNumbers) {
