@@ -299,8 +299,9 @@ BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
     const bool bind = (symbol.output_options & BARCODE_BIND) != 0;
     const bool box = (symbol.output_options & BARCODE_BOX) != 0;
     const bool maxicode = symbol.symbology == kMaxicode;
-    bars.horizontal = bind || box;
-    bars.vertical = box;
+    // Bars of no width are none: PostScript and PDF would stroke them as hairlines (ITF-14 without bearers).
+    bars.horizontal = (bind || box) && symbol.border_width > 0;
+    bars.vertical = box && symbol.border_width > 0;
     bars.thickness = float(symbol.border_width);
     const float width = drawingWidth(symbol, layout);
     const float frame = box ? 0.0f : bars.thickness;

@@ -477,7 +477,8 @@ TEST_P(Itf14Bearers, EveryFormatDrawsTheBearersAskedForAndReads) {
             if (!std::all_of(line + marks.left(), line + marks.right() + 1, isInk))
                 break;
         }
-        EXPECT_LE(std::abs(darkRows - c.bearerModules * module.dots), 1)
+        // Without bearers not even a hairline: the top row of the marks is the bars'.
+        EXPECT_LE(std::abs(darkRows - c.bearerModules * module.dots), c.bearerModules == 0 ? 0 : 1)
             << format << ": " << darkRows << " dark rows above the bars, " << module.dots << " px modules";
     }
 }
