@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <zint.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -193,7 +195,7 @@ QWidget* BarcodePanel::buildResolutionPanel(QWidget* parent) {
     m_moduleMmSpin->setDecimals(kModuleDecimals);
     m_moduleMmSpin->setRange(kMinModuleMm, kMaxModuleMm);
     m_moduleMmSpin->setSingleStep(0.01);
-    m_moduleMmSpin->setToolTip(tr("Module width (X-dimension)"));
+    showModuleWidthHint(BarcodeSettings{}.symbology);
     m_moduleFitLabel = new QLabel(panel);
     m_moduleFitLabel->setObjectName(QStringLiteral("moduleFitLabel"));
     // The rounding warning can be longer than the panel is wide: it wraps onto a second line, whose room
@@ -249,6 +251,16 @@ bool BarcodePanel::selectSymbology(Symbology symbology) {
 
 void BarcodePanel::showOptions(Symbology symbology, const SymbologyOptions& options) {
     m_optionsPanel->showOptions(symbology, options);
+    showModuleWidthHint(symbology);
+}
+
+void BarcodePanel::showModuleWidthHint(Symbology symbology) {
+    // libzint's raster sets MaxiCode's hexagons 5 modules apart: a module of the usual width would print
+    // it at twice the standard's size.
+    m_moduleMmSpin->setToolTip(symbology == Symbology{BARCODE_MAXICODE}
+                                   ? tr("Module width: a fifth of MaxiCode's hexagon pitch; 0.185 mm prints "
+                                        "the standard's 28 x 27 mm")
+                                   : tr("Module width (X-dimension)"));
 }
 
 void BarcodePanel::showNumbers(int barHeight, int whitespace, int verticalWhitespace, int borderWidth) {

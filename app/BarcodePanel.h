@@ -70,6 +70,8 @@ signals:
     void moduleMmChanged(double mm);
 
 private:
+    // The module width's hint, which says what a module is for `symbology`.
+    void showModuleWidthHint(Symbology symbology);
     QWidget* buildSymbologyPanel(QWidget* parent);
     QWidget* buildSizePanel(QWidget* parent);
     QWidget* buildResolutionPanel(QWidget* parent);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Symbology kQrCode{BARCODE_QRCODE};
 constexpr Symbology kMicroQrCode{BARCODE_MICROQR};
+constexpr Symbology kItf14{BARCODE_ITF14};
 
 // Writes six hexadecimal digits and a terminator; generation runs on every keystroke, so no QString here.
 void writeHex(char* out, ColorValue color) {
@@ -293,6 +294,12 @@ bool generateBarcode(SymbolPtr& symbol, BarcodeBitmap& target, const QString& te
     s.height = float(settings.barHeight);
     s.output_options = settings.borderFlags | (settings.quietZones ? BARCODE_QUIET_ZONES : 0);
     s.border_width = settings.borderWidth;
+    // libzint boxes an ITF-14 whose border is left out, in the border width: "None" is a box of no width,
+    // which draws no bearers and keeps the quiet zones that they would enclose.
+    if (settings.symbology == kItf14 && settings.borderFlags == 0) {
+        s.output_options = BARCODE_BOX;
+        s.border_width = 0;
+    }
     s.scale = guardedScale(settings.scale);
     // QR Code and Micro QR Code take the UTF-8 bytes as they are; every other symbology gets them
     // reduced to ISO 8859-1 by libzint, which rejects characters above U+00FF.

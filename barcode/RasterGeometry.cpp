@@ -31,31 +31,27 @@ EanUpcText eanUpcText(const zint_symbol& symbol) {
     return {std::size_t(static_cast<const char*>(plus) - text), true};
 }
 
-// Modules the raster adds beside the symbol's own width, quiet zone and box; kUnknown for a symbology whose
-// raster was not measured. The EAN/UPC ones make room for the digits outside the bars.
-int addedQuietModules(const zint_symbol& symbol) {
-    // The standard quiet zones differ by symbology and are not always whole modules: libzint draws them.
-    if ((symbol.output_options & BARCODE_QUIET_ZONES) != 0)
-        return kUnknown;
-    switch (symbol.symbology) {
+// The added quiet zone of `symbol` drawn as `symbology`, whose text it has.
+AddedQuietZone quietZoneAs(int symbology, const zint_symbol& symbol) {
+    switch (symbology) {
     case BARCODE_EANX:
     case BARCODE_ISBNX: {
         const EanUpcText text = eanUpcText(symbol);
         if (text.mainLength == 13)
-            return text.addon ? 16 : 18;
+            return {11, text.addon ? 5 : 7, true};
         if (text.mainLength == 8)
-            return 14;
+            return {7, 7, true};
         if (!text.addon && (text.mainLength == 2 || text.mainLength == 5))
-            return 12; // an add-on on its own
-        return kUnknown;
+            return {7, 5, true}; // an add-on on its own
+        return {};
     }
     case BARCODE_UPCA:
-        return eanUpcText(symbol).addon ? 14 : 18;
+        return {9, eanUpcText(symbol).addon ? 5 : 9, true};
     case BARCODE_UPCE:
-        return eanUpcText(symbol).addon ? 14 : 16;
+        return {9, eanUpcText(symbol).addon ? 5 : 7, true};
     case BARCODE_CODE16K:
     case BARCODE_CODE49:
-        return 11;
+        return {10, 1, true};
     case BARCODE_AZTEC:
     case BARCODE_CODABAR:
     case BARCODE_CODE11:
@@ -78,10 +74,19 @@ int addedQuietModules(const zint_symbol& symbol) {
     case BARCODE_MICROQR:
     case BARCODE_PDF417:
     case BARCODE_QRCODE:
-        return 0;
+        return {0, 0, true};
     default:
-        return kUnknown; // Maxicode's hexagons among them: its raster is not a grid of modules
+        return {}; // Maxicode's hexagons among them: its raster is not a grid of modules
     }
+}
+
+// The whole quiet zone added on both sides, or kUnknown.
+int addedQuietModules(const zint_symbol& symbol) {
+    // The standard quiet zones differ by symbology and are not always whole modules: libzint draws them.
+    if ((symbol.output_options & BARCODE_QUIET_ZONES) != 0)
+        return kUnknown;
+    const AddedQuietZone zone = addedQuietZone(symbol);
+    return zone.known ? zone.left + zone.right : kUnknown;
 }
 
 bool wholePixelsPerModule(const zint_symbol& symbol) {
@@ -115,6 +120,32 @@ constexpr float kShortBarModules = 1;
 constexpr float kShortBarModulesWithAddon = 10;
 
 } // namespace
+
+AddedQuietZone addedQuietZone(const zint_symbol& symbol) {
+    return quietZoneAs(symbol.symbology, symbol);
+}
+
+AddedQuietZone drawnQuietZone(const zint_symbol& symbol) {
+    switch (symbol.symbology) {
+    case BARCODE_CODABLOCKF:
+    case BARCODE_HIBC_BLOCKF:
+        return {10, 10, true, true};
+    case BARCODE_ITF14:
+        return {10, 10, true};
+    // The check-digit forms and the composites' linear parts take the room of their plain forms.
+    case BARCODE_EANX_CHK:
+    case BARCODE_EANX_CC:
+        return quietZoneAs(BARCODE_EANX, symbol);
+    case BARCODE_UPCA_CHK:
+    case BARCODE_UPCA_CC:
+        return quietZoneAs(BARCODE_UPCA, symbol);
+    case BARCODE_UPCE_CHK:
+    case BARCODE_UPCE_CC:
+        return quietZoneAs(BARCODE_UPCE, symbol);
+    default:
+        return addedQuietZone(symbol);
+    }
+}
 
 int pixelsPerModule(const zint_symbol& symbol) {
     return int(std::lround(dotsPerModule(symbol.scale)));

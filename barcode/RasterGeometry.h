@@ -14,6 +14,22 @@ namespace vantrel {
 // scales are drawn at 1 and resampled, which only drawing tells.
 bool rasterGeometryKnown(const zint_symbol& symbol);
 
+// Modules the raster adds beside the symbol's own width, quiet zone and box, on its left and right: the room
+// EAN/UPC give their digits, the quiet zones libzint gives Code 16k and Code 49. Not known (all 0) for a
+// symbology whose raster was not measured.
+struct AddedQuietZone {
+    int left = 0;
+    int right = 0;
+    bool known = false;
+    bool outsideBinding = false; // the binding's bars span the symbol only, not its quiet zones
+};
+AddedQuietZone addedQuietZone(const zint_symbol& symbol);
+
+// addedQuietZone, and also the quiet zones inside the box of ITF-14 and beside Codablock-F, and the room of
+// the EAN/UPC check-digit and composite forms, whose rasters are drawn all the same (rasterGeometryKnown is
+// false for them): what a drawing of the symbol must leave for it to cover the raster.
+AddedQuietZone drawnQuietZone(const zint_symbol& symbol);
+
 // The raster's pixels per module at the symbol's scale, rounded to whole ones.
 int pixelsPerModule(const zint_symbol& symbol);
 

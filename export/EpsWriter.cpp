@@ -11,7 +11,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr float kGuardBase = 4.0f; // guard extensions end this far above the text band's bottom
 constexpr float kAddonDrop = 5.0f; // add-on bars start this much lower than the main bars
 constexpr float kAddonTextBelowTop = 8.0f;
 constexpr float kTextLift = 0.5f;
@@ -107,8 +106,12 @@ private:
             m_out.append("%%Title: Vantrel Symbol\n");
         else
             m_out.append("%%Title: ", m_text, "\n");
+        // The whole-point box is what every reader takes; the exact one lets those that read it crop no more
+        // and no less than the drawing.
         m_out.append("%%Pages: 0\n%%BoundingBox: 0 0 ", roundUpSize(width * m_s), " ",
-                     roundUpSize(height * m_s), "\n%%EndComments\n");
+                     roundUpSize(height * m_s), "\n%%HiResBoundingBox: 0 0 ",
+                     QByteArray::number(double(width * m_s), 'f', 3), " ",
+                     QByteArray::number(double(height * m_s), 'f', 3), "\n%%EndComments\n");
         m_out.append(kProlog);
         if (m_layout.plotText)
             m_out.append(kLatin1Font);
@@ -127,8 +130,8 @@ private:
         const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         if (bars.horizontal) {
             newGroup();
-            rect(bars.thickness, 0, 0, bars.outerWidth);
-            rect(bars.thickness, kMaxicodeHeight + bars.thickness, 0, bars.outerWidth);
+            rect(bars.thickness, 0, bars.horizontalX, bars.outerWidth);
+            rect(bars.thickness, kMaxicodeHeight + bars.thickness, bars.horizontalX, bars.outerWidth);
         }
         if (bars.vertical) {
             newGroup();
@@ -154,7 +157,8 @@ private:
     }
 
     void writeRows() {
-        WholeModuleNumbers& modules = WholeModuleNumbers::reused(m_s, m_symbol.width + 2 * m_layout.xOffset);
+        WholeModuleNumbers& modules =
+            WholeModuleNumbers::reused(m_s, m_layout.xOffset + m_symbol.width + m_layout.rightOffset);
         float base = float(m_layout.textOffset + m_layout.yOffset);
         for (int row = m_symbol.rows - 1; row >= 0; --row) {
             const float height = rowHeight(m_symbol, m_layout, row);
@@ -189,15 +193,16 @@ private:
     }
 
     void writeEanUpcText() {
-        if (!m_layout.plotText)
-            return;
         const EanUpcText text = eanUpcTextOf(m_symbol, m_layout);
-        if (text.parts.empty())
+        if (text.guards.empty())
             return;
+        // The guards hang from the bars' bottom edge, the top of the band below them.
         newGroup();
-        prefix(kGuardHeight, kGuardBase + float(m_layout.yOffset));
+        prefix(kGuardHeight, float(m_layout.textOffset) - kGuardHeight + float(m_layout.yOffset));
         for (const GuardBar& guard : text.guards)
             groupRect(guard.x, guard.width);
+        if (!m_layout.plotText || text.parts.empty())
+            return;
         newGroup();
         for (const TextPart& part : text.parts)
             writeText(part.x, m_textBaseline, part.fontSize, postScriptEscaped(part.characters));
@@ -219,8 +224,9 @@ private:
         }
         if (bars.horizontal) {
             newGroup();
-            rect(bars.thickness, textOffset, 0, bars.outerWidth);
-            rect(bars.thickness, m_symbol.height + textOffset + bars.thickness, 0, bars.outerWidth);
+            rect(bars.thickness, textOffset, bars.horizontalX, bars.outerWidth);
+            rect(bars.thickness, m_symbol.height + textOffset + bars.thickness, bars.horizontalX,
+                 bars.outerWidth);
         }
         if (bars.vertical) {
             newGroup();

@@ -18,10 +18,11 @@ namespace vantrel {
 
 namespace {
 
+constexpr double kPointsPerMm = kPointsPerInch / kMmPerInch;
+
 // QPdfWriter states a page in whole points, rounded to the nearest, which would clip a drawing by up to
-// half a point: the page grows to the next whole point instead, the drawing keeping its place.
+// half a point: the page it is given grows to the next whole point instead.
 QSizeF roundedUpToWholePoints(const QSizeF& sizeMm) {
-    constexpr double kPointsPerMm = kPointsPerInch / kMmPerInch;
     // Within a millionth of a point, a length already is whole: it must not gain a point by its float error.
     const auto up = [](double mm) { return std::ceil(mm * kPointsPerMm - 1e-6) / kPointsPerMm; };
     return {up(sizeMm.width()), up(sizeMm.height())};
@@ -40,9 +41,9 @@ void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString&
 }
 
 bool writeExactPageSize(QIODevice& pdf, const QSizeF& pageSizeMm) {
-    constexpr double kPointsPerMm = kPointsPerInch / kMmPerInch;
-    // Qt writes "/MediaBox [0 0 283.000000 198.000000]", six decimals, each length rounded to the nearest
-    // point: the exact length, never longer, takes its place, spaces before it.
+    // Qt writes "/MediaBox [0 0 283.000000 198.000000]", six decimals, each length a whole point, the nearest
+    // or (for a single barcode's page) the next one: the exact length, never longer, takes its place, spaces
+    // before it.
     const QByteArray key = "/MediaBox [0 0 ";
     const double exact[] = {pageSizeMm.width() * kPointsPerMm, pageSizeMm.height() * kPointsPerMm};
     constexpr qint64 kChunk = 1 << 20;
@@ -62,7 +63,7 @@ bool writeExactPageSize(QIODevice& pdf, const QSizeF& pageSizeMm) {
                 bool number = false;
                 const double points = written[i].toDouble(&number);
                 const QByteArray length = QByteArray::number(exact[i], 'f', 6);
-                if (!number || std::abs(points - exact[i]) > 0.5 + 1e-6 || length.size() > written[i].size())
+                if (!number || std::abs(points - exact[i]) >= 1.0 || length.size() > written[i].size())
                     break;
                 replaced +=
                     (i == 0 ? QByteArray() : QByteArray(" ")) + length.rightJustified(written[i].size());
@@ -77,17 +78,16 @@ bool writeExactPageSize(QIODevice& pdf, const QSizeF& pageSizeMm) {
     }
 }
 
-QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error, double moduleMm,
-                     double marginMm) {
+QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error,
+                     double moduleMm) {
     const SymbolPainter drawing(symbol, rotation, moduleMm);
     error = drawing.error();
     if (!error.isEmpty())
         return {};
-    const QSizeF page =
-        roundedUpToWholePoints(drawing.size().grownBy(QMarginsF(marginMm, marginMm, marginMm, marginMm)));
+    const QSizeF page = roundedUpToWholePoints(drawing.size());
     QByteArray document;
     QBuffer buffer(&document);
-    buffer.open(QIODevice::WriteOnly);
+    buffer.open(QIODevice::ReadWrite);
     {
         QPdfWriter writer(&buffer);
         setUpPdfWriter(writer, page, title);
@@ -99,12 +99,15 @@ QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QS
         const double perMm = writer.resolution() / 25.4;
         painter.fillRect(QRectF(0, 0, page.width() * perMm, page.height() * perMm),
                          QColor(QLatin1Char('#') + QLatin1String(symbol.bgcolour)));
-        drawing.paint(painter, QPointF(marginMm, marginMm));
+        // Qt draws from the page's top edge; the exact page keeps the bottom-left corner.
+        drawing.paint(painter, QPointF(0, page.height() - drawing.size().height()));
         if (!painter.end()) {
             error = QCoreApplication::translate("PdfWriter", "The PDF could not be completed.");
             return {};
         }
     }
+    // The drawing lies in the page's bottom-left corner, PDF's origin: the smaller page cuts only paper.
+    writeExactPageSize(buffer, drawing.size());
     return document;
 }
 

@@ -11,8 +11,6 @@ class QPdfWriter;
 
 namespace vantrel {
 
-// Quiet margin around the barcode on its own PDF page, in the background colour.
-inline constexpr double kDefaultPdfMarginMm = 1.0;
 // Fine enough that 0.33 mm modules fall within 1/1200 inch of their place.
 inline constexpr int kPdfResolution = 1200;
 
@@ -25,12 +23,11 @@ void setUpPdfWriter(QPdfWriter& writer, const QSizeF& pageSizeMm, const QString&
 // of the file moves. Memory stays flat in the file's size. False when the device could not be rewritten.
 bool writeExactPageSize(QIODevice& pdf, const QSizeF& pageSizeMm);
 
-// A one-page vector PDF of `symbol`: the page is the drawing (turned by `rotation`, 0, 90, 180 or 270) at
-// `moduleMm` per module, plus `marginMm` on every side, rounded up to whole points on the right and bottom.
-// `title` (the encoded data) becomes its title. Empty, with the reason in `error`, when the symbol cannot be
-// drawn.
-QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error, double moduleMm,
-                     double marginMm = kDefaultPdfMarginMm);
+// A one-page vector PDF of `symbol`: the page is exactly the drawing (turned by `rotation`, 0, 90, 180 or
+// 270) at `moduleMm` per module, in points with their fraction. `title` (the encoded data) becomes its title.
+// Empty, with the reason in `error`, when the symbol cannot be drawn.
+QByteArray renderPdf(zint_symbol& symbol, int rotation, const QString& title, QString& error,
+                     double moduleMm);
 
 // Writes renderPdf's document to `fileName` (empty gives "default.pdf", no extension gets ".pdf") through
 // the safe saving. `data` becomes the title; when empty, the symbol's own text does. Throws AppError naming

@@ -12,8 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr float kMaxicodeSvgScale = 4.0f;
-
 // libzint's text is UTF-8, XML's default encoding, so only the reserved characters need replacing.
 QByteArray xmlEscaped(const QByteArray& text) {
     QByteArray escaped;
@@ -99,8 +97,8 @@ private:
         m_layout.textOffset = 0;
         const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         if (bars.horizontal) {
-            rect(0, 0, bars.outerWidth, bars.thickness);
-            rect(0, kMaxicodeHeight + bars.thickness, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, 0, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, kMaxicodeHeight + bars.thickness, bars.outerWidth, bars.thickness);
         }
         if (bars.vertical) {
             rect(0, 0, bars.thickness, bars.verticalLength);
@@ -121,7 +119,8 @@ private:
     }
 
     void writeRows() {
-        WholeModuleNumbers& modules = WholeModuleNumbers::reused(m_s, m_symbol.width + 2 * m_layout.xOffset);
+        WholeModuleNumbers& modules =
+            WholeModuleNumbers::reused(m_s, m_layout.xOffset + m_symbol.width + m_layout.rightOffset);
         float top = float(m_layout.yOffset);
         for (int row = 0; row < m_symbol.rows; ++row) {
             const float height = rowHeight(m_symbol, m_layout, row);
@@ -153,13 +152,11 @@ private:
     }
 
     void writeEanUpcText() {
-        if (!m_layout.plotText)
-            return;
         const EanUpcText text = eanUpcTextOf(m_symbol, m_layout);
-        if (text.parts.empty())
-            return;
         for (const GuardBar& guard : text.guards)
             rect(guard.x, m_guardTop, guard.width, kGuardHeight);
+        if (!m_layout.plotText || text.parts.empty())
+            return;
         for (const TextPart& part : text.parts)
             writeText(part.x, m_textBaseline, part.fontSize, xmlEscaped(part.characters));
         m_layout.textDone = true;
@@ -175,8 +172,8 @@ private:
             rect(bars.separatorX, float(row) * lastRowHeight + float(m_layout.yOffset) - 1.0f,
                  bars.separatorWidth, kSeparatorThickness);
         if (bars.horizontal) {
-            rect(0, 0, bars.outerWidth, bars.thickness);
-            rect(0, m_symbol.height + bars.thickness, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, 0, bars.outerWidth, bars.thickness);
+            rect(bars.horizontalX, m_symbol.height + bars.thickness, bars.outerWidth, bars.thickness);
         }
         if (bars.vertical) {
             rect(0, 0, bars.thickness, bars.verticalLength);
@@ -234,14 +231,12 @@ void saveAsSvg(const QString& fileName, zint_symbol* symbol, Symbology currentSy
     QByteArray document;
     {
         const auto restoreScale = qScopeGuard([symbol, scale = symbol->scale] { symbol->scale = scale; });
-        // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's fixed
-        // drawing scale stands for the module of the symbol's own scale.
+        // A unit is a pixel of the raster, so the document prints as large as the raster; Maxicode's
+        // hexagons are drawn at its module's pixels whether or not a raster was drawn.
         const bool maxicode = currentSymbology == Symbology{kMaxicode};
-        const double unitMm =
-            maxicode ? moduleMmAt(symbol->scale, dpi) / kMaxicodeSvgScale : kMmPerInch / dpi;
-        symbol->scale = maxicode ? kMaxicodeSvgScale : rasterScale(*symbol);
+        symbol->scale = maxicode ? float(dotsPerModule(symbol->scale)) : rasterScale(*symbol);
         raiseIfEmptyDrawing(name, symbol);
-        renderSvg(symbol, document, unitMm);
+        renderSvg(symbol, document, kMmPerInch / dpi);
     }
     document.append("\r\n");
     writeFileAtomically(name, document);

@@ -102,13 +102,11 @@ private:
     }
 
     void drawEanUpcText() {
-        if (!m_layout.plotText)
-            return;
         const EanUpcText eanUpc = eanUpcTextOf(m_symbol, m_layout);
-        if (eanUpc.parts.empty())
-            return;
         for (const GuardBar& guard : eanUpc.guards)
             rect(guard.x, m_guardTop, guard.width, kGuardHeight, m_ink);
+        if (!m_layout.plotText || eanUpc.parts.empty())
+            return;
         for (const TextPart& part : eanUpc.parts)
             drawText(part.x, m_textBaseline, part.fontSize, part.characters);
         m_layout.textDone = true;
@@ -129,8 +127,8 @@ private:
     void drawOuterBars(float innerHeight) {
         const BorderBars bars = borderBarsOf(m_symbol, m_layout);
         if (bars.horizontal) {
-            rect(0, 0, bars.outerWidth, bars.thickness, m_ink);
-            rect(0, innerHeight + bars.thickness, bars.outerWidth, bars.thickness, m_ink);
+            rect(bars.horizontalX, 0, bars.outerWidth, bars.thickness, m_ink);
+            rect(bars.horizontalX, innerHeight + bars.thickness, bars.outerWidth, bars.thickness, m_ink);
         }
         if (bars.vertical) {
             rect(0, 0, bars.thickness, bars.verticalLength, m_ink);

@@ -12,15 +12,22 @@ namespace vantrel {
 inline constexpr int kMaxicode = BARCODE_MAXICODE;
 inline constexpr int kLayoutColourError = ZINT_ERROR_INVALID_OPTION; // 8
 
-// Maxicode's drawing area before offsets, and its bullseye: ink and paper alternate from the outside in.
-inline constexpr float kMaxicodeWidth = 74.0f;
-inline constexpr float kMaxicodeHeight = 72.0f;
-inline constexpr float kBullseyeX = 35.76f;
-inline constexpr float kBullseyeY = 35.60f;
-inline constexpr std::array<float, 6> kBullseyeRadii = {10.85f, 8.97f, 7.10f, 5.22f, 3.31f, 1.43f};
+// Maxicode's module is a fifth of its hexagon pitch, as libzint's raster draws it (a hexagon every 10 pixels
+// at scale 1). Its drawing is laid out in units of a pitch of 2.46, each this many modules.
+inline constexpr float kMaxicodeModulesPerUnit = 5.0f / 2.46f;
+
+// Maxicode's drawing area before offsets, in whole modules so that its edges fall on whole pixels (74 by 72
+// units), and its bullseye: ink and paper alternate from the outside in.
+inline constexpr float kMaxicodeWidth = 151.0f;
+inline constexpr float kMaxicodeHeight = 147.0f;
+inline constexpr float kBullseyeX = 35.76f * kMaxicodeModulesPerUnit;
+inline constexpr float kBullseyeY = 35.60f * kMaxicodeModulesPerUnit;
+inline constexpr std::array<float, 6> kBullseyeRadii = {
+    10.85f * kMaxicodeModulesPerUnit, 8.97f * kMaxicodeModulesPerUnit, 7.10f * kMaxicodeModulesPerUnit,
+    5.22f * kMaxicodeModulesPerUnit,  3.31f * kMaxicodeModulesPerUnit, 1.43f * kMaxicodeModulesPerUnit};
 
 // Text band below the bars, and the EAN/UPC guard extensions and add-on offsets.
-inline constexpr int kTextBand = 9;
+inline constexpr int kTextBand = 8;
 inline constexpr float kGuardHeight = 5.0f;
 inline constexpr float kLargeFont = 11.0f;
 inline constexpr float kSmallFont = 8.0f;

@@ -1,6 +1,7 @@
 #include "export/VectorLayout.h"
 
 #include "barcode/BarcodeGenerator.h"
+#include "barcode/RasterGeometry.h"
 #include "export/FileNames.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,15 @@ namespace {
 constexpr int kColourDigits = 6;
 constexpr int kMaxAddonLength = 5;
 constexpr float kDefaultHeight = 50.0f;
-constexpr int kAutoWhitespace = 10;
 
-// Maxicode's hexagon grid: row pitch, column pitch, and the corner offsets from a hexagon's centre.
-constexpr float kHexRowPitch = 2.135f;
-constexpr float kHexColumnPitch = 2.46f;
-constexpr float kHexHalfPitch = 1.23f;
-constexpr float kHexFirstRow = 1.43f;
-constexpr float kHexHalfWidth = 0.86f;
+// Maxicode's hexagon grid in modules: row pitch, column pitch, and the corner offsets from a hexagon's
+// centre.
+constexpr float kHexRowPitch = 2.135f * kMaxicodeModulesPerUnit;
+constexpr float kHexColumnPitch = 2.46f * kMaxicodeModulesPerUnit;
+constexpr float kHexHalfPitch = 1.23f * kMaxicodeModulesPerUnit;
+constexpr float kHexFirstRow = 1.43f * kMaxicodeModulesPerUnit;
+constexpr float kHexHalfWidth = 0.86f * kMaxicodeModulesPerUnit;
+constexpr float kHexCorner = kMaxicodeModulesPerUnit; // from the centre to the top and bottom corners
 
 const char* colourError(const char* colour, const char* message) {
     if (strnlen(colour, sizeof(zint_symbol::fgcolour)) != kColourDigits)
@@ -90,14 +92,16 @@ int textLength(const zint_symbol& symbol) {
 }
 
 bool isEanFamily(const zint_symbol& symbol) {
-    return (symbol.symbology == BARCODE_EANX && symbol.rows == 1) || symbol.symbology == BARCODE_EANX_CC ||
-           symbol.symbology == BARCODE_ISBNX;
+    return ((symbol.symbology == BARCODE_EANX || symbol.symbology == BARCODE_EANX_CHK) && symbol.rows == 1) ||
+           symbol.symbology == BARCODE_EANX_CC || symbol.symbology == BARCODE_ISBNX;
 }
 bool isUpcA(const zint_symbol& symbol) {
-    return (symbol.symbology == BARCODE_UPCA && symbol.rows == 1) || symbol.symbology == BARCODE_UPCA_CC;
+    return ((symbol.symbology == BARCODE_UPCA || symbol.symbology == BARCODE_UPCA_CHK) && symbol.rows == 1) ||
+           symbol.symbology == BARCODE_UPCA_CC;
 }
 bool isUpcE(const zint_symbol& symbol) {
-    return (symbol.symbology == BARCODE_UPCE && symbol.rows == 1) || symbol.symbology == BARCODE_UPCE_CC;
+    return ((symbol.symbology == BARCODE_UPCE || symbol.symbology == BARCODE_UPCE_CHK) && symbol.rows == 1) ||
+           symbol.symbology == BARCODE_UPCE_CC;
 }
 bool isEan13Length(int length) {
     return length == 13 || length == 16 || length == 19;
@@ -106,24 +110,19 @@ bool isEan8Length(int length) {
     return length == 8 || length == 11 || length == 14;
 }
 
-// EAN-13 and UPC get a quiet zone of their own when none is set, for the first digit and the add-on.
-void fixQuietZone(zint_symbol& symbol, VectorLayout& layout) {
+// The last-row column beyond which EAN/UPC bars belong to the add-on.
+void fixMainWidth(const zint_symbol& symbol, VectorLayout& layout) {
     layout.mainWidth = symbol.width;
     int mainWidth = 0;
-    bool quietZone = true;
-    if (isEanFamily(symbol)) {
-        quietZone = isEan13Length(textLength(symbol));
-        mainWidth = quietZone ? 96 : 68;
-    } else if (isUpcA(symbol)) {
+    if (isEanFamily(symbol))
+        mainWidth = isEan13Length(textLength(symbol)) ? 96 : 68;
+    else if (isUpcA(symbol))
         mainWidth = 96;
-    } else if (isUpcE(symbol)) {
+    else if (isUpcE(symbol))
         mainWidth = 51;
-    } else {
+    else
         return;
-    }
     layout.mainWidth = mainWidth + layout.compOffset;
-    if (quietZone && symbol.whitespace_width == 0)
-        symbol.whitespace_width = kAutoWhitespace;
 }
 
 QByteArray addonText(const zint_symbol& symbol) {
@@ -249,6 +248,7 @@ void fixMargins(zint_symbol& symbol, VectorLayout& layout) {
     // The whole modules both sides share lie inside a box, as whitespace does; the rest outside it.
     const int shared = int(std::floor(std::min(left, right)));
     layout.xOffset += shared;
+    layout.rightOffset += shared;
     layout.marginLeft = left - float(shared);
     layout.marginRight = right - float(shared);
     layout.marginTop += top;
@@ -260,8 +260,11 @@ void fixMargins(zint_symbol& symbol, VectorLayout& layout) {
 bool isExtendable(Symbology symbology) {
     switch (symbology.number()) {
     case BARCODE_EANX:
+    case BARCODE_EANX_CHK:
     case BARCODE_UPCA:
+    case BARCODE_UPCA_CHK:
     case BARCODE_UPCE:
+    case BARCODE_UPCE_CHK:
     case BARCODE_ISBNX:
     case BARCODE_EANX_CC:
     case BARCODE_UPCA_CC:
@@ -300,11 +303,19 @@ int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout) {
     }
     fixHeight(*symbol, layout);
     layout.compOffset = symbol->rows > 0 ? firstDarkColumn(*symbol, symbol->rows - 1) : 0;
-    fixQuietZone(*symbol, layout);
+    fixMainWidth(*symbol, layout);
     layout.addonText = addonText(*symbol);
     layout.plotText = symbol->show_hrt != 0 && symbol->text[0] != 0;
-    layout.textOffset = layout.plotText ? kTextBand : 0;
-    layout.xOffset = symbol->border_width + symbol->whitespace_width;
+    // The raster extends EAN/UPC guards below the bars with or without their digits.
+    layout.textOffset = layout.plotText ? kTextBand : textTableOf(*symbol) ? int(kGuardHeight) : 0;
+    // libzint's raster adds its quiet zones to the whitespace asked for; Maxicode's hexagons keep their own.
+    const AddedQuietZone quiet = symbol->symbology == kMaxicode ? AddedQuietZone() : drawnQuietZone(*symbol);
+    layout.xOffset = symbol->border_width + symbol->whitespace_width + quiet.left;
+    layout.rightOffset = symbol->border_width + symbol->whitespace_width + quiet.right;
+    if (quiet.outsideBinding) {
+        layout.outsideBindingLeft = quiet.left;
+        layout.outsideBindingRight = quiet.right;
+    }
     layout.yOffset = symbol->border_width;
     fixMargins(*symbol, layout);
     return 0;
@@ -336,7 +347,7 @@ float rowHeight(const zint_symbol& symbol, const VectorLayout& layout, int row) 
 float drawingWidth(const zint_symbol& symbol, const VectorLayout& layout) {
     if (symbol.symbology == kMaxicode)
         return kMaxicodeWidth + float(2 * layout.xOffset);
-    return float(symbol.width + 2 * layout.xOffset);
+    return float(layout.xOffset + symbol.width + layout.rightOffset);
 }
 
 float drawingHeight(const zint_symbol& symbol, const VectorLayout& layout) {
@@ -359,8 +370,9 @@ Hexagon maxicodeHexagon(const VectorLayout& layout, int row, int column, int ver
     if (row % 2 != 0)
         mx += kHexHalfPitch;
     mx += float(layout.xOffset);
-    return {mx, my + 1.0f, mx + kHexHalfWidth, my + 0.5f, mx + kHexHalfWidth, my - 0.5f,
-            mx, my - 1.0f, mx - kHexHalfWidth, my - 0.5f, mx - kHexHalfWidth, my + 0.5f};
+    const float side = kHexCorner / 2;
+    return {mx, my + kHexCorner, mx + kHexHalfWidth, my + side, mx + kHexHalfWidth, my - side,
+            mx, my - kHexCorner, mx - kHexHalfWidth, my - side, mx - kHexHalfWidth, my + side};
 }
 
 BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
@@ -368,11 +380,15 @@ BorderBars borderBarsOf(const zint_symbol& symbol, const VectorLayout& layout) {
     const bool bind = (symbol.output_options & BARCODE_BIND) != 0;
     const bool box = (symbol.output_options & BARCODE_BOX) != 0;
     const bool maxicode = symbol.symbology == kMaxicode;
-    bars.horizontal = bind || box;
-    bars.vertical = box;
+    // Bars of no width are none: PostScript and PDF would stroke them as hairlines (ITF-14 without bearers).
+    bars.horizontal = (bind || box) && symbol.border_width > 0;
+    bars.vertical = box && symbol.border_width > 0;
     bars.thickness = float(symbol.border_width);
-    bars.outerWidth = drawingWidth(symbol, layout);
-    bars.rightX = bars.outerWidth - bars.thickness;
+    const float width = drawingWidth(symbol, layout);
+    const float frame = box ? 0.0f : bars.thickness;
+    bars.horizontalX = frame + float(layout.outsideBindingLeft);
+    bars.outerWidth = width - 2.0f * frame - float(layout.outsideBindingLeft + layout.outsideBindingRight);
+    bars.rightX = width - bars.thickness;
     bars.verticalLength = (maxicode ? kMaxicodeHeight : symbol.height) + 2.0f * bars.thickness;
     if (!maxicode && bind && symbol.rows > 1 && isStackable(Symbology{symbol.symbology}))
         bars.separators = symbol.rows - 1;

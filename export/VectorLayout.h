@@ -26,8 +26,11 @@ struct VectorLayout {
     int mainWidth = 0;        // last-row bars starting beyond this column belong to the add-on
     QByteArray addonText;     // up to 5 characters after the first "+" of an EAN/UPC text
     bool plotText = false;
-    int textOffset = 0; // band below the bars that holds the text
-    int xOffset = 0;
+    int textOffset = 0;         // band below the bars that holds the text, or an EAN/UPC's guard extensions
+    int xOffset = 0;            // from the drawing's left edge to the bars
+    int rightOffset = 0;        // from the bars' right edge to the drawing's
+    int outsideBindingLeft = 0; // quiet zone that a binding's bars leave out (Codablock-F), left and right
+    int outsideBindingRight = 0;
     int yOffset = 0;
     bool textDone = false; // an EAN/UPC layout has drawn the text, so the default text is not drawn
     // Room around the whole drawing, border included, as libzint leaves it: the vertical whitespace and the
@@ -43,9 +46,11 @@ struct VectorLayout {
 bool isExtendable(Symbology symbology);
 bool isStackable(Symbology symbology);
 
-// Checks the colours (upper-casing them in place) and fixes the height, quiet zone and offsets, which
-// stay changed in the symbol. Returns 0, or kLayoutColourError with the message in the symbol's errtxt;
-// the symbol is then unchanged apart from the upper-cased colours.
+// Checks the colours (upper-casing them in place) and fixes the height and offsets, which stay changed in
+// the symbol. The drawing is the raster's geometry, its quiet zones included, in a frame of one blank
+// border-width module on the sides that the raster's border does not take: left and right unless the symbol
+// is boxed, top and bottom unless it is bound or boxed. Returns 0, or kLayoutColourError with the message in
+// the symbol's errtxt; the symbol is then unchanged apart from the upper-cased colours.
 int prepareVectorLayout(zint_symbol* symbol, VectorLayout& layout);
 
 // The whole number that a drawing size is stated as: up only when the fraction exceeds 0.1.
@@ -174,7 +179,8 @@ struct BorderBars {
     bool horizontal = false;  // BARCODE_BIND or BARCODE_BOX: bars along the top and bottom
     bool vertical = false;    // BARCODE_BOX: bars on the left and right
     float thickness = 0;      // border_width
-    float outerWidth = 0;     // length of a horizontal bar, from x = 0
+    float horizontalX = 0;    // left edge of a horizontal bar: inside the frame when bound, 0 when boxed
+    float outerWidth = 0;     // length of a horizontal bar
     float rightX = 0;         // left edge of the right-hand vertical bar
     float verticalLength = 0; // symbol height plus both horizontal bars
     int separators = 0;       // row separators of a bound stacked symbol (rows - 1, or 0)

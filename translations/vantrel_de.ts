@@ -1979,6 +1979,10 @@ kennt lineare und zweidimensionale Symbologien</translation>
         <source>Vertical:</source>
         <translation>Vertikal:</translation>
     </message>
+    <message>
+        <source>Module width: a fifth of MaxiCode&apos;s hexagon pitch; 0.185 mm prints the standard&apos;s 28 x 27 mm</source>
+        <translation>Modulbreite: ein Fünftel des Sechseckabstands von MaxiCode; 0,185 mm druckt die Normgröße von 28 x 27 mm</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::BatchExportDialog</name>

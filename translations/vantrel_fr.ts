@@ -1979,6 +1979,10 @@ en symbologies linéaires et bidimensionnelles</translation>
         <source>Vertical:</source>
         <translation>Vertical :</translation>
     </message>
+    <message>
+        <source>Module width: a fifth of MaxiCode&apos;s hexagon pitch; 0.185 mm prints the standard&apos;s 28 x 27 mm</source>
+        <translation>Largeur de module : un cinquième du pas des hexagones de MaxiCode ; 0,185 mm imprime la taille normalisée de 28 x 27 mm</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::BatchExportDialog</name>

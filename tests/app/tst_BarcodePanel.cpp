@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+#include <zint.h>
 
 namespace vantrel {
 
@@ -112,6 +114,23 @@ TEST(BarcodePanelTest, ReportsTheQuietZonesCheck) {
     panel.setQuietZonesChecked(false);
     EXPECT_FALSE(check->isChecked());
     EXPECT_EQ(quietZones.count(), 1);
+}
+
+// MaxiCode's module is a fifth of its hexagon pitch: its module width's hint says so and names the width
+// that prints the standard's size; every other symbology's says the X-dimension, also after a MaxiCode.
+TEST(BarcodePanelTest, SaysWhatAModuleIsForTheSymbologyShown) {
+    BarcodePanel panel;
+    auto* spin = child<QDoubleSpinBox>(panel, "moduleMmSpin");
+    const std::pair<Symbology, const char*> cases[] = {
+        {Symbology{BARCODE_QRCODE}, "Module width (X-dimension)"},
+        {Symbology{BARCODE_MAXICODE},
+         "Module width: a fifth of MaxiCode's hexagon pitch; 0.185 mm prints the standard's 28 x 27 mm"},
+        {Symbology{BARCODE_CODE128}, "Module width (X-dimension)"}};
+    EXPECT_EQ(spin->toolTip(), QLatin1String(cases[0].second));
+    for (const auto& [symbology, hint] : cases) {
+        panel.showOptions(symbology, SymbologyOptions());
+        EXPECT_EQ(spin->toolTip(), QLatin1String(hint)) << symbology.number();
+    }
 }
 
 TEST(InputPanelTest, ListsTheActionsAndReportsItsButtons) {

@@ -41,14 +41,23 @@ int encodeAsTheCatalogue(zint_symbol* symbol, const QByteArray& bytes) {
                            int(data.size()));
 }
 
+// Without a border, libzint would box an ITF-14 in its border width: the window's "None" is a box of no
+// width.
+void withoutBearers(zint_symbol& symbol) {
+    if (symbol.symbology == BARCODE_ITF14 && symbol.output_options == 0) {
+        symbol.output_options = BARCODE_BOX;
+        symbol.border_width = 0;
+    }
+}
+
 // Encodes `bytes` with bare libzint in binary mode and returns its raster, for comparing inputs.
 QImage rawRaster(Symbology symbology, const QByteArray& bytes) {
     zint_symbol* symbol = ZBarcode_Create();
     symbol->symbology = symbology.number();
     symbol->input_mode = DATA_MODE;
     symbol->height = 50;
-    // The window's border width, which ITF-14's bearer bars take when no border is chosen.
     symbol->border_width = BarcodeSettings{}.borderWidth;
+    withoutBearers(*symbol);
     QImage image;
     if (encodeAsTheCatalogue(symbol, bytes) == 0 && ZBarcode_Buffer(symbol, 0) == 0) {
         image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3,
@@ -69,6 +78,7 @@ QImage libzintRaster(const QByteArray& utf8, const BarcodeSettings& settings, in
     symbol->whitespace_width = settings.whitespace;
     symbol->border_width = settings.borderWidth;
     symbol->output_options = settings.borderFlags;
+    withoutBearers(*symbol);
     symbol->show_hrt = settings.showText ? 1 : 0;
     QImage image;
     if (encodeAsTheCatalogue(symbol, utf8) == 0 && ZBarcode_Buffer(symbol, settings.rotation) == 0) {

@@ -34,13 +34,25 @@ inline QSizeF MediaBox(const QString& pdf) {
             match.captured(4).toDouble() - match.captured(2).toDouble()};
 }
 
-// Page `page` (from 1) at 300 dpi in grey.
-inline QImage RenderPdfPage(const QString& pdf, int page = 1) {
+// The first page's size in points as pdfinfo prints it ("Page size:       82.08 x 43.2 pts").
+inline QSizeF PdfinfoPageSize(const QString& pdf) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(pdfinfo.waitForFinished(120000));
+    const QString printed = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    const QRegularExpressionMatch match = size.match(printed);
+    EXPECT_TRUE(match.hasMatch()) << printed.toStdString();
+    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+}
+
+// Page `page` (from 1) at `dpi` in grey.
+inline QImage RenderPdfPage(const QString& pdf, int page = 1, int dpi = 300) {
     const QString png = pdf + QStringLiteral(".page%1.png").arg(page);
     runGhostscript({QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"), QStringLiteral("-r300"),
-                    QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page),
-                    QStringLiteral("-sOutputFile=") + png, pdf});
+                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+                    QStringLiteral("-r%1").arg(dpi), QStringLiteral("-dFirstPage=%1").arg(page),
+                    QStringLiteral("-dLastPage=%1").arg(page), QStringLiteral("-sOutputFile=") + png, pdf});
     return QImage(png);
 }
 

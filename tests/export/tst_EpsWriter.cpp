@@ -1,5 +1,6 @@
 #include "barcode/AppError.h"
 #include "export/EpsWriter.h"
+#include "export/VectorConstants.h"
 #include "tests/export/VectorRoundTrip.h"
 #include "tests/export/VectorSymbols.h"
 
@@ -86,14 +87,15 @@ TEST(RenderEps, WritesTheTemplatesLineForLine) {
                                                     "%%Creator: Vantrel\n"
                                                     "%%Title: A\n"
                                                     "%%Pages: 0\n"
-                                                    "%%BoundingBox: 0 0 4 19\n"
+                                                    "%%BoundingBox: 0 0 4 18\n"
+                                                    "%%HiResBoundingBox: 0 0 4.000 18.000\n"
                                                     "%%EndComments\n") +
                                              kProlog + kLatin1Font + "newpath\n" + kBlack +
                                              "1.00 1.00 1.00 setrgbcolor\n"
-                                             "19.00 0.00 TB 0.00 4.00 TR\n"
+                                             "18.00 0.00 TB 0.00 4.00 TR\n"
                                              "TE\n" +
                                              kBlack +
-                                             "10.00 9.00 TB 0.00 2.00 TR\n"
+                                             "10.00 8.00 TB 0.00 2.00 TR\n"
                                              "TB 3.00 1.00 TR\n"
                                              "TE\n" +
                                              kBlack +
@@ -114,12 +116,12 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
     SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     const QByteArray eps = renderedEps(symbol.get());
     EXPECT_TRUE(eps.contains("%%Title: 1234567890128\n"));
-    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 115 59\n"));
-    EXPECT_TRUE(eps.contains("\n59.00 0.00 TB 0.00 115.00 TR\n"));
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "50.00 9.00 TB 10.00 1.00 TR\n"));
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "5.00 4.00 TB 10.00 1.00 TR\nTB 12.00 1.00 TR\n"));
+    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 113 58\n%%HiResBoundingBox: 0 0 113.000 58.000\n"));
+    EXPECT_TRUE(eps.contains("\n58.00 0.00 TB 0.00 113.00 TR\n"));
+    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "50.00 8.00 TB 11.00 1.00 TR\n"));
+    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "5.00 3.00 TB 11.00 1.00 TR\nTB 13.00 1.00 TR\n"));
     EXPECT_TRUE(
-        eps.contains("11.00 scalefont setfont\n 0 0 moveto 3.00 0.50 translate 0.00 rotate 0 0 moveto\n"
+        eps.contains("11.00 scalefont setfont\n 0 0 moveto 4.00 0.50 translate 0.00 rotate 0 0 moveto\n"
                      " (1) stringwidth\n"));
     EXPECT_TRUE(eps.contains(" (890128) show\n"));
 }
@@ -127,26 +129,26 @@ TEST(RenderEps, PlacesEan13BarsGuardsAndDigits) {
 TEST(RenderEps, LowersAddonBarsAndPutsTheirDigitsAbove) {
     SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012+12");
     const QByteArray eps = renderedEps(symbol.get());
-    const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 4.00 TB ");
+    const qsizetype addon = eps.indexOf(QByteArray("TE\n") + kBlack + "45.00 3.00 TB ");
     ASSERT_GT(addon, 0);
-    EXPECT_GT(addon, eps.indexOf("50.00 9.00 TB "));
+    EXPECT_GT(addon, eps.indexOf("50.00 8.00 TB "));
     EXPECT_TRUE(
-        eps.contains(" 0 0 moveto 124.00 51.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
+        eps.contains(" 0 0 moveto 125.00 50.00 translate 0.00 rotate 0 0 moveto\n (12) stringwidth\n"));
 
     SymbolPtr upcA = encode(Symbology{BARCODE_UPCA}, "01234567890+12", 5);
     const QByteArray upc = renderedEps(upcA.get());
-    EXPECT_TRUE(upc.contains("8.00 scalefont setfont\n 0 0 moveto 0.00 0.50 translate"));
-    EXPECT_TRUE(upc.contains(" 0 0 moveto 121.00 51.00 translate"));
+    EXPECT_TRUE(upc.contains("8.00 scalefont setfont\n 0 0 moveto 9.00 0.50 translate"));
+    EXPECT_TRUE(upc.contains(" 0 0 moveto 130.00 50.00 translate"));
 }
 
 TEST(RenderEps, ScalesEveryLengthAndRoundsTheBoundingBox) {
     SymbolPtr symbol = encode(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 2.5f;
     const QByteArray eps = renderedEps(symbol.get());
-    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 288 148\n"));
-    EXPECT_TRUE(eps.contains("\n147.50 0.00 TB 0.00 287.50 TR\n"));
-    EXPECT_TRUE(eps.contains("125.00 22.50 TB 25.00 2.50 TR\n"));
-    EXPECT_TRUE(eps.contains("27.50 scalefont setfont\n 0 0 moveto 7.50 1.25 translate"));
+    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 283 145\n"));
+    EXPECT_TRUE(eps.contains("\n145.00 0.00 TB 0.00 282.50 TR\n"));
+    EXPECT_TRUE(eps.contains("125.00 20.00 TB 27.50 2.50 TR\n"));
+    EXPECT_TRUE(eps.contains("27.50 scalefont setfont\n 0 0 moveto 10.00 1.25 translate"));
 }
 
 TEST(RenderEps, WritesColourComponentsAsValueOver256) {
@@ -180,14 +182,15 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray eps = renderedEps(symbol.get());
-    EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n%%Pages: 0\n%%BoundingBox: 0 0 76 74\n"));
-    EXPECT_TRUE(eps.contains(QByteArray("74.00 0.00 TB 0.00 76.00 TR\nTE\n") + kBlack +
-                             "1.00 0.00 TB 0.00 76.00 TR\n1.00 73.00 TB 0.00 76.00 TR\nTE\nTE\n" + kBlack +
-                             "74.00 0.00 TB 0.00 1.00 TR\n74.00 0.00 TB 75.00 1.00 TR\nTE\nTE\n" + kBlack +
+    // 151 by 147 modules, its hexagons 5 modules apart, in the box's module on every side.
+    EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n%%Pages: 0\n%%BoundingBox: 0 0 153 149\n"));
+    EXPECT_TRUE(eps.contains(QByteArray("149.00 0.00 TB 0.00 153.00 TR\nTE\n") + kBlack +
+                             "1.00 0.00 TB 0.00 153.00 TR\n1.00 148.00 TB 0.00 153.00 TR\nTE\nTE\n" + kBlack +
+                             "149.00 0.00 TB 0.00 1.00 TR\n149.00 0.00 TB 152.00 1.00 TR\nTE\nTE\n" + kBlack +
                              kBlack +
-                             "36.76 36.60 10.85 36.76 36.60 8.97 45.73 36.60 TC\n"
-                             "36.76 36.60 7.10 36.76 36.60 5.22 41.98 36.60 TC\n"
-                             "36.76 36.60 3.31 36.76 36.60 1.43 38.19 36.60 TC\n"));
+                             "73.68 73.36 22.05 73.68 73.36 18.23 91.91 73.36 TC\n"
+                             "73.68 73.36 14.43 73.68 73.36 10.61 84.29 73.36 TC\n"
+                             "73.68 73.36 6.73 73.68 73.36 2.91 76.59 73.36 TC\n"));
     EXPECT_FALSE(eps.contains(" show\n"));
     int dark = 0;
     for (int r = 0; r < symbol->rows; ++r)
@@ -197,7 +200,7 @@ TEST(RenderEps, DrawsMaxicodeWithBoxRingsAndHexagons) {
     // Row 0 is at the top: its hexagons have the highest y.
     const qsizetype first = eps.indexOf(" TH\n");
     const QList<QByteArray> corners = eps.left(first).split('\n').last().split(' ');
-    EXPECT_NEAR(corners[1].toFloat(), 32 * 2.135f + 1.43f + 1 + 1, 0.01f);
+    EXPECT_NEAR(corners[1].toFloat(), (32 * 2.135f + 1.43f + 1) * kMaxicodeModulesPerUnit + 1, 0.01f);
 }
 
 TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
@@ -207,17 +210,18 @@ TEST(RenderEps, SeparatesTheRowsOfABoundStackedCode) {
     symbol->border_width = 1;
     symbol->output_options = BARCODE_BIND;
     const QByteArray eps = renderedEps(symbol.get());
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack +
-                             "2.00 10.00 TB 1.00 6.00 TR\n2.00 20.00 TB 1.00 6.00 TR\nTE\nTE\n" + kBlack +
-                             "1.00 0.00 TB 0.00 8.00 TR\n1.00 31.00 TB 0.00 8.00 TR\nTE\nTE\n\nshowpage\n"));
+    EXPECT_TRUE(eps.contains(
+        QByteArray("TE\n") + kBlack + "2.00 10.00 TB 11.00 6.00 TR\n2.00 20.00 TB 11.00 6.00 TR\nTE\nTE\n" +
+        kBlack + "1.00 0.00 TB 1.00 17.00 TR\n1.00 31.00 TB 1.00 17.00 TR\nTE\nTE\n\nshowpage\n"));
     EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
 }
 
 // Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
 TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
-    const std::pair<Symbology, const char*> cases[] = {{Symbology{BARCODE_CODE128}, "Korvath"},
-                                                       {Symbology{BARCODE_EANX}, "123456789012+12"}};
-    for (const auto& [symbology, input] : cases) {
+    // EAN/UPC keep their room for the digits and their guards below the bars, as the raster does.
+    const std::tuple<Symbology, const char*, int, int> cases[] = {
+        {Symbology{BARCODE_CODE128}, "Korvath", 0, 50}, {Symbology{BARCODE_EANX}, "123456789012+12", 16, 55}};
+    for (const auto& [symbology, input, room, height] : cases) {
         SCOPED_TRACE(input);
         SymbolPtr symbol = encode(symbology, input);
         ASSERT_NE(symbol->text[0], 0);
@@ -226,8 +230,9 @@ TEST(RenderEps, DrawsNoTextWhenShowHrtIsOff) {
         EXPECT_TRUE(eps.contains("%%Title: Vantrel Symbol\n"));
         EXPECT_FALSE(eps.contains("Helvetica"));
         EXPECT_FALSE(eps.contains(" show\n"));
-        const int width = symbol->width + 2 * symbol->whitespace_width;
-        EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 " + QByteArray::number(width) + " 50\n"));
+        const int width = symbol->width + 2 * symbol->whitespace_width + room;
+        EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 " + QByteArray::number(width) + " " +
+                                 QByteArray::number(height) + "\n"));
     }
 }
 
@@ -246,7 +251,7 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     ean->output_options = BARCODE_BOX;
     ean->border_width = 2;
     QByteArray eps = renderedEps(ean.get());
-    EXPECT_TRUE(eps.contains(QByteArray(" (12) show\nsetmatrix\n") + kBlack + "2.00 9.00 TB 0.00 "));
+    EXPECT_TRUE(eps.contains(QByteArray(" (12) show\nsetmatrix\n") + kBlack + "2.00 8.00 TB 0.00 "));
     EXPECT_EQ(ghostscriptErrors(eps), QString());
 
     SymbolPtr maxicode = encode(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
@@ -265,7 +270,7 @@ TEST_F(GhostscriptTest, KeepsTheOperandStackBalanced) {
     code128->output_options = BARCODE_BIND;
     code128->border_width = 1;
     eps = renderedEps(code128.get());
-    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "1.00 9.00 TB 0.00 "));
+    EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "1.00 8.00 TB 1.00 "));
     EXPECT_TRUE(eps.contains(QByteArray("TE\n") + kBlack + "matrix currentmatrix\n"));
     EXPECT_EQ(ghostscriptErrors(eps), QString());
 }
@@ -371,7 +376,7 @@ TEST_F(SaveAsPsTest, ReplacesAnExistingFileWithTheDocumentAndCrLfAtThePhysicalSi
     const QByteArray bytes = written.readAll();
     EXPECT_TRUE(bytes.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n"));
     EXPECT_TRUE(bytes.endsWith("\nshowpage\n\r\n"));
-    EXPECT_TRUE(bytes.contains("%%BoundingBox: 0 0 432 222\n"));
+    EXPECT_TRUE(bytes.contains("%%BoundingBox: 0 0 424 218\n"));
     EXPECT_EQ(symbol->scale, 2.5f);
 }
 

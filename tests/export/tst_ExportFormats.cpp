@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 255 modules and a border width of 1 at 2 pixels each: rotated, the raster is only 122 pixels wide.
         RotatedVectorCase{Symbology{BARCODE_CODE128}, QStringLiteral("ABCDEFGHIJKLMNOPQRST"),
-                          QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QSize(514, 122), "code128"},
+                          QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QSize(514, 120), "code128"},
         RotatedVectorCase{Symbology{BARCODE_EANX}, QStringLiteral("123456789012"),
-                          QStringLiteral("1234567890128"), QSize(234, 122), "ean13"},
+                          QStringLiteral("1234567890128"), QSize(230, 120), "ean13"},
         RotatedVectorCase{Symbology{BARCODE_PDF417}, QStringLiteral("Korvath Vantrel"),
                           QStringLiteral("Korvath Vantrel"), QSize(), "pdf417"},
         RotatedVectorCase{Symbology{BARCODE_QRCODE}, QStringLiteral("Korvath Vantrel"),
                           QStringLiteral("Korvath Vantrel"), QSize(), "qr"},
         RotatedVectorCase{Symbology{BARCODE_MAXICODE}, QStringLiteral("Korvath Vantrel"), QString(),
-                          QSize(304, 296), "maxicode"}),
+                          QSize(306, 298), "maxicode"}),
     [](const ::testing::TestParamInfo<RotatedVectorCase>& info) { return info.param.label; });
 
 // The PNG colour type is PNG's alone: an indexed PNG holds the truecolour file's pixels, every other format

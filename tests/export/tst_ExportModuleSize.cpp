@@ -104,12 +104,13 @@ double epsWidthMm(const QString& fileName) {
     return match.captured(1).toInt() * kMmPerInch / kPointsPerInch;
 }
 
-// The page's width in mm less the single PDF's margin on both sides.
+// The page's width in mm.
 double pdfWidthMm(const QString& fileName) {
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) [0-9.]+\\s*\\]"));
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox \\[\\s*0 0\\s+([0-9.]+)\\s+[0-9.]+\\s*\\]"));
     const QRegularExpressionMatch match = box.match(QString::fromLatin1(readFile(fileName)));
     EXPECT_TRUE(match.hasMatch()) << fileName.toStdString();
-    return match.captured(1).toDouble() * kMmPerInch / kPointsPerInch - 2 * kDefaultPdfMarginMm;
+    return match.captured(1).toDouble() * kMmPerInch / kPointsPerInch;
 }
 
 double emfFrameWidthMm(const QString& fileName) {
@@ -285,6 +286,215 @@ TEST_P(ExportReadBack, EveryFormatReadsBackAsThePng) {
     }
 }
 
+// The smallest rectangle that holds every pixel darker than mid-grey; null when there is none.
+QRect inkExtent(const QImage& image) {
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(line[x]))
+                extent |= QRect(x, y, 1, 1);
+    }
+    return extent;
+}
+
+std::string describeRect(const QRect& rect) {
+    return std::to_string(rect.left()) + "," + std::to_string(rect.top()) + " to " +
+           std::to_string(rect.right()) + "," + std::to_string(rect.bottom());
+}
+
+// The vector documents print the PNG's page and marks: at 300 dpi and 0.254 mm (3 pixels a module), each
+// rendered page is the PNG's grown by the frame of one border-width module on every side, and its dark marks
+// cover the PNG's, moved by that frame, each within a pixel. Text is drawn in another font than the raster's,
+// so its marks are compared with the text hidden.
+class ExportExtent : public ExportModuleSize {};
+
+TEST_P(ExportExtent, EveryVectorFormatCoversThePngsPage) {
+    const SymbolSample& sample = GetParam();
+    for (const bool showText : {true, false}) {
+        BarcodeSettings settings;
+        settings.symbology = sample.symbology;
+        settings.dpi = 300;
+        settings.moduleMm = 0.254;
+        settings.scale = fitModule(settings.moduleMm, settings.dpi).scale;
+        settings.showText = showText;
+        SCOPED_TRACE(describe(sample, settings));
+        SymbolPtr symbol;
+        BarcodeBitmap bitmap;
+        QString error;
+        ASSERT_TRUE(generateBarcode(symbol, bitmap, sample.data, settings, error)) << error.toStdString();
+        const auto write = [&](ExportFormat format) {
+            const QString file = path(QStringLiteral("code") + QLatin1String(formatInfo(format).extension));
+            writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, sample.data,
+                           settings.dpi);
+            return file;
+        };
+        const QImage png = QImage(write(ExportFormat::PNG)).convertToFormat(QImage::Format_RGB32);
+        // The frame takes the sides that the symbol's border, as libzint left it, does not.
+        const int frame = symbol->border_width * fitModule(settings.moduleMm, settings.dpi).dots;
+        const int frameX = (symbol->output_options & BARCODE_BOX) != 0 ? 0 : frame;
+        const int frameY = (symbol->output_options & (BARCODE_BIND | BARCODE_BOX)) != 0 ? 0 : frame;
+        const QSize page = png.size() + QSize(2 * frameX, 2 * frameY);
+        const QRect marks = inkExtent(png).translated(frameX, frameY);
+        QString errors;
+        const std::pair<const char*, QImage> rendered[] = {
+            {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors, settings.dpi)},
+            {"EPS", renderEpsFile(write(ExportFormat::PS), &errors, settings.dpi)},
+            {"PDF", RenderPdfPage(write(ExportFormat::PDF))},
+        };
+        for (const auto& [format, image] : rendered) {
+            ASSERT_FALSE(image.isNull()) << format << ": " << errors.toStdString();
+            const QImage vector = image.convertToFormat(QImage::Format_RGB32);
+            EXPECT_LE(std::abs(vector.width() - page.width()), 1)
+                << format << " page " << vector.width() << "x" << vector.height() << ", expected "
+                << page.width() << "x" << page.height();
+            EXPECT_LE(std::abs(vector.height() - page.height()), 1)
+                << format << " page " << vector.width() << "x" << vector.height() << ", expected "
+                << page.width() << "x" << page.height();
+            if (showText)
+                continue;
+            const QRect vectorMarks = inkExtent(vector);
+            const int far = std::max({std::abs(vectorMarks.left() - marks.left()),
+                                      std::abs(vectorMarks.top() - marks.top()),
+                                      std::abs(vectorMarks.right() - marks.right()),
+                                      std::abs(vectorMarks.bottom() - marks.bottom())});
+            EXPECT_LE(far, 1) << format << " marks " << describeRect(vectorMarks) << ", the PNG's "
+                              << describeRect(marks);
+        }
+    }
+}
+
+struct MaxicodeCase {
+    const char* name;
+    int dpi;
+    double moduleMm;
+};
+
+class MaxicodeSize : public TempDirTest, public ::testing::WithParamInterface<MaxicodeCase> {};
+
+// Maxicode's module is a fifth of its hexagon pitch, as in libzint's raster: every vector format draws 151 by
+// 147 modules (the hexagons 5 modules apart) and the frame, as wide as the PNG within libzint's rounding of
+// its hexagons (1.5%). libzint spaces the raster's rows by its own rounding, up to a tenth closer at some
+// scales, so the heights are compared among the vector formats only.
+TEST_P(MaxicodeSize, EveryFormatPrintsTheRastersWidth) {
+    const MaxicodeCase& c = GetParam();
+    BarcodeSettings settings;
+    settings.symbology = Symbology{BARCODE_MAXICODE};
+    settings.dpi = c.dpi;
+    settings.moduleMm = c.moduleMm;
+    const ModuleFit module = fitModule(settings.moduleMm, settings.dpi);
+    settings.scale = module.scale;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("Korvath Vantrel"), settings, error))
+        << error.toStdString();
+    const auto write = [&](ExportFormat format) {
+        const QString file = path(QStringLiteral("maxi") + QLatin1String(formatInfo(format).extension));
+        writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, QString(), settings.dpi);
+        return file;
+    };
+    const QImage png(write(ExportFormat::PNG));
+    const int frame = 2 * symbol->border_width * module.dots;
+    const QSize drawing((151 + 2 * symbol->border_width) * module.dots,
+                        (147 + 2 * symbol->border_width) * module.dots);
+    QString errors;
+    const std::pair<const char*, QImage> rendered[] = {
+        {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors, c.dpi)},
+        {"EPS", renderEpsFile(write(ExportFormat::PS), &errors, c.dpi)},
+        {"PDF", RenderPdfPage(write(ExportFormat::PDF), 1, c.dpi)},
+    };
+    for (const auto& [format, image] : rendered) {
+        ASSERT_FALSE(image.isNull()) << format << ": " << errors.toStdString();
+        EXPECT_LE(std::abs(image.width() - drawing.width()), 1)
+            << format << " " << image.width() << " px wide";
+        EXPECT_LE(std::abs(image.height() - drawing.height()), 1)
+            << format << " " << image.height() << " px high";
+        EXPECT_LE(std::abs(image.width() - frame - png.width()), 0.015 * png.width())
+            << format << " " << image.width() << " px wide, the PNG " << png.width() << " and the frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, MaxicodeSize,
+    ::testing::Values(MaxicodeCase{"at300", 300, 0.254}, MaxicodeCase{"at600", 600, 0.254},
+                      MaxicodeCase{"standardAt300", 300, 0.17}, MaxicodeCase{"standardAt600", 600, 0.19},
+                      MaxicodeCase{"at203", 203, 0.25}),
+    [](const ::testing::TestParamInfo<MaxicodeCase>& info) { return std::string(info.param.name); });
+
+struct Itf14Case {
+    const char* name;
+    BorderType border;
+    int borderWidth;
+    int dpi;
+    int bearerModules; // what the files draw above the bars
+};
+
+class Itf14Bearers : public TempDirTest, public ::testing::WithParamInterface<Itf14Case> {};
+
+// ITF-14's bearers are the border asked for, and none with "None", always with the quiet zones inside
+// them: every format, the vector ones rendered at the resolution, reads with ZXing and with zbar, and the
+// rows above the bars are the bearer's, fully dark across the marks, as many as its modules.
+TEST_P(Itf14Bearers, EveryFormatDrawsTheBearersAskedForAndReads) {
+    const Itf14Case& c = GetParam();
+    BarcodeSettings settings;
+    settings.symbology = Symbology{BARCODE_ITF14};
+    settings.borderFlags = borderFlagsOf(c.border);
+    settings.borderWidth = c.borderWidth;
+    settings.dpi = c.dpi;
+    const ModuleFit module = fitModule(settings.moduleMm, settings.dpi);
+    settings.scale = module.scale;
+    SymbolPtr symbol;
+    BarcodeBitmap bitmap;
+    QString error;
+    ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("1234567890123"), settings, error))
+        << error.toStdString();
+    const auto write = [&](ExportFormat format) {
+        const QString file = path(QStringLiteral("itf14") + QLatin1String(formatInfo(format).extension));
+        writeImageFile(format, file, bitmap, symbol.get(), settings.symbology, 0, QString(), settings.dpi);
+        return file;
+    };
+    QString errors;
+    const std::pair<const char*, QImage> rendered[] = {
+        {"PNG", QImage(write(ExportFormat::PNG))},
+        {"SVG", renderSvgFile(write(ExportFormat::SVG), &errors, c.dpi)},
+        {"EPS", renderEpsFile(write(ExportFormat::PS), &errors, c.dpi)},
+        {"PDF", RenderPdfPage(write(ExportFormat::PDF), 1, c.dpi)},
+    };
+    for (const auto& [format, rendering] : rendered) {
+        ASSERT_FALSE(rendering.isNull()) << format << ": " << errors.toStdString();
+        const QImage image = rendering.convertToFormat(QImage::Format_RGB32);
+        const std::optional<DecodedBarcode> zxing = decodeWithZxing(image);
+        const std::optional<DecodedBarcode> zbar = decodeWithZbar(image);
+        EXPECT_TRUE(zxing && zxing->text == QLatin1String("12345678901231"))
+            << format << ": " << readings(image);
+        EXPECT_TRUE(zbar && zbar->text == QLatin1String("12345678901231"))
+            << format << ": " << readings(image);
+        const QRect marks = inkExtent(image);
+        int darkRows = 0;
+        for (int y = marks.top(); y <= marks.bottom(); ++y, ++darkRows) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(line + marks.left(), line + marks.right() + 1, isInk))
+                break;
+        }
+        // Without bearers not even a hairline: the top row of the marks is the bars'.
+        EXPECT_LE(std::abs(darkRows - c.bearerModules * module.dots), c.bearerModules == 0 ? 0 : 1)
+            << format << ": " << darkRows << " dark rows above the bars, " << module.dots << " px modules";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, Itf14Bearers,
+                         ::testing::Values(Itf14Case{"none300", BorderType::None, 1, 300, 0},
+                                           Itf14Case{"none600", BorderType::None, 1, 600, 0},
+                                           Itf14Case{"box5at300", BorderType::Box, 5, 300, 5},
+                                           Itf14Case{"box5at600", BorderType::Box, 5, 600, 5},
+                                           Itf14Case{"box2at300", BorderType::Box, 2, 300, 2},
+                                           Itf14Case{"bind3at300", BorderType::Bind, 3, 300, 3},
+                                           Itf14Case{"bind3at600", BorderType::Bind, 3, 600, 3}),
+                         [](const ::testing::TestParamInfo<Itf14Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
 std::string sampleName(const ::testing::TestParamInfo<SymbolSample>& info) {
     std::string name = "symbology" + std::to_string(info.param.symbology.number()) + "_";
     for (const QChar c : info.param.data)
@@ -301,6 +511,16 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ExportModuleSize, ::testing::ValuesIn([] {
                              std::erase_if(samples, [](const SymbolSample& s) {
                                  return s.symbology == Symbology{BARCODE_MAXICODE} ||
                                         s.symbology == Symbology{BARCODE_DOTCODE};
+                             });
+                             return samples;
+                         }()),
+                         sampleName);
+
+// Maxicode's raster spaces its rows by libzint's own rounding: MaxicodeSize compares its sizes.
+INSTANTIATE_TEST_SUITE_P(Catalogue, ExportExtent, ::testing::ValuesIn([] {
+                             std::vector<SymbolSample> samples = symbolSamples();
+                             std::erase_if(samples, [](const SymbolSample& s) {
+                                 return s.symbology == Symbology{BARCODE_MAXICODE};
                              });
                              return samples;
                          }()),

@@ -180,10 +180,10 @@ TEST_P(ExportResolution, FileCarriesTheResolutionOrThePhysicalSize) {
         break;
     }
     case ExportFormat::PDF: {
-        // Turned as printed, with a 1 mm margin; the page size is kept in whole points.
+        // Turned as printed, the page exactly the drawing, without a margin.
         const QSizeF page = MediaBox(file) * (kMmPerInch / kPointsPerInch);
-        EXPECT_NEAR(page.width(), turnedMm.width() + 2.0, 0.36);
-        EXPECT_NEAR(page.height(), turnedMm.height() + 2.0, 0.36);
+        EXPECT_NEAR(page.width(), turnedMm.width(), 0.001);
+        EXPECT_NEAR(page.height(), turnedMm.height(), 0.001);
         break;
     }
     }

@@ -56,8 +56,9 @@ SymbolPtr generate(Symbology symbology, const QString& input, int borderFlags = 
 
 } // namespace
 
-// Written as the export menu and the batch export write it, the page is the barcode's physical size plus
-// the margin, the text's font is embedded, the data is the title, and Ghostscript's rendering decodes.
+// Written as the export menu and the batch export write it, the page is the barcode's physical size to a
+// fraction of a point as Ghostscript and pdfinfo read it, the text's font is embedded, the data is the title,
+// and Ghostscript's rendering decodes.
 TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     const PdfCase& c = GetParam();
     SymbolPtr symbol = generate(c.symbology, QString::fromLatin1(c.input), c.borderFlags);
@@ -66,13 +67,13 @@ TEST_P(PdfWriterTest, PageIsThePhysicalSizeAndDecodes) {
     const QString file = path(QStringLiteral("code.pdf"));
     writeImageFile(ExportFormat::PDF, file, BarcodeBitmap(), symbol.get(), c.symbology, c.rotation,
                    QString::fromLatin1(c.input));
-    const QSizeF expected = drawing.grownBy(QMarginsF(1, 1, 1, 1) * kDefaultPdfMarginMm) * kPointsPerMm;
-    // The page is stated in whole points, rounded up.
+    const QSizeF expected = drawing * kPointsPerMm;
     const QSizeF page = MediaBox(file);
-    EXPECT_GE(page.width(), expected.width() - 1e-3);
-    EXPECT_GE(page.height(), expected.height() - 1e-3);
-    EXPECT_LT(page.width(), expected.width() + 1);
-    EXPECT_LT(page.height(), expected.height() + 1);
+    EXPECT_NEAR(page.width(), expected.width(), 1e-3);
+    EXPECT_NEAR(page.height(), expected.height(), 1e-3);
+    const QSizeF info = PdfinfoPageSize(file);
+    EXPECT_NEAR(info.width(), expected.width(), 0.01);
+    EXPECT_NEAR(info.height(), expected.height(), 0.01);
     const QByteArray bytes = readFile(file);
     if (symbol->show_hrt && symbol->text[0]) {
         EXPECT_TRUE(bytes.contains("/FontFile")) << "the font is embedded";
@@ -114,9 +115,9 @@ void PrintTo(const PageRoundingCase& c, std::ostream* os) {
 
 class PdfPageRoundingTest : public TempDirTest, public ::testing::WithParamInterface<PageRoundingCase> {};
 
-// A page stated in whole points is never smaller than the drawing and its margins, whichever way the
-// drawing's size falls between two points, and Ghostscript's rendering still decodes.
-TEST_P(PdfPageRoundingTest, PageIsRoundedUpSoThatNothingIsClipped) {
+// The page is the drawing's size however it falls between two points, Qt's whole points notwithstanding,
+// and Ghostscript's rendering still decodes: the drawing is not clipped.
+TEST_P(PdfPageRoundingTest, PageIsTheDrawingsFractionalSize) {
     const PageRoundingCase& c = GetParam();
     BarcodeSettings settings;
     settings.symbology = c.symbology;
@@ -130,12 +131,10 @@ TEST_P(PdfPageRoundingTest, PageIsRoundedUpSoThatNothingIsClipped) {
     const QString file = path(QStringLiteral("code.pdf"));
     writeImageFile(ExportFormat::PDF, file, bitmap, symbol.get(), c.symbology, 0,
                    QString::fromLatin1(c.input));
-    const QSizeF needed = drawing.grownBy(QMarginsF(1, 1, 1, 1) * kDefaultPdfMarginMm) * kPointsPerMm;
+    const QSizeF needed = drawing * kPointsPerMm;
     const QSizeF page = MediaBox(file);
-    EXPECT_GE(page.width(), needed.width() - 1e-3);
-    EXPECT_GE(page.height(), needed.height() - 1e-3);
-    EXPECT_LT(page.width(), needed.width() + 1);
-    EXPECT_LT(page.height(), needed.height() + 1);
+    EXPECT_NEAR(page.width(), needed.width(), 1e-3);
+    EXPECT_NEAR(page.height(), needed.height(), 1e-3);
     const QImage image = RenderPdfPage(file);
     ASSERT_FALSE(image.isNull());
     const auto decoded = decodeBarcode(image);

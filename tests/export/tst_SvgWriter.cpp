@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <tuple>
 
 namespace vantrel {
 
@@ -55,6 +56,7 @@ QByteArray readFile(const QString& fileName) {
 
 } // namespace
 
+// Code 16k's raster has a quiet zone of 10 modules on the left and 1 on the right: so has its drawing.
 TEST(RenderSvg, WritesTheTemplatesLineForLine) {
     SymbolPtr symbol = handMade(Symbology{BARCODE_CODE16K}, {"1101"}, "A");
     symbol->height = 10;
@@ -62,16 +64,16 @@ TEST(RenderSvg, WritesTheTemplatesLineForLine) {
               "<?xml version=\"1.0\"?>\n"
               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
               "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-              "<svg width=\"4\" height=\"19\" version=\"1.1\"\n"
+              "<svg width=\"15\" height=\"18\" version=\"1.1\"\n"
               "\txmlns=\"http://www.w3.org/2000/svg\">\n"
               "\t<desc>\n"
               "A\n"
               "\t</desc>\n"
               "\t<g id=\"barcode\" fill=\"#000000\">\n"
-              "\t\t<rect x=\"0\" y=\"0\" width=\"4\" height=\"19\" fill=\"#FFFFFF\" />\n"
-              "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"2.00\" height=\"10.00\" />\n"
-              "\t\t<rect x=\"3.00\" y=\"0.00\" width=\"1.00\" height=\"10.00\" />\n"
-              "\t\t<text x=\"2.00\" y=\"19.00\" text-anchor=\"middle\"\n"
+              "\t\t<rect x=\"0\" y=\"0\" width=\"15\" height=\"18\" fill=\"#FFFFFF\" />\n"
+              "\t\t<rect x=\"10.00\" y=\"0.00\" width=\"2.00\" height=\"10.00\" />\n"
+              "\t\t<rect x=\"13.00\" y=\"0.00\" width=\"1.00\" height=\"10.00\" />\n"
+              "\t\t<text x=\"12.00\" y=\"18.00\" text-anchor=\"middle\"\n"
               "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\" fill=\"#000000\" >\n"
               "\t\t\tA\n"
               "\t\t</text>\n"
@@ -79,16 +81,16 @@ TEST(RenderSvg, WritesTheTemplatesLineForLine) {
               "</svg>\n");
 }
 
+// EAN-13's raster leaves 11 modules on the left for the first digit and 7 on the right.
 TEST(RenderSvg, PlacesEan13BarsGuardsAndDigits) {
     SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012");
     const QByteArray svg = renderedSvg(symbol.get());
-    EXPECT_EQ(symbol->whitespace_width, 10);
-    EXPECT_TRUE(svg.contains("<svg width=\"115\" height=\"59\" version=\"1.1\"\n"));
-    EXPECT_TRUE(svg.contains("<rect x=\"0\" y=\"0\" width=\"115\" height=\"59\" fill=\"#FFFFFF\" />"));
-    EXPECT_TRUE(svg.contains("<rect x=\"10.00\" y=\"0.00\" width=\"1.00\" height=\"50.00\" />"));
-    const qsizetype guard = svg.indexOf("<rect x=\"10.00\" y=\"50.00\" width=\"1.00\" height=\"5.00\" />");
+    EXPECT_TRUE(svg.contains("<svg width=\"113\" height=\"58\" version=\"1.1\"\n"));
+    EXPECT_TRUE(svg.contains("<rect x=\"0\" y=\"0\" width=\"113\" height=\"58\" fill=\"#FFFFFF\" />"));
+    EXPECT_TRUE(svg.contains("<rect x=\"11.00\" y=\"0.00\" width=\"1.00\" height=\"50.00\" />"));
+    const qsizetype guard = svg.indexOf("<rect x=\"11.00\" y=\"50.00\" width=\"1.00\" height=\"5.00\" />");
     EXPECT_GT(guard, 0);
-    EXPECT_TRUE(svg.contains("<text x=\"3.00\" y=\"59.00\" text-anchor=\"middle\"\n"
+    EXPECT_TRUE(svg.contains("<text x=\"4.00\" y=\"58.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"11.0\" fill=\"#000000\" >\n"
                              "\t\t\t1\n"));
     EXPECT_LT(guard, svg.indexOf("<text"));
@@ -100,17 +102,17 @@ TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
     SymbolPtr two = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012+12");
     QByteArray svg = renderedSvg(two.get());
     EXPECT_TRUE(svg.contains("y=\"10.00\" width=\"1.00\" height=\"45.00\" />"));
-    EXPECT_TRUE(svg.contains("<text x=\"124.00\" y=\"8.00\" text-anchor=\"middle\""));
+    EXPECT_TRUE(svg.contains("<text x=\"125.00\" y=\"8.00\" text-anchor=\"middle\""));
     EXPECT_EQ(parse(svg).texts.last(), "12");
 
     SymbolPtr five = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012+12345");
-    EXPECT_TRUE(renderedSvg(five.get()).contains("<text x=\"138.00\" y=\"8.00\""));
+    EXPECT_TRUE(renderedSvg(five.get()).contains("<text x=\"139.00\" y=\"8.00\""));
 
     SymbolPtr upcA = encodeAndRasterise(Symbology{BARCODE_UPCA}, "01234567890+12", 5);
     svg = renderedSvg(upcA.get());
     EXPECT_EQ(upcA->whitespace_width, 5);
-    EXPECT_TRUE(svg.contains("<text x=\"121.00\" y=\"8.00\""));
-    EXPECT_TRUE(svg.contains("<text x=\"0.00\" y=\"59.00\" text-anchor=\"middle\"\n"
+    EXPECT_TRUE(svg.contains("<text x=\"130.00\" y=\"8.00\""));
+    EXPECT_TRUE(svg.contains("<text x=\"9.00\" y=\"58.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
     EXPECT_TRUE(svg.contains("height=\"45.00\" />"));
 }
@@ -118,9 +120,9 @@ TEST(RenderSvg, LowersAddonBarsAndPutsTheirDigitsAbove) {
 TEST(RenderSvg, PlacesUpcEDigits) {
     SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_UPCE}, "1234567");
     const QByteArray svg = renderedSvg(symbol.get());
-    EXPECT_TRUE(svg.contains("<text x=\"5.00\" y=\"59.00\" text-anchor=\"middle\"\n"
+    EXPECT_TRUE(svg.contains("<text x=\"4.00\" y=\"58.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"8.0\""));
-    EXPECT_TRUE(svg.contains("<text x=\"65.00\" y=\"59.00\""));
+    EXPECT_TRUE(svg.contains("<text x=\"64.00\" y=\"58.00\""));
     EXPECT_EQ(parse(svg).texts, (QStringList{"1", "234567", "0"}));
 }
 
@@ -135,13 +137,14 @@ TEST(RenderSvg, BoxBarsSpanTheSymbolAndLowerTheText) {
                              ".00\" y=\"0.00\" width=\"2.00\" height=\"54.00\" />"));
     EXPECT_TRUE(svg.contains(QByteArray("<rect x=\"0.00\" y=\"52.00\" width=\"") + QByteArray::number(outer) +
                              ".00\" height=\"2.00\" />"));
-    EXPECT_TRUE(svg.contains("y=\"63.00\" text-anchor=\"middle\""));
+    EXPECT_TRUE(svg.contains("y=\"62.00\" text-anchor=\"middle\""));
 
     SymbolPtr plain = encodeAndRasterise(Symbology{BARCODE_CODE128}, "Korvath");
     plain->border_width = 2;
-    EXPECT_TRUE(renderedSvg(plain.get()).contains("y=\"61.00\" text-anchor=\"middle\""));
+    EXPECT_TRUE(renderedSvg(plain.get()).contains("y=\"60.00\" text-anchor=\"middle\""));
 }
 
+// The binding spans Code 16k's quiet zones, as in the raster; the separators span the bars only.
 TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
     SymbolPtr symbol = handMade(Symbology{BARCODE_CODE16K}, {"110011", "011110", "101101"}, "");
     for (int r = 0; r < 3; ++r)
@@ -149,10 +152,10 @@ TEST(RenderSvg, SeparatesTheRowsOfABoundStackedCode) {
     symbol->border_width = 1;
     symbol->output_options = BARCODE_BIND;
     const QByteArray svg = renderedSvg(symbol.get());
-    EXPECT_TRUE(svg.contains("<rect x=\"1.00\" y=\"10.00\" width=\"6.00\" height=\"2.00\" />\n"
-                             "\t\t<rect x=\"1.00\" y=\"20.00\" width=\"6.00\" height=\"2.00\" />\n"
-                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"8.00\" height=\"1.00\" />\n"
-                             "\t\t<rect x=\"0.00\" y=\"31.00\" width=\"8.00\" height=\"1.00\" />\n"));
+    EXPECT_TRUE(svg.contains("<rect x=\"11.00\" y=\"10.00\" width=\"6.00\" height=\"2.00\" />\n"
+                             "\t\t<rect x=\"11.00\" y=\"20.00\" width=\"6.00\" height=\"2.00\" />\n"
+                             "\t\t<rect x=\"1.00\" y=\"0.00\" width=\"17.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"1.00\" y=\"31.00\" width=\"17.00\" height=\"1.00\" />\n"));
     EXPECT_TRUE(svg.contains("\t<desc>Vantrel</desc>\n"));
     EXPECT_FALSE(svg.contains("<text"));
 }
@@ -161,9 +164,9 @@ TEST(RenderSvg, ScalesEveryLengthAndRoundsTheSize) {
     SymbolPtr symbol = encodeAndRasterise(Symbology{BARCODE_EANX}, "123456789012");
     symbol->scale = 2.5f;
     const QByteArray svg = renderedSvg(symbol.get());
-    EXPECT_TRUE(svg.contains("<svg width=\"288\" height=\"148\""));
-    EXPECT_TRUE(svg.contains("<rect x=\"25.00\" y=\"125.00\" width=\"2.50\" height=\"12.50\" />"));
-    EXPECT_TRUE(svg.contains("<text x=\"7.50\" y=\"147.50\" text-anchor=\"middle\"\n"
+    EXPECT_TRUE(svg.contains("<svg width=\"283\" height=\"145\""));
+    EXPECT_TRUE(svg.contains("<rect x=\"27.50\" y=\"125.00\" width=\"2.50\" height=\"12.50\" />"));
+    EXPECT_TRUE(svg.contains("<text x=\"10.00\" y=\"145.00\" text-anchor=\"middle\"\n"
                              "\t\t\tfont-family=\"Helvetica\" font-size=\"27.5\""));
 }
 
@@ -190,11 +193,13 @@ TEST(RenderSvg, EscapesReservedCharactersSoTheDocumentParses) {
     }
 }
 
-// Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol.
+// Show Text off reaches the writer as show_hrt 0 with libzint's text still in the symbol. EAN's guards still
+// reach below the bars, as in the raster.
 TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
-    const std::pair<Symbology, const char*> cases[] = {{Symbology{BARCODE_CODE128}, "Korvath"},
-                                                       {Symbology{BARCODE_EANX}, "123456789012+12"}};
-    for (const auto& [symbology, input] : cases) {
+    const std::tuple<Symbology, const char*, const char*> cases[] = {
+        {Symbology{BARCODE_CODE128}, "Korvath", " height=\"50\" version=\"1.1\"\n"},
+        {Symbology{BARCODE_EANX}, "123456789012+12", " height=\"55\" version=\"1.1\"\n"}};
+    for (const auto& [symbology, input, height] : cases) {
         SCOPED_TRACE(input);
         SymbolPtr symbol = encodeAndRasterise(symbology, input);
         ASSERT_NE(symbol->text[0], 0);
@@ -204,7 +209,7 @@ TEST(RenderSvg, DrawsNoTextWhenShowHrtIsOff) {
         EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
         EXPECT_EQ(parsed.texts, QStringList());
         EXPECT_EQ(parsed.description, QStringLiteral("Vantrel"));
-        EXPECT_TRUE(svg.contains(" height=\"50\" version=\"1.1\"\n"));
+        EXPECT_TRUE(svg.contains(height));
     }
 }
 
@@ -213,13 +218,17 @@ TEST(RenderSvg, DrawsMaxicodeAsBullseyeAndHexagons) {
     symbol->output_options = BARCODE_BOX;
     symbol->border_width = 1;
     const QByteArray svg = renderedSvg(symbol.get());
-    EXPECT_TRUE(svg.contains("<svg width=\"76\" height=\"74\""));
-    EXPECT_TRUE(svg.contains("\t\t<rect x=\"0.00\" y=\"0.00\" width=\"76.00\" height=\"1.00\" />\n"
-                             "\t\t<rect x=\"0.00\" y=\"73.00\" width=\"76.00\" height=\"1.00\" />\n"
-                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"1.00\" height=\"74.00\" />\n"
-                             "\t\t<rect x=\"75.00\" y=\"0.00\" width=\"1.00\" height=\"74.00\" />\n"
-                             "\t\t<circle cx=\"36.76\" cy=\"36.60\" r=\"10.85\" fill=\"#000000\" />\n"
-                             "\t\t<circle cx=\"36.76\" cy=\"36.60\" r=\"8.97\" fill=\"#FFFFFF\" />\n"));
+    // 151 by 147 modules, its hexagons 5 modules apart, in the box's module on every side.
+    EXPECT_TRUE(svg.contains("<svg width=\"153\" height=\"149\""));
+    EXPECT_TRUE(svg.contains("\t\t<rect x=\"0.00\" y=\"0.00\" width=\"153.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"148.00\" width=\"153.00\" height=\"1.00\" />\n"
+                             "\t\t<rect x=\"0.00\" y=\"0.00\" width=\"1.00\" height=\"149.00\" />\n"
+                             "\t\t<rect x=\"152.00\" y=\"0.00\" width=\"1.00\" height=\"149.00\" />\n"
+                             "\t\t<circle cx=\"73.68\" cy=\"73.36\" r=\"22.05\" fill=\"#000000\" />\n"
+                             "\t\t<circle cx=\"73.68\" cy=\"73.36\" r=\"18.23\" fill=\"#FFFFFF\" />\n"));
+    EXPECT_TRUE(svg.contains(
+        "<path d=\"M 8.50 5.94 L 10.25 4.92 L 10.25 2.89 L 8.50 1.87 L 6.75 2.89 L 6.75 4.92 Z\" />\n"
+        "\t\t<path d=\"M 13.50 5.94 "));
     int dark = 0;
     for (int r = 0; r < symbol->rows; ++r)
         for (int c = 0; c < symbol->width; ++c)
@@ -267,18 +276,19 @@ TEST_F(SaveAsSvgTest, DrawsAtTheRastersPixelsPerModuleAndRestoresTheSymbolsScale
     EXPECT_EQ(symbol->scale, 3.0f);
     SymbolPainter(*symbol, 0, 0.33).size();
     saveAsSvg(path(QStringLiteral("printed-ean")), symbol.get(), Symbology{BARCODE_EANX});
-    // 115 x 59 modules of 6 pixels at 96 dpi.
+    // 113 x 58 modules of 6 pixels at 96 dpi.
     for (const char* name : {"ean.svg", "printed-ean.svg"})
         EXPECT_TRUE(readFile(path(QLatin1String(name)))
-                        .contains("<svg width=\"182.563mm\" height=\"93.662mm\" viewBox=\"0 0 690 354\""))
+                        .contains("<svg width=\"179.387mm\" height=\"92.075mm\" viewBox=\"0 0 678 348\""))
             << name;
 
     SymbolPtr maxicode = encodeAndRasterise(Symbology{BARCODE_MAXICODE}, "Korvath Vantrel");
     saveAsSvg(path(QStringLiteral("maxi")), maxicode.get(), Symbology{BARCODE_MAXICODE});
     EXPECT_EQ(maxicode->scale, 1.0f);
+    // Maxicode's 151 by 147 modules at the raster's 2 pixels a module, as large as libzint's 299 by 298.
     const QByteArray svg = readFile(path(QStringLiteral("maxi.svg")));
-    EXPECT_TRUE(svg.contains("<svg width=\"39.158mm\" height=\"38.100mm\" viewBox=\"0 0 296 288\""));
-    EXPECT_TRUE(svg.contains("<circle cx=\"143.04\" cy=\"142.40\" r=\"43.40\" fill=\"#000000\" />"));
+    EXPECT_TRUE(svg.contains("<svg width=\"79.904mm\" height=\"77.787mm\" viewBox=\"0 0 302 294\""));
+    EXPECT_TRUE(svg.contains("<circle cx=\"145.37\" cy=\"144.72\" r=\"44.11\" fill=\"#000000\" />"));
 }
 
 TEST_F(SaveAsSvgTest, MissingFolderRaisesAnErrorNamingThePathAndKeepsTheScale) {

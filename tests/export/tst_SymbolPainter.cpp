@@ -181,11 +181,12 @@ TEST(SymbolPainter, MeasuresInMillimetresAtTheModuleWidth) {
     BarcodeSettings settings;
     settings.symbology = Symbology{BARCODE_EANX};
     ASSERT_TRUE(generateBarcode(symbol, bitmap, QStringLiteral("123456789012"), settings, error));
-    // 95 modules with 10 of quiet zone and the border width of 1 on each side, as the SVG writer lays it
-    // out even without border bars; 50 high, the 9-module text band and the border width twice.
+    // 95 modules with the raster's quiet zones of 11 and 7, and the border width of 1 on each side, as the
+    // SVG writer lays it out even without border bars; 50 high, the 8-module text band and the border width
+    // twice.
     const QSizeF size = SymbolPainter(*symbol, 0, kPrintModuleMm).size();
-    EXPECT_NEAR(size.width(), 117 * kPrintModuleMm, 1e-6);
-    EXPECT_NEAR(size.height(), 61 * kPrintModuleMm, 1e-6);
+    EXPECT_NEAR(size.width(), 115 * kPrintModuleMm, 1e-6);
+    EXPECT_NEAR(size.height(), 60 * kPrintModuleMm, 1e-6);
     EXPECT_EQ(SymbolPainter(*symbol, 270, kPrintModuleMm).size(), size.transposed());
 }
 

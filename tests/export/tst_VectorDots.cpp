@@ -40,7 +40,6 @@ enum class VectorFormat { Svg, Eps, Pdf };
 struct Rendered {
     QImage image;
     double pixelsPerRasterPixel = 1; // the rendering's pixels for one of the raster's
-    double offset = 0;               // the rendering's pixels before the drawing's left and top edges
 };
 
 Rendered render(VectorFormat format, zint_symbol& symbol, const QString& folder) {
@@ -63,9 +62,8 @@ Rendered render(VectorFormat format, zint_symbol& symbol, const QString& folder)
     case VectorFormat::Pdf: {
         const QString file = folder + QStringLiteral("/dots.pdf");
         savePdf(file, symbol, 0, QStringLiteral("dots"), moduleMmAt(symbol.scale, kDefaultDpi));
-        rendered.image = RenderPdfPage(file); // at 300 dpi, inside the page's margin
+        rendered.image = RenderPdfPage(file); // at 300 dpi
         rendered.pixelsPerRasterPixel = 300.0 / kDefaultDpi;
-        rendered.offset = kDefaultPdfMarginMm * 300.0 / kMmPerInch;
         break;
     }
     }
@@ -113,13 +111,13 @@ TEST_P(VectorDots, LieWhereTheRastersDotsLie) {
     const double modulesWide = symbol->width * pixelsPerModule;
     const double modulesHigh = symbol->rows * pixelsPerModule;
     const double factor = rendered.pixelsPerRasterPixel;
-    const double vectorLeft = ((rendered.image.width() - 2 * rendered.offset) / factor - modulesWide) / 2.0;
-    const double vectorTop = ((rendered.image.height() - 2 * rendered.offset) / factor - modulesHigh) / 2.0;
+    const double vectorLeft = (rendered.image.width() / factor - modulesWide) / 2.0;
+    const double vectorTop = (rendered.image.height() / factor - modulesHigh) / 2.0;
     const double left = (raster.width() - modulesWide) / 2.0;
     const double top = (raster.height() - modulesHigh) / 2.0;
     auto compare = [&](double rasterX, double rasterY, const char* where, int row, int column) {
-        const double x = rendered.offset + (rasterX - left + vectorLeft) * factor;
-        const double y = rendered.offset + (rasterY - top + vectorTop) * factor;
+        const double x = (rasterX - left + vectorLeft) * factor;
+        const double y = (rasterY - top + vectorTop) * factor;
         EXPECT_EQ(isDark(rendered.image, x, y), isDark(raster, rasterX, rasterY))
             << where << " of row " << row << ", column " << column;
     };

@@ -1,3 +1,4 @@
+#include "export/VectorConstants.h"
 #include "export/VectorLayout.h"
 #include "tests/export/VectorSymbols.h"
 
@@ -72,15 +73,18 @@ TEST(PrepareVectorLayout, SharesTheHeightAmongRowsWithoutOwnHeight) {
     EXPECT_EQ(unset->height, 50.0f);
 }
 
+// The raster's room for EAN-13's digits, 11 modules on the left and 7 on the right, without changing the
+// symbol's whitespace.
 TEST(PrepareVectorLayout, GivesEanAndUpcTheirQuietZoneAndMainWidth) {
     SymbolPtr ean = encode(Symbology{BARCODE_EANX}, "123456789012");
     VectorLayout layout = prepared(ean.get());
-    EXPECT_EQ(ean->whitespace_width, 10);
+    EXPECT_EQ(ean->whitespace_width, 0);
     EXPECT_EQ(layout.mainWidth, 96);
-    EXPECT_EQ(layout.xOffset, 10);
-    EXPECT_EQ(drawingWidth(*ean, layout), 115.0f);
-    EXPECT_EQ(drawingHeight(*ean, layout), 59.0f);
-    EXPECT_EQ(roundUpSize(drawingWidth(*ean, layout) * 2.5f), 288);
+    EXPECT_EQ(layout.xOffset, 11);
+    EXPECT_EQ(layout.rightOffset, 7);
+    EXPECT_EQ(drawingWidth(*ean, layout), 113.0f);
+    EXPECT_EQ(drawingHeight(*ean, layout), 58.0f);
+    EXPECT_EQ(roundUpSize(drawingWidth(*ean, layout) * 2.5f), 283);
 
     SymbolPtr textless = encode(Symbology{BARCODE_EANX}, "123456789012");
     textless->text[0] = 0;
@@ -98,7 +102,8 @@ TEST(PrepareVectorLayout, GivesEanAndUpcTheirQuietZoneAndMainWidth) {
 
     SymbolPtr upcE = encode(Symbology{BARCODE_UPCE}, "1234567");
     layout = prepared(upcE.get());
-    EXPECT_EQ(upcE->whitespace_width, 10);
+    EXPECT_EQ(upcE->whitespace_width, 0);
+    EXPECT_EQ(layout.xOffset, 9);
     EXPECT_EQ(layout.mainWidth, 51);
 
     SymbolPtr code128 = encode(Symbology{BARCODE_CODE128}, "A+12");
@@ -126,7 +131,7 @@ TEST(PrepareVectorLayout, OffsetsFollowBorderAndWhitespace) {
     EXPECT_EQ(layout.xOffset, 5);
     EXPECT_EQ(layout.yOffset, 2);
     EXPECT_TRUE(layout.plotText);
-    EXPECT_EQ(layout.textOffset, 9);
+    EXPECT_EQ(layout.textOffset, 8);
     symbol->show_hrt = 0;
     EXPECT_FALSE(prepared(symbol.get()).plotText);
 }
@@ -156,9 +161,9 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
         [&](int x, int width, bool addon) { bars.emplace_back(x, width, addon); });
     EXPECT_EQ(switches, 1);
     ASSERT_FALSE(bars.empty());
-    EXPECT_EQ(bars.front(), std::make_tuple(10, 1, false));
+    EXPECT_EQ(bars.front(), std::make_tuple(11, 1, false));
     for (const auto& [x, width, addon] : bars)
-        EXPECT_EQ(addon, x - 10 > 96) << x;
+        EXPECT_EQ(addon, x - 11 > 96) << x;
     EXPECT_TRUE(std::get<2>(bars.back()));
 
     SymbolPtr plain = handMade(Symbology{BARCODE_CODE128}, {"0110100111"});
@@ -170,18 +175,21 @@ TEST(ForEachBar, DrawsDarkRunsAndSwitchesToTheAddonOnceBeyondTheMainWidth) {
     EXPECT_EQ(bars, (std::vector<std::tuple<int, int, bool>>{{1, 2, false}, {4, 1, false}, {7, 3, false}}));
 }
 
+// The grid is laid out in units of a 2.46 pitch, and drawn with a hexagon every 5 modules.
 TEST(MaxicodeHexagon, PlacesCornersOnTheOffsetGridWithOddRowsShifted) {
+    constexpr float k = kMaxicodeModulesPerUnit;
+    EXPECT_NEAR(2.46f * k, 5.0f, 1e-5);
     VectorLayout layout;
     const Hexagon even = maxicodeHexagon(layout, 0, 0, 0);
     const Hexagon expectedEven = {1.23f, 2.43f, 2.09f, 1.93f, 2.09f, 0.93f,
                                   1.23f, 0.43f, 0.37f, 0.93f, 0.37f, 1.93f};
     for (std::size_t i = 0; i < even.size(); ++i)
-        EXPECT_NEAR(even[i], expectedEven[i], 1e-5) << i;
+        EXPECT_NEAR(even[i], expectedEven[i] * k, 1e-4) << i;
     layout.xOffset = 3;
     layout.yOffset = 2;
     const Hexagon odd = maxicodeHexagon(layout, 1, 2, 5);
-    EXPECT_NEAR(odd[0], 2.46f * 2 + 1.23f + 1.23f + 3, 1e-5);
-    EXPECT_NEAR(odd[1], 5 * 2.135f + 1.43f + 1 + 2, 1e-5);
+    EXPECT_NEAR(odd[0], (2.46f * 2 + 1.23f + 1.23f) * k + 3, 1e-4);
+    EXPECT_NEAR(odd[1], (5 * 2.135f + 1.43f + 1) * k + 2, 1e-4);
 }
 
 TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
@@ -191,22 +199,22 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     std::vector<float> guardX;
     for (const GuardBar& guard : text.guards)
         guardX.push_back(guard.x);
-    EXPECT_EQ(guardX, (std::vector<float>{10, 12, 56, 58, 102, 104}));
+    EXPECT_EQ(guardX, (std::vector<float>{11, 13, 57, 59, 103, 105}));
     ASSERT_EQ(text.parts.size(), 3u);
     EXPECT_EQ(text.parts[0].characters, "1");
-    EXPECT_EQ(text.parts[0].x, 3.0f);
+    EXPECT_EQ(text.parts[0].x, 4.0f);
     EXPECT_EQ(text.parts[1].characters, "234567");
     EXPECT_EQ(text.parts[2].characters, "890128");
-    EXPECT_EQ(text.parts[2].x, 81.0f);
+    EXPECT_EQ(text.parts[2].x, 82.0f);
     EXPECT_TRUE(text.hasAddon);
-    EXPECT_EQ(text.addonX, 138.0f);
+    EXPECT_EQ(text.addonX, 139.0f);
 
     SymbolPtr ean8 = encode(Symbology{BARCODE_EANX}, "1234567");
     layout = prepared(ean8.get());
     text = eanUpcTextOf(*ean8, layout);
     ASSERT_EQ(text.parts.size(), 2u);
     EXPECT_EQ(text.parts[1].characters, "5670");
-    EXPECT_EQ(text.parts[1].x, 50.0f); // no quiet zone is added to EAN-8
+    EXPECT_EQ(text.parts[1].x, 57.0f); // after EAN-8's quiet zone of 7 modules
     EXPECT_FALSE(text.hasAddon);
 
     // UPC-A's outer guard extensions copy the bars of the first and last digit.
@@ -217,12 +225,12 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     forEachBar(
         *upcA, layout, 0, [] {},
         [&](int x, int width, bool) {
-            if (x - 10 < 11 || x - 10 >= 85)
+            if (x - 9 < 11 || x - 9 >= 85)
                 left.emplace_back(float(x), float(width));
         });
     std::vector<std::pair<float, float>> guards;
     for (const GuardBar& guard : text.guards)
-        if (guard.x != 56 && guard.x != 58)
+        if (guard.x != 55 && guard.x != 57)
             guards.emplace_back(guard.x, guard.width);
     EXPECT_EQ(guards, left);
     ASSERT_EQ(text.parts.size(), 4u);
@@ -233,9 +241,9 @@ TEST(EanUpcTextOf, PlacesGuardsAndTextPartsByTheTable) {
     layout = prepared(upcE.get());
     text = eanUpcTextOf(*upcE, layout);
     ASSERT_EQ(text.parts.size(), 3u);
-    EXPECT_EQ(text.parts[0].x, 5.0f);
+    EXPECT_EQ(text.parts[0].x, 4.0f);
     EXPECT_EQ(text.parts[2].characters, "0");
-    EXPECT_EQ(text.addonX, 80.0f);
+    EXPECT_EQ(text.addonX, 79.0f);
 
     SymbolPtr odd = handMade(Symbology{BARCODE_EANX}, {"101"}, "12");
     EXPECT_TRUE(eanUpcTextOf(*odd, prepared(odd.get())).parts.empty());
@@ -253,7 +261,7 @@ TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
     EXPECT_EQ(bars.separators, 2);
     EXPECT_TRUE(bars.horizontal);
     EXPECT_FALSE(bars.vertical);
-    EXPECT_EQ(bars.outerWidth, 6.0f);
+    EXPECT_EQ(bars.outerWidth, 4.0f + 10 + 1); // across Code 16k's quiet zones too, inside the frame
 
     SymbolPtr qr = encode(Symbology{BARCODE_QRCODE}, "Korvath");
     qr->output_options = BARCODE_BOX;
@@ -268,14 +276,15 @@ TEST(BorderBarsOf, SpansTheDrawingAndSeparatesOnlyBoundStackedRows) {
     maxicode->output_options = BARCODE_BOX;
     maxicode->border_width = 1;
     bars = borderBarsOf(*maxicode, prepared(maxicode.get()));
-    EXPECT_EQ(bars.outerWidth, 76.0f);
-    EXPECT_EQ(bars.verticalLength, 74.0f);
+    EXPECT_EQ(bars.outerWidth, 153.0f);
+    EXPECT_EQ(bars.verticalLength, 149.0f);
 }
 
 TEST(SymbologySets, ExtendableAndStackableNumbers) {
     for (int number = 0; number < 160; ++number) {
-        const bool extendable = number == 13 || number == 34 || number == 37 || number == 69 ||
-                                number == 130 || number == 135 || number == 136;
+        const bool extendable = number == 13 || number == 14 || number == 34 || number == 35 ||
+                                number == 37 || number == 38 || number == 69 || number == 130 ||
+                                number == 135 || number == 136;
         EXPECT_EQ(isExtendable(Symbology{number}), extendable) << number;
         const bool stackable = (number >= 1 && number <= 54) || number == 60 || number == 69 ||
                                number == 72 || number == 75 || number == 77 || number == 86 || number == 87 ||

@@ -40,8 +40,8 @@ struct DocumentCase {
     QStringList header;
     std::vector<SampleRow> rows;
     QString (*expectedData)(const QString& code); // what a scanner reads from the row's barcode
-    // Modules of quiet zone before the first bar: an EAN-13 keeps room for its first digit, 10 modules in
-    // the vector drawing, 11 in libzint's raster.
+    // Modules of quiet zone before the first bar: an EAN-13 keeps room for its first digit, 11 modules in
+    // the vector drawing as in libzint's raster.
     int pdfQuietModules = 0;
     int zplQuietModules = 0;
 };
@@ -77,7 +77,7 @@ const std::vector<DocumentCase>& Cases() {
           {"9780201379624", {"9780201379624", "Rye Bread", "2.49", "L0416"}},
           {"5901234123457", {"5901234123457", "Green Tea", "3.10", "L0417"}}},
          Same,
-         10,
+         11,
          11},
         {"ShippingLabel",
          ShippingLabel,
