@@ -556,7 +556,7 @@ TEST_F(LabelCommandRunTest, TextThatDoesNotFitAndTextDrawnAsGraphicsAreSaid) {
 // its own, since ^PQ would repeat the first copy's number.
 TEST_F(LabelCommandRunTest, CountersCountEveryLabelAsOneRunWould) {
     LabelDocument document;
-    document.sheet = {50, 20, 1, 1, 50, 20, 0, 0, 50, 20};
+    document.sheet = {50, 20, 1, 1, 50, 20, 0, 0, 50, 20, {}, {}, {}};
     document.copies = 3;
     document.locale = QStringLiteral("de_DE");
     LabelText text;
