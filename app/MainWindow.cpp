@@ -165,7 +165,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
     connect(actionNamed("printAction"), &QAction::triggered, this, &MainWindow::print);
     connect(actionNamed("printPreviewAction"), &QAction::triggered, this, &MainWindow::printPreview);
-    connect(actionNamed("labelSheetAction"), &QAction::triggered, this, &MainWindow::showLabelSheet);
+    connect(actionNamed("labelSheetAction"), &QAction::triggered, this, [this] { showLabelSheet(); });
     connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
     connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
     connect(actionNamed("resetSettingsAction"), &QAction::triggered, this, &MainWindow::resetToDefaults);

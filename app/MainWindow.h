@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
@@ -46,6 +47,9 @@ public:
 
     // At start-up: offers back the data list's rows that the last run ended without saving.
     void offerUnsavedDataList();
+    // Opens the files named on the command line: the first data list into the data list, then the first
+    // label document in the label designer; every file not opened is named in one message first.
+    void openFiles(const FilesToOpen& files);
 
 signals:
     // After every generation (showStatusMessage), with its error flag and libzint's message (its warning
@@ -100,8 +104,9 @@ private:
     // (MainWindowPrint.cpp).
     void print();
     void printPreview();
-    // Data List -> Labels...: the data list's codes on label sheets (LabelSheetDialog).
-    void showLabelSheet();
+    // Data List -> Labels...: the label designer over the data list, with the document at `documentPath`
+    // when one is given; nothing but its message when that cannot be read.
+    void showLabelSheet(const QString& documentPath = QString());
     // Puts `image` on the clipboard, replacing what it held.
     void copyToClipboard();
     // Loads the text file at `path` into the multi-line input (Load, File -> Recent Files) and remembers

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 namespace vantrel {
 
 namespace {
@@ -142,12 +144,14 @@ LabelFiller::LabelFiller(const LabelDocument& document)
 bool LabelFiller::fill(const LabelRow& row, QString& error) {
     const auto column = [&row](const QString& name) { return row.value(name); };
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
-        for (auto [templates, texts] :
-             {std::pair{&m_templates, &m_texts}, std::pair{&m_compositeTemplates, &m_composites}}) {
+        const LabelObject& object = m_document.objects[i];
+        for (auto [templates, texts, source] :
+             {std::tuple{&m_templates, &m_texts, templateOf(object)},
+              std::tuple{&m_compositeTemplates, &m_composites, compositeTemplateOf(object)}}) {
             if (!(*templates)[i])
                 continue;
             QString& text = (*texts)[i];
-            text = (*templates)[i]->expand(row.number, row.code, column);
+            text = row.unfilled ? *source : (*templates)[i]->expand(row.number, row.code, column);
             if (text.size() > kMaxLabelTextCharacters) {
                 error = QCoreApplication::translate(
                             "LabelDocument",

@@ -22,6 +22,8 @@ struct LabelRow {
     QString code;
     QStringList header;
     QStringList fields;
+    // No row at all, as over an empty list: every template shows as written ("{code}") instead.
+    bool unfilled = false;
 
     // The field under `column` as a CSV column is found (headerColumnIndex: exact, else ignoring case);
     // empty for a column the row lacks.
