@@ -42,6 +42,8 @@ namespace {
 constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 322;
 constexpr int kFormatBoxWidth = 69;
+// The most characters of the name column's header that "Names from column" shows.
+constexpr qsizetype kShownColumnCharacters = 20;
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -123,7 +125,15 @@ void BatchExportDialog::buildControls() {
                              QT_TR_NOOP("File names will be the number in data list."));
     dataNamesRadio = named(new QRadioButton(tr("From data"), namingGroup), "dataNamesRadio",
                            QT_TR_NOOP("File names will be input data for barcodes."));
-    columnNamesRadio = named(new QRadioButton(tr("Names from column"), namingGroup), "columnNamesRadio");
+    // The column by name, cut short so that a long header cannot widen the dialog; the tip has it whole.
+    const QString column =
+        m_codes.nameColumn.size() > kShownColumnCharacters
+            ? m_codes.nameColumn.left(kShownColumnCharacters - 1) + QStringLiteral("\u2026")
+            : m_codes.nameColumn;
+    columnNamesRadio = named(new QRadioButton(column.isEmpty() ? tr("Names from column")
+                                                               : tr("Names from column \"%1\"").arg(column),
+                                              namingGroup),
+                             "columnNamesRadio");
     columnNamesRadio->setToolTip(
         m_codes.nameColumn.isEmpty()
             ? tr("Import a CSV file with a name column to name files by it.")

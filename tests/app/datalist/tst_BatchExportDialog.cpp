@@ -158,9 +158,9 @@ TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIs
          QStringLiteral("Was saved 3 from 3 barcodes.\n3 files do not read back: rows 1, 2, 3.")},
         // Red bars decode, but a till's red light does not see them.
         {0x0000FF, kFormatPng,
-         QStringLiteral(
-             "Was saved 3 from 3 barcodes.\nAll files read back.\n3 files read back with warnings: rows 1, "
-             "2, 3.")},
+         QStringLiteral("Was saved 3 from 3 barcodes.\nAll files read back.\n3 files read back with "
+                        "warnings: contrast too "
+                        "low under a scanner's red light: rows 1, 2, 3.")},
     };
     for (const auto& test : cases) {
         generator.set(&BarcodeSettings::foregroundColor, test.foreground);
@@ -615,6 +615,15 @@ TEST_F(ExportDialogTest, NamesFromColumnAreOfferedOnlyForAListWithANameColumn) {
     EXPECT_TRUE(m_dialog->columnNamesRadio->isEnabled());
     EXPECT_EQ(m_dialog->columnNamesRadio->toolTip(),
               QStringLiteral("File names will be the values of the column \"label\"."));
+    EXPECT_EQ(m_dialog->columnNamesRadio->text(), QStringLiteral("Names from column \"label\""))
+        << "the choice says which column it takes";
+    BatchCodes long_ = labelledCodes({"A"}, {"a"});
+    long_.nameColumn = QStringLiteral("Artikelbezeichnung im Lager");
+    const BatchExportDialog longName(nullptr, generator, long_);
+    EXPECT_EQ(longName.columnNamesRadio->text(),
+              QStringLiteral("Names from column \"Artikelbezeichnung \u2026\""));
+    EXPECT_EQ(longName.columnNamesRadio->toolTip(),
+              QStringLiteral("File names will be the values of the column \"Artikelbezeichnung im Lager\"."));
     // A run disables every naming choice and gives back only those that apply.
     m_dialog->folderEdit->setText(dir());
     m_dialog->show();
