@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_barcodePanel = new BarcodePanel;
     m_topSplitter->addWidget(scrollingPanel(m_barcodePanel));
     auto* previewSide = new QWidget;
+    previewSide->setObjectName(QStringLiteral("previewSide"));
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(0);
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Once the input editor is in: its height is part of what the default size makes room for.
     applyDefaultGeometry();
     restoreSettings();
+    connectPanelToggles();
 }
 
 MainWindow::~MainWindow() {

@@ -60,6 +60,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab walk the panels' controls as the eye reads them (orderTabs).
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -137,6 +139,12 @@ private:
     // The status bar, and the message and verdict in a line of their own above it.
     void buildStatusBar();
     void connectActions();
+    // The focus chain in the order the panels show their controls: the barcode settings, the input, then
+    // the preview; derived from the layouts anew, so that a symbology's options fall into place.
+    void orderTabs();
+    // The View menu's toggles show their panels as remembered, and follow every change.
+    void connectPanelToggles();
+    void showAllPanels();
     QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
     // A checkable action checked as `setting` remembers it, and remembering every change of it.
     QAction* newRememberedToggle(const char* name, const QString& caption, const QString& hint,
