@@ -271,7 +271,7 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(actionNamed("resetSettingsAction"));
 
-    QMenu* view = mainMenu->addMenu(tr("&View"));
+    QMenu* view = mainMenu->addMenu(tr("&View", "menu bar"));
     view->setObjectName(QStringLiteral("viewMenu"));
     for (const PanelRow& row : kPanels)
         view->addAction(newRememberedToggle(row.action, tr(row.caption), tr("Show or hide this panel."),
