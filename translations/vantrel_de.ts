@@ -1933,8 +1933,8 @@ Anlegen?</translation>
         <translation>Die 2D-Komponente jeder Zeile kommt aus der Spalte „%1“.</translation>
     </message>
     <message>
-        <source>Names from column &quot;%1&quot;</source>
-        <translation>Namen aus Spalte „%1“</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

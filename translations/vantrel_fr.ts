@@ -1933,8 +1933,8 @@ Le créer ?</translation>
         <translation>La partie 2D de chaque ligne vient de la colonne « %1 ».</translation>
     </message>
     <message>
-        <source>Names from column &quot;%1&quot;</source>
-        <translation>Noms depuis la colonne « %1 »</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>
