@@ -151,7 +151,7 @@ void BatchExportDialog::buildControls() {
     QFont plain = boldTitle;
     plain.setBold(false); // only the group's title is bold
     for (QWidget* option : std::initializer_list<QWidget*>{numberNamesRadio, dataNamesRadio, columnNamesRadio,
-                                                           templateNamesRadio, templateEdit})
+                                                           columnNameLabel, templateNamesRadio, templateEdit})
         option->setFont(plain);
     numberNamesRadio->setChecked(true);
     m_progressTimer = new QTimer(this);
