@@ -140,18 +140,19 @@ struct PanelRow {
     const char* caption;
     const char* panel; // the object name of the widget it shows
     const RememberedSetting* setting;
+    const char* icon;
 };
 constexpr PanelRow kPanels[] = {
     {"showOptionsAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Barcode Settings"), "barcodePanelScroll",
-     &remembered::kShowOptions},
+     &remembered::kShowOptions, "document-edit"},
     {"showPreviewAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Preview"), "previewSide",
-     &remembered::kShowPreview},
+     &remembered::kShowPreview, "zoom-original"},
     {"showInputAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Input"), "inputPanelScroll",
-     &remembered::kShowInput},
+     &remembered::kShowInput, "insert-text"},
     {"showToolBarAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Tool Bar"), "mainToolBar",
-     &remembered::kShowToolBar},
+     &remembered::kShowToolBar, "vantrel-border-top-bottom"},
     {"showStatusBarAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Status Bar"), "statusBar",
-     &remembered::kShowStatusBar},
+     &remembered::kShowStatusBar, "view-list-details"},
 };
 
 void makeWhite(QWidget* widget) {
@@ -272,13 +273,12 @@ void MainWindow::buildMenus() {
     edit->addAction(actionNamed("resetSettingsAction"));
 
     QMenu* view = mainMenu->addMenu(tr("&View", "menu bar"));
-    view->setObjectName(QStringLiteral("viewMenu"));
     for (const PanelRow& row : kPanels)
         view->addAction(newRememberedToggle(row.action, tr(row.caption), tr("Show or hide this panel."),
-                                            QIcon(), *row.setting));
+                                            themedIcon(row.icon), *row.setting));
     view->addSeparator();
     view->addAction(newAction("showAllPanelsAction", tr("Show &All Panels"),
-                              tr("Bring back every hidden panel."), QIcon()));
+                              tr("Bring back every hidden panel."), themedIcon("zoom-fit-best")));
 
     QMenu* dataList = mainMenu->addMenu(tr("&Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
