@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_barcodePanel = new BarcodePanel;
     m_topSplitter->addWidget(scrollingPanel(m_barcodePanel));
     auto* previewSide = new QWidget;
+    previewSide->setObjectName(QStringLiteral("previewSide"));
     auto* previewLayout = new QHBoxLayout(previewSide);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(0);
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Once the input editor is in: its height is part of what the default size makes room for.
     applyDefaultGeometry();
     restoreSettings();
+    connectPanelToggles();
 }
 
 MainWindow::~MainWindow() {
@@ -165,7 +167,7 @@ void MainWindow::connectActions() {
     connect(actionNamed("exportAllAction"), &QAction::triggered, this, &MainWindow::exportAll);
     connect(actionNamed("printAction"), &QAction::triggered, this, &MainWindow::print);
     connect(actionNamed("printPreviewAction"), &QAction::triggered, this, &MainWindow::printPreview);
-    connect(actionNamed("labelSheetAction"), &QAction::triggered, this, &MainWindow::showLabelSheet);
+    connect(actionNamed("labelSheetAction"), &QAction::triggered, this, [this] { showLabelSheet(); });
     connect(actionNamed("visitWebsiteAction"), &QAction::triggered, this, &MainWindow::visitWebsite);
     connect(actionNamed("aboutAction"), &QAction::triggered, this, &MainWindow::showAbout);
     connect(actionNamed("resetSettingsAction"), &QAction::triggered, this, &MainWindow::resetToDefaults);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "barcode/BarcodeGenerator.h"
 #include "barcode/SymbologyCatalogue.h"
 #include "barcode/Verifier.h"
@@ -46,6 +47,9 @@ public:
 
     // At start-up: offers back the data list's rows that the last run ended without saving.
     void offerUnsavedDataList();
+    // Opens the files named on the command line: the first data list into the data list, then the first
+    // label document in the label designer; every file not opened is named in one message first.
+    void openFiles(const FilesToOpen& files);
 
 signals:
     // After every generation (showStatusMessage), with its error flag and libzint's message (its warning
@@ -56,6 +60,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab walk the panels' controls as the eye reads them (orderTabs).
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,8 +106,9 @@ private:
     // (MainWindowPrint.cpp).
     void print();
     void printPreview();
-    // Data List -> Labels...: the data list's codes on label sheets (LabelSheetDialog).
-    void showLabelSheet();
+    // Data List -> Labels...: the label designer over the data list, with the document at `documentPath`
+    // when one is given; nothing but its message when that cannot be read.
+    void showLabelSheet(const QString& documentPath = QString());
     // Puts `image` on the clipboard, replacing what it held.
     void copyToClipboard();
     // Loads the text file at `path` into the multi-line input (Load, File -> Recent Files) and remembers
@@ -132,6 +139,12 @@ private:
     // The status bar, and the message and verdict in a line of their own above it.
     void buildStatusBar();
     void connectActions();
+    // The focus chain in the order the panels show their controls: the barcode settings, the input, then
+    // the preview; derived from the layouts anew, so that a symbology's options fall into place.
+    void orderTabs();
+    // The View menu's toggles show their panels as remembered, and follow every change.
+    void connectPanelToggles();
+    void showAllPanels();
     QAction* newAction(const char* name, const QString& caption, const QString& hint, const QIcon& icon);
     // A checkable action checked as `setting` remembers it, and remembering every change of it.
     QAction* newRememberedToggle(const char* name, const QString& caption, const QString& hint,

@@ -8,6 +8,7 @@
 #include "app/PreviewCanvas.h"
 #include "app/RecentFiles.h"
 #include "app/RememberedSettings.h"
+#include "app/TabOrder.h"
 #include "app/datalist/DataListController.h"
 
 #include <QAction>
@@ -133,6 +134,27 @@ void giveMnemonics(QMenu* menu) {
     }
 }
 
+// The View menu's entries: each shows or hides one panel, remembered across starts.
+struct PanelRow {
+    const char* action;
+    const char* caption;
+    const char* panel; // the object name of the widget it shows
+    const RememberedSetting* setting;
+    const char* icon;
+};
+constexpr PanelRow kPanels[] = {
+    {"showOptionsAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Barcode Settings"), "barcodePanelScroll",
+     &remembered::kShowOptions, "document-edit"},
+    {"showPreviewAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Preview"), "previewSide",
+     &remembered::kShowPreview, "zoom-original"},
+    {"showInputAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Input"), "inputPanelScroll",
+     &remembered::kShowInput, "insert-text"},
+    {"showToolBarAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Tool Bar"), "mainToolBar",
+     &remembered::kShowToolBar, "vantrel-border-top-bottom"},
+    {"showStatusBarAction", QT_TRANSLATE_NOOP("vantrel::MainWindow", "&Status Bar"), "statusBar",
+     &remembered::kShowStatusBar, "view-list-details"},
+};
+
 void makeWhite(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -250,6 +272,14 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(actionNamed("resetSettingsAction"));
 
+    QMenu* view = mainMenu->addMenu(tr("&View", "menu bar"));
+    for (const PanelRow& row : kPanels)
+        view->addAction(newRememberedToggle(row.action, tr(row.caption), tr("Show or hide this panel."),
+                                            themedIcon(row.icon), *row.setting));
+    view->addSeparator();
+    view->addAction(newAction("showAllPanelsAction", tr("Show &All Panels"),
+                              tr("Bring back every hidden panel."), themedIcon("zoom-fit-best")));
+
     QMenu* dataList = mainMenu->addMenu(tr("&Data List"));
     dataList->addAction(actionNamed("viewDataListAction"));
     dataList->addSeparator();
@@ -275,6 +305,21 @@ void MainWindow::buildMenus() {
     help->addAction(actionNamed("aboutAction"));
 }
 
+void MainWindow::connectPanelToggles() {
+    for (const PanelRow& row : kPanels) {
+        auto* panel = findChild<QWidget*>(QString::fromLatin1(row.panel));
+        QAction* toggle = actionNamed(row.action);
+        panel->setVisible(toggle->isChecked());
+        connect(toggle, &QAction::toggled, panel, &QWidget::setVisible);
+    }
+    connect(actionNamed("showAllPanelsAction"), &QAction::triggered, this, &MainWindow::showAllPanels);
+}
+
+void MainWindow::showAllPanels() {
+    for (const PanelRow& row : kPanels)
+        actionNamed(row.action)->setChecked(true);
+}
+
 void MainWindow::buildMainToolBar() {
     m_mainToolBar = addToolBar(tr("Main"));
     m_mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
@@ -293,6 +338,8 @@ void MainWindow::buildMainToolBar() {
         button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
+        // As the tool bar's own buttons: the mouse's, with the menus and shortcuts for the keyboard.
+        button->setFocusPolicy(Qt::NoFocus);
         m_mainToolBar->addWidget(button);
         return button;
     };
@@ -302,6 +349,7 @@ void MainWindow::buildMainToolBar() {
     m_printToolButton->setObjectName(QStringLiteral("printToolButton"));
     m_printToolButton->setDefaultAction(actionNamed("printAction"));
     m_printToolButton->setAutoRaise(true);
+    m_printToolButton->setFocusPolicy(Qt::NoFocus);
     m_mainToolBar->addWidget(m_printToolButton);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(actionNamed("clearAction"));
@@ -323,8 +371,20 @@ void MainWindow::buildMainToolBar() {
     }
 }
 
+void MainWindow::orderTabs() {
+    orderTabsByLayout(
+        {m_topSplitter->widget(0), m_mainSplitter->widget(1), m_topSplitter->widget(1), centralWidget()});
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    orderTabs();
+    return QMainWindow::focusNextPrevChild(next);
+}
+
 QScrollArea* MainWindow::scrollingPanel(QWidget* panel) {
     auto* area = new QScrollArea;
+    // Its panel's controls take the focus, and the area scrolls to them.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setObjectName(panel->objectName() + QStringLiteral("Scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);

@@ -50,16 +50,31 @@ void MainWindow::printPreview() {
     dialog.exec();
 }
 
-void MainWindow::showLabelSheet() {
-    if (m_dataList->model().rowCount() < 1) {
-        showDataList();
-        prompts().showMessage(this, MessageKind::Plain, tr("Data List is empty."), MessageButtons::Ok);
-        return;
-    }
+void MainWindow::showLabelSheet(const QString& documentPath) {
+    // Also over an empty list: a document is laid out before the rows it is for exist.
     const QList<int> selected = m_dataList->selectedRows();
     LabelDesigner designer(this, m_dataList->model(), selected.isEmpty() ? 0 : selected.first(),
                            m_generator.settings());
+    if (!documentPath.isEmpty() && !designer.openFile(documentPath))
+        return;
     designer.exec();
+}
+
+void MainWindow::openFiles(const FilesToOpen& files) {
+    QStringList notes = files.refused;
+    // The list takes one file's rows and the designer holds one document: the others are named instead.
+    const QStringList others = files.dataLists.mid(1) + files.labelDocuments.mid(1);
+    if (!others.isEmpty())
+        notes.append(tr("Only the first data list and the first label document open; not opened: %1")
+                         .arg(others.join(QStringLiteral(", "))));
+    if (!notes.isEmpty())
+        prompts().showMessage(this, MessageKind::Warning, notes.join(QLatin1Char('\n')), MessageButtons::Ok);
+    if (!files.dataLists.isEmpty()) {
+        showDataList();
+        m_dataList->importTextFileFrom(files.dataLists.first());
+    }
+    if (!files.labelDocuments.isEmpty())
+        showLabelSheet(files.labelDocuments.first());
 }
 
 } // namespace vantrel

@@ -164,6 +164,7 @@ void MainWindow::resetToDefaults() {
     actionNamed("fillPreviewAction")->setChecked(true);
     actionNamed("indexedPngAction")->setChecked(false);
     actionNamed("completeCheckDigitsAction")->setChecked(false);
+    showAllPanels();
     applyBarcodeSettings(BarcodeSettings());
     applyDefaultGeometry();
     m_saveDialogName.clear();

@@ -35,6 +35,12 @@ inline constexpr RememberedSetting kWindowGeometry{"window/geometry", StoredKind
 inline constexpr RememberedSetting kTopSplitter{"window/topSplitter", StoredKind::Bytes, nullptr};
 inline constexpr RememberedSetting kMainSplitter{"window/mainSplitter", StoredKind::Bytes, nullptr};
 inline constexpr RememberedSetting kExportName{"folders/exportFile", StoredKind::Text, nullptr};
+// The panels the View menu shows or hides.
+inline constexpr RememberedSetting kShowOptions{"view/options", StoredKind::Bool, "true"};
+inline constexpr RememberedSetting kShowPreview{"view/preview", StoredKind::Bool, "true"};
+inline constexpr RememberedSetting kShowInput{"view/input", StoredKind::Bool, "true"};
+inline constexpr RememberedSetting kShowToolBar{"view/toolBar", StoredKind::Bool, "true"};
+inline constexpr RememberedSetting kShowStatusBar{"view/statusBar", StoredKind::Bool, "true"};
 // Folders and recent files (RememberedFolders, RecentFiles).
 inline constexpr RememberedSetting kBatchExportFolder{"folders/batchExport", StoredKind::Text, nullptr};
 inline constexpr RememberedSetting kImportFolder{"folders/import", StoredKind::Text, nullptr};
@@ -96,6 +102,11 @@ inline constexpr const RememberedSetting* kRememberedSettings[] = {
     &remembered::kTopSplitter,
     &remembered::kMainSplitter,
     &remembered::kExportName,
+    &remembered::kShowOptions,
+    &remembered::kShowPreview,
+    &remembered::kShowInput,
+    &remembered::kShowToolBar,
+    &remembered::kShowStatusBar,
     &remembered::kBatchExportFolder,
     &remembered::kImportFolder,
     &remembered::kLoadFolder,

@@ -952,6 +952,35 @@ QStringList warningTexts(const Verification& verification, Wording wording) {
     return texts;
 }
 
+QStringList warningKinds(const Verification& verification) {
+    QStringList kinds;
+    for (PrintWarning warning : verification.warnings) {
+        const char* kind = nullptr;
+        switch (warning) {
+        case PrintWarning::RedLightContrast:
+            kind = QT_TRANSLATE_NOOP("Verifier", "contrast too low under a scanner's red light");
+            break;
+        case PrintWarning::LowBars:
+            kind = verification.lowestBarHeightMm > kMinBarHeightMm
+                       ? QT_TRANSLATE_NOOP("Verifier",
+                                           "bars lower than the symbology's standard sets for the module")
+                       : QT_TRANSLATE_NOOP("Verifier", "bars lower than scanners need");
+            break;
+        case PrintWarning::CompositePartUnread:
+            kind = QT_TRANSLATE_NOOP("Verifier", "2-D part not verified");
+            break;
+        case PrintWarning::PixelModule:
+            kind = QT_TRANSLATE_NOOP("Verifier", "modules too few pixels wide in the file for the decoder");
+            break;
+        case PrintWarning::NarrowModule:
+            kind = QT_TRANSLATE_NOOP("Verifier", "modules narrower than printers and scanners resolve");
+            break;
+        }
+        kinds.append(QCoreApplication::translate("Verifier", kind));
+    }
+    return kinds;
+}
+
 QString verificationText(const Verification& verification) {
     const QString warnings = warningTexts(verification, Wording::User).join(QStringLiteral("; "));
     switch (verification.verdict) {

@@ -98,4 +98,8 @@ QString verificationText(const Verification& verification);
 // Each warning of `verification` in words, in the order of Verification::warnings; empty without any.
 QStringList warningTexts(const Verification& verification, Wording wording = Wording::File);
 
+// What each warning of `verification` is, without its numbers, in the user's language ("bars lower than
+// the symbology's standard sets for the module"): the same for every row a run warns about alike.
+QStringList warningKinds(const Verification& verification);
+
 } // namespace vantrel

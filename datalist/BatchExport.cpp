@@ -20,7 +20,7 @@ void countVerdict(Verification verification, int row, BatchObserver& observer, B
     if (verification.verdict == Verdict::ReadsBackAs)
         counts.changed.add(row);
     if (!verification.warnings.empty())
-        counts.warned.add(row);
+        counts.warned.add(row, warningKinds(verification));
     if (verification.verdict != Verdict::DoesNotReadBack)
         return;
     ++counts.mismatches;

@@ -63,7 +63,7 @@ struct BatchCounts {
     int mismatches = 0;      // rows written that do not read back; with BatchOptions::verify only
     QList<int> mismatchRows; // the first kListedMismatchRows of their row numbers, from 1, in order
     ListedRows changed;      // rows that read back as their symbology's rules change the data
-    ListedRows warned;       // rows that read back with warnings
+    WarnedRows warned;       // rows that read back with warnings, by kind
 
     // The first kListedMismatchRows rows that could not be generated, with libzint's message.
     QList<FailedRow> failedRows;

@@ -65,6 +65,28 @@ QStringList verdictNotes(const ListedRows& changed, const ListedRows& warned) {
     return notes;
 }
 
+void WarnedRows::add(qint64 row, const QStringList& kinds) {
+    for (const QString& kind : kinds) {
+        auto found = std::find_if(byKind.begin(), byKind.end(),
+                                  [&kind](const auto& rows) { return rows.first == kind; });
+        if (found == byKind.end())
+            found = byKind.insert(byKind.end(), {kind, ListedRows{}});
+        found->second.add(row);
+    }
+}
+
+QStringList verdictNotes(const ListedRows& changed, const WarnedRows& warned) {
+    QStringList notes = verdictNotes(changed, ListedRows{});
+    for (const auto& [kind, rows] : warned.byKind)
+        notes.append(
+            rows.count == 1
+                ? QCoreApplication::translate("BatchFileNames", "1 file reads back with a warning: %1: %2.")
+                      .arg(kind, rowList(rows.count, rows.first))
+                : QCoreApplication::translate("BatchFileNames", "%1 files read back with warnings: %2: %3.")
+                      .arg(QString::number(rows.count), kind, rowList(rows.count, rows.first)));
+    return notes;
+}
+
 QStringList failedRowNotes(qint64 count, const QList<FailedRow>& first) {
     QStringList notes;
     for (const FailedRow& failed : first)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace vantrel {
 
 // The texts a batch run shows while it runs and when it ends.
@@ -27,6 +30,17 @@ struct ListedRows {
     QList<qint64> first; // rows from 1, in order
     void add(qint64 row);
 };
+
+// Rows that read back with warnings, by what each warning is (warningKinds): one ListedRows for each kind
+// met, in the order first met. A row with two warnings counts under both.
+struct WarnedRows {
+    std::vector<std::pair<QString, ListedRows>> byKind;
+    void add(qint64 row, const QStringList& kinds);
+};
+
+// verdictNotes with a line for each kind of warning, which it names: "500 files read back with warnings:
+// bars lower than the symbology's standard sets for the module: rows 1, 2, 3, 4, 5, …."
+QStringList verdictNotes(const ListedRows& changed, const WarnedRows& warned);
 
 // A row and libzint's message about it: why it could not be generated, or the warning it was written with.
 struct FailedRow {

@@ -11,6 +11,9 @@
 
 namespace vantrel {
 
+// The extension a label document's file name ends with, without its dot.
+inline constexpr char kLabelDocumentSuffix[] = "vlabel";
+
 // The document as indented JSON, fields in a fixed order, so that saving twice gives the same bytes.
 QByteArray labelDocumentToJson(const LabelDocument& document);
 

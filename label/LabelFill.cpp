@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 namespace vantrel {
 
 namespace {
@@ -152,15 +154,21 @@ bool LabelFiller::fill(const LabelRow& row, QString& error) {
     const TemplateRow filled{row.number, (row.number - 1) * m_labelsPerRow + row.copy, row.code,
                              [&row](const QString& name) { return row.value(name); }};
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
-        for (auto [templates, texts] :
-             {std::pair{&m_templates, &m_texts}, std::pair{&m_compositeTemplates, &m_composites}}) {
+        const LabelObject& object = m_document.objects[i];
+        for (auto [templates, texts, source] :
+             {std::tuple{&m_templates, &m_texts, templateOf(object)},
+              std::tuple{&m_compositeTemplates, &m_composites, compositeTemplateOf(object)}}) {
             if (!(*templates)[i])
                 continue;
             QString& text = (*texts)[i];
-            text = (*templates)[i]->expand(filled, error);
-            if (!error.isEmpty()) {
-                error = QStringLiteral("objects[%1]: %2").arg(i).arg(error);
-                return false;
+            if (row.unfilled) {
+                text = *source;
+            } else {
+                text = (*templates)[i]->expand(filled, error);
+                if (!error.isEmpty()) {
+                    error = QStringLiteral("objects[%1]: %2").arg(i).arg(error);
+                    return false;
+                }
             }
             if (text.size() > kMaxLabelTextCharacters) {
                 error = QCoreApplication::translate(

@@ -23,6 +23,8 @@ struct LabelRow {
     QStringList header;
     QStringList fields;
     int copy = 0; // which of the row's copies, from 0: only a counter tells them apart
+    // No row at all, as over an empty list: every template shows as written ("{code}") instead.
+    bool unfilled = false;
 
     // The field under `column` as a CSV column is found (headerColumnIndex: exact, else ignoring case);
     // empty for a column the row lacks.

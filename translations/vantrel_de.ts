@@ -605,6 +605,14 @@
             <numerusform>%n Fehler.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 file reads back with a warning: %1: %2.</source>
+        <translation>1 Datei liest sich mit einer Warnung zurück: %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2: %3.</source>
+        <translation>%1 Dateien lesen sich mit Warnungen zurück: %2: %3.</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -648,9 +656,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantrel [options]
+        <source>Usage: vantrel [options] [FILE...]
 Vantrel: generate barcodes and save them at their printed size. Without options
 it opens its window; vantrel-batch writes files from a list without one.
+
+A FILE is a data list (.txt, .csv), read into the data list, or a label document
+(.vlabel), opened in the label designer. Of several, the first of each kind opens.
 
 Options:
   -h, --help     Show this help.
@@ -658,9 +669,13 @@ Options:
 
 Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
 </source>
-        <translation>Aufruf: vantrel [Optionen]
+        <translation>Aufruf: vantrel [Optionen] [DATEI...]
 Vantrel: Barcodes erzeugen und in ihrer Druckgröße speichern. Ohne Optionen
 öffnet es sein Fenster; vantrel-batch schreibt Dateien aus einer Liste ohne Fenster.
+
+Eine DATEI ist eine Datenliste (.txt, .csv), in die Datenliste gelesen, oder ein
+Etikettendokument (.vlabel), im Etiketten-Designer geöffnet. Von mehreren öffnet
+die erste jeder Art.
 
 Optionen:
   -h, --help     Diese Hilfe zeigen.
@@ -668,6 +683,14 @@ Optionen:
 
 Qts eigene Optionen wie -platform offscreen oder -style fusion werden ebenfalls angenommen.
 </translation>
+    </message>
+    <message>
+        <source>%1: no such option; vantrel --help lists them.</source>
+        <translation>%1: keine solche Option; vantrel --help listet sie auf.</translation>
+    </message>
+    <message>
+        <source>%1: not a file Vantrel opens; it opens data lists (.txt, .csv) and label documents (.vlabel).</source>
+        <translation>%1: keine Datei, die Vantrel öffnet; es öffnet Datenlisten (.txt, .csv) und Etikettendokumente (.vlabel).</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1753,30 @@ Sind Sie sicher?</translation>
         <source>the file could not be drawn (%1)</source>
         <translation>die Datei ließ sich nicht zeichnen (%1)</translation>
     </message>
+    <message>
+        <source>contrast too low under a scanner&apos;s red light</source>
+        <translation>Kontrast unter dem roten Licht eines Scanners zu gering</translation>
+    </message>
+    <message>
+        <source>bars lower than the symbology&apos;s standard sets for the module</source>
+        <translation>Balken niedriger, als der Standard der Symbologie für das Modul verlangt</translation>
+    </message>
+    <message>
+        <source>bars lower than scanners need</source>
+        <translation>Balken niedriger, als Scanner brauchen</translation>
+    </message>
+    <message>
+        <source>2-D part not verified</source>
+        <translation>2-D-Teil nicht geprüft</translation>
+    </message>
+    <message>
+        <source>modules too few pixels wide in the file for the decoder</source>
+        <translation>Module in den Pixeln der Datei zu schmal für den Decoder</translation>
+    </message>
+    <message>
+        <source>modules narrower than printers and scanners resolve</source>
+        <translation>Module schmaler, als Drucker und Scanner auflösen</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>
@@ -2140,6 +2187,10 @@ Anlegen?</translation>
         <source>Each row&apos;s 2-D part comes from the column &quot;%1&quot;.</source>
         <translation>Die 2D-Komponente jeder Zeile kommt aus der Spalte „%1“.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>
@@ -2523,10 +2574,6 @@ Anlegen?</translation>
         <translation>Bogen</translation>
     </message>
     <message>
-        <source>Data List is empty: the label shows no row.</source>
-        <translation>Die Datenliste ist leer: Das Etikett zeigt keine Zeile.</translation>
-    </message>
-    <message>
         <source>Add an image</source>
         <translation>Bild hinzufügen</translation>
     </message>
@@ -2641,6 +2688,14 @@ Anlegen?</translation>
     <message>
         <source>Resize</source>
         <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Vorlagentext</translation>
+    </message>
+    <message>
+        <source>Data List is empty: the label shows its template text.</source>
+        <translation>Die Datenliste ist leer: das Etikett zeigt seinen Vorlagentext.</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2821,8 @@ Anlegen?</translation>
         <translation> Module</translation>
     </message>
     <message>
-        <source>Choose a PNG file...</source>
-        <translation>PNG-Datei wählen...</translation>
+        <source>Choose an image (PNG or SVG)...</source>
+        <translation>Ein Bild wählen (PNG oder SVG)...</translation>
     </message>
 </context>
 <context>
@@ -3294,10 +3349,6 @@ Anlegen?</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Data List is empty.</source>
-        <translation>Die Datenliste ist leer.</translation>
-    </message>
-    <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
         <translation>Alle Einstellungen auf ihre Standardwerte zurücksetzen? Gemerkte Ordner und zuletzt geöffnete Dateien werden ebenfalls vergessen.</translation>
     </message>
@@ -3336,6 +3387,47 @@ Anlegen?</translation>
     <message>
         <source>Generate the rows&apos; GS1 codes with the SSCC or GTIN check digit they are one digit short of.</source>
         <translation>Die GS1-Codes der Zeilen mit der SSCC- oder GTIN-Prüfziffer erzeugen, die ihnen fehlt.</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode Settings</source>
+        <translation>&amp;Barcode-Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Eingabe</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>menu bar</comment>
+        <translation>A&amp;nzeigen</translation>
+    </message>
+    <message>
+        <source>Show or hide this panel.</source>
+        <translation>Diesen Bereich zeigen oder verbergen.</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Panels</source>
+        <translation>&amp;Alle Bereiche zeigen</translation>
+    </message>
+    <message>
+        <source>Bring back every hidden panel.</source>
+        <translation>Jeden verborgenen Bereich zurückholen.</translation>
+    </message>
+    <message>
+        <source>Only the first data list and the first label document open; not opened: %1</source>
+        <translation>Nur die erste Datenliste und das erste Etikettendokument werden geöffnet; nicht geöffnet: %1</translation>
     </message>
 </context>
 <context>

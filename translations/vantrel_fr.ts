@@ -605,6 +605,14 @@
             <numerusform>%n erreurs.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 file reads back with a warning: %1: %2.</source>
+        <translation>1 fichier se relit avec un avertissement : %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 files read back with warnings: %2: %3.</source>
+        <translation>%1 fichiers se relisent avec des avertissements : %2 : %3.</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -648,9 +656,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantrel [options]
+        <source>Usage: vantrel [options] [FILE...]
 Vantrel: generate barcodes and save them at their printed size. Without options
 it opens its window; vantrel-batch writes files from a list without one.
+
+A FILE is a data list (.txt, .csv), read into the data list, or a label document
+(.vlabel), opened in the label designer. Of several, the first of each kind opens.
 
 Options:
   -h, --help     Show this help.
@@ -658,9 +669,13 @@ Options:
 
 Qt&apos;s own options, such as -platform offscreen or -style fusion, are taken too.
 </source>
-        <translation>Usage : vantrel [options]
+        <translation>Usage : vantrel [options] [FICHIER...]
 Vantrel : générer des codes-barres et les enregistrer à leur taille imprimée. Sans option,
 il ouvre sa fenêtre ; vantrel-batch écrit des fichiers depuis une liste, sans fenêtre.
+
+Un FICHIER est une liste de données (.txt, .csv), lue dans la liste de données, ou
+un document d’étiquettes (.vlabel), ouvert dans le concepteur d’étiquettes. Parmi
+plusieurs, le premier de chaque sorte s’ouvre.
 
 Options :
   -h, --help     Afficher cette aide.
@@ -668,6 +683,14 @@ Options :
 
 Les options de Qt, comme -platform offscreen ou -style fusion, sont aussi acceptées.
 </translation>
+    </message>
+    <message>
+        <source>%1: no such option; vantrel --help lists them.</source>
+        <translation>%1 : option inconnue ; vantrel --help les énumère.</translation>
+    </message>
+    <message>
+        <source>%1: not a file Vantrel opens; it opens data lists (.txt, .csv) and label documents (.vlabel).</source>
+        <translation>%1 : pas un fichier que Vantrel ouvre ; il ouvre des listes de données (.txt, .csv) et des documents d’étiquettes (.vlabel).</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1753,30 @@ Are you sure?</source>
         <source>the file could not be drawn (%1)</source>
         <translation>le fichier n’a pas pu être dessiné (%1)</translation>
     </message>
+    <message>
+        <source>contrast too low under a scanner&apos;s red light</source>
+        <translation>contraste trop faible sous la lumière rouge d’un scanner</translation>
+    </message>
+    <message>
+        <source>bars lower than the symbology&apos;s standard sets for the module</source>
+        <translation>barres moins hautes que ce que la norme de la symbologie fixe pour le module</translation>
+    </message>
+    <message>
+        <source>bars lower than scanners need</source>
+        <translation>barres moins hautes que ce que demandent les scanners</translation>
+    </message>
+    <message>
+        <source>2-D part not verified</source>
+        <translation>partie 2D non vérifiée</translation>
+    </message>
+    <message>
+        <source>modules too few pixels wide in the file for the decoder</source>
+        <translation>modules trop étroits en pixels dans le fichier pour le décodeur</translation>
+    </message>
+    <message>
+        <source>modules narrower than printers and scanners resolve</source>
+        <translation>modules plus étroits que ce que résolvent imprimantes et scanners</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>
@@ -2140,6 +2187,10 @@ Le créer ?</translation>
         <source>Each row&apos;s 2-D part comes from the column &quot;%1&quot;.</source>
         <translation>La partie 2D de chaque ligne vient de la colonne « %1 ».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::CsvImportDialog</name>
@@ -2523,10 +2574,6 @@ Le créer ?</translation>
         <translation>Planche</translation>
     </message>
     <message>
-        <source>Data List is empty: the label shows no row.</source>
-        <translation>La liste de données est vide : l’étiquette n’affiche aucune ligne.</translation>
-    </message>
-    <message>
         <source>Add an image</source>
         <translation>Ajouter une image</translation>
     </message>
@@ -2641,6 +2688,14 @@ Le créer ?</translation>
     <message>
         <source>Resize</source>
         <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Texte du modèle</translation>
+    </message>
+    <message>
+        <source>Data List is empty: the label shows its template text.</source>
+        <translation>La liste de données est vide : l’étiquette montre le texte de son modèle.</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2821,8 @@ Le créer ?</translation>
         <translation> modules</translation>
     </message>
     <message>
-        <source>Choose a PNG file...</source>
-        <translation>Choisir un fichier PNG...</translation>
+        <source>Choose an image (PNG or SVG)...</source>
+        <translation>Choisir une image (PNG ou SVG)...</translation>
     </message>
 </context>
 <context>
@@ -3294,10 +3349,6 @@ Le créer ?</translation>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Data List is empty.</source>
-        <translation>La liste de données est vide.</translation>
-    </message>
-    <message>
         <source>Reset every setting to its default? Remembered folders and recent files are forgotten too.</source>
         <translation>Rétablir tous les réglages par défaut ? Les dossiers mémorisés et les fichiers récents sont aussi oubliés.</translation>
     </message>
@@ -3336,6 +3387,47 @@ Le créer ?</translation>
     <message>
         <source>Generate the rows&apos; GS1 codes with the SSCC or GTIN check digit they are one digit short of.</source>
         <translation>Générer les codes GS1 des lignes avec le chiffre de contrôle SSCC ou GTIN qui leur manque.</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode Settings</source>
+        <translation>Réglages du &amp;code-barres</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>&amp;Barre d’outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre &amp;d’état</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Show or hide this panel.</source>
+        <translation>Afficher ou masquer ce panneau.</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Panels</source>
+        <translation>Afficher &amp;tous les panneaux</translation>
+    </message>
+    <message>
+        <source>Bring back every hidden panel.</source>
+        <translation>Réafficher chaque panneau masqué.</translation>
+    </message>
+    <message>
+        <source>Only the first data list and the first label document open; not opened: %1</source>
+        <translation>Seuls la première liste de données et le premier document d’étiquettes s’ouvrent ; non ouverts : %1</translation>
     </message>
 </context>
 <context>

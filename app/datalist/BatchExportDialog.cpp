@@ -42,6 +42,8 @@ namespace {
 constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 322;
 constexpr int kFormatBoxWidth = 69;
+// The most characters of the name column's header that "Names from column" shows.
+constexpr qsizetype kShownColumnCharacters = 12;
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -124,6 +126,15 @@ void BatchExportDialog::buildControls() {
     dataNamesRadio = named(new QRadioButton(tr("From data"), namingGroup), "dataNamesRadio",
                            QT_TR_NOOP("File names will be input data for barcodes."));
     columnNamesRadio = named(new QRadioButton(tr("Names from column"), namingGroup), "columnNamesRadio");
+    // The column by name, on a line of its own under the choice and cut short, so that a long header
+    // cannot widen the dialog; the tip has it whole.
+    const QString column =
+        m_codes.nameColumn.size() > kShownColumnCharacters
+            ? m_codes.nameColumn.left(kShownColumnCharacters - 1) + QStringLiteral("\u2026")
+            : m_codes.nameColumn;
+    columnNameLabel = named(new QLabel(tr("\"%1\"").arg(column), namingGroup), "columnNameLabel");
+    columnNameLabel->setIndent(columnNamesRadio->sizeHint().height());
+    columnNameLabel->setVisible(!column.isEmpty());
     columnNamesRadio->setToolTip(
         m_codes.nameColumn.isEmpty()
             ? tr("Import a CSV file with a name column to name files by it.")
@@ -140,7 +151,7 @@ void BatchExportDialog::buildControls() {
     QFont plain = boldTitle;
     plain.setBold(false); // only the group's title is bold
     for (QWidget* option : std::initializer_list<QWidget*>{numberNamesRadio, dataNamesRadio, columnNamesRadio,
-                                                           templateNamesRadio, templateEdit})
+                                                           columnNameLabel, templateNamesRadio, templateEdit})
         option->setFont(plain);
     numberNamesRadio->setChecked(true);
     m_progressTimer = new QTimer(this);
@@ -184,7 +195,7 @@ void BatchExportDialog::layOutControls() {
     auto* namingLayout = new QVBoxLayout(namingGroup);
     namingLayout->setSpacing(2);
     for (QWidget* option : std::initializer_list<QWidget*>{numberNamesRadio, dataNamesRadio, columnNamesRadio,
-                                                           templateNamesRadio, templateEdit})
+                                                           columnNameLabel, templateNamesRadio, templateEdit})
         namingLayout->addWidget(option);
     auto* formatColumn = new QVBoxLayout;
     formatColumn->addWidget(formatLabel);

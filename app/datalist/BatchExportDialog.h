@@ -39,6 +39,7 @@ public:
     QRadioButton* numberNamesRadio;
     QRadioButton* dataNamesRadio;
     QRadioButton* columnNamesRadio; // enabled when the list has names from a CSV column
+    QLabel* columnNameLabel;        // under it: the column it takes; hidden without one
     QRadioButton* templateNamesRadio;
     QLineEdit* templateEdit;    // NameTemplate syntax, such as {row:05}-{data}
     QLabel* templateErrorLabel; // why the template cannot name files; empty when it can

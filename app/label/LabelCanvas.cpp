@@ -226,6 +226,10 @@ void LabelCanvas::zoomOut() {
     setZoom(m_zoom / kZoomStep);
 }
 
+QPointF LabelCanvas::visibleCentre() const {
+    return mapToScene(viewport()->rect().center());
+}
+
 void LabelCanvas::zoomToFit() {
     const QRectF area = m_scene->sceneRect();
     const double perMm = logicalDpiX() / kMmPerInch;

@@ -49,6 +49,9 @@ public:
     // The zoom at which the whole label fills the view.
     void zoomToFit();
 
+    // The middle of what the view shows of the label, in mm on the label.
+    QPointF visibleCentre() const;
+
     // Rounds `mm` to the snapping grid.
     static double snapped(double mm);
 

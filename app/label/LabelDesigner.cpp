@@ -36,13 +36,17 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vantrel {
 
 namespace {
 
 constexpr QSizeF kNewBarcodeBoxMm(30, 15);
+// The places a new object may take: a grid of this many columns and rows over the label.
+constexpr int kPlacementGrid = 20;
 
 constexpr int kZplDpis[] = {203, 300, 600};
 // The property panel's least width, which its fields widen.
@@ -75,6 +79,13 @@ LabelDesigner::LabelDesigner(QWidget* parent, const DataListModel& list, int pre
     m_rowSpin->setRange(1, std::max(1, list.rowCount()));
     m_rowSpin->setValue(std::clamp(previewRow + 1, 1, std::max(1, list.rowCount())));
     m_rowSpin->setToolTip(tr("The row of the data list the label is filled with."));
+    if (list.rowCount() < 1) {
+        // Nothing to fill the label with: its templates show as written.
+        m_rowSpin->setSpecialValueText(tr("Template text"));
+        m_rowSpin->setMinimum(0);
+        m_rowSpin->setValue(0);
+        m_rowSpin->setEnabled(false);
+    }
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("problemLabel"));
     m_problem->setWordWrap(true);
@@ -163,16 +174,18 @@ void LabelDesigner::buildActions() {
     tool("addBarcodeAction", tr("Barcode"), [this] {
         LabelBarcode barcode;
         barcode.settings = m_barcode;
-        addObject(barcode, QRectF(2, 2, 0, 0), tr("Add a barcode"));
+        // Sized by its symbol: only its corner is placed.
+        addObject(barcode, QRectF(freePlace(kNewBarcodeBoxMm).topLeft(), QSizeF(0, 0)), tr("Add a barcode"));
     });
     tool("addTextAction", tr("Text"), [this] {
         LabelText text;
         text.text = QStringLiteral("{code}");
-        addObject(text, QRectF(2, 2, 30, 6), tr("Add a text"));
+        addObject(text, freePlace(QSizeF(30, 6)), tr("Add a text"));
     });
     tool("addLineAction", tr("Line"),
-         [this] { addObject(LabelLine{}, QRectF(2, 2, 30, 0.5), tr("Add a line")); });
-    tool("addBoxAction", tr("Box"), [this] { addObject(LabelBox{}, QRectF(2, 2, 20, 10), tr("Add a box")); });
+         [this] { addObject(LabelLine{}, freePlace(QSizeF(30, 0.5)), tr("Add a line")); });
+    tool("addBoxAction", tr("Box"),
+         [this] { addObject(LabelBox{}, freePlace(QSizeF(20, 10)), tr("Add a box")); });
     tool("addImageAction", tr("Image..."), [this] { addImage(); });
     tools->addSeparator();
     tools->addAction(undo);
@@ -260,7 +273,7 @@ void LabelDesigner::applyDocument(const LabelDocument& document) {
 void LabelDesigner::refreshCanvas() {
     QString problem = m_canvas->showLabel(m_document, previewRow());
     if (m_list.rowCount() < 1)
-        problem = tr("Data List is empty: the label shows no row.");
+        problem = tr("Data List is empty: the label shows its template text.");
     else if (problem.isEmpty())
         problem = labelDocumentProblem(m_document);
     m_problem->setText(problem);
@@ -293,9 +306,61 @@ void LabelDesigner::addObject(const LabelContent& content, const QRectF& rect, c
     m_canvas->selectObject(int(after.objects.size()) - 1);
 }
 
+QRectF LabelDesigner::freePlace(const QSizeF& size) const {
+    std::vector<QRectF> taken;
+    for (std::size_t i = 0; i < m_document.objects.size(); ++i) {
+        QRectF rect = m_canvas->placedRect(int(i));
+        if (rect.isEmpty())
+            rect = m_document.objects[i].rect;
+        if (rect.isEmpty())
+            rect.setSize(kNewBarcodeBoxMm);
+        taken.push_back(rect);
+    }
+    const QSizeF label = m_document.sheet.labelSize();
+    const QPointF room(std::max(0.0, label.width() - size.width()),
+                       std::max(0.0, label.height() - size.height()));
+    const QPointF centre = m_canvas->visibleCentre() - QPointF(size.width() / 2, size.height() / 2);
+    const auto onGrid = [](double mm) { return LabelCanvas::snapped(mm); };
+    std::vector<QPointF> corners;
+    for (int row = 0; row <= kPlacementGrid; ++row)
+        for (int column = 0; column <= kPlacementGrid; ++column)
+            corners.emplace_back(onGrid(room.x() * column / kPlacementGrid),
+                                 onGrid(room.y() * row / kPlacementGrid));
+    corners.emplace_back(onGrid(std::clamp(centre.x(), 0.0, room.x())),
+                         onGrid(std::clamp(centre.y(), 0.0, room.y())));
+    const auto distance = [&centre](const QPointF& corner) {
+        const QPointF away = corner - centre;
+        return QPointF::dotProduct(away, away);
+    };
+    std::stable_sort(corners.begin(), corners.end(),
+                     [&](const QPointF& a, const QPointF& b) { return distance(a) < distance(b); });
+    // The nearest free place; on a label too full for one, the one that covers least of the others.
+    const auto covered = [&taken, &size](const QPointF& corner) {
+        // A line has no height: it counts as covering what it crosses.
+        const QRectF area(corner, QSizeF(size.width(), std::max(size.height(), 1.0)));
+        double sum = 0;
+        for (const QRectF& rect : taken) {
+            const QRectF overlap = rect.intersected(area);
+            sum += overlap.width() * overlap.height();
+        }
+        return sum;
+    };
+    QPointF best = corners.front();
+    double bestCovered = covered(best);
+    for (const QPointF& corner : corners) {
+        if (bestCovered <= 0)
+            break;
+        if (const double area = covered(corner); area < bestCovered) {
+            best = corner;
+            bestCovered = area;
+        }
+    }
+    return QRectF(best, size);
+}
+
 void LabelDesigner::addImage() {
     if (const std::optional<QByteArray> image = askLabelImage(this))
-        addObject(LabelImage{*image}, QRectF(2, 2, 15, 15), tr("Add an image"));
+        addObject(LabelImage{*image}, freePlace(QSizeF(15, 15)), tr("Add an image"));
 }
 
 void LabelDesigner::deleteSelected() {
@@ -351,8 +416,11 @@ LabelDocument LabelDesigner::rememberedSheetDocument() const {
 }
 
 LabelRow LabelDesigner::previewRow() const {
-    if (m_list.rowCount() < 1)
-        return LabelRow{};
+    if (m_list.rowCount() < 1) {
+        LabelRow templates;
+        templates.unfilled = true;
+        return templates;
+    }
     return labelRowOf(m_list, std::clamp(m_rowSpin->value() - 1, 0, m_list.rowCount() - 1));
 }
 

@@ -77,6 +77,9 @@ private:
     void applyDocument(const LabelDocument& document);
     void change(const LabelDocument& after, const QString& text, const QString& mergeKey = QString());
     void addObject(const LabelContent& content, const QRectF& rect, const QString& text);
+    // Where a new object of `size` (mm) goes: the free place nearest the middle of the visible label, on a
+    // grid over the label; on a full label, the place that covers least of the other objects.
+    QRectF freePlace(const QSizeF& size) const;
     void addImage();
     void deleteSelected();
     void onObjectPlaced(int index, const QRectF& rect);

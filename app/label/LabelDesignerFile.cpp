@@ -85,7 +85,7 @@ bool LabelDesigner::saveAs() {
                         : m_fileName;
     const std::optional<QString> name = askSaveFileNameConfirmingOverwrite(
         this, tr("Label documents|*.vlabel"), start,
-        [](const QString& chosen) { return withExtension(chosen, QStringLiteral("vlabel")); });
+        [](const QString& chosen) { return withExtension(chosen, QLatin1String(kLabelDocumentSuffix)); });
     return name && writeTo(*name);
 }
 

@@ -281,7 +281,7 @@ QWidget* LabelPropertyPanel::makeEditor(const PropertyRow& row) {
         return box;
     }
     case PropertyEditor::Image: {
-        auto* button = new QPushButton(tr("Choose a PNG file..."));
+        auto* button = new QPushButton(tr("Choose an image (PNG or SVG)..."));
         connect(button, &QPushButton::clicked, this, [this, &row] { chooseImage(row); });
         return button;
     }

@@ -66,8 +66,34 @@ TEST_P(InstallTest, PutsProgramsMenuEntryAndIconsWhereADesktopFindsThem) {
     QFile entry(desktopFile);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << desktopFile.toStdString();
     const QByteArray text = entry.readAll();
-    EXPECT_TRUE(text.contains("\nExec=vantrel\n")) << "runs the installed program";
+    EXPECT_TRUE(text.contains("\nExec=vantrel %F\n")) << "runs the installed program on the files given";
     EXPECT_TRUE(text.contains("\nIcon=vantrel\n")) << "names the installed icon";
+    EXPECT_TRUE(text.contains("\nMimeType=text/csv;text/plain;application/x-vantrel-label;\n"));
+
+    // The label document's type: its glob and its icon where shared-mime-info and the theme look.
+    QFile types(root + QStringLiteral("/share/mime/packages/vantrel.xml"));
+    ASSERT_TRUE(types.open(QIODevice::ReadOnly));
+    const QByteArray typesText = types.readAll();
+    EXPECT_TRUE(typesText.contains("<mime-type type=\"application/x-vantrel-label\">"));
+    EXPECT_TRUE(typesText.contains("<glob pattern=\"*.vlabel\"/>"));
+    EXPECT_TRUE(QFile::exists(
+        root + QStringLiteral("/share/icons/hicolor/scalable/mimetypes/application-x-vantrel-label.svg")));
+    const QString mimeDatabase = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (!mimeDatabase.isEmpty()) {
+        ASSERT_EQ(run(mimeDatabase, {root + QStringLiteral("/share/mime")}, output), 0)
+            << output.toStdString();
+        QFile globs(root + QStringLiteral("/share/mime/globs2"));
+        ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(globs.readAll().contains("application/x-vantrel-label:*.vlabel"));
+    }
+
+    // The examples: each label document with the list it is filled from.
+    for (const char* example : {"shelf", "shipping"})
+        for (const char* extension : {"vlabel", "csv"}) {
+            const QString file = root + QStringLiteral("/share/vantrel/examples/labels/%1.%2")
+                                            .arg(QLatin1String(example), QLatin1String(extension));
+            EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+        }
 
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("/share/icons/hicolor/scalable/apps/vantrel.svg")));
     for (int size : {48, 64, 256}) {

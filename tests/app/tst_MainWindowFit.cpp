@@ -298,6 +298,22 @@ std::unique_ptr<QWidget> batchExportDialog(BarcodeGenerator& generator) {
     return std::make_unique<BatchExportDialog>(nullptr, generator, codes);
 }
 
+// A name column whose header is longer than "Names from column" shows.
+std::unique_ptr<QWidget> batchExportDialogLongColumn(BarcodeGenerator& generator) {
+    BatchCodes codes = codesFromList({QStringLiteral("A1"), QStringLiteral("B2")});
+    codes.nameColumn = QStringLiteral("Artikelbezeichnung im Lager");
+    codes.nameAt = [](int) { return QStringLiteral("n"); };
+    return std::make_unique<BatchExportDialog>(nullptr, generator, codes);
+}
+
+// Over an empty list: Row shows that the label holds its template text.
+std::unique_ptr<QWidget> labelDesignerOverEmptyList(BarcodeGenerator& generator) {
+    auto* list = new DataListModel;
+    auto designer = std::make_unique<LabelDesigner>(nullptr, *list, 0, generator.settings());
+    list->setParent(designer.get());
+    return designer;
+}
+
 std::unique_ptr<QWidget> labelDesigner(BarcodeGenerator& generator) {
     auto* list = new DataListModel;
     list->appendNewCodes({QStringLiteral("A1"), QStringLiteral("B2")});
@@ -376,12 +392,14 @@ const DialogCase kDialogs[] = {
     {"AddCodeDialog", [](BarcodeGenerator&) { return std::make_unique<AddCodeDialog>(); }},
     {"AddSequenceDialog", [](BarcodeGenerator&) { return std::make_unique<AddSequenceDialog>(); }},
     {"BatchExportDialog", batchExportDialog},
+    {"BatchExportDialogLongColumn", batchExportDialogLongColumn},
     {"CsvImportDialog",
      [](BarcodeGenerator&) {
          return std::make_unique<CsvImportDialog>(nullptr,
                                                   QStringList{QStringLiteral("sku"), QStringLiteral("code")});
      }},
     {"LabelDesigner", labelDesigner},
+    {"LabelDesignerOverEmptyList", labelDesignerOverEmptyList},
     {"LabelDesignerBarcode", labelDesignerWith("addBarcodeAction")},
     {"LabelDesignerText", labelDesignerWith("addTextAction")},
 };

@@ -74,8 +74,9 @@ TEST_F(MainWindowTest, PreviewShowsTheBarcodeWithoutAWarning) {
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
 
-// Labels... sits in the Data List menu; over an empty list it says so instead of opening the dialog.
-TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
+// Labels... sits in the Data List menu; over an empty list it opens the designer too, which shows the
+// label's template text.
+TEST_F(MainWindowTest, LabelsOpensTheDesignerOverAnEmptyDataList) {
     ScriptedPrompts prompts;
     QAction* labels = actionNamed("labelSheetAction");
     ASSERT_NE(labels, nullptr);
@@ -86,8 +87,17 @@ TEST_F(MainWindowTest, LabelsRefusesAnEmptyDataList) {
     });
     ASSERT_NE(dataList, menus.end());
     EXPECT_TRUE((*dataList)->menu()->actions().contains(labels));
+    QString rowText;
+    QTimer::singleShot(0, &m_form, [&rowText] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == QStringLiteral("labelDesigner"))
+            rowText = modal->findChild<QSpinBox*>(QStringLiteral("rowSpin"))->text();
+        if (modal != nullptr)
+            modal->close();
+    });
     labels->trigger();
-    EXPECT_EQ(prompts.messages, QStringList(QStringLiteral("Data List is empty.")));
+    EXPECT_EQ(rowText, QStringLiteral("Template text"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
 
 // Over a list, Labels... opens the label designer filled with the list's selected row; a timer closes it.

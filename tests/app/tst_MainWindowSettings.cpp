@@ -224,6 +224,45 @@ TEST_F(WindowSettingsTest, EverythingChangedComesBackInTheNextRun) {
     EXPECT_EQ(stateOf(next), changed);
 }
 
+// Each View entry hides its panel and brings it back; what is hidden stays hidden in the next run, and
+// "Show All Panels" (as Reset to Defaults) brings every one back.
+TEST_F(WindowSettingsTest, TheViewMenuHidesAndBringsBackEveryPanel) {
+    const std::pair<const char*, const char*> panels[] = {{"showOptionsAction", "barcodePanelScroll"},
+                                                          {"showPreviewAction", "previewSide"},
+                                                          {"showInputAction", "inputPanelScroll"},
+                                                          {"showToolBarAction", "mainToolBar"},
+                                                          {"showStatusBarAction", "statusBar"}};
+    QMenu* view = nullptr;
+    for (QAction* menu : m_form.menuBar()->actions())
+        if (menu->text() == QStringLiteral("&View"))
+            view = menu->menu();
+    ASSERT_NE(view, nullptr) << "a View menu in the menu bar";
+    for (const auto& [action, panel] : panels) {
+        EXPECT_TRUE(view->actions().contains(actionNamed(action))) << action;
+        EXPECT_TRUE(actionNamed(action)->isChecked()) << action;
+        EXPECT_TRUE(find<QWidget>(panel)->isVisible()) << panel;
+        actionNamed(action)->trigger();
+        EXPECT_FALSE(find<QWidget>(panel)->isVisible()) << panel;
+    }
+    ASSERT_TRUE(m_form.close());
+    {
+        MainWindow next;
+        next.show();
+        for (const auto& [action, panel] : panels) {
+            EXPECT_FALSE(next.findChild<QAction*>(QString::fromLatin1(action))->isChecked()) << action;
+            EXPECT_FALSE(next.findChild<QWidget*>(QString::fromLatin1(panel))->isVisible()) << panel;
+        }
+        next.findChild<QAction*>(QStringLiteral("showAllPanelsAction"))->trigger();
+        for (const auto& [action, panel] : panels)
+            EXPECT_TRUE(next.findChild<QWidget*>(QString::fromLatin1(panel))->isVisible()) << panel;
+        next.findChild<QAction*>(QStringLiteral("showPreviewAction"))->trigger();
+        m_prompts.answers = {MessageAnswer::Yes};
+        next.findChild<QAction*>(QStringLiteral("resetSettingsAction"))->trigger();
+        EXPECT_TRUE(next.findChild<QWidget*>(QStringLiteral("previewSide"))->isVisible())
+            << "reset brings it back";
+    }
+}
+
 // A hand-edited or old file: values no control could hold are ignored, the others are used.
 TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreIgnored) {
     QSettings store;

@@ -76,6 +76,26 @@ TEST(VerdictNotes, NameTheRowsThatReadBackChangedOrWithWarnings) {
                   "2 files read back as their symbology's rules change the data: rows 3, 5.")});
 }
 
+// Rows warned about are named under what their warning is, a line for each kind, rows with two under both.
+TEST(VerdictNotes, NameWhatTheWarningsAre) {
+    const QString lowBars = QStringLiteral("bars lower than the symbology's standard sets for the module");
+    const QString red = QStringLiteral("contrast too low under a scanner's red light");
+    WarnedRows warned;
+    EXPECT_TRUE(verdictNotes(ListedRows{}, warned).isEmpty());
+    for (qint64 row = 1; row <= 500; ++row)
+        warned.add(row, {lowBars});
+    warned.add(501, {lowBars, red});
+    ListedRows changed;
+    changed.add(7);
+    EXPECT_EQ(
+        verdictNotes(changed, warned),
+        (QStringList{QStringLiteral("1 file reads back as its symbology's rules change the data: row 7."),
+                     QStringLiteral("501 files read back with warnings: ") + lowBars +
+                         QStringLiteral(": rows 1, 2, 3, 4, 5, \u2026."),
+                     QStringLiteral("1 file reads back with a warning: ") + red +
+                         QStringLiteral(": row 501.")}));
+}
+
 // libzint's message for each row that failed, unchanged, as many as the summary names.
 TEST(FailedRowNotes, GiveEachNamedRowLibzintsMessage) {
     EXPECT_TRUE(failedRowNotes(0, {}).isEmpty());

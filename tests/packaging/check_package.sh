@@ -21,7 +21,9 @@ for path in ./usr/bin/vantrel ./usr/bin/vantrel-batch ./usr/share/applications/v
   ./usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml ./usr/share/doc/vantrel/copyright \
   ./usr/share/doc/vantrel/changelog.gz ./usr/share/man/man1/vantrel.1.gz ./usr/share/man/man1/vantrel-batch.1.gz \
   ./usr/share/bash-completion/completions/vantrel-batch ./usr/share/zsh/vendor-completions/_vantrel-batch \
-  ./usr/share/vantrel/translations/vantrel_de.qm ./usr/share/vantrel/translations/vantrel_fr.qm; do
+  ./usr/share/vantrel/translations/vantrel_de.qm ./usr/share/vantrel/translations/vantrel_fr.qm \
+  ./usr/share/mime/packages/vantrel.xml ./usr/share/icons/hicolor/scalable/mimetypes/application-x-vantrel-label.svg \
+  ./usr/share/vantrel/examples/labels/shelf.vlabel ./usr/share/vantrel/examples/labels/shelf.csv; do
   grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
 done
 

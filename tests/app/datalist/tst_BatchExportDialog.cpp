@@ -158,9 +158,9 @@ TEST_F(ExportDialogTest, VerifiedRunListsTheFilesThatDoNotReadBackAndTheChoiceIs
          QStringLiteral("Was saved 3 from 3 barcodes.\n3 files do not read back: rows 1, 2, 3.")},
         // Red bars decode, but a till's red light does not see them.
         {0x0000FF, kFormatPng,
-         QStringLiteral(
-             "Was saved 3 from 3 barcodes.\nAll files read back.\n3 files read back with warnings: rows 1, "
-             "2, 3.")},
+         QStringLiteral("Was saved 3 from 3 barcodes.\nAll files read back.\n3 files read back with "
+                        "warnings: contrast too "
+                        "low under a scanner's red light: rows 1, 2, 3.")},
     };
     for (const auto& test : cases) {
         generator.set(&BarcodeSettings::foregroundColor, test.foreground);
@@ -610,11 +610,20 @@ TEST_F(ExportDialogTest, NamesFromColumnAreOfferedOnlyForAListWithANameColumn) {
     EXPECT_FALSE(plain.columnNamesRadio->isEnabled());
     EXPECT_EQ(plain.columnNamesRadio->toolTip(),
               QStringLiteral("Import a CSV file with a name column to name files by it."));
+    EXPECT_FALSE(plain.columnNameLabel->isVisibleTo(&plain)) << "no column, no line for it";
 
     m_dialog = std::make_unique<BatchExportDialog>(nullptr, generator, labelledCodes({"A"}, {"a"}));
     EXPECT_TRUE(m_dialog->columnNamesRadio->isEnabled());
     EXPECT_EQ(m_dialog->columnNamesRadio->toolTip(),
               QStringLiteral("File names will be the values of the column \"label\"."));
+    EXPECT_EQ(m_dialog->columnNameLabel->text(), QStringLiteral("\"label\""))
+        << "the choice says which column it takes";
+    BatchCodes long_ = labelledCodes({"A"}, {"a"});
+    long_.nameColumn = QStringLiteral("Artikelbezeichnung im Lager");
+    const BatchExportDialog longName(nullptr, generator, long_);
+    EXPECT_EQ(longName.columnNameLabel->text(), QStringLiteral("\"Artikelbeze\u2026\""));
+    EXPECT_EQ(longName.columnNamesRadio->toolTip(),
+              QStringLiteral("File names will be the values of the column \"Artikelbezeichnung im Lager\"."));
     // A run disables every naming choice and gives back only those that apply.
     m_dialog->folderEdit->setText(dir());
     m_dialog->show();

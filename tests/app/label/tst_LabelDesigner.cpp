@@ -18,6 +18,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <zint.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -353,6 +356,66 @@ TEST_F(LabelDesignerTest, TheCanvasIsFilledWithTheChosenRow) {
     EXPECT_FALSE(designer->findChild<QLabel*>(QStringLiteral("problemLabel"))->isVisible());
 }
 
+// Over an empty list the designer still opens: the label shows its templates as written, the Row field
+// says so, and a note says that the list is empty.
+TEST_F(LabelDesignerTest, OverAnEmptyListTheLabelShowsItsTemplateText) {
+    LabelDocument document = BarcodeOnly();
+    document.objects[0] = BarcodeAt(4, 4, Symbology{BARCODE_CODE128}, QStringLiteral("{code}"), 0.5);
+    saveLabelDocument(path(QStringLiteral("code.vlabel")), document);
+    const DataListModel empty;
+    LabelDesigner designer(nullptr, empty, 0, BarcodeSettings(), &m_file);
+    designer.resize(1000, 640);
+    designer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer));
+    ASSERT_TRUE(designer.openFile(path(QStringLiteral("code.vlabel"))));
+    const auto* row = designer.findChild<QSpinBox*>(QStringLiteral("rowSpin"));
+    EXPECT_EQ(row->text(), QStringLiteral("Template text"));
+    EXPECT_FALSE(row->isEnabled());
+    const auto* note = designer.findChild<QLabel*>(QStringLiteral("problemLabel"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Data List is empty: the label shows its template text."));
+    LabelCanvas& view = canvas(designer);
+    view.setZoom(2.0);
+    view.selectObject(-1);
+    const std::optional<DecodedBarcode> decoded = decodeWithZxing(view.viewport()->grab().toImage());
+    ASSERT_TRUE(decoded.has_value()) << "the barcode is drawn from its template";
+    EXPECT_EQ(decoded->text, QStringLiteral("{code}"));
+}
+
+// Each new object lands near the middle of what the canvas shows, on a place no other object takes: a
+// second one of the same kind does not cover the first. Two barcodes fill a small label: the second covers
+// as little of the first as it can.
+TEST_F(LabelDesignerTest, NewObjectsLandAtFreePlacesNearTheVisibleCentre) {
+    for (const char* tool : {"addTextAction", "addBoxAction", "addLineAction", "addBarcodeAction"}) {
+        auto designer = open();
+        LabelCanvas& view = canvas(*designer);
+        trigger(*designer, "newAction");
+        trigger(*designer, tool);
+        trigger(*designer, tool);
+        trigger(*designer, "addTextAction");
+        ASSERT_EQ(designer->document().objects.size(), 3u) << tool;
+        const QSizeF label = designer->document().sheet.labelSize();
+        const QPointF centre(std::clamp(view.visibleCentre().x(), 0.0, label.width()),
+                             std::clamp(view.visibleCentre().y(), 0.0, label.height()));
+        std::vector<QRectF> placed;
+        for (int i = 0; i < 3; ++i)
+            placed.push_back(view.placedRect(i));
+        EXPECT_LT(QLineF(placed[0].center(), centre).length(), 10.0) << tool << ": near the middle";
+        const bool roomy = std::strcmp(tool, "addBarcodeAction") != 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(QRectF(QPointF(0, 0), label).contains(placed[i])) << tool << " " << i;
+            for (std::size_t j = i + 1; j < 3; ++j) {
+                const QRectF overlap = placed[i].intersected(placed[j]);
+                if (roomy)
+                    EXPECT_TRUE(overlap.isEmpty()) << tool << ": objects " << i << " and " << j << " overlap";
+                else
+                    EXPECT_LT(overlap.width() * overlap.height(), placed[i].width() * placed[i].height() / 2)
+                        << tool << ": objects " << i << " and " << j << " cover each other";
+            }
+        }
+    }
+}
+
 struct FieldCase {
     const char* name;
     const char* tool;  // the tool bar action that adds the object
@@ -494,6 +557,9 @@ TEST_F(LabelDesignerTest, AnImageIsAPngOrAnSvgFromAFile) {
     trigger(*designer, "addImageAction");
     ASSERT_EQ(designer->document().objects.size(), 1u);
     EXPECT_EQ(std::get<LabelImage>(designer->document().objects[0].content).data, png);
+    const auto* choose = designer->findChild<QPushButton*>(QStringLiteral("imageField"));
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->text(), QStringLiteral("Choose an image (PNG or SVG)..."));
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                            R"(<rect width="5" height="10"/></svg>)";
     writeBytes(path(QStringLiteral("logo.svg")), svg);
