@@ -975,6 +975,9 @@ QStringList warningKinds(const Verification& verification) {
         case PrintWarning::NarrowModule:
             kind = QT_TRANSLATE_NOOP("Verifier", "modules narrower than printers and scanners resolve");
             break;
+        case PrintWarning::RasterReadForFile:
+            kind = QT_TRANSLATE_NOOP("Verifier", "the raster read in place of the file");
+            break;
         }
         kinds.append(QCoreApplication::translate("Verifier", kind));
     }

@@ -1777,6 +1777,10 @@ Sind Sie sicher?</translation>
         <source>modules narrower than printers and scanners resolve</source>
         <translation>Module schmaler, als Drucker und Scanner auflösen</translation>
     </message>
+    <message>
+        <source>the raster read in place of the file</source>
+        <translation>statt der Datei das Rasterbild gelesen</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>

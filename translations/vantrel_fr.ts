@@ -1777,6 +1777,10 @@ Are you sure?</source>
         <source>modules narrower than printers and scanners resolve</source>
         <translation>modules plus étroits que ce que résolvent imprimantes et scanners</translation>
     </message>
+    <message>
+        <source>the raster read in place of the file</source>
+        <translation>image matricielle lue à la place du fichier</translation>
+    </message>
 </context>
 <context>
     <name>vantrel</name>
