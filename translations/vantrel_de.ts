@@ -3415,7 +3415,7 @@ Anlegen?</translation>
     <message>
         <source>&amp;View</source>
         <comment>menu bar</comment>
-        <translation>A&amp;nzeigen</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show or hide this panel.</source>

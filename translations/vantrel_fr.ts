@@ -3415,7 +3415,7 @@ Le créer ?</translation>
     <message>
         <source>&amp;View</source>
         <comment>menu bar</comment>
-        <translation>&amp;Afficher</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>Show or hide this panel.</source>

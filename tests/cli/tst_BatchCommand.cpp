@@ -355,8 +355,8 @@ TEST(BadOptions, QuoteLineBreaksSoThatTheMessageStaysOneLine) {
     } cases[] = {
         {{"--shard", "0/2\n"}, "--shard must be K/N with 0 <= K < N, such as 0/4, or slurm, not \"0/2\\n\"."},
         {{"--template", "{da\nta}"},
-         "--template: unknown field {da\\nta} at position 1; the fields are {row}, {row:05}, {data} and "
-         "{column:NAME}."},
+         "--template: unknown field {da\\nta} at position 1; the fields are {row}, {row:05}, {data}, "
+         "{column:NAME}, {counter} and {date}."},
         {{"--template", "{row:0\r\n5}"},
          "--template: the width \"0\\r\\n5\" of {row} at position 1 must be a number from 1 to 20, as in "
          "{row:05}."},
