@@ -254,8 +254,15 @@ bool LabelPainter::prepare(const LabelRow& row, QString& error) {
         BarcodeBitmap unused;
         // Labels are drawn from the symbol: its raster would only be made to be thrown away.
         if (!generateBarcode(m_symbols[i], unused, m_filler.text(i), m_filler.barcodeSettings(i), error, 0,
-                             RasterUse::None))
-            return false;
+                             RasterUse::None)) {
+            // Over an empty list a template such as "{code}" may be no data its symbology takes: the other
+            // objects are still shown, and this one as its frame only.
+            if (!row.unfilled)
+                return false;
+            m_symbols[i].reset();
+            error.clear();
+            continue;
+        }
         const std::optional<BarcodePlacement> placement = placeBarcode(i, *barcode, error);
         if (!placement)
             return false;
@@ -296,6 +303,8 @@ void LabelPainter::paint(QPainter& painter, const QPointF& topLeftMm) const {
         const LabelObject& object = document.objects[i];
         const QRectF rect = object.rect.translated(topLeftMm);
         if (const auto* barcode = std::get_if<LabelBarcode>(&object.content)) {
+            if (!m_symbols[i])
+                continue;
             const BarcodePlacement& placement = m_placements[i];
             SymbolPainter(*m_symbols[i], barcode->settings.rotation, placement.moduleMm)
                 .paint(painter, placement.topLeftMm + topLeftMm);

@@ -13,6 +13,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,40 @@ TEST(LabelTextFitFile, TheSmallestSizeTravelsWithTheDocumentAndDefaultsToFivePoi
     document.minimumPointSize = 0;
     EXPECT_EQ(labelDocumentProblem(document),
               QStringLiteral("minimumPointSize: must be from 1 to 500 pt, not 0."));
+}
+
+} // namespace vantrel
+
+namespace vantrel {
+
+// Over an empty list the shelf label's EAN-13 cannot encode "{code}": the label still draws its texts as
+// written, and leaves the barcode's place blank instead of refusing the whole label.
+TEST(LabelUnfilled, ABarcodeThatCannotTakeItsTemplateLeavesTheRestDrawn) {
+    LabelFiller filler(ShelfLabel());
+    LabelPainter painter(filler);
+    LabelRow templates;
+    templates.unfilled = true;
+    QString error;
+    ASSERT_TRUE(painter.prepare(templates, error)) << error.toStdString();
+    EXPECT_EQ(filler.text(0), QStringLiteral("{column:Product}"));
+    QImage image(QSize(700, 400), QImage::Format_RGB32);
+    image.setDotsPerMeterX(10000); // 10 pixels a mm
+    image.setDotsPerMeterY(10000);
+    image.fill(Qt::white);
+    QPainter drawing(&image);
+    painter.paint(drawing, QPointF(0, 0));
+    drawing.end();
+    const auto darkIn = [&image](const QRect& rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkIn(QRect(30, 20, 640, 70))) << "the product's template text";
+    EXPECT_FALSE(darkIn(QRect(40, 190, 300, 200))) << "no barcode where EAN-13 took no data";
+    LabelRow row = RowOf(1, QStringLiteral("{code}"), {}, {});
+    EXPECT_FALSE(painter.prepare(row, error)) << "a real row with that data still fails";
 }
 
 } // namespace vantrel
